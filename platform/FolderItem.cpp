@@ -1,0 +1,80 @@
+#include "platform/FolderItem.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QStandardPaths>
+
+#include "platform/Nil.h"
+#include "platform/PictCodec.h"
+
+namespace {
+QString gResourcesOverride;
+QString gPreferencesOverride;
+}  // namespace
+
+QString FolderItem::Name() const { return QFileInfo(mPath).fileName(); }
+bool FolderItem::Exists() const { return QFileInfo::exists(mPath); }
+bool FolderItem::IsFolder() const { return QFileInfo(mPath).isDir(); }
+
+FolderItemPtr FolderItem::Child(const QString& name) const {
+  if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
+      name.contains(QLatin1Char('/')) || name.contains(QChar(0)))
+    return nullptr;
+  return std::make_shared<FolderItem>(mPath + QLatin1Char('/') + name);
+}
+
+FolderItemPtr FolderItem::Parent() const {
+  QFileInfo info(mPath);
+  const QString parent = info.absolutePath();
+  if (parent.isEmpty() || QDir(mPath).isRoot()) return nullptr;
+  return std::make_shared<FolderItem>(parent);
+}
+
+PicturePtr FolderItem::OpenAsPicture() const {
+  QFile file(mPath);
+  if (!file.open(QIODevice::ReadOnly)) return nullptr;
+  const QByteArray data = file.readAll();
+  if (LooksLikePict(data)) return Picture::FromImage(DecodePict(data));
+  QImage image;
+  if (!image.loadFromData(data)) return nullptr;
+  return Picture::FromImage(image);
+}
+
+std::optional<QString> FolderItem::OpenAsText() const {
+  QFile file(mPath);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  return QString::fromUtf8(file.readAll());
+}
+
+FolderItemPtr FolderItem::ExecutableFile() {
+  QString path;
+  if (QCoreApplication::instance()) path = QCoreApplication::applicationFilePath();
+  if (path.isEmpty()) path = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+  if (path.isEmpty()) return nullptr;
+  return std::make_shared<FolderItem>(path);
+}
+
+FolderItemPtr FolderItem::ResourcesFolder() {
+  if (!gResourcesOverride.isEmpty()) return std::make_shared<FolderItem>(gResourcesOverride);
+  auto exe = ExecutableFile();
+  if (!exe) throw NilObjectException("executable file");
+  auto folder = exe->Parent();
+  if (!folder) throw NilObjectException("executable folder");
+  auto parent = folder->Parent();
+  if (!parent) throw NilObjectException("executable folder's parent");
+  return parent->Child(QStringLiteral("Resources"));
+}
+
+FolderItemPtr FolderItem::PreferencesFolder() {
+  QString path = gPreferencesOverride;
+  if (path.isEmpty()) path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  if (path.isEmpty()) path = QDir::homePath() + QStringLiteral("/.config");
+  QDir().mkpath(path);
+  return std::make_shared<FolderItem>(path);
+}
+
+void FolderItem::SetResourcesFolderOverride(const QString& path) { gResourcesOverride = path; }
+void FolderItem::SetPreferencesFolderOverride(const QString& path) { gPreferencesOverride = path; }

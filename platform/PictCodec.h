@@ -1,0 +1,10 @@
+#pragma once
+#include <QByteArray>
+#include <QImage>
+
+// QuickDraw PICT version 2 raster pictures. Decoding never reads past the data: a corrupt
+// or truncated file gives a null image.
+bool LooksLikePict(const QByteArray& data);
+QImage DecodePict(const QByteArray& data);
+// Writes an image as a PICT version 2 file (direct colour, packed).
+QByteArray EncodePict(const QImage& image);

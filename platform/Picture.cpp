@@ -1,0 +1,118 @@
+#include "platform/Picture.h"
+
+#include <QPainter>
+
+PicturePtr Picture::Create(int width, int height, int /*depth*/) {
+  return std::make_shared<Picture>(width, height);
+}
+
+PicturePtr Picture::FromImage(const QImage& image) {
+  if (image.isNull()) return nullptr;
+  auto pic = std::make_shared<Picture>(0, 0);
+  pic->mImage = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  return pic;
+}
+
+Picture::Picture(int width, int height)
+    : mImage(std::max(width, 0), std::max(height, 0), QImage::Format_ARGB32_Premultiplied) {
+  mImage.fill(Qt::white);
+}
+
+Picture::~Picture() = default;
+
+Picture* Picture::Mask(bool create) {
+  if (!mMask && create) {
+    mMask = std::make_unique<Picture>(Width(), Height());
+    mMask->mImage.fill(Qt::black);
+  }
+  return mMask.get();
+}
+
+Graphics* Picture::GetGraphics() {
+  if (!mGraphics) mGraphics = std::make_unique<Graphics>(*this);
+  return mGraphics.get();
+}
+
+const QImage& Picture::Composite() const {
+  if (!mMask) return mImage;
+  if (mCompositeVersion == mVersion && mCompositeMaskVersion == mMask->mVersion && !mComposite.isNull())
+    return mComposite;
+  QImage out = mImage.convertToFormat(QImage::Format_ARGB32);
+  const QImage& mask = mMask->mImage;
+  for (int y = 0; y < out.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+    const auto* m = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+    for (int x = 0; x < out.width(); ++x) {
+      const int shown = 255 - qGray(m[x]);
+      line[x] = qRgba(qRed(line[x]), qGreen(line[x]), qBlue(line[x]), qAlpha(line[x]) * shown / 255);
+    }
+  }
+  mComposite = out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  mCompositeVersion = mVersion;
+  mCompositeMaskVersion = mMask->mVersion;
+  return mComposite;
+}
+
+void Graphics::DrawPicture(const Picture* pic, int x, int y, int w, int h, int sx, int sy, int sw, int sh) {
+  if (!pic) return;
+  if (w == kOwnSize) w = pic->Width();
+  if (h == kOwnSize) h = pic->Height();
+  if (sw == kOwnSize) sw = pic->Width();
+  if (sh == kOwnSize) sh = pic->Height();
+  if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
+  QPainter p(&mTarget.MutableImage());
+  if (w != sw || h != sh) p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.drawImage(QRect(x, y, w, h), pic->Composite(), QRect(sx, sy, sw, sh));
+  p.end();
+  mTarget.Touch();
+}
+
+void Graphics::DrawImage(const QImage& image, int x, int y) {
+  if (image.isNull()) return;
+  QPainter p(&mTarget.MutableImage());
+  p.drawImage(x, y, image);
+  p.end();
+  mTarget.Touch();
+}
+
+void Graphics::CopyImage(const QImage& image, int x, int y) {
+  if (image.isNull()) return;
+  QPainter p(&mTarget.MutableImage());
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.drawImage(x, y, image);
+  p.end();
+  mTarget.Touch();
+}
+
+void Graphics::FillRect(int x, int y, int w, int h) {
+  if (w <= 0 || h <= 0) return;
+  QPainter p(&mTarget.MutableImage());
+  p.fillRect(QRect(x, y, w, h), ForeColor);
+  p.end();
+  mTarget.Touch();
+}
+
+void Graphics::DrawRect(int x, int y, int w, int h) {
+  if (w <= 0 || h <= 0) return;
+  QPainter p(&mTarget.MutableImage());
+  QPen pen(ForeColor);
+  pen.setWidth(std::max(PenWidth, 1));
+  pen.setJoinStyle(Qt::MiterJoin);
+  p.setPen(pen);
+  const int inset = std::max(PenWidth, 1) / 2;
+  p.drawRect(QRect(x + inset, y + inset, w - std::max(PenWidth, 1), h - std::max(PenWidth, 1)));
+  p.end();
+  mTarget.Touch();
+}
+
+void Graphics::DrawString(const QString& text, int x, int y) {
+  QPainter p(&mTarget.MutableImage());
+  QFont font(TextFont);
+  font.setPixelSize(std::max(TextSize, 1));
+  font.setBold(Bold);
+  p.setFont(font);
+  p.setPen(ForeColor);
+  p.drawText(x, y, text);
+  p.end();
+  mTarget.Touch();
+}

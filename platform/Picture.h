@@ -1,0 +1,85 @@
+#pragma once
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class Graphics;
+class Picture;
+using PicturePtr = std::shared_ptr<Picture>;
+
+// A picture in memory, optionally with a mask of the same size. Mask convention: black
+// mask pixels show the picture, white ones hide it, greys blend. A new mask is black
+// (everything shows) until something is drawn into it.
+class Picture {
+ public:
+  // A new picture of the given size, filled white. Depth is accepted for the callers'
+  // sake; pictures are always 32-bit in memory.
+  static PicturePtr Create(int width, int height, int depth = 32);
+  static PicturePtr FromImage(const QImage& image);
+  Picture(int width, int height);
+  ~Picture();
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+
+  int Width() const { return mImage.width(); }
+  int Height() const { return mImage.height(); }
+
+  // The mask; with create true a black mask is made when there is none.
+  Picture* Mask(bool create);
+  bool HasMask() const { return mMask != nullptr; }
+
+  // The surface that draws into this picture.
+  Graphics* GetGraphics();
+
+  const QImage& Image() const { return mImage; }
+  // Direct access for code that paints with QPainter; call Touch() afterwards.
+  QImage& MutableImage() { return mImage; }
+  void Touch() { ++mVersion; }
+  uint64_t Version() const { return mVersion; }
+
+  // What drawing this picture puts on a surface: the image with the mask applied as
+  // alpha, or the image itself when there is no mask. Cached until either changes.
+  const QImage& Composite() const;
+
+ private:
+  QImage mImage;
+  std::unique_ptr<Picture> mMask;
+  std::unique_ptr<Graphics> mGraphics;
+  uint64_t mVersion = 1;
+  mutable QImage mComposite;
+  mutable uint64_t mCompositeVersion = 0;
+  mutable uint64_t mCompositeMaskVersion = 0;
+};
+
+// A drawing surface over a picture.
+class Graphics {
+ public:
+  explicit Graphics(Picture& target) : mTarget(target) {}
+
+  int Width() const { return mTarget.Width(); }
+  int Height() const { return mTarget.Height(); }
+
+  // Draws the source rectangle of pic into the destination rectangle; -10000 for a
+  // width or height means the picture's own. A null picture draws nothing.
+  static constexpr int kOwnSize = -10000;
+  void DrawPicture(const Picture* pic, int x, int y, int w = kOwnSize, int h = kOwnSize, int sx = 0,
+                   int sy = 0, int sw = kOwnSize, int sh = kOwnSize);
+  void DrawImage(const QImage& image, int x, int y);
+  void FillRect(int x, int y, int w, int h);
+  void DrawRect(int x, int y, int w, int h);
+  void DrawString(const QString& text, int x, int y);
+  // Replaces the pixels of a rectangle, alpha included (no blending).
+  void CopyImage(const QImage& image, int x, int y);
+
+  QColor ForeColor = Qt::black;
+  QString TextFont = QStringLiteral("Sans Serif");
+  int TextSize = 12;
+  bool Bold = false;
+  int PenWidth = 1;
+  int PenHeight = 1;
+
+ private:
+  Picture& mTarget;
+};

@@ -1,0 +1,4 @@
+#include "platform/PlatformGlobals.h"
+
+int gBitDepth = 32;
+bool gUseOldRenderer = false;

@@ -1,0 +1,54 @@
+#include "platform/System.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QStyleHints>
+#include <QThread>
+
+namespace sys {
+namespace {
+Hooks gHooks;
+QElapsedTimer& Clock() {
+  static QElapsedTimer timer = [] {
+    QElapsedTimer t;
+    t.start();
+    return t;
+  }();
+  return timer;
+}
+}  // namespace
+
+uint64_t Ticks() {
+  if (gHooks.ticks) return gHooks.ticks();
+  return static_cast<uint64_t>(Clock().elapsed() * 60 / 1000);
+}
+
+void SleepMs(int ms) {
+  if (gHooks.sleepMs) return gHooks.sleepMs(ms);
+  if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void Beep() {
+  if (gHooks.beep) return gHooks.beep();
+  if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::beep();
+}
+
+bool MouseButtonDown() {
+  if (gHooks.mouseButtonDown) return gHooks.mouseButtonDown();
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
+  return QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
+int DoubleClickTicks() {
+  if (gHooks.doubleClickTicks) return gHooks.doubleClickTicks();
+  int ms = 400;
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    ms = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+  return ms * 60 / 1000;
+}
+
+void SetHooks(const Hooks& hooks) { gHooks = hooks; }
+void ResetHooks() { gHooks = Hooks{}; }
+
+}  // namespace sys
