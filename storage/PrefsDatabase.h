@@ -1,0 +1,129 @@
+#pragma once
+#include <QByteArray>
+#include <QColor>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <optional>
+
+#include "storage/Stat.h"
+
+class SqlConnection;
+
+// The preferences file: every setting, statistics record, favourite, recent game, card
+// size, saved game and winnable deal the program keeps between runs. One object per run,
+// held in gPrefsDatabase. Every read goes to the file and every write has committed (or
+// rolled back whole) before it returns. A database failure during an operation is shown
+// once, as "Database Error <code>: <message>", and the operation returns what it has.
+class PrefsDatabaseClass {
+ public:
+  static inline const QString kFileName = QStringLiteral("com.brightfen.decklane.prefs");
+  static inline const QString kSchemaVersion = QStringLiteral("2.5");
+
+  enum class OpenState {
+    Opened,        // an existing file, brought up to the current schema when older
+    Created,       // a new file with the full schema
+    CreateFailed,  // "Error creating preferences. ..." was shown; nothing was left behind
+    OpenFailed,    // "Error opening preferences. ..." was shown; the file was not touched
+  };
+
+  // Opens the file in the user's preferences folder, creating it when missing. On failure
+  // the fatal message has already been shown through MessageDialog and IsOpen() is false:
+  // the caller must then quit without using the object (library code never exits).
+  PrefsDatabaseClass();
+  // The same for a file at the given path.
+  explicit PrefsDatabaseClass(const QString& filePath);
+  // Reports a pending database error, then closes the file.
+  ~PrefsDatabaseClass();
+  PrefsDatabaseClass(const PrefsDatabaseClass&) = delete;
+  PrefsDatabaseClass& operator=(const PrefsDatabaseClass&) = delete;
+
+  bool IsOpen() const;
+  OpenState State() const { return mState; }
+  const QString& FilePath() const { return mPath; }
+
+  // --- Preferences. A key never written reads as nil (an invalid QVariant). Booleans,
+  // whole numbers and colours come back as integers, text as QString; use the PrefTo*
+  // helpers below to read them with a fallback.
+  void SetPref(const QString& name, const QVariant& value);
+  QVariant GetPref(const QString& name);
+
+  // --- Statistics. A game without a row reads as all zeros; ClearStats stores zeros.
+  void SetStats(const QString& name, const StatClass& record);
+  StatClass GetStats(const QString& name);
+  void ClearStats(const QString& name);
+
+  // --- Saved games, one per game name. A null block stores nothing.
+  void SetSaveGame(const QString& name, const QByteArray& block, qint32 gameNumber, bool isWinnable);
+  // Reads the saved game of name and removes it, so it is resumed once. True with the
+  // block, save time, deal number and winnable flag filled in; false when there is none
+  // (isWinnable is then left as it was). The row is removed only when it was read
+  // whole: after a database error it stays and the result is false. A row whose data is
+  // not valid Base64 cannot be resumed and is removed. To put a game back after a read
+  // (a restore that cannot go on), call SetSaveGame with what was read.
+  bool GetSaveGame(const QString& name, QByteArray& block, QDateTime& savedAt, qint32& gameNumber,
+                   bool& isWinnable);
+  void ClearSaveGame(const QString& name);
+
+  // --- Favourites, sorted by name. Adding one that is there already changes nothing.
+  QStringList GetFavorites();
+  void AddFavorite(const QString& name);
+  void DeleteFavorite(const QString& name);
+  bool IsFavorite(const QString& name);  // letter case ignored
+  void ClearFavorites();
+
+  // --- Recent games, most recent first, at most ten; the list is rewritten whole and a
+  // failure keeps the old one.
+  void AddRecentGame(const QString& name);
+  QStringList GetRecentGames();
+  void ClearRecentGames();
+  void DeleteRecentGame(const QString& name);
+
+  // --- Card sizes: 1 small, 2 medium, 3 large; 0 when none (or no valid one) is stored.
+  void SetCardSize(const QString& name, qint32 size);
+  qint32 GetCardSize(const QString& name);
+
+  // --- Known winnable deals. Adding a deal that is known already changes nothing.
+  void AddWinnableGame(const QString& name, qint32 dealNumber, bool isWon);
+  void AddWinnableGames(const QString& name, const QList<qint32>& dealNumbers);  // as not won
+  QList<qint32> GetWinnableGames(const QString& name);  // not yet won, ascending
+  qint32 GetWinnableGameTotalCount(const QString& name);
+  qint32 GetWinnableGameWonCount(const QString& name);
+  qint32 GetWinnableGameUnwonCount(const QString& name);
+  void MarkWinnableGameAsWon(const QString& name, qint32 dealNumber);
+  void ClearWinnableGamesWon(const QString& name);
+
+  // --- Won random deals waiting for upload (a deal may be queued more than once).
+  void AddUnsyncedWinnableGame(const QString& name, qint32 dealNumber);
+  QList<qint32> GetUnsyncedWinnableGames(const QString& name);
+  qint32 GetUnsyncedWinnableGameCount(const QString& name);
+  // After the server accepted an upload: stores each sent deal as a known deal won by
+  // this player and takes exactly those entries (one per number sent) off the queue, in
+  // one transaction; deals queued after the upload was built stay queued.
+  void RecordUploadedWinnableGames(const QString& name, const QList<qint32>& sentDealNumbers);
+  void DeleteUnsyncedWinnableGamesForGame(const QString& name);
+  void DeleteUnsyncedWinnableGames();
+
+ private:
+  void OpenOrCreate();
+  bool CreateSchema(const QString& now);
+  bool Upgrade(const QString& storedVersion, const QString& now);
+  void ReportError();
+  void ShowFatal(const QString& message);
+
+  QString mPath;
+  OpenState mState = OpenState::OpenFailed;
+  std::unique_ptr<SqlConnection> mDB;
+};
+
+// The global preferences database, created at start-up after gPrefs and released right
+// after it at quit; nil before and after.
+extern std::unique_ptr<PrefsDatabaseClass> gPrefsDatabase;
+
+// Reading preference values with a fallback for nil or a value of the wrong kind.
+bool PrefToBool(const QVariant& value, bool fallback);
+std::optional<qint32> PrefToInt(const QVariant& value);
+std::optional<QColor> PrefToColor(const QVariant& value);

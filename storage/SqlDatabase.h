@@ -1,0 +1,93 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class SqlConnection;
+
+// One prepared statement with bound values; move-only, finalised when it goes.
+class SqlStatement {
+ public:
+  enum class Step { Row, Done, Error };
+
+  SqlStatement() = default;
+  SqlStatement(SqlStatement&& other) noexcept;
+  SqlStatement& operator=(SqlStatement&& other) noexcept;
+  SqlStatement(const SqlStatement&) = delete;
+  SqlStatement& operator=(const SqlStatement&) = delete;
+  ~SqlStatement();
+
+  bool IsValid() const { return mStmt != nullptr; }
+
+  // Parameters count from 1. A null QVariant binds NULL; Booleans bind 0 or 1, colours
+  // their packed 0xRRGGBB value, whole numbers as integers, byte arrays as blobs,
+  // everything else as its text.
+  SqlStatement& Bind(int index, const QVariant& value);
+  SqlStatement& BindText(int index, const QString& text);
+  SqlStatement& BindInt(int index, qint64 value);
+
+  // Runs to the next row; an error is recorded on the connection.
+  Step Next();
+  // Runs a statement that returns no rows; false on error.
+  bool Run();
+  // Makes the statement ready to run again with new bindings.
+  void Reset();
+
+  // Columns count from 0. NULL gives an invalid QVariant, INTEGER an int when it fits
+  // 32 bits (else a qlonglong), REAL a double, TEXT a QString, BLOB a QByteArray.
+  QVariant Value(int column) const;
+  bool IsNull(int column) const;
+
+ private:
+  friend class SqlConnection;
+  SqlStatement(SqlConnection* owner, sqlite3_stmt* stmt) : mOwner(owner), mStmt(stmt) {}
+
+  SqlConnection* mOwner = nullptr;
+  sqlite3_stmt* mStmt = nullptr;
+};
+
+// The one connection to the preferences file. Errors are kept as the first failure since
+// ClearError, so an operation of several statements reports the one that went wrong first.
+class SqlConnection {
+ public:
+  SqlConnection() = default;
+  SqlConnection(const SqlConnection&) = delete;
+  SqlConnection& operator=(const SqlConnection&) = delete;
+  ~SqlConnection();
+
+  // Creates a file that must not exist yet; false (with the error kept) on failure.
+  bool CreateFile(const QString& path);
+  // Connects to an existing file for reading and writing; never creates one. A file the
+  // system lets us only read counts as a failure.
+  bool Connect(const QString& path);
+  void Close();
+  bool IsOpen() const { return mDb != nullptr; }
+
+  // A statement ready for binding; invalid (with the error kept) when it does not compile.
+  SqlStatement Prepare(const char* sql);
+  // Runs fixed SQL text with no values in it.
+  bool Execute(const char* sql);
+
+  bool Begin();
+  bool Commit();
+  void Rollback();
+  bool InTransaction() const;
+
+  bool HasError() const { return mErrorCode != 0; }
+  int ErrorCode() const { return mErrorCode; }
+  const QString& ErrorMessage() const { return mErrorMessage; }
+  void ClearError();
+
+  // Records the connection's current failure unless one is already kept.
+  void NoteError(int code);
+  void NoteError(int code, const QString& message);
+
+ private:
+  sqlite3* mDb = nullptr;
+  int mErrorCode = 0;
+  QString mErrorMessage;
+};
