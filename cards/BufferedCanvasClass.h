@@ -1,0 +1,80 @@
+#pragma once
+#include <QColor>
+#include <QRect>
+#include <optional>
+
+#include "cards/RectClass.h"
+#include "platform/Picture.h"
+
+class QImage;
+
+// Where flipped pixels go. The on-screen widget implements it by repainting the rectangle
+// from the buffer; headless harnesses copy into an image.
+class CanvasScreen {
+ public:
+  virtual ~CanvasScreen() = default;
+  // rect lies within buffer; copy it now (the frame must be visible on return).
+  virtual void ShowBufferRect(const QImage& buffer, const QRect& rect) = 0;
+};
+
+// A screen that is just an image of the canvas's size; for harnesses and tests.
+class ImageScreen : public CanvasScreen {
+ public:
+  void ShowBufferRect(const QImage& buffer, const QRect& rect) override;
+  QImage mImage;
+  int mFlips = 0;
+  QRect mLastRect;
+};
+
+// Double-buffered drawing surface of the card table. Everything draws into mBuffer and
+// grows the dirty rectangle; FlipBuffer hands the dirty part (clipped to the buffer) to
+// the screen. No widget code: the table's view implements CanvasScreen.
+class BufferedCanvasClass {
+ public:
+  BufferedCanvasClass();
+  virtual ~BufferedCanvasClass();
+  BufferedCanvasClass(const BufferedCanvasClass&) = delete;
+  BufferedCanvasClass& operator=(const BufferedCanvasClass&) = delete;
+
+  // The canvas's size; InitializeBuffer makes the buffer this size.
+  void SetCanvasSize(int width, int height);
+  virtual int Width() const { return mCanvasWidth; }
+  virtual int Height() const { return mCanvasHeight; }
+
+  void SetScreen(CanvasScreen* screen) { mScreen = screen; }  // not owned; may be null
+  CanvasScreen* GetScreen() const { return mScreen; }
+
+  void DrawPicture(const Picture* picture, int x, int y);
+  void DrawPicture(const PicturePtr& picture, int x, int y) { DrawPicture(picture.get(), x, y); }
+  // Draws the part rect of the picture (clipped to the picture) at (x, y).
+  void DrawPictureRect(const Picture* picture, int x, int y, const RectClass& rect);
+  void DrawPictureRect(const PicturePtr& picture, int x, int y, const RectClass& rect) {
+    DrawPictureRect(picture.get(), x, y, rect);
+  }
+  void EraseRect(const RectClass& rect);
+  void EraseRect(int x, int y, int width, int height);
+  // Copies the buffer under rect into the picture at (0, 0), replacing its pixels;
+  // only what fits the picture. Nothing when either is missing.
+  void CopyBufferToPicture(Picture* picture, const RectClass* rect);
+  void FlipBuffer();
+  void InitializeBuffer();
+  virtual void SetBackgroundColor(const QColor& color);
+
+  const PicturePtr& GetBuffer() const { return mBuffer; }
+  const std::optional<RectClass>& GetDirtyRect() const { return mDirtyRect; }
+  const QColor& GetBackgroundColor() const { return mBackgroundColor; }
+
+  Graphics* mBufferGraphics = nullptr;
+
+ protected:
+  QColor mBackgroundColor = QColor(38, 64, 13);
+
+ private:
+  void AddDirtyRect(int x, int y, int width, int height);
+
+  PicturePtr mBuffer;
+  std::optional<RectClass> mDirtyRect;
+  CanvasScreen* mScreen = nullptr;
+  int mCanvasWidth = 0;
+  int mCanvasHeight = 0;
+};

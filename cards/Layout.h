@@ -1,0 +1,12 @@
+#pragma once
+#include <cmath>
+
+// The one rule for turning the games' real-valued layout positions into table pixels:
+// truncate toward zero. Every SetStackPositions goes through it, so two games that
+// compute the same value put their piles on the same pixel.
+inline int Px(double v) { return static_cast<int>(v); }
+
+// Card offsets (a card size times a displacement fraction) round to the nearest pixel,
+// halves away from zero (0.26 x 96 = 24.96 -> 25; 2.5 -> 3). Piles and the dragged
+// stack share it so a run keeps its spacing when it is picked up and dropped.
+inline int RoundPx(double v) { return static_cast<int>(std::lround(v)); }
