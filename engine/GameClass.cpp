@@ -1,0 +1,163 @@
+#include "engine/GameClass.h"
+
+#include "cards/CardClass.h"
+#include "cards/DeckClass.h"
+#include "catalogue/GameDetailsClass.h"
+#include "engine/GameDetailsSource.h"
+#include "engine/GameTimerClass.h"
+#include "engine/PlayWindowInterface.h"
+#include "engine/SavedGameBlock.h"
+#include "engine/TableClass.h"
+#include "storage/PrefsDatabase.h"
+
+GameClass::GameClass(QString name) : mName(std::move(name)) {}
+
+GameClass::~GameClass() = default;
+
+void GameClass::Construct() {
+  Initialize();
+  mGameDetails = std::make_unique<GameDetailsClass>();
+  FillGameDetails(*mGameDetails, mName);
+  mStats = gPrefsDatabase ? gPrefsDatabase->GetStats(mName) : StatClass();
+  mScore = std::make_unique<GameScoreClass>();
+  mScore->mStartingScore = mStats.mScore;
+  mScore->SetScore(mStats.mScore);
+  mScore->SubtractDecks();
+  mUsedUndo = false;
+  mWon = false;
+  mStarted = false;
+  mExtraData = 0;
+  mWinnable = false;
+  mTimer = std::make_unique<GameTimerClass>();
+  mMoves = std::make_unique<GameMovesClass>();
+}
+
+void GameClass::Start() {
+  if (mTimer) mTimer->Start();
+  mStarted = true;
+}
+
+void GameClass::UndoSave() {
+  UndoSnapshot snapshot;
+  if (gTable) snapshot.deck = gTable->GetUndoDeck();
+  snapshot.score = mScore ? mScore->GetScore() : 0;
+  snapshot.extraData = mExtraData;
+  snapshot.moves = mMoves ? mMoves->GetMoves() : 0;
+  mUndo.push_back(std::move(snapshot));
+  if (gPlayWindow) gPlayWindow->EnableUndoButton();
+}
+
+bool GameClass::LoadSnapshot(const UndoSnapshot& snapshot) {
+  if (!gTable || !gTable->mDeck) return false;
+  DeckClass& deck = *gTable->mDeck;
+  // Check the whole snapshot against the table before touching a card.
+  std::vector<SavedCardRecord> records;
+  records.reserve(snapshot.deck.mUndoDeck.size());
+  for (const UndoCardClass& r : snapshot.deck.mUndoDeck)
+    records.push_back({r.mFace, r.mRank, r.mStackID, r.mStackOrder, r.mSuit});
+  const SavedGameLimits limits{deck.mNumCardDecks, static_cast<int32_t>(gTable->mStacks.size())};
+  if (static_cast<int>(records.size()) != deck.Count() || !IsValidPosition(records, limits)) return false;
+
+  // The card objects stay; each takes its record's card and place.
+  for (int k = 0; k < deck.Count(); ++k) {
+    const UndoCardClass& r = snapshot.deck.mUndoDeck[static_cast<size_t>(k)];
+    CardClass* card = deck.Card(k);
+    card->mFace = r.mFace;
+    card->mRank = r.mRank;
+    card->mSuit = r.mSuit;
+    card->mStackOrder = r.mStackOrder;
+    card->mStackID = r.mStackID;
+    card->SetPicture(r.mRank, r.mSuit, gTable->mCardSize);
+  }
+  mScore->SetScore(snapshot.score);
+  mExtraData = snapshot.extraData;
+  mMoves->SetMoves(snapshot.moves);
+  return true;
+}
+
+void GameClass::UndoLoad() {
+  if (mUndo.empty()) return;
+  const UndoSnapshot snapshot = std::move(mUndo.back());
+  mUndo.pop_back();
+  const bool fits = LoadSnapshot(snapshot);
+  if (mUndo.empty() && gPlayWindow) gPlayWindow->DisableUndoButton();
+  if (!fits) return;
+  mUsedUndo = true;
+  if (gTable) gTable->Restore();
+}
+
+void GameClass::UndoCancel() {
+  if (!mUndo.empty()) mUndo.pop_back();
+  if (mUndo.empty() && gPlayWindow) gPlayWindow->DisableUndoButton();
+}
+
+void GameClass::UndoClear() {
+  mUndo.clear();
+  if (gPlayWindow) gPlayWindow->DisableUndoButton();
+}
+
+void GameClass::Restart() {
+  if (!mUndo.empty()) {
+    UndoSnapshot first = std::move(mUndo.front());
+    UndoClear();
+    mUndo.push_back(std::move(first));
+    UndoLoad();
+  }
+  if (mTimer) mTimer->Restart();
+}
+
+void GameClass::SaveStats() {
+  StatClass& s = mStats;
+  const bool won = mWon;
+  const int32_t time = mTimer ? mTimer->mElapsedSeconds : 0;
+  const int32_t moves = mMoves ? mMoves->mNumMoves : 0;
+  s.mTotal += 1;
+  if (won) s.mWins += 1;
+  if (won && !mUsedUndo) s.mTotalWithoutUndo += 1;
+  if (won && mWinnable) s.mWinnableGamesWins += 1;
+  if (s.mCurrentStreakDirection == 2) {
+    if (won) {
+      s.mCurrentStreak += 1;
+      if (s.mLongestWinStreak < s.mCurrentStreak) s.mLongestWinStreak = s.mCurrentStreak;
+    } else {
+      s.mCurrentStreak = 1;
+      s.mCurrentStreakDirection = 1;
+      if (s.mLongestLossStreak < 1) s.mLongestLossStreak = 1;
+    }
+  } else if (s.mCurrentStreakDirection == 1) {
+    if (!won) {
+      s.mCurrentStreak += 1;
+      if (s.mLongestLossStreak < s.mCurrentStreak) s.mLongestLossStreak = s.mCurrentStreak;
+    } else {
+      s.mCurrentStreak = 1;
+      s.mCurrentStreakDirection = 2;
+      if (s.mLongestWinStreak < 1) s.mLongestWinStreak = 1;
+    }
+  } else if (s.mTotal == 1) {
+    s.mCurrentStreak = 1;
+    if (won) {
+      s.mCurrentStreakDirection = 2;
+      s.mLongestWinStreak = 1;
+    } else {
+      s.mCurrentStreakDirection = 1;
+      s.mLongestLossStreak = 1;
+    }
+  }
+  s.mScore = mScore ? mScore->GetScore() : 0;
+  if (s.mHighestScore < s.mScore) s.mHighestScore = s.mScore;
+  if (s.mScore < s.mLowestScore) s.mLowestScore = s.mScore;
+  if (won && (s.mLongestWinTime < time || s.mLongestWinTime == 0)) s.mLongestWinTime = time;
+  if (won && (time < s.mShortestWinTime || s.mShortestWinTime == 0)) s.mShortestWinTime = time;
+  s.mTotalGameTime += time;
+  if (won) s.mTotalWinTime += time;
+  if (won && (moves < s.mFewestWinMoves || s.mFewestWinMoves == 0)) s.mFewestWinMoves = moves;
+  if (won && (s.mMostWinMoves < moves || s.mMostWinMoves == 0)) s.mMostWinMoves = moves;
+  if (gPrefsDatabase) gPrefsDatabase->SetStats(mName, s);
+}
+
+void GameClass::ClearStats() {
+  mStats = StatClass();
+  if (mScore) mScore->SetScore(0);
+  if (mMoves) mMoves->SetMoves(0);
+  if (gPrefsDatabase) gPrefsDatabase->ClearStats(mName);
+}

@@ -1,0 +1,101 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "cards/UndoDeckClass.h"
+#include "engine/GameMovesClass.h"
+#include "engine/GameScoreClass.h"
+#include "storage/Stat.h"
+
+class CardClass;
+class GameDetailsClass;
+class GameTimerClass;
+
+// One entry of the undo list: every card's place, with score, extra data and moves.
+struct UndoSnapshot {
+  UndoDeckClass deck;
+  int32_t score = 0;
+  int32_t extraData = 0;
+  int32_t moves = 0;
+};
+
+// The base of every game. A game class sets its display name in its constructor and
+// overrides the operations below; the factory (engine/GameFactory.h) then runs the base
+// construction sequence, which calls the game's own Initialize first:
+//
+//   class KlondikeGame : public GameClass {
+//    public:
+//     KlondikeGame() : GameClass(QStringLiteral("Klondike")) {}
+//     void Initialize() override;  // gTable->InitializeStacks(), then CreateStack per pile
+//     ...
+//   };
+//   DECKLANE_REGISTER_GAME(KlondikeGame, "Klondike")
+//
+// Initialize runs again at every undo, restart and load (the table rebuilds the piles),
+// so it must create the same piles in the same order each time and reassign every pile
+// field (arrays included: clear them first).
+//
+// A move goes: test the rule, UndoSave(), move through gTable, mMoves->AddMove(), the
+// score (mScore->AddCard() / SubtractCard()), CheckForWin(). AutoPlay and
+// MouseDoubleClick save one snapshot first and withdraw it with UndoCancel() when
+// nothing moved. CheckForWin sets mWon and calls gTable->ShowWin().
+class GameClass {
+ public:
+  explicit GameClass(QString name = {});
+  virtual ~GameClass();
+  GameClass(const GameClass&) = delete;
+  GameClass& operator=(const GameClass&) = delete;
+
+  virtual void InitialDeal() {}
+  virtual void MouseDown(int /*x*/, int /*y*/) {}
+  virtual void AutoPlay() {}
+  virtual bool CheckCardForAutoPlay(CardClass* /*card*/) { return false; }
+  virtual void CheckForWin() {}
+  virtual void Initialize() {}
+  virtual void MouseUp(int /*x*/, int /*y*/) {}
+  virtual void MouseDoubleClick(int /*x*/, int /*y*/) {}
+  virtual void UndoSave();
+  // Puts the newest snapshot back. A snapshot that does not fit the table (wrong card
+  // count, a pile this game does not have) is dropped and the game stays as it was.
+  virtual void UndoLoad();
+  virtual void UndoCancel();
+  virtual void Restart();
+  virtual void UndoClear();
+  // Counts this game (won or lost) in its statistics record and stores it.
+  virtual void SaveStats();
+  virtual void ClearStats();
+  virtual void SetStackPositions() {}
+  virtual void SetDataAfterRestore() {}
+  virtual void Start();
+  virtual int32_t GetNumRedealsLeft() { return 0; }
+
+  std::vector<UndoSnapshot> mUndo;  // oldest first
+  QString mName;
+  StatClass mStats;
+  std::unique_ptr<GameTimerClass> mTimer;
+  std::unique_ptr<GameScoreClass> mScore;
+  bool mUsedUndo = false;
+  bool mStarted = false;
+  bool mWon = false;
+  int32_t mExtraData = 0;
+  std::unique_ptr<GameDetailsClass> mGameDetails;
+  int32_t mGameNumber = 0;
+  bool mWinnable = false;
+  std::unique_ptr<GameMovesClass> mMoves;
+
+ private:
+  friend std::unique_ptr<GameClass> CreateGameObjectFromName(const QString& name);
+  friend class TableClass;
+  // The base construction sequence; the factory calls it once the object exists.
+  void Construct();
+  // Puts a snapshot back after checking it fits; false leaves everything as it was.
+  bool LoadSnapshot(const UndoSnapshot& snapshot);
+
+  bool mWinRecorded = false;  // ShowWin has counted this game
+};
+
+// Long loops in the games hand control to the framework here. It deliberately does
+// nothing: no mouse, menu or paint event may run in the middle of a move.
+inline void YieldToFramework() {}

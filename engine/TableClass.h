@@ -1,0 +1,159 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "cards/BufferedCanvasClass.h"
+#include "cards/CardTableContext.h"
+#include "cards/UndoDeckClass.h"
+#include "platform/MessageDialog.h"
+
+class CardClass;
+class CardbackClass;
+class DeckClass;
+class DragStackClass;
+class GameClass;
+class PlaceholderClass;
+class StackClass;
+class StackFullMarkerClass;
+
+// The card table: owns the deck, the piles of the current game, the twenty shared
+// placeholders, the card back, the full-stack marker, the dragged stack and the game,
+// and turns mouse events into calls on the game. A model over the off-screen buffer with
+// no widget code: engine/TableWidget shows it on screen, tests drive it headless.
+//
+// The games reach it through gTable. What they use most:
+//   gTable->InitializeStacks(); StackClass* s = gTable->CreateStack(kind);
+//   gTable->Width(), GetCardWidth(), GetCardHeight()          (layout)
+//   gTable->mDeck->DrawCard()                                  (deal)
+//   gTable->SelectCard(card)                                   (press)
+//   gTable->GetStacksOverlappedByDragStack(list); MoveSelectedCardTo(pile)  (drop)
+//   gTable->MoveCardToStackAnimated(card, pile, face), RedealStackToStack(...),
+//   gTable->FlipBuffer(), Draw(flip), ShowMessage(text, explanation), ShowWin()
+class TableClass : public BufferedCanvasClass, public CardTableContext {
+ public:
+  TableClass();
+  ~TableClass() override;
+
+  // --- What the card model asks of the table.
+  BufferedCanvasClass* GetCanvas() override { return this; }
+  int GetTableWidth() override { return Width(); }
+  int GetTableHeight() override { return Height(); }
+  CardbackClass* GetCardback() override { return mCardback.get(); }
+  StackFullMarkerClass* GetStackFullMarker() override { return mStackFullMarker.get(); }
+  DragStackClass* GetDragStack() override { return mDragStack.get(); }
+  DeckClass* GetDeck() override { return mDeck.get(); }
+  int32_t GetGameNumber() override;
+
+  // --- Events, forwarded by the view (or a test). Positions are table pixels.
+  // The table opens at the given size (the play window's width less the rules sidebar
+  // when the sidebar preference is on): sets gTable and builds buffer, back, marker,
+  // placeholders and colour.
+  void Event_Open(int width, int height);
+  // A press; true when the press is accepted and its drags and release should follow.
+  bool Event_MouseDown(int x, int y, bool contextual = false);
+  void Event_MouseDrag(int x, int y);
+  void Event_MouseUp(int x, int y, bool contextual = false);
+  // Pointer moves with the button up.
+  void Event_MouseMove(int x, int y);
+  void Event_MouseExit();
+  // The view's size changed: a buffer of the new size, piles placed again, redrawn.
+  void Event_Resize(int width, int height);
+  // Relays the piles for the current size and redraws the buffer (with the dragged stack).
+  void Event_Paint();
+
+  // --- Set-up and drawing.
+  void Initialize();
+  void InitializeStacks();
+  StackClass* CreateStack(int kind);
+  void Draw(bool flip);
+  void SetBackgroundColor(const QColor& color) override;
+
+  // --- Card sizes.
+  void ChangeCardSize(int size);
+  void SetCardSize(int size);
+  int GetCardWidth() const;
+  int GetCardHeight() const;
+  void CardSizeGrow();
+  void CardSizeShrink();
+  void SetStackPlaceholderFromRank(StackClass* stack, int kind);
+
+  // --- Mouse routing and drag and drop.
+  void SelectCard(CardClass* card) { mSelectedCard = card; }
+  void CheckForStackHelpText(int x, int y);
+  bool CheckForClickLockCycle() const;
+  void GetStacksOverlappedByDragStack(std::vector<StackClass*>& stacks);
+  void MoveSelectedCardTo(StackClass* stack);
+
+  // --- Animated moves; the caller flips afterwards.
+  void AnimatePicture(const PicturePtr& picture, int fromX, int fromY, int toX, int toY, int ticks);
+  void AnimateDragStack(int toX, int toY) override;
+  void MoveCardToStackAnimated(CardClass* card, StackClass* stack, int face);
+  void MoveStackToStackAnimated(CardClass* card, StackClass* stack);
+  void RedealStackToStack(StackClass* from, StackClass* to, int face);
+
+  // --- Undo and restore.
+  UndoDeckClass GetUndoDeck() const;
+  // Rebuilds every pile from the cards' recorded stack IDs and orders; false when a
+  // card names no pile (nothing is drawn then).
+  bool Restore();
+  // The pile with that ID, or null when there is none.
+  StackClass* GetStackFromID(int id) const;
+
+  // --- Games. NewGame returns false, changing nothing, for a name no game is registered under.
+  bool NewGame(const QString& name, int32_t dealNumber);
+  void ShowWin();
+  void ShowMessage(const QString& message, const QString& explanation);
+  void SaveGame();
+  bool LoadGame(const QString& name);
+  void GameAutoPlay();
+  void GameUndo();
+  void GameRestart();
+
+  std::unique_ptr<DeckClass> mDeck;
+  std::vector<std::unique_ptr<StackClass>> mStacks;  // index == stack ID
+  std::unique_ptr<GameClass> mCurrentGame;
+  std::unique_ptr<DragStackClass> mDragStack;
+  int32_t mNextStackID = 0;
+  std::unique_ptr<CardbackClass> mCardback;
+  int32_t mCardSize = 0;
+  std::unique_ptr<StackFullMarkerClass> mStackFullMarker;
+
+ private:
+  void InitializePlaceholders();
+  void MouseDown(int x, int y);
+  void MouseDrag(int x, int y);
+  void MouseUp(int x, int y);
+  void MouseDoubleClick(int x, int y);
+  void MouseMove(int x, int y);
+  void MouseExit();
+  void CreateDragStack(CardClass* card);
+  void DestroyDragStack();
+  // Puts lifted cards back on their pile at once and forgets the selection and the
+  // click-lock state (a new game, a load or an undo starts from a settled table).
+  void ResetPointerState();
+  // Shows a table message modally over the play window.
+  MessageDialog::Button ShowDialog(const MessageDialog& dialog);
+  bool SettleGameInProgress(const QString& name);
+  void CountCurrentGameAsLost();
+  bool IsWon() const;
+
+  std::vector<std::unique_ptr<PlaceholderClass>> mPlaceholders;  // index == kind
+  int64_t mLastClickTicks = 0;
+  int32_t mLastMouseUpX = 0;
+  int32_t mLastMouseUpY = 0;
+  CardClass* mSelectedCard = nullptr;
+  bool mMouseClickCycleInProgress = false;
+  int32_t mLastMouseDragX = 0;
+  int32_t mLastMouseDragY = 0;
+  int32_t mLastMouseDownX = 0;
+  int32_t mLastMouseDownY = 0;
+  bool mClickLockFirstMouseDown = false;
+  bool mClickLockFirstMouseUp = false;
+  bool mDialogDuringPress = false;
+  bool mHandlingPress = false;
+};
+
+// The open card table, or null.
+extern TableClass* gTable;

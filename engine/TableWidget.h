@@ -1,0 +1,40 @@
+#pragma once
+#include <QWidget>
+#include <memory>
+
+#include "cards/BufferedCanvasClass.h"
+
+class TableClass;
+
+// The card table on screen: owns a TableClass, forwards the mouse, resize and paint
+// events to it, and paints only by copying the table's buffer. FlipBuffer repaints the
+// dirty rectangle at once, so each animation frame is on screen before the next.
+class TableWidget : public QWidget, public CanvasScreen {
+  Q_OBJECT
+ public:
+  explicit TableWidget(QWidget* parent = nullptr);
+  ~TableWidget() override;
+
+  TableClass* Table() const { return mTable.get(); }
+  // Opens the table at the widget's current size (sets gTable). Call once, when the
+  // play window is created.
+  void OpenTable();
+
+  void ShowBufferRect(const QImage& buffer, const QRect& rect) override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  void Press(QMouseEvent* event);
+
+  std::unique_ptr<TableClass> mTable;
+  bool mPressAccepted = false;  // releases of refused presses are not forwarded
+  bool mContextualPress = false;
+};
