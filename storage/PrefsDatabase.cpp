@@ -1,0 +1,843 @@
+#include "storage/PrefsDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <limits>
+
+#include "platform/Base64.h"
+#include "platform/FolderItem.h"
+#include "platform/MessageDialog.h"
+#include "storage/SqlDatabase.h"
+
+namespace {
+
+const QString kCreateFailedText = QStringLiteral(
+    "Error creating preferences. Please try running the software again or report this error to Brightfen.");
+const QString kOpenFailedText = QStringLiteral(
+    "Error opening preferences. Please try running the software again or report this error to Brightfen.");
+
+constexpr const char* kDateTimeFormat = "yyyy-MM-dd HH:mm:ss";
+constexpr int kMaxRecentGames = 10;
+
+// The schema of the current version; the text is what sqlite3 shows for the file.
+const char* const kCreateTables[] = {
+    "CREATE TABLE Stats (GameName TEXT UNIQUE, Timestamp TEXT DEFAULT CURRENT_TIMESTAMP, TotalGameTime NUMERIC, "
+    "TotalWinTime NUMERIC, CurrentStreak NUMERIC, CurrentStreakDirection NUMERIC, HighestScore NUMERIC, "
+    "LongestLossStreak NUMERIC, LongestWinStreak NUMERIC, LongestWinTime NUMERIC, LowestScore NUMERIC, Score "
+    "NUMERIC, ShortestWinTime NUMERIC, Total NUMERIC, TotalWithoutUndo NUMERIC, Wins NUMERIC, WinnableGamesWins "
+    "NUMERIC, FewestWinMoves NUMERIC, MostWinMoves NUMERIC)",
+    "CREATE TABLE Favorites (GameName TEXT UNIQUE, Timestamp TEXT DEFAULT CURRENT_TIMESTAMP)",
+    "CREATE TABLE Prefs (PrefName TEXT UNIQUE, Timestamp TEXT DEFAULT CURRENT_TIMESTAMP, PrefValue BLOB)",
+    "CREATE TABLE SaveGame (GameName TEXT UNIQUE, Timestamp TEXT DEFAULT CURRENT_TIMESTAMP, GameData BLOB, "
+    "GameNumber NUMERIC, IsWinnable NUMERIC)",
+    "CREATE TABLE CardSizes (GameName TEXT UNIQUE, Timestamp TEXT DEFAULT CURRENT_TIMESTAMP, CardSize NUMERIC)",
+    "CREATE TABLE RecentGames (GameName TEXT UNIQUE, Sequence NUMERIC)",
+};
+// The winnable-deal tables came with version 2.0; an upgrade from 1.0 adds them.
+const char* const kCreateWinnableTables[] = {
+    "CREATE TABLE IF NOT EXISTS UnsyncedWinnableGames (GameName TEXT, Code1 TEXT, Code2 TEXT)",
+    "CREATE INDEX IF NOT EXISTS Index_UnsyncedWinnableGames ON UnsyncedWinnableGames (GameName)",
+    "CREATE TABLE IF NOT EXISTS WinnableGames (GameName TEXT, GameNumber NUMERIC, IsWon NUMERIC)",
+    "CREATE UNIQUE INDEX IF NOT EXISTS Index_WinnableGames ON WinnableGames (GameName,GameNumber)",
+};
+
+// The counter columns in the order the table holds them.
+struct StatColumn {
+  const char* name;
+  qint32 StatClass::*field;
+  bool mayBeNegative;
+};
+const StatColumn kStatColumns[] = {
+    {"TotalGameTime", &StatClass::mTotalGameTime, false},
+    {"TotalWinTime", &StatClass::mTotalWinTime, false},
+    {"CurrentStreak", &StatClass::mCurrentStreak, false},
+    {"CurrentStreakDirection", &StatClass::mCurrentStreakDirection, false},
+    {"HighestScore", &StatClass::mHighestScore, true},
+    {"LongestLossStreak", &StatClass::mLongestLossStreak, false},
+    {"LongestWinStreak", &StatClass::mLongestWinStreak, false},
+    {"LongestWinTime", &StatClass::mLongestWinTime, false},
+    {"LowestScore", &StatClass::mLowestScore, true},
+    {"Score", &StatClass::mScore, true},
+    {"ShortestWinTime", &StatClass::mShortestWinTime, false},
+    {"Total", &StatClass::mTotal, false},
+    {"TotalWithoutUndo", &StatClass::mTotalWithoutUndo, false},
+    {"Wins", &StatClass::mWins, false},
+    {"WinnableGamesWins", &StatClass::mWinnableGamesWins, false},
+    {"FewestWinMoves", &StatClass::mFewestWinMoves, false},
+    {"MostWinMoves", &StatClass::mMostWinMoves, false},
+};
+
+QString NowText() { return QDateTime::currentDateTime().toString(QLatin1String(kDateTimeFormat)); }
+
+// A stored whole number as 32 bits; anything else (NULL, text, a fraction, out of range) is none.
+std::optional<qint32> StoredInt(const QVariant& v) {
+  switch (v.typeId()) {
+    case QMetaType::Int:
+      return v.toInt();
+    case QMetaType::LongLong: {
+      const qint64 n = v.toLongLong();
+      if (n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<qint32>::max()) return std::nullopt;
+      return static_cast<qint32>(n);
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+QString StoredText(const QVariant& v) {
+  if (v.typeId() == QMetaType::QByteArray) return QString::fromUtf8(v.toByteArray());
+  return v.toString();
+}
+
+QString EncodeDealNumber(qint32 deal) { return QString::fromLatin1(QByteArray::number(deal).toBase64()); }
+
+std::optional<qint32> DecodeDealNumber(const QVariant& code) {
+  QByteArray decoded;
+  if (!DecodeBase64(StoredText(code), decoded)) return std::nullopt;
+  bool ok = false;
+  const int n = decoded.trimmed().toInt(&ok);
+  if (!ok) return std::nullopt;
+  return n;
+}
+
+QString StatsUpsertSql() {
+  QString columns = QStringLiteral("GameName, Timestamp");
+  QString values = QStringLiteral("?1, ?2");
+  QString updates = QStringLiteral("Timestamp = excluded.Timestamp");
+  int i = 3;
+  for (const StatColumn& c : kStatColumns) {
+    const QString name = QLatin1String(c.name);
+    columns += QStringLiteral(", ") + name;
+    values += QStringLiteral(", ?") + QString::number(i++);
+    updates += QStringLiteral(", %1 = excluded.%1").arg(name);
+  }
+  return QStringLiteral("INSERT INTO Stats (%1) VALUES (%2) ON CONFLICT(GameName) DO UPDATE SET %3")
+      .arg(columns, values, updates);
+}
+
+QString StatsSelectSql() {
+  QStringList names;
+  for (const StatColumn& c : kStatColumns) names << QLatin1String(c.name);
+  return QStringLiteral("SELECT %1 FROM Stats WHERE GameName = ?1").arg(names.join(QStringLiteral(", ")));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Opening, creation and upgrades
+
+PrefsDatabaseClass::PrefsDatabaseClass() : mDB(std::make_unique<SqlConnection>()) {
+  FolderItemPtr folder = FolderItem::PreferencesFolder();
+  FolderItemPtr file = folder ? folder->Child(kFileName) : nullptr;
+  mPath = file ? file->Path() : QString();
+  OpenOrCreate();
+}
+
+PrefsDatabaseClass::PrefsDatabaseClass(const QString& filePath)
+    : mPath(filePath), mDB(std::make_unique<SqlConnection>()) {
+  OpenOrCreate();
+}
+
+PrefsDatabaseClass::~PrefsDatabaseClass() {
+  if (IsOpen()) ReportError();
+  mDB->Close();
+}
+
+bool PrefsDatabaseClass::IsOpen() const {
+  return mDB->IsOpen() && (mState == OpenState::Opened || mState == OpenState::Created);
+}
+
+void PrefsDatabaseClass::ShowFatal(const QString& message) {
+  MessageDialog d;
+  d.icon = MessageDialog::Icon::Stop;
+  d.message = message;
+  if (!mPath.isEmpty()) d.message += QLatin1Char('\n') + QDir::toNativeSeparators(mPath);
+  d.ShowModalWithin(nullptr);
+}
+
+void PrefsDatabaseClass::ReportError() {
+  if (!mDB->HasError()) return;
+  MessageDialog d;
+  d.icon = MessageDialog::Icon::Caution;
+  d.message = QStringLiteral("Database Error ") + QString::number(mDB->ErrorCode()) + QStringLiteral(": ") +
+              mDB->ErrorMessage();
+  mDB->ClearError();
+  d.ShowModalWithin(nullptr);
+}
+
+void PrefsDatabaseClass::OpenOrCreate() {
+  const QString now = NowText();
+  mDB->ClearError();
+  if (mPath.isEmpty()) {
+    mState = OpenState::CreateFailed;
+    ShowFatal(kCreateFailedText);
+    return;
+  }
+
+  if (!QFileInfo::exists(mPath)) {
+    // Only a file this call made may be removed again, and only when its schema failed.
+    if (!mDB->CreateFile(mPath) || !CreateSchema(now)) {
+      mDB->Close();
+      if (QFileInfo::exists(mPath)) {
+        QFile::remove(mPath + QStringLiteral("-journal"));
+        QFile::remove(mPath);
+      }
+      mDB->ClearError();
+      mState = OpenState::CreateFailed;
+      ShowFatal(kCreateFailedText);
+      return;
+    }
+    mState = OpenState::Created;
+    return;
+  }
+
+  auto fail = [this] {
+    mDB->Close();
+    mDB->ClearError();
+    mState = OpenState::OpenFailed;
+    ShowFatal(kOpenFailedText);
+  };
+  if (!mDB->Connect(mPath)) return fail();
+
+  // Reading first proves the file is a sound SQLite database before anything is written.
+  SqlStatement check = mDB->Prepare("PRAGMA quick_check");
+  if (check.Next() != SqlStatement::Step::Row || check.Value(0).toString() != QLatin1String("ok")) return fail();
+  check = {};
+  SqlStatement count = mDB->Prepare("SELECT COUNT(*) FROM sqlite_master");
+  if (count.Next() != SqlStatement::Step::Row) return fail();
+  const bool empty = count.Value(0).toInt() == 0;
+  count = {};
+
+  if (empty) {
+    // A file left empty (by a creation that never got going) takes the schema now.
+    if (!CreateSchema(now)) return fail();
+    mState = OpenState::Created;
+    return;
+  }
+
+  QString version;
+  bool hasVersionTable = false;
+  {
+    SqlStatement has = mDB->Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'Version'");
+    if (!has.IsValid()) return fail();
+    const SqlStatement::Step step = has.Next();
+    if (step == SqlStatement::Step::Error) return fail();
+    hasVersionTable = step == SqlStatement::Step::Row;
+  }
+  if (hasVersionTable) {
+    SqlStatement select = mDB->Prepare("SELECT VersionNumber FROM Version");
+    const SqlStatement::Step step = select.Next();
+    if (step == SqlStatement::Step::Error) return fail();
+    if (step == SqlStatement::Step::Row) version = StoredText(select.Value(0));
+  }
+
+  if (version == QLatin1String("1.0") || version == QLatin1String("2.0") || version == QLatin1String("2.0.1") ||
+      version == QLatin1String("2.0.2")) {
+    if (!Upgrade(version, now)) {
+      ReportError();
+      return fail();
+    }
+  }
+  // Any other version (the current one, none, or a newer one) is left as it is.
+  mDB->ClearError();
+  mState = OpenState::Opened;
+}
+
+bool PrefsDatabaseClass::CreateSchema(const QString& now) {
+  if (!mDB->Begin()) return false;
+  bool ok = mDB->Execute("CREATE TABLE Version (VersionNumber TEXT, Timestamp TEXT DEFAULT CURRENT_TIMESTAMP)");
+  if (ok) {
+    SqlStatement insert = mDB->Prepare("INSERT INTO Version (VersionNumber, Timestamp) VALUES (?1, ?2)");
+    ok = insert.BindText(1, kSchemaVersion).BindText(2, now).Run();
+  }
+  for (const char* sql : kCreateTables)
+    if (ok) ok = mDB->Execute(sql);
+  // Same statements as the upgrade, without "IF NOT EXISTS" so the stored text stays plain.
+  const char* const winnable[] = {
+      "CREATE TABLE UnsyncedWinnableGames (GameName TEXT, Code1 TEXT, Code2 TEXT)",
+      "CREATE INDEX Index_UnsyncedWinnableGames ON UnsyncedWinnableGames (GameName)",
+      "CREATE TABLE WinnableGames (GameName TEXT, GameNumber NUMERIC, IsWon NUMERIC)",
+      "CREATE UNIQUE INDEX Index_WinnableGames ON WinnableGames (GameName,GameNumber)",
+  };
+  for (const char* sql : winnable)
+    if (ok) ok = mDB->Execute(sql);
+  if (!ok) {
+    mDB->Rollback();
+    return false;
+  }
+  return mDB->Commit();
+}
+
+bool PrefsDatabaseClass::Upgrade(const QString& storedVersion, const QString& now) {
+  // Adds a column only when it is missing, so a file upgraded half-way before goes on.
+  auto addColumn = [this](const char* table, const char* column) {
+    SqlStatement has = mDB->Prepare("SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2");
+    has.BindText(1, QLatin1String(table)).BindText(2, QLatin1String(column));
+    const SqlStatement::Step step = has.Next();
+    if (step == SqlStatement::Step::Error) return false;
+    if (step == SqlStatement::Step::Row) return true;
+    const QByteArray sql = QByteArray("ALTER TABLE ") + table + " ADD COLUMN " + column + " NUMERIC";
+    return mDB->Execute(sql.constData());
+  };
+
+  const bool from10 = storedVersion == QLatin1String("1.0");
+  const bool from20 = from10 || storedVersion == QLatin1String("2.0");
+  const bool from201 = storedVersion == QLatin1String("2.0.1");
+
+  if (!mDB->Begin()) return false;
+  bool ok = true;
+  if (from10) {
+    ok = addColumn("SaveGame", "GameNumber") && addColumn("SaveGame", "IsWinnable");
+    for (const char* sql : kCreateWinnableTables)
+      if (ok) ok = mDB->Execute(sql);
+  }
+  if (ok && from20) ok = addColumn("Stats", "WinnableGamesWins");
+  if (ok && from201) {
+    SqlStatement pref = mDB->Prepare(
+        "INSERT INTO Prefs (PrefName, Timestamp, PrefValue) VALUES ('LastSyncTime', ?1, 0) "
+        "ON CONFLICT(PrefName) DO UPDATE SET Timestamp = excluded.Timestamp, PrefValue = excluded.PrefValue");
+    ok = pref.BindText(1, now).Run();
+  }
+  if (ok) ok = addColumn("Stats", "FewestWinMoves") && addColumn("Stats", "MostWinMoves");
+  // A game saved by an earlier version is never restored.
+  if (ok) ok = mDB->Execute("DELETE FROM SaveGame");
+  if (ok) {
+    SqlStatement update = mDB->Prepare("UPDATE Version SET VersionNumber = ?1, Timestamp = ?2");
+    ok = update.BindText(1, kSchemaVersion).BindText(2, now).Run();
+  }
+  if (!ok) {
+    mDB->Rollback();
+    return false;
+  }
+  if (!mDB->Commit()) return false;
+  // Compacting is a nicety: the upgrade stands whether or not it works.
+  mDB->Execute("VACUUM");
+  mDB->ClearError();
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------
+// Preferences
+
+void PrefsDatabaseClass::SetPref(const QString& name, const QVariant& value) {
+  if (!IsOpen()) return;
+  SqlStatement s = mDB->Prepare(
+      "INSERT INTO Prefs (PrefName, Timestamp, PrefValue) VALUES (?1, ?2, ?3) "
+      "ON CONFLICT(PrefName) DO UPDATE SET Timestamp = excluded.Timestamp, PrefValue = excluded.PrefValue");
+  s.BindText(1, name).BindText(2, NowText()).Bind(3, value).Run();
+  ReportError();
+}
+
+QVariant PrefsDatabaseClass::GetPref(const QString& name) {
+  if (!IsOpen()) return {};
+  QVariant result;
+  {
+    SqlStatement s = mDB->Prepare("SELECT PrefValue FROM Prefs WHERE PrefName = ?1");
+    s.BindText(1, name);
+    if (s.Next() == SqlStatement::Step::Row) result = s.Value(0);
+  }
+  ReportError();
+  return result;
+}
+
+// ---------------------------------------------------------------------------------------
+// Statistics
+
+void PrefsDatabaseClass::SetStats(const QString& name, const StatClass& record) {
+  if (!IsOpen()) return;
+  {
+    static const QByteArray sql = StatsUpsertSql().toLatin1();
+    SqlStatement s = mDB->Prepare(sql.constData());
+    s.BindText(1, name).BindText(2, NowText());
+    int i = 3;
+    for (const StatColumn& c : kStatColumns) s.BindInt(i++, record.*(c.field));
+    s.Run();
+  }
+  ReportError();
+}
+
+StatClass PrefsDatabaseClass::GetStats(const QString& name) {
+  StatClass record;
+  if (!IsOpen()) return record;
+  {
+    static const QByteArray sql = StatsSelectSql().toLatin1();
+    SqlStatement s = mDB->Prepare(sql.constData());
+    s.BindText(1, name);
+    if (s.Next() == SqlStatement::Step::Row) {
+      int i = 0;
+      for (const StatColumn& c : kStatColumns) {
+        // A NULL, a value of the wrong kind or an impossible count reads as 0.
+        const std::optional<qint32> v = StoredInt(s.Value(i++));
+        qint32 n = v.value_or(0);
+        if (!c.mayBeNegative && n < 0) n = 0;
+        if (c.field == &StatClass::mCurrentStreakDirection && n > 2) n = 0;
+        record.*(c.field) = n;
+      }
+    }
+  }
+  ReportError();
+  return record;
+}
+
+void PrefsDatabaseClass::ClearStats(const QString& name) { SetStats(name, StatClass()); }
+
+// ---------------------------------------------------------------------------------------
+// Saved games
+
+void PrefsDatabaseClass::SetSaveGame(const QString& name, const QByteArray& block, qint32 gameNumber,
+                                     bool isWinnable) {
+  if (!IsOpen() || block.isNull()) return;
+  {
+    // One statement, so a failed write leaves the earlier saved game as it was.
+    SqlStatement s = mDB->Prepare(
+        "INSERT INTO SaveGame (GameName, Timestamp, GameData, GameNumber, IsWinnable) VALUES (?1, ?2, ?3, ?4, ?5) "
+        "ON CONFLICT(GameName) DO UPDATE SET Timestamp = excluded.Timestamp, GameData = excluded.GameData, "
+        "GameNumber = excluded.GameNumber, IsWinnable = excluded.IsWinnable");
+    s.BindText(1, name)
+        .BindText(2, NowText())
+        .BindText(3, EncodeBase64Lines(block, 76))
+        .BindInt(4, gameNumber)
+        .BindInt(5, isWinnable ? 1 : 0)
+        .Run();
+  }
+  ReportError();
+}
+
+bool PrefsDatabaseClass::GetSaveGame(const QString& name, QByteArray& block, QDateTime& savedAt,
+                                     qint32& gameNumber, bool& isWinnable) {
+  block = QByteArray("");
+  savedAt = QDateTime();
+  gameNumber = 0;
+  if (!IsOpen()) return false;
+
+  bool found = false;
+  bool readable = false;
+  QByteArray data;
+  QDateTime when;
+  qint32 number = 0;
+  bool winnable = false;
+  if (mDB->Begin()) {
+    {
+      SqlStatement s =
+          mDB->Prepare("SELECT GameData, Timestamp, GameNumber, IsWinnable FROM SaveGame WHERE GameName = ?1");
+      s.BindText(1, name);
+      if (s.Next() == SqlStatement::Step::Row) {
+        found = true;
+        readable = DecodeBase64(StoredText(s.Value(0)), data);
+        when = QDateTime::fromString(StoredText(s.Value(1)), QLatin1String(kDateTimeFormat));
+        number = StoredInt(s.Value(2)).value_or(0);
+        winnable = StoredInt(s.Value(3)).value_or(0) != 0;
+      }
+    }
+    if (found && !mDB->HasError()) {
+      SqlStatement del = mDB->Prepare("DELETE FROM SaveGame WHERE GameName = ?1");
+      del.BindText(1, name).Run();
+    }
+    if (mDB->HasError())
+      mDB->Rollback();
+    else
+      mDB->Commit();
+  }
+  // After any database failure the row stays where it was, for a later try.
+  const bool ok = found && readable && !mDB->HasError();
+  ReportError();
+  if (!ok) return false;
+  block = data;
+  savedAt = when;
+  gameNumber = number;
+  isWinnable = winnable;
+  return true;
+}
+
+void PrefsDatabaseClass::ClearSaveGame(const QString& name) {
+  if (!IsOpen()) return;
+  {
+    SqlStatement s = mDB->Prepare("DELETE FROM SaveGame WHERE GameName = ?1");
+    s.BindText(1, name).Run();
+  }
+  ReportError();
+}
+
+// ---------------------------------------------------------------------------------------
+// Favourites
+
+QStringList PrefsDatabaseClass::GetFavorites() {
+  QStringList names;
+  if (!IsOpen()) return names;
+  {
+    SqlStatement s = mDB->Prepare("SELECT GameName FROM Favorites ORDER BY GameName ASC");
+    while (s.Next() == SqlStatement::Step::Row)
+      if (!s.IsNull(0)) names << StoredText(s.Value(0));
+  }
+  ReportError();
+  return names;
+}
+
+void PrefsDatabaseClass::AddFavorite(const QString& name) {
+  if (!IsOpen()) return;
+  {
+    SqlStatement s = mDB->Prepare("INSERT OR IGNORE INTO Favorites (GameName, Timestamp) VALUES (?1, ?2)");
+    s.BindText(1, name).BindText(2, NowText()).Run();
+  }
+  ReportError();
+}
+
+void PrefsDatabaseClass::DeleteFavorite(const QString& name) {
+  if (!IsOpen()) return;
+  {
+    SqlStatement s = mDB->Prepare("DELETE FROM Favorites WHERE GameName = ?1");
+    s.BindText(1, name).Run();
+  }
+  ReportError();
+}
+
+bool PrefsDatabaseClass::IsFavorite(const QString& name) {
+  return GetFavorites().contains(name, Qt::CaseInsensitive);
+}
+
+void PrefsDatabaseClass::ClearFavorites() {
+  if (!IsOpen()) return;
+  mDB->Execute("DELETE FROM Favorites");
+  ReportError();
+}
+
+// ---------------------------------------------------------------------------------------
+// Recent games
+
+void PrefsDatabaseClass::AddRecentGame(const QString& name) {
+  if (!IsOpen()) return;
+  if (mDB->Begin()) {
+    QStringList list{name};
+    {
+      SqlStatement s = mDB->Prepare("SELECT GameName FROM RecentGames ORDER BY Sequence ASC");
+      while (s.Next() == SqlStatement::Step::Row) {
+        if (s.IsNull(0)) continue;
+        const QString stored = StoredText(s.Value(0));
+        if (!list.contains(stored, Qt::CaseInsensitive)) list << stored;
+      }
+    }
+    if (!mDB->HasError()) mDB->Execute("DELETE FROM RecentGames");
+    if (!mDB->HasError()) {
+      SqlStatement insert = mDB->Prepare("INSERT INTO RecentGames (GameName, Sequence) VALUES (?1, ?2)");
+      for (int i = 0; i < list.size() && i < kMaxRecentGames && !mDB->HasError(); ++i) {
+        insert.Reset();
+        insert.BindText(1, list[i]).BindInt(2, i).Run();
+      }
+    }
+    // The list is rewritten whole or not at all.
+    if (mDB->HasError())
+      mDB->Rollback();
+    else
+      mDB->Commit();
+  }
+  ReportError();
+}
+
+QStringList PrefsDatabaseClass::GetRecentGames() {
+  QStringList names;
+  if (!IsOpen()) return names;
+  {
+    SqlStatement s = mDB->Prepare("SELECT GameName FROM RecentGames ORDER BY Sequence ASC");
+    while (s.Next() == SqlStatement::Step::Row)
+      if (!s.IsNull(0)) names << StoredText(s.Value(0));
+  }
+  ReportError();
+  return names;
+}
+
+void PrefsDatabaseClass::ClearRecentGames() {
+  if (!IsOpen()) return;
+  mDB->Execute("DELETE FROM RecentGames");
+  ReportError();
+}
+
+void PrefsDatabaseClass::DeleteRecentGame(const QString& name) {
+  if (!IsOpen()) return;
+  {
+    SqlStatement s = mDB->Prepare("DELETE FROM RecentGames WHERE GameName = ?1");
+    s.BindText(1, name).Run();
+  }
+  ReportError();
+}
+
+// ---------------------------------------------------------------------------------------
+// Card sizes
+
+void PrefsDatabaseClass::SetCardSize(const QString& name, qint32 size) {
+  if (!IsOpen()) return;
+  {
+    SqlStatement s = mDB->Prepare(
+        "INSERT INTO CardSizes (GameName, Timestamp, CardSize) VALUES (?1, ?2, ?3) "
+        "ON CONFLICT(GameName) DO UPDATE SET Timestamp = excluded.Timestamp, CardSize = excluded.CardSize");
+    s.BindText(1, name).BindText(2, NowText()).BindInt(3, size).Run();
+  }
+  ReportError();
+}
+
+qint32 PrefsDatabaseClass::GetCardSize(const QString& name) {
+  if (!IsOpen()) return 0;
+  qint32 size = 0;
+  {
+    SqlStatement s = mDB->Prepare("SELECT CardSize FROM CardSizes WHERE GameName = ?1");
+    s.BindText(1, name);
+    if (s.Next() == SqlStatement::Step::Row) size = StoredInt(s.Value(0)).value_or(0);
+  }
+  ReportError();
+  // Anything but small, medium or large lets the game's own default apply.
+  return size >= 1 && size <= 3 ? size : 0;
+}
+
+// ---------------------------------------------------------------------------------------
+// Known winnable deals
+
+void PrefsDatabaseClass::AddWinnableGame(const QString& name, qint32 dealNumber, bool isWon) {
+  if (!IsOpen()) return;
+  {
+    SqlStatement s =
+        mDB->Prepare("INSERT OR IGNORE INTO WinnableGames (GameName, GameNumber, IsWon) VALUES (?1, ?2, ?3)");
+    s.BindText(1, name).BindInt(2, dealNumber).BindInt(3, isWon ? 1 : 0).Run();
+  }
+  ReportError();
+}
+
+void PrefsDatabaseClass::AddWinnableGames(const QString& name, const QList<qint32>& dealNumbers) {
+  if (!IsOpen()) return;
+  if (mDB->Begin()) {
+    {
+      SqlStatement s =
+          mDB->Prepare("INSERT OR IGNORE INTO WinnableGames (GameName, GameNumber, IsWon) VALUES (?1, ?2, 0)");
+      // A row that fails does not stop the ones after it.
+      for (qint32 deal : dealNumbers) {
+        s.Reset();
+        s.BindText(1, name).BindInt(2, deal).Run();
+      }
+    }
+    mDB->Commit();
+  }
+  ReportError();
+}
+
+QList<qint32> PrefsDatabaseClass::GetWinnableGames(const QString& name) {
+  QList<qint32> deals;
+  if (!IsOpen()) return deals;
+  {
+    SqlStatement s = mDB->Prepare(
+        "SELECT GameNumber FROM WinnableGames WHERE GameName = ?1 AND IsWon = 0 ORDER BY GameNumber ASC");
+    s.BindText(1, name);
+    while (s.Next() == SqlStatement::Step::Row)
+      if (auto n = StoredInt(s.Value(0))) deals << *n;
+  }
+  ReportError();
+  return deals;
+}
+
+namespace {
+qint32 CountRows(SqlConnection& db, const char* sql, const QString& name) {
+  SqlStatement s = db.Prepare(sql);
+  s.BindText(1, name);
+  if (s.Next() != SqlStatement::Step::Row) return 0;
+  return StoredInt(s.Value(0)).value_or(0);
+}
+}  // namespace
+
+qint32 PrefsDatabaseClass::GetWinnableGameTotalCount(const QString& name) {
+  if (!IsOpen()) return 0;
+  const qint32 n =
+      CountRows(*mDB, "SELECT COUNT(GameName) AS TotalNumGames FROM WinnableGames WHERE GameName = ?1", name);
+  ReportError();
+  return n;
+}
+
+qint32 PrefsDatabaseClass::GetWinnableGameWonCount(const QString& name) {
+  if (!IsOpen()) return 0;
+  const qint32 n = CountRows(
+      *mDB, "SELECT COUNT(GameName) AS TotalNumGames FROM WinnableGames WHERE GameName = ?1 AND IsWon = 1", name);
+  ReportError();
+  return n;
+}
+
+qint32 PrefsDatabaseClass::GetWinnableGameUnwonCount(const QString& name) {
+  if (!IsOpen()) return 0;
+  const qint32 n = CountRows(
+      *mDB, "SELECT COUNT(GameName) AS TotalNumGames FROM WinnableGames WHERE GameName = ?1 AND IsWon = 0", name);
+  ReportError();
+  return n;
+}
+
+void PrefsDatabaseClass::MarkWinnableGameAsWon(const QString& name, qint32 dealNumber) {
+  if (!IsOpen()) return;
+  {
+    SqlStatement s =
+        mDB->Prepare("UPDATE OR IGNORE WinnableGames SET IsWon = 1 WHERE GameName = ?1 AND GameNumber = ?2");
+    s.BindText(1, name).BindInt(2, dealNumber).Run();
+  }
+  ReportError();
+}
+
+void PrefsDatabaseClass::ClearWinnableGamesWon(const QString& name) {
+  if (!IsOpen()) return;
+  {
+    SqlStatement s = mDB->Prepare("UPDATE OR IGNORE WinnableGames SET IsWon = 0 WHERE GameName = ?1 AND IsWon = 1");
+    s.BindText(1, name).Run();
+  }
+  ReportError();
+}
+
+// ---------------------------------------------------------------------------------------
+// Won deals waiting for upload
+
+void PrefsDatabaseClass::AddUnsyncedWinnableGame(const QString& name, qint32 dealNumber) {
+  if (!IsOpen()) return;
+  {
+    SqlStatement s = mDB->Prepare("INSERT INTO UnsyncedWinnableGames (GameName, Code1) VALUES (?1, ?2)");
+    s.BindText(1, name).BindText(2, EncodeDealNumber(dealNumber)).Run();
+  }
+  ReportError();
+}
+
+QList<qint32> PrefsDatabaseClass::GetUnsyncedWinnableGames(const QString& name) {
+  QList<qint32> deals;
+  if (!IsOpen()) return deals;
+  // A busy file gets two more tries straight away.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (attempt > 0) mDB->ClearError();
+    deals.clear();
+    SqlStatement s = mDB->Prepare("SELECT Code1 FROM UnsyncedWinnableGames WHERE GameName = ?1");
+    s.BindText(1, name);
+    SqlStatement::Step step;
+    while ((step = s.Next()) == SqlStatement::Step::Row)
+      if (auto n = DecodeDealNumber(s.Value(0))) deals << *n;
+    if (step == SqlStatement::Step::Done) break;
+  }
+  if (mDB->HasError()) deals.clear();
+  ReportError();
+  return deals;
+}
+
+qint32 PrefsDatabaseClass::GetUnsyncedWinnableGameCount(const QString& name) {
+  if (!IsOpen()) return 0;
+  const qint32 n = CountRows(*mDB, "SELECT COUNT(*) FROM UnsyncedWinnableGames WHERE GameName = ?1", name);
+  ReportError();
+  return n;
+}
+
+void PrefsDatabaseClass::RecordUploadedWinnableGames(const QString& name, const QList<qint32>& sentDealNumbers) {
+  if (!IsOpen()) return;
+  if (mDB->Begin()) {
+    struct Queued {
+      qint64 rowId;
+      std::optional<qint32> deal;
+    };
+    QList<Queued> queued;
+    {
+      SqlStatement s = mDB->Prepare("SELECT rowid, Code1 FROM UnsyncedWinnableGames WHERE GameName = ?1");
+      s.BindText(1, name);
+      while (s.Next() == SqlStatement::Step::Row)
+        queued.append({s.Value(0).toLongLong(), DecodeDealNumber(s.Value(1))});
+    }
+    SqlStatement add =
+        mDB->Prepare("INSERT OR IGNORE INTO WinnableGames (GameName, GameNumber, IsWon) VALUES (?1, ?2, 1)");
+    SqlStatement del = mDB->Prepare("DELETE FROM UnsyncedWinnableGames WHERE rowid = ?1");
+    for (qint32 deal : sentDealNumbers) {
+      if (mDB->HasError()) break;
+      add.Reset();
+      add.BindText(1, name).BindInt(2, deal).Run();
+      // One queue entry per number sent: a deal queued twice and sent once stays once.
+      for (Queued& q : queued) {
+        if (q.deal != deal) continue;
+        del.Reset();
+        del.BindInt(1, q.rowId).Run();
+        q.deal.reset();
+        break;
+      }
+    }
+    if (mDB->HasError())
+      mDB->Rollback();
+    else
+      mDB->Commit();
+  }
+  ReportError();
+}
+
+void PrefsDatabaseClass::DeleteUnsyncedWinnableGamesForGame(const QString& name) {
+  if (!IsOpen()) return;
+  {
+    SqlStatement s = mDB->Prepare("DELETE FROM UnsyncedWinnableGames WHERE GameName = ?1");
+    s.BindText(1, name).Run();
+  }
+  ReportError();
+}
+
+void PrefsDatabaseClass::DeleteUnsyncedWinnableGames() {
+  if (!IsOpen()) return;
+  mDB->Execute("DELETE FROM UnsyncedWinnableGames");
+  ReportError();
+}
+
+// ---------------------------------------------------------------------------------------
+// Reading preference values
+
+bool PrefToBool(const QVariant& value, bool fallback) {
+  switch (value.typeId()) {
+    case QMetaType::Bool:
+      return value.toBool();
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+      return value.toLongLong() != 0;
+    case QMetaType::QString:
+    case QMetaType::QByteArray: {
+      const QString text = StoredText(value).trimmed();
+      if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || text == QLatin1String("1")) return true;
+      if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 || text == QLatin1String("0")) return false;
+      return fallback;
+    }
+    default:
+      return fallback;
+  }
+}
+
+std::optional<qint32> PrefToInt(const QVariant& value) {
+  switch (value.typeId()) {
+    case QMetaType::Bool:
+      return value.toBool() ? 1 : 0;
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+      return StoredInt(value);
+    case QMetaType::QString:
+    case QMetaType::QByteArray: {
+      bool ok = false;
+      const int n = StoredText(value).trimmed().toInt(&ok);
+      if (ok) return n;
+      return std::nullopt;
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<QColor> PrefToColor(const QVariant& value) {
+  if (value.typeId() == QMetaType::QColor) {
+    const QColor c = value.value<QColor>();
+    if (c.isValid()) return c;
+    return std::nullopt;
+  }
+  qint64 packed = -1;
+  if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong) {
+    packed = value.toLongLong();
+  } else if (value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray) {
+    QString text = StoredText(value).trimmed();
+    bool ok = false;
+    if (text.startsWith(QLatin1String("&h"), Qt::CaseInsensitive)) {
+      packed = text.mid(2).toLongLong(&ok, 16);
+    } else if (text.startsWith(QLatin1Char('#'))) {
+      packed = text.mid(1).toLongLong(&ok, 16);
+    } else {
+      packed = text.toLongLong(&ok, 10);
+    }
+    if (!ok) return std::nullopt;
+  }
+  if (packed < 0 || packed > 0xFFFFFF) return std::nullopt;
+  return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | static_cast<quint32>(packed)));
+}

@@ -1,0 +1,243 @@
+#include "storage/SqlDatabase.h"
+
+#include <QColor>
+#include <QFile>
+#include <sqlite3.h>
+
+#include <limits>
+
+namespace {
+// A locked file waits this long before the call fails.
+constexpr int kBusyTimeoutMs = 2000;
+}  // namespace
+
+SqlStatement::SqlStatement(SqlStatement&& other) noexcept : mOwner(other.mOwner), mStmt(other.mStmt) {
+  other.mStmt = nullptr;
+}
+
+SqlStatement& SqlStatement::operator=(SqlStatement&& other) noexcept {
+  if (this != &other) {
+    if (mStmt) sqlite3_finalize(mStmt);
+    mOwner = other.mOwner;
+    mStmt = other.mStmt;
+    other.mStmt = nullptr;
+  }
+  return *this;
+}
+
+SqlStatement::~SqlStatement() {
+  if (mStmt) sqlite3_finalize(mStmt);
+}
+
+SqlStatement& SqlStatement::BindText(int index, const QString& text) {
+  if (!mStmt) return *this;
+  const QByteArray utf8 = text.toUtf8();
+  const int rc = sqlite3_bind_text(mStmt, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+  if (rc != SQLITE_OK) mOwner->NoteError(rc);
+  return *this;
+}
+
+SqlStatement& SqlStatement::BindInt(int index, qint64 value) {
+  if (!mStmt) return *this;
+  const int rc = sqlite3_bind_int64(mStmt, index, value);
+  if (rc != SQLITE_OK) mOwner->NoteError(rc);
+  return *this;
+}
+
+SqlStatement& SqlStatement::Bind(int index, const QVariant& value) {
+  if (!mStmt) return *this;
+  int rc = SQLITE_OK;
+  if (!value.isValid() || value.isNull()) {
+    rc = sqlite3_bind_null(mStmt, index);
+  } else {
+    switch (value.typeId()) {
+      case QMetaType::Bool:
+        rc = sqlite3_bind_int64(mStmt, index, value.toBool() ? 1 : 0);
+        break;
+      case QMetaType::Int:
+      case QMetaType::UInt:
+      case QMetaType::LongLong:
+      case QMetaType::Short:
+      case QMetaType::UShort:
+      case QMetaType::Char:
+      case QMetaType::SChar:
+      case QMetaType::UChar:
+      case QMetaType::Long:
+        rc = sqlite3_bind_int64(mStmt, index, value.toLongLong());
+        break;
+      case QMetaType::ULongLong:
+      case QMetaType::ULong:
+        rc = sqlite3_bind_int64(mStmt, index, static_cast<qint64>(value.toULongLong()));
+        break;
+      case QMetaType::Double:
+      case QMetaType::Float:
+        rc = sqlite3_bind_double(mStmt, index, value.toDouble());
+        break;
+      case QMetaType::QColor:
+        rc = sqlite3_bind_int64(mStmt, index, value.value<QColor>().rgb() & 0xFFFFFF);
+        break;
+      case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        rc = sqlite3_bind_blob(mStmt, index, bytes.constData(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+        break;
+      }
+      default:
+        return BindText(index, value.toString());
+    }
+  }
+  if (rc != SQLITE_OK) mOwner->NoteError(rc);
+  return *this;
+}
+
+SqlStatement::Step SqlStatement::Next() {
+  if (!mStmt) return Step::Error;
+  const int rc = sqlite3_step(mStmt);
+  if (rc == SQLITE_ROW) return Step::Row;
+  if (rc == SQLITE_DONE) return Step::Done;
+  mOwner->NoteError(rc);
+  return Step::Error;
+}
+
+bool SqlStatement::Run() {
+  Step step;
+  while ((step = Next()) == Step::Row) {
+  }
+  return step == Step::Done;
+}
+
+void SqlStatement::Reset() {
+  if (!mStmt) return;
+  sqlite3_reset(mStmt);
+  sqlite3_clear_bindings(mStmt);
+}
+
+bool SqlStatement::IsNull(int column) const {
+  return !mStmt || sqlite3_column_type(mStmt, column) == SQLITE_NULL;
+}
+
+QVariant SqlStatement::Value(int column) const {
+  if (!mStmt) return {};
+  switch (sqlite3_column_type(mStmt, column)) {
+    case SQLITE_INTEGER: {
+      const qint64 v = sqlite3_column_int64(mStmt, column);
+      if (v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max())
+        return QVariant(static_cast<int>(v));
+      return QVariant(static_cast<qlonglong>(v));
+    }
+    case SQLITE_FLOAT:
+      return QVariant(sqlite3_column_double(mStmt, column));
+    case SQLITE_TEXT: {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(mStmt, column));
+      return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(mStmt, column)));
+    }
+    case SQLITE_BLOB: {
+      const auto* data = static_cast<const char*>(sqlite3_column_blob(mStmt, column));
+      return QVariant(QByteArray(data, sqlite3_column_bytes(mStmt, column)));
+    }
+    default:
+      return {};
+  }
+}
+
+SqlConnection::~SqlConnection() { Close(); }
+
+bool SqlConnection::CreateFile(const QString& path) {
+  Close();
+  // EXCLUSIVE-style guard: never open (and so never write into) a file that appeared.
+  if (QFile::exists(path)) {
+    NoteError(SQLITE_CANTOPEN, QStringLiteral("file exists"));
+    return false;
+  }
+  const int rc = sqlite3_open_v2(path.toUtf8().constData(), &mDb,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (rc != SQLITE_OK) {
+    NoteError(rc, mDb ? QString::fromUtf8(sqlite3_errmsg(mDb)) : QString::fromUtf8(sqlite3_errstr(rc)));
+    Close();
+    return false;
+  }
+  sqlite3_busy_timeout(mDb, kBusyTimeoutMs);
+  sqlite3_extended_result_codes(mDb, 0);
+  return true;
+}
+
+bool SqlConnection::Connect(const QString& path) {
+  Close();
+  const int rc = sqlite3_open_v2(path.toUtf8().constData(), &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                                 nullptr);
+  if (rc != SQLITE_OK) {
+    NoteError(rc, mDb ? QString::fromUtf8(sqlite3_errmsg(mDb)) : QString::fromUtf8(sqlite3_errstr(rc)));
+    Close();
+    return false;
+  }
+  sqlite3_busy_timeout(mDb, kBusyTimeoutMs);
+  if (sqlite3_db_readonly(mDb, "main") == 1) {
+    NoteError(SQLITE_READONLY, QStringLiteral("the file is read-only"));
+    Close();
+    return false;
+  }
+  return true;
+}
+
+void SqlConnection::Close() {
+  if (!mDb) return;
+  sqlite3_close_v2(mDb);
+  mDb = nullptr;
+}
+
+SqlStatement SqlConnection::Prepare(const char* sql) {
+  if (!mDb) {
+    NoteError(SQLITE_MISUSE, QStringLiteral("the preferences file is not open"));
+    return {};
+  }
+  sqlite3_stmt* stmt = nullptr;
+  const int rc = sqlite3_prepare_v2(mDb, sql, -1, &stmt, nullptr);
+  if (rc != SQLITE_OK) {
+    NoteError(rc);
+    if (stmt) sqlite3_finalize(stmt);
+    return {};
+  }
+  return SqlStatement(this, stmt);
+}
+
+bool SqlConnection::Execute(const char* sql) {
+  if (!mDb) {
+    NoteError(SQLITE_MISUSE, QStringLiteral("the preferences file is not open"));
+    return false;
+  }
+  const int rc = sqlite3_exec(mDb, sql, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) {
+    NoteError(rc);
+    return false;
+  }
+  return true;
+}
+
+bool SqlConnection::Begin() { return Execute("BEGIN IMMEDIATE"); }
+
+bool SqlConnection::Commit() {
+  if (!InTransaction()) return true;
+  if (Execute("COMMIT")) return true;
+  Rollback();
+  return false;
+}
+
+void SqlConnection::Rollback() {
+  if (mDb && InTransaction()) sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+bool SqlConnection::InTransaction() const { return mDb && sqlite3_get_autocommit(mDb) == 0; }
+
+void SqlConnection::ClearError() {
+  mErrorCode = 0;
+  mErrorMessage.clear();
+}
+
+void SqlConnection::NoteError(int code) {
+  NoteError(code, mDb ? QString::fromUtf8(sqlite3_errmsg(mDb)) : QString::fromUtf8(sqlite3_errstr(code)));
+}
+
+void SqlConnection::NoteError(int code, const QString& message) {
+  if (mErrorCode != 0 || code == 0) return;
+  mErrorCode = code;
+  mErrorMessage = message;
+}

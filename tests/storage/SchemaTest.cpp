@@ -1,0 +1,299 @@
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QProcess>
+#include <unistd.h>
+#include <sys/wait.h>
+
+#include "tests/storage/StorageTestSupport.h"
+
+namespace {
+
+const QStringList kSchema = {
+    "CREATE TABLE Version (VersionNumber TEXT, Timestamp TEXT DEFAULT CURRENT_TIMESTAMP);",
+    "CREATE TABLE Stats (GameName TEXT UNIQUE, Timestamp TEXT DEFAULT CURRENT_TIMESTAMP, TotalGameTime NUMERIC, "
+    "TotalWinTime NUMERIC, CurrentStreak NUMERIC, CurrentStreakDirection NUMERIC, HighestScore NUMERIC, "
+    "LongestLossStreak NUMERIC, LongestWinStreak NUMERIC, LongestWinTime NUMERIC, LowestScore NUMERIC, Score "
+    "NUMERIC, ShortestWinTime NUMERIC, Total NUMERIC, TotalWithoutUndo NUMERIC, Wins NUMERIC, WinnableGamesWins "
+    "NUMERIC, FewestWinMoves NUMERIC, MostWinMoves NUMERIC);",
+    "CREATE TABLE Favorites (GameName TEXT UNIQUE, Timestamp TEXT DEFAULT CURRENT_TIMESTAMP);",
+    "CREATE TABLE Prefs (PrefName TEXT UNIQUE, Timestamp TEXT DEFAULT CURRENT_TIMESTAMP, PrefValue BLOB);",
+    "CREATE TABLE SaveGame (GameName TEXT UNIQUE, Timestamp TEXT DEFAULT CURRENT_TIMESTAMP, GameData BLOB, "
+    "GameNumber NUMERIC, IsWinnable NUMERIC);",
+    "CREATE TABLE CardSizes (GameName TEXT UNIQUE, Timestamp TEXT DEFAULT CURRENT_TIMESTAMP, CardSize NUMERIC);",
+    "CREATE TABLE RecentGames (GameName TEXT UNIQUE, Sequence NUMERIC);",
+    "CREATE TABLE UnsyncedWinnableGames (GameName TEXT, Code1 TEXT, Code2 TEXT);",
+    "CREATE INDEX Index_UnsyncedWinnableGames ON UnsyncedWinnableGames (GameName);",
+    "CREATE TABLE WinnableGames (GameName TEXT, GameNumber NUMERIC, IsWon NUMERIC);",
+    "CREATE UNIQUE INDEX Index_WinnableGames ON WinnableGames (GameName,GameNumber);",
+};
+
+const QStringList kObjects = {
+    "index|Index_UnsyncedWinnableGames", "index|Index_WinnableGames", "table|CardSizes",
+    "table|Favorites",  "table|Prefs", "table|RecentGames", "table|SaveGame", "table|Stats",
+    "table|UnsyncedWinnableGames", "table|Version", "table|WinnableGames",
+};
+
+// The file as an earlier version of the program left it.
+QString OldSchema(const QString& version) {
+  const bool v1 = version == "1.0";
+  const bool v20 = version == "2.0";
+  QString stats =
+      "CREATE TABLE Stats (GameName TEXT UNIQUE, Timestamp TEXT DEFAULT CURRENT_TIMESTAMP, TotalGameTime NUMERIC, "
+      "TotalWinTime NUMERIC, CurrentStreak NUMERIC, CurrentStreakDirection NUMERIC, HighestScore NUMERIC, "
+      "LongestLossStreak NUMERIC, LongestWinStreak NUMERIC, LongestWinTime NUMERIC, LowestScore NUMERIC, Score "
+      "NUMERIC, ShortestWinTime NUMERIC, Total NUMERIC, TotalWithoutUndo NUMERIC, Wins NUMERIC";
+  stats += (v1 || v20) ? ");" : ", WinnableGamesWins NUMERIC);";
+  QString sql =
+      "CREATE TABLE Version (VersionNumber TEXT, Timestamp TEXT DEFAULT CURRENT_TIMESTAMP);"
+      "INSERT INTO Version VALUES ('" + version + "', '2009-01-02 03:04:05');" + stats +
+      "CREATE TABLE Favorites (GameName TEXT UNIQUE, Timestamp TEXT DEFAULT CURRENT_TIMESTAMP);"
+      "CREATE TABLE Prefs (PrefName TEXT UNIQUE, Timestamp TEXT DEFAULT CURRENT_TIMESTAMP, PrefValue BLOB);"
+      "CREATE TABLE CardSizes (GameName TEXT UNIQUE, Timestamp TEXT DEFAULT CURRENT_TIMESTAMP, CardSize NUMERIC);"
+      "CREATE TABLE RecentGames (GameName TEXT UNIQUE, Sequence NUMERIC);";
+  if (v1) {
+    sql += "CREATE TABLE SaveGame (GameName TEXT UNIQUE, Timestamp TEXT DEFAULT CURRENT_TIMESTAMP, GameData BLOB);"
+           "INSERT INTO SaveGame VALUES ('Klondike', '2009-01-02 03:04:05', 'AAAA');";
+  } else {
+    sql += "CREATE TABLE SaveGame (GameName TEXT UNIQUE, Timestamp TEXT DEFAULT CURRENT_TIMESTAMP, GameData BLOB, "
+           "GameNumber NUMERIC, IsWinnable NUMERIC);"
+           "INSERT INTO SaveGame VALUES ('Klondike', '2009-01-02 03:04:05', 'AAAA', 7, 0);"
+           "CREATE TABLE UnsyncedWinnableGames (GameName TEXT, Code1 TEXT, Code2 TEXT);"
+           "CREATE INDEX Index_UnsyncedWinnableGames ON UnsyncedWinnableGames (GameName);"
+           "CREATE TABLE WinnableGames (GameName TEXT, GameNumber NUMERIC, IsWon NUMERIC);"
+           "CREATE UNIQUE INDEX Index_WinnableGames ON WinnableGames (GameName,GameNumber);"
+           "INSERT INTO WinnableGames VALUES ('Klondike', 42, 1);";
+  }
+  sql += "INSERT INTO Stats (GameName, Timestamp, Total, Wins, Score) VALUES ('Klondike', '2009-01-02 03:04:05', 9, "
+         "4, -35);"
+         "INSERT INTO Prefs VALUES ('CardBack', '2009-01-02 03:04:05', '2');"
+         "INSERT INTO Favorites VALUES ('Yukon', '2009-01-02 03:04:05');";
+  return sql;
+}
+
+QByteArray FileHash(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+class SchemaTest : public StorageTest {};
+
+TEST_F(SchemaTest, FirstRunCreatesTheWholeSchemaAsTheCommandLineToolSeesIt) {
+  const QString before = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss");
+  PrefsDatabaseClass& db = Open();
+  const QString after = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss");
+  EXPECT_EQ(db.State(), PrefsDatabaseClass::OpenState::Created);
+  EXPECT_TRUE(mMessages.isEmpty());
+  gPrefsDatabase.reset();
+
+  QProcess cli;
+  cli.start("sqlite3", {PrefsPath(), ".schema"});
+  ASSERT_TRUE(cli.waitForFinished(10000));
+  const QStringList schema = QString::fromUtf8(cli.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  EXPECT_EQ(schema, kSchema);
+
+  EXPECT_EQ(Rows("SELECT type, name FROM sqlite_master WHERE name NOT LIKE 'sqlite_%' ORDER BY type, name"), kObjects);
+  const QStringList version = Rows("SELECT VersionNumber, Timestamp FROM Version");
+  ASSERT_EQ(version.size(), 1);
+  EXPECT_TRUE(version[0].startsWith("2.5|"));
+  const QString stamp = version[0].section('|', 1);
+  EXPECT_TRUE(stamp >= before && stamp <= after) << stamp.toStdString();
+  for (const char* table : {"Stats", "Favorites", "Prefs", "SaveGame", "CardSizes", "RecentGames",
+                            "UnsyncedWinnableGames", "WinnableGames"})
+    EXPECT_EQ(Rows(QString("SELECT COUNT(*) FROM ") + table), QStringList{"0"}) << table;
+}
+
+TEST_F(SchemaTest, ReopeningACurrentFileChangesNothing) {
+  Open();
+  gPrefsDatabase.reset();
+  Sql("UPDATE Version SET Timestamp = '2001-01-01 00:00:00'");
+  const QByteArray hash = FileHash(PrefsPath());
+  EXPECT_EQ(Open().State(), PrefsDatabaseClass::OpenState::Opened);
+  gPrefsDatabase.reset();
+  EXPECT_EQ(FileHash(PrefsPath()), hash);
+  EXPECT_TRUE(mMessages.isEmpty());
+}
+
+TEST_F(SchemaTest, EachEarlierVersionIsUpgradedOnceKeepingDataAndDroppingSavedGames) {
+  for (const QString version : {"1.0", "2.0", "2.0.1", "2.0.2"}) {
+    SCOPED_TRACE(version.toStdString());
+    QFile::remove(PrefsPath());
+    Sql(OldSchema(version));
+    PrefsDatabaseClass& db = Open();
+    ASSERT_TRUE(db.IsOpen());
+    EXPECT_TRUE(mMessages.isEmpty()) << mMessages.join('\n').toStdString();
+
+    const StatClass stats = db.GetStats("Klondike");
+    EXPECT_EQ(stats.mTotal, 9);
+    EXPECT_EQ(stats.mWins, 4);
+    EXPECT_EQ(stats.mScore, -35);
+    EXPECT_EQ(stats.mWinnableGamesWins, 0);
+    EXPECT_EQ(stats.mFewestWinMoves, 0);
+    EXPECT_EQ(stats.mMostWinMoves, 0);
+    EXPECT_EQ(PrefToInt(db.GetPref("CardBack")), 2);
+    EXPECT_EQ(db.GetFavorites(), QStringList{"Yukon"});
+    EXPECT_EQ(db.GetPref("LastSyncTime"), version == "2.0.1" ? QVariant(0) : QVariant());
+
+    db.SetStats("Klondike", stats);
+    gPrefsDatabase.reset();
+    EXPECT_EQ(Rows("SELECT type, name FROM sqlite_master WHERE name NOT LIKE 'sqlite_%' ORDER BY type, name"), kObjects);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM SaveGame"), QStringList{"0"});
+    EXPECT_EQ(Rows("SELECT WinnableGamesWins, FewestWinMoves, MostWinMoves FROM Stats"), QStringList{"0|0|0"});
+    EXPECT_EQ(Rows("SELECT name FROM pragma_table_info('SaveGame')"),
+              (QStringList{"GameName", "Timestamp", "GameData", "GameNumber", "IsWinnable"}));
+    const QStringList versionRows = Rows("SELECT VersionNumber, Timestamp FROM Version");
+    ASSERT_EQ(versionRows.size(), 1);
+    EXPECT_TRUE(versionRows[0].startsWith("2.5|2"));
+    EXPECT_NE(versionRows[0], "2.5|2009-01-02 03:04:05");
+
+    // A second opening finds the current version and leaves the file alone.
+    const QByteArray hash = FileHash(PrefsPath());
+    Open();
+    gPrefsDatabase.reset();
+    EXPECT_EQ(FileHash(PrefsPath()), hash);
+  }
+}
+
+TEST_F(SchemaTest, UnknownOrMissingVersionIsLeftAlone) {
+  for (const QString setup : {"UPDATE Version SET VersionNumber = '3.0'", "DELETE FROM Version"}) {
+    SCOPED_TRACE(setup.toStdString());
+    QFile::remove(PrefsPath());
+    Sql(OldSchema("1.0") + setup);
+    const QByteArray hash = FileHash(PrefsPath());
+    EXPECT_TRUE(Open().IsOpen());
+    gPrefsDatabase.reset();
+    EXPECT_EQ(FileHash(PrefsPath()), hash);
+  }
+}
+
+TEST_F(SchemaTest, FailedUpgradeIsRolledBackAndStopsTheProgram) {
+  // No Stats table: the column additions cannot succeed.
+  Sql(OldSchema("2.0.2") + "DROP TABLE Stats;");
+  PrefsDatabaseClass& db = Open();
+  EXPECT_FALSE(db.IsOpen());
+  EXPECT_EQ(db.State(), PrefsDatabaseClass::OpenState::OpenFailed);
+  ASSERT_EQ(mMessages.size(), 2);
+  EXPECT_TRUE(mMessages[0].startsWith("Database Error 1: ")) << mMessages[0].toStdString();
+  EXPECT_EQ(mMessages[1].section('\n', 0, 0),
+            "Error opening preferences. Please try running the software again or report this error to Brightfen.");
+  gPrefsDatabase.reset();
+  EXPECT_EQ(Rows("SELECT VersionNumber FROM Version"), QStringList{"2.0.2"});
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM SaveGame"), QStringList{"1"});
+}
+
+TEST_F(SchemaTest, AnEmptyFileReceivesTheSchema) {
+  QFile f(PrefsPath());
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  EXPECT_TRUE(Open().IsOpen());
+  gPrefsDatabase.reset();
+  EXPECT_EQ(Rows("SELECT type, name FROM sqlite_master WHERE name NOT LIKE 'sqlite_%' ORDER BY type, name"), kObjects);
+}
+
+TEST_F(SchemaTest, CreationThatCannotWriteShowsTheMessageAndLeavesNothing) {
+  const QString path = mDir.filePath("missing-folder/" + PrefsDatabaseClass::kFileName);
+  PrefsDatabaseClass db(path);
+  EXPECT_FALSE(db.IsOpen());
+  EXPECT_EQ(db.State(), PrefsDatabaseClass::OpenState::CreateFailed);
+  ASSERT_EQ(mMessages.size(), 1);
+  EXPECT_TRUE(mMessages[0].startsWith("Error creating preferences. Please try running the software again or "
+                                      "report this error to Brightfen.\n"));
+  EXPECT_FALSE(QFile::exists(path));
+  // A closed database answers with nothing and shows nothing.
+  EXPECT_FALSE(db.GetPref("CardBack").isValid());
+  db.SetPref("CardBack", 1);
+  EXPECT_EQ(db.GetStats("Klondike"), StatClass());
+  EXPECT_EQ(mMessages.size(), 1);
+}
+
+// Opening a damaged or unusable file: the message, a closed object, the file untouched.
+void ExpectRefused(StorageTest& t, const QStringList& messages, const QString& path, const QByteArray& hash) {
+  ASSERT_EQ(messages.size(), 1) << messages.join("\n").toStdString();
+  const QStringList lines = messages[0].split('\n');
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_EQ(lines[0],
+            "Error opening preferences. Please try running the software again or report this error to Brightfen.");
+  EXPECT_EQ(lines[1], QDir::toNativeSeparators(path));
+  EXPECT_TRUE(QFile::exists(path));
+  EXPECT_EQ(FileHash(path), hash);
+  (void)t;
+}
+
+TEST_F(SchemaTest, FilesThatAreNotSoundDatabasesAreRefusedUntouched) {
+  struct Case {
+    const char* what;
+    QByteArray content;
+  };
+  QByteArray garbled;
+  {
+    Open();
+    gPrefsDatabase.reset();
+    QFile f(PrefsPath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    garbled = f.readAll();
+    for (qsizetype i = 100; i < garbled.size(); i += 3) garbled[i] = static_cast<char>(0xA5 ^ i);
+  }
+  QByteArray noise(8192, '\0');
+  for (int i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 131 + 7) & 0xFF);
+  const Case cases[] = {
+      {"plain text", "CardBack=2\nShowScore=True\n"},
+      {"random bytes", noise},
+      {"database with garbled pages", garbled},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    mMessages.clear();
+    QFile f(PrefsPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(c.content);
+    f.close();
+    const QByteArray hash = FileHash(PrefsPath());
+    PrefsDatabaseClass& db = Open();
+    EXPECT_FALSE(db.IsOpen());
+    ExpectRefused(*this, mMessages, PrefsPath(), hash);
+    gPrefsDatabase.reset();
+    EXPECT_EQ(FileHash(PrefsPath()), hash);
+  }
+}
+
+TEST_F(SchemaTest, LockedFileIsRefusedUntouched) {
+  Open();
+  gPrefsDatabase.reset();
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(PrefsPath().toUtf8().constData(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; INSERT INTO Favorites VALUES ('Yukon', 'x');", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  const QByteArray hash = FileHash(PrefsPath());
+  EXPECT_FALSE(Open().IsOpen());
+  ExpectRefused(*this, mMessages, PrefsPath(), hash);
+  gPrefsDatabase.reset();
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+}
+
+TEST_F(SchemaTest, ReadOnlyFileIsRefusedUntouched) {
+  Open();
+  gPrefsDatabase.reset();
+  QFile::setPermissions(PrefsPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+  QFile::setPermissions(mDir.path(), QFile::permissions(mDir.path()) | QFile::ExeOther | QFile::ReadOther);
+  const QByteArray hash = FileHash(PrefsPath());
+  // The superuser may write any file, so the check runs as an ordinary user.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+    PrefsDatabaseClass db(PrefsPath());
+    const bool ok = !db.IsOpen() && mMessages.size() == 1 &&
+                    mMessages[0].startsWith("Error opening preferences.") &&
+                    mMessages[0].endsWith('\n' + QDir::toNativeSeparators(PrefsPath()));
+    _exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(FileHash(PrefsPath()), hash);
+}
+
+}  // namespace

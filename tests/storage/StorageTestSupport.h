@@ -1,0 +1,85 @@
+#pragma once
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "platform/FolderItem.h"
+#include "platform/MessageDialog.h"
+#include "storage/PrefsDatabase.h"
+
+// Readable failure output.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << "[" << l.join(", ").toStdString() << "]"; }
+
+// A temporary preferences folder and a record of every message the storage shows.
+class StorageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(mDir.isValid());
+    FolderItem::SetPreferencesFolderOverride(mDir.path());
+    SetMessagePresenter([this](const MessageDialog& d, QWidget*) {
+      mMessages << d.message;
+      return MessageDialog::Button::Action;
+    });
+  }
+  void TearDown() override {
+    gPrefsDatabase.reset();
+    SetMessagePresenter({});
+    FolderItem::SetPreferencesFolderOverride(QString());
+  }
+
+  QString PrefsPath() const { return mDir.filePath(PrefsDatabaseClass::kFileName); }
+
+  // Runs SQL straight on the file, behind the storage's back.
+  void Sql(const QString& sql, const QString& path = {}) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((path.isEmpty() ? PrefsPath() : path).toUtf8().constData(), &db), SQLITE_OK);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error);
+    const QString message = error ? QString::fromUtf8(error) : QString();
+    sqlite3_free(error);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << sql.toStdString() << ": " << message.toStdString();
+  }
+
+  // The rows of a query on the file, each row's columns joined by "|".
+  QStringList Rows(const QString& sql) {
+    QStringList rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(PrefsPath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+      sqlite3_close(db);
+      return {QStringLiteral("<open failed>")};
+    }
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt, nullptr) != SQLITE_OK) {
+      rows << QStringLiteral("<error> ") + QString::fromUtf8(sqlite3_errmsg(db));
+    } else {
+      while (sqlite3_step(stmt) == SQLITE_ROW) {
+        QStringList cols;
+        for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
+          const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+          cols << (text ? QString::fromUtf8(text) : QStringLiteral("NULL"));
+        }
+        rows << cols.join(QLatin1Char('|'));
+      }
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return rows;
+  }
+
+  PrefsDatabaseClass& Open() {
+    gPrefsDatabase = std::make_unique<PrefsDatabaseClass>();
+    return *gPrefsDatabase;
+  }
+
+  QTemporaryDir mDir;
+  QStringList mMessages;
+};
+
+// Display names that must survive storage unchanged.
+inline const QString kTypographic = QString::fromUtf8("Baker\u2019s Dozen");
+inline const QString kAscii = QStringLiteral("Baker's Dozen");
