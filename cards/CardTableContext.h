@@ -33,3 +33,6 @@ class CardTableContext {
 };
 
 extern CardTableContext* gCardTable;
+
+// The open table's buffer, or nullptr.
+inline BufferedCanvasClass* CurrentCanvas() { return gCardTable ? gCardTable->GetCanvas() : nullptr; }

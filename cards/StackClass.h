@@ -63,8 +63,9 @@ class StackClass {
   int32_t mFullNumCards = 0;
 
  protected:
-  // Positions, orders and stack links of every card from the bottom, squeezed.
-  void LayOut();
+  // Positions, orders and stack links of every card from the bottom, squeezed; the
+  // offsets come from sizeFrom's size.
+  void LayOut(const CardClass& sizeFrom);
   // Placeholder, cards and marker as they lie now.
   void DrawContents();
   // A pile that goes away is forgotten by whoever refers to it.

@@ -1,0 +1,118 @@
+#include "cards/BufferedCanvasClass.h"
+
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cstring>
+
+#include "platform/PlatformGlobals.h"
+
+void ImageScreen::ShowBufferRect(const QImage& buffer, const QRect& rect) {
+  if (mImage.size() != buffer.size()) {
+    mImage = QImage(buffer.size(), QImage::Format_ARGB32_Premultiplied);
+    mImage.fill(Qt::black);
+  }
+  QPainter p(&mImage);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.drawImage(rect.topLeft(), buffer, rect);
+  p.end();
+  ++mFlips;
+  mLastRect = rect;
+}
+
+BufferedCanvasClass::BufferedCanvasClass() = default;
+BufferedCanvasClass::~BufferedCanvasClass() = default;
+
+void BufferedCanvasClass::SetCanvasSize(int width, int height) {
+  mCanvasWidth = std::max(width, 0);
+  mCanvasHeight = std::max(height, 0);
+}
+
+void BufferedCanvasClass::InitializeBuffer() {
+  mBuffer = Picture::Create(Width(), Height(), gBitDepth);
+  mBufferGraphics = mBuffer->GetGraphics();
+}
+
+void BufferedCanvasClass::SetBackgroundColor(const QColor& color) { mBackgroundColor = color; }
+
+void BufferedCanvasClass::DrawPicture(const Picture* picture, int x, int y) {
+  if (!picture || !mBufferGraphics) return;
+  mBufferGraphics->DrawPicture(picture, x, y);
+  AddDirtyRect(x, y, picture->Width(), picture->Height());
+}
+
+void BufferedCanvasClass::DrawPictureRect(const Picture* picture, int x, int y, const RectClass& rect) {
+  if (!picture || !mBufferGraphics) return;
+  // A strip asked for past the picture's edge draws only the part that exists.
+  const QRect want(rect.mPosX, rect.mPosY, rect.mWidth, rect.mHeight);
+  const QRect src = want.intersected(QRect(0, 0, picture->Width(), picture->Height()));
+  if (src.isEmpty()) return;
+  const int dx = x + (src.x() - want.x());
+  const int dy = y + (src.y() - want.y());
+  mBufferGraphics->DrawPicture(picture, dx, dy, src.width(), src.height(), src.x(), src.y(), src.width(),
+                               src.height());
+  AddDirtyRect(dx, dy, src.width(), src.height());
+}
+
+void BufferedCanvasClass::EraseRect(const RectClass& rect) {
+  EraseRect(rect.mPosX, rect.mPosY, rect.mWidth, rect.mHeight);
+}
+
+void BufferedCanvasClass::EraseRect(int x, int y, int width, int height) {
+  if (!mBufferGraphics) return;
+  mBufferGraphics->ForeColor = mBackgroundColor;
+  mBufferGraphics->FillRect(x, y, width, height);
+  AddDirtyRect(x, y, width, height);
+}
+
+void BufferedCanvasClass::CopyBufferToPicture(Picture* picture, const RectClass* rect) {
+  if (!rect || !picture || !mBuffer) return;
+  const QImage& from = mBuffer->Image();
+  QImage& to = picture->MutableImage();
+  // Only what lies on the buffer and fits the picture; the rest of the picture stays.
+  const QRect src = QRect(rect->mPosX, rect->mPosY, std::min(rect->mWidth, to.width()),
+                          std::min(rect->mHeight, to.height()))
+                        .intersected(from.rect());
+  if (src.isEmpty()) return;
+  const int ox = src.x() - rect->mPosX;
+  const int oy = src.y() - rect->mPosY;
+  if (to.format() == from.format()) {
+    const size_t bytes = static_cast<size_t>(src.width()) * 4;
+    for (int row = 0; row < src.height(); ++row) {
+      const uchar* s = from.constScanLine(src.y() + row) + static_cast<size_t>(src.x()) * 4;
+      uchar* d = to.scanLine(oy + row) + static_cast<size_t>(ox) * 4;
+      std::memcpy(d, s, bytes);
+    }
+  } else {
+    QPainter p(&to);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QPoint(ox, oy), from, src);
+  }
+  picture->Touch();
+}
+
+void BufferedCanvasClass::FlipBuffer() {
+  if (!mBuffer) return;
+  const QRect whole(0, 0, mBuffer->Width(), mBuffer->Height());
+  QRect rect = whole;
+  if (mDirtyRect) {
+    // Piles parked far off the table pull the dirty rectangle out; only the buffer shows.
+    rect = QRect(mDirtyRect->mPosX, mDirtyRect->mPosY, mDirtyRect->mWidth, mDirtyRect->mHeight).intersected(whole);
+    mDirtyRect.reset();
+  }
+  if (mScreen && !rect.isEmpty()) mScreen->ShowBufferRect(mBuffer->Image(), rect);
+}
+
+void BufferedCanvasClass::AddDirtyRect(int x, int y, int width, int height) {
+  if (!mDirtyRect) {
+    mDirtyRect = RectClass(x, y, width, height);
+    return;
+  }
+  RectClass& d = *mDirtyRect;
+  const int right = d.mPosX + d.mWidth;
+  const int bottom = d.mPosY + d.mHeight;
+  if (x < d.mPosX) d.mPosX = x;
+  if (y < d.mPosY) d.mPosY = y;
+  d.mWidth = std::max(right, x + width) - d.mPosX;
+  d.mHeight = std::max(bottom, y + height) - d.mPosY;
+}
