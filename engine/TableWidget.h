@@ -36,5 +36,4 @@ class TableWidget : public QWidget, public CanvasScreen {
 
   std::unique_ptr<TableClass> mTable;
   bool mPressAccepted = false;  // releases of refused presses are not forwarded
-  bool mContextualPress = false;
 };

@@ -1,0 +1,811 @@
+#include "engine/TableClass.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <algorithm>
+#include <cstdlib>
+
+#include "cards/BufferedPictureClass.h"
+#include "cards/CardArt.h"
+#include "cards/CardClass.h"
+#include "cards/CardbackClass.h"
+#include "cards/DeckClass.h"
+#include "cards/DragStackClass.h"
+#include "cards/PlaceholderClass.h"
+#include "cards/StackClass.h"
+#include "catalogue/GameDetailsClass.h"
+#include "engine/GameClass.h"
+#include "engine/GameDetailsSource.h"
+#include "engine/GameFactory.h"
+#include "engine/GameFinderInterface.h"
+#include "engine/GameTimerClass.h"
+#include "engine/PlayWindowInterface.h"
+#include "engine/SavedGameBlock.h"
+#include "platform/Random.h"
+#include "platform/System.h"
+#include "storage/GlobalPrefs.h"
+#include "storage/PrefsDatabase.h"
+
+TableClass* gTable = nullptr;
+
+namespace {
+constexpr int kAnimationTicks = 5;
+constexpr int kFrameMs = 1000 / 60;  // one tick: the frame waits instead of spinning
+constexpr int kNumPlaceholders = 20;
+constexpr int kDragPlaceholder = 18;
+constexpr int kDoubleClickDistance = 5;
+const QString kAutoPlayButton = QStringLiteral("AutoPlayToolItem");
+
+bool SameName(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
+
+bool UseClickLock() { return gPrefs && gPrefs->GetUseClickLock(); }
+
+QString Title(const GameClass& game) {
+  return game.mName + QStringLiteral(" - Deal #") + QString::number(game.mGameNumber);
+}
+
+// Offset of a frame from the start, for a move of delta pixels over ticks ticks.
+int FrameOffset(int delta, int64_t elapsed, int ticks) {
+  return static_cast<int>(static_cast<double>(delta) * static_cast<double>(elapsed) / ticks);
+}
+}  // namespace
+
+TableClass::TableClass() = default;
+
+TableClass::~TableClass() {
+  // The game first (its timer and pile fields), then what links cards, then the cards.
+  mCurrentGame.reset();
+  mDragStack.reset();
+  mStacks.clear();
+  mDeck.reset();
+  if (gTable == this) gTable = nullptr;
+  if (gCardTable == this) gCardTable = nullptr;
+}
+
+int32_t TableClass::GetGameNumber() { return mCurrentGame ? mCurrentGame->mGameNumber : 0; }
+
+bool TableClass::IsWon() const { return !mCurrentGame || mCurrentGame->mWon; }
+
+// ---------------------------------------------------------------------------------------
+// Set-up and drawing
+
+void TableClass::Event_Open(int width, int height) {
+  SetCanvasSize(width, height);
+  Initialize();
+}
+
+void TableClass::Initialize() {
+  gTable = this;
+  gCardTable = this;
+  InitializeBuffer();
+  mCardback = std::make_unique<CardbackClass>(gPrefs ? gPrefs->GetCardBack() : 0, mCardSize);
+  mStackFullMarker = std::make_unique<StackFullMarkerClass>(mCardSize);
+  InitializePlaceholders();
+  SetBackgroundColor(gPrefs ? gPrefs->GetBackgroundColor() : GlobalPrefsClass::kDefaultBackgroundColor);
+}
+
+void TableClass::InitializePlaceholders() {
+  for (int kind = 0; kind < kNumPlaceholders; ++kind)
+    mPlaceholders.push_back(std::make_unique<PlaceholderClass>(kind, mCardSize));
+}
+
+void TableClass::SetBackgroundColor(const QColor& color) {
+  BufferedCanvasClass::SetBackgroundColor(color);
+  for (auto& placeholder : mPlaceholders) placeholder->SetContrast();
+}
+
+void TableClass::InitializeStacks() {
+  for (auto& stack : mStacks) stack->Destroy();
+  mStacks.clear();
+  mNextStackID = 0;
+}
+
+StackClass* TableClass::CreateStack(int kind) {
+  auto stack = std::make_unique<StackClass>();
+  if (kind >= 0 && kind < static_cast<int>(mPlaceholders.size()))
+    stack->SetPlaceholder(mPlaceholders[static_cast<size_t>(kind)].get());
+  stack->mStackID = mNextStackID;
+  StackClass* result = stack.get();
+  mStacks.push_back(std::move(stack));
+  ++mNextStackID;
+  return result;
+}
+
+void TableClass::Draw(bool flip) {
+  EraseRect(0, 0, Width(), Height());
+  for (auto& stack : mStacks) stack->Draw();
+  if (flip) FlipBuffer();
+}
+
+void TableClass::Event_Resize(int width, int height) {
+  SetCanvasSize(width, height);
+  Event_Paint();
+}
+
+void TableClass::Event_Paint() {
+  const PicturePtr& buffer = GetBuffer();
+  if (!buffer || buffer->Width() != Width() || buffer->Height() != Height()) InitializeBuffer();
+  if (mCurrentGame) mCurrentGame->SetStackPositions();
+  Draw(false);
+  if (mDragStack) {
+    // The redraw replaced what lay under the run: save that afresh before drawing on it.
+    mDragStack->SetBuffer();
+    mDragStack->Draw();
+  }
+  FlipBuffer();
+}
+
+// ---------------------------------------------------------------------------------------
+// Card sizes
+
+void TableClass::SetCardSize(int size) {
+  mCardSize = size;
+  if (gPlayWindow && size >= 1 && size <= 3) gPlayWindow->SetCardSizeCheckMarks(size);
+}
+
+void TableClass::ChangeCardSize(int size) {
+  SetCardSize(size);
+  if (mDeck) mDeck->ChangeCardSize(size);
+  if (mCardback) mCardback->ChangeSize(size);
+  for (auto& placeholder : mPlaceholders) placeholder->ChangeSize(size);
+  if (mStackFullMarker) mStackFullMarker->ChangeSize(size);
+  if (mCurrentGame) mCurrentGame->SetStackPositions();
+  Draw(true);
+  if (mCurrentGame && gPrefsDatabase) gPrefsDatabase->SetCardSize(mCurrentGame->mName, size);
+}
+
+// Faces, backs and the card mask of one size share one width and height.
+int TableClass::GetCardWidth() const {
+  if (mCardSize < 1 || mCardSize > 3) return 0;
+  PicturePtr face = GetCardArt().CardFace(1, 1, mCardSize);
+  return face ? face->Width() : 0;
+}
+
+int TableClass::GetCardHeight() const {
+  if (mCardSize < 1 || mCardSize > 3) return 0;
+  PicturePtr face = GetCardArt().CardFace(1, 1, mCardSize);
+  return face ? face->Height() : 0;
+}
+
+void TableClass::CardSizeGrow() {
+  if (mCardSize == 3) return;
+  if (mCardSize == 2) ChangeCardSize(3);
+  if (mCardSize == 1) ChangeCardSize(2);
+}
+
+void TableClass::CardSizeShrink() {
+  if (mCardSize == 1) return;
+  if (mCardSize == 2) ChangeCardSize(1);
+  if (mCardSize == 3) ChangeCardSize(2);
+}
+
+void TableClass::SetStackPlaceholderFromRank(StackClass* stack, int kind) {
+  if (!stack || kind < 0 || kind >= static_cast<int>(mPlaceholders.size())) return;
+  stack->SetPlaceholder(mPlaceholders[static_cast<size_t>(kind)].get());
+}
+
+// ---------------------------------------------------------------------------------------
+// Mouse routing
+
+bool TableClass::Event_MouseDown(int x, int y, bool contextual) {
+  if (mMouseClickCycleInProgress) return false;
+  if (contextual) {
+    MouseDoubleClick(x, y);
+    return false;
+  }
+  mMouseClickCycleInProgress = true;
+  mDialogDuringPress = false;
+  mHandlingPress = true;
+  MouseDown(x, y);
+  mHandlingPress = false;
+  mLastMouseDownX = mLastMouseDragX = x;
+  mLastMouseDownY = mLastMouseDragY = y;
+  if (mDialogDuringPress) {
+    // A message shown during the press took the button's release, which may never reach
+    // the table: end the cycle here so the next press is not refused.
+    mMouseClickCycleInProgress = false;
+    mSelectedCard = nullptr;
+    mClickLockFirstMouseDown = mClickLockFirstMouseUp = false;
+    return false;
+  }
+  return true;
+}
+
+void TableClass::Event_MouseDrag(int x, int y) {
+  if (!mMouseClickCycleInProgress) return;
+  if (x == mLastMouseDragX && y == mLastMouseDragY) return;
+  MouseDrag(x, y);
+  mLastMouseDragX = x;
+  mLastMouseDragY = y;
+}
+
+void TableClass::Event_MouseUp(int x, int y, bool contextual) {
+  if (!mMouseClickCycleInProgress) return;  // the release of a press the table refused
+  MouseUp(x, y);
+  mMouseClickCycleInProgress = false;
+  if (contextual) {
+    MouseDoubleClick(x, y);
+  } else {
+    const int64_t interval = static_cast<int64_t>(sys::Ticks()) - mLastClickTicks;
+    if (interval <= sys::DoubleClickTicks() && std::abs(x - mLastMouseUpX) <= kDoubleClickDistance &&
+        std::abs(y - mLastMouseUpY) <= kDoubleClickDistance)
+      MouseDoubleClick(x, y);
+  }
+  mLastClickTicks = static_cast<int64_t>(sys::Ticks());
+  mLastMouseUpX = x;
+  mLastMouseUpY = y;
+}
+
+void TableClass::Event_MouseMove(int x, int y) { MouseMove(x, y); }
+
+void TableClass::Event_MouseExit() { MouseExit(); }
+
+void TableClass::MouseDown(int x, int y) {
+  if (IsWon()) return;
+  mCurrentGame->Start();
+  if (UseClickLock()) {
+    if (mClickLockFirstMouseDown) return;  // the press that ends a click-lock cycle
+    mClickLockFirstMouseDown = true;
+  }
+  mCurrentGame->MouseDown(x, y);
+  CheckForStackHelpText(x, y);
+}
+
+void TableClass::MouseDrag(int x, int y) {
+  if (IsWon()) return;
+  if (!mDragStack && mSelectedCard) {
+    CreateDragStack(mSelectedCard);
+    if (gPlayWindow) gPlayWindow->SetStackText(QString());
+  }
+  if (mDragStack) {
+    mDragStack->SetPositionFromGrabPosition(x, y);
+    mDragStack->Draw();
+    FlipBuffer();
+  }
+}
+
+void TableClass::MouseUp(int x, int y) {
+  if (IsWon()) return;
+  if (UseClickLock()) {
+    if (mClickLockFirstMouseUp) {
+      mClickLockFirstMouseUp = false;
+      mClickLockFirstMouseDown = false;
+    } else if (mSelectedCard) {
+      mClickLockFirstMouseUp = true;  // the cards stay picked up until the next click
+      return;
+    } else {
+      mClickLockFirstMouseDown = false;
+      return;
+    }
+  }
+  mCurrentGame->MouseUp(x, y);
+  if (mDragStack) {
+    mDragStack->ReturnToStack();
+    DestroyDragStack();
+  }
+  mSelectedCard = nullptr;
+  Draw(true);
+  // A win is counted and announced once: no automatic play after it.
+  if (gPrefs && gPrefs->GetAlwaysAutoPlay() && mCurrentGame && !mCurrentGame->mWon) mCurrentGame->AutoPlay();
+  CheckForStackHelpText(x, y);
+}
+
+void TableClass::MouseDoubleClick(int x, int y) {
+  if (IsWon()) return;
+  mCurrentGame->MouseDoubleClick(x, y);
+  CheckForStackHelpText(x, y);
+  if (UseClickLock()) {
+    mClickLockFirstMouseUp = false;
+    mClickLockFirstMouseDown = false;
+    mSelectedCard = nullptr;
+  }
+}
+
+void TableClass::MouseMove(int x, int y) {
+  if (IsWon()) return;
+  if (!UseClickLock()) {
+    CheckForStackHelpText(x, y);
+    return;
+  }
+  MouseDrag(x, y);
+  if (!mDragStack) CheckForStackHelpText(x, y);
+}
+
+void TableClass::MouseExit() {
+  if (!UseClickLock()) {
+    if (gPlayWindow) gPlayWindow->SetStackText(QString());
+    return;
+  }
+  if (!mDragStack) return;
+  mDragStack->ReturnToStack();
+  DestroyDragStack();
+  mSelectedCard = nullptr;
+  Draw(true);
+  mClickLockFirstMouseUp = false;
+  mClickLockFirstMouseDown = false;
+}
+
+void TableClass::CheckForStackHelpText(int x, int y) {
+  QString text;
+  for (auto& stack : mStacks)
+    if (stack->IsPointInside(x, y)) text = stack->mHelpText;
+  if (gPlayWindow) gPlayWindow->SetStackText(text);
+}
+
+bool TableClass::CheckForClickLockCycle() const { return UseClickLock() && mClickLockFirstMouseUp; }
+
+void TableClass::ResetPointerState() {
+  if (mDragStack) {
+    mDragStack->RestoreBuffer();
+    if (mDragStack->mStackFrom && mDragStack->mBottomCard) mDragStack->mStackFrom->AddCard(mDragStack->mBottomCard);
+    mDragStack.reset();
+  }
+  mSelectedCard = nullptr;
+  mClickLockFirstMouseDown = false;
+  mClickLockFirstMouseUp = false;
+}
+
+// ---------------------------------------------------------------------------------------
+// Drag and drop
+
+void TableClass::CreateDragStack(CardClass* card) {
+  if (!card || mDragStack) return;
+  if (StackClass* from = card->GetStack()) from->Erase();
+  mDragStack = std::make_unique<DragStackClass>();
+  mDragStack->SetPlaceholder(mPlaceholders.size() > kDragPlaceholder ? mPlaceholders[kDragPlaceholder].get() : nullptr);
+  mDragStack->mStackID = -1;
+  mDragStack->mGrabPosX = mLastMouseDownX - card->mPosX;
+  mDragStack->mGrabPosY = mLastMouseDownY - card->mPosY;
+  mDragStack->AddCard(card);
+  Draw(false);
+  mDragStack->CreateBuffer();
+  mDragStack->SetBuffer();
+}
+
+void TableClass::DestroyDragStack() {
+  if (!mDragStack) return;
+  mDragStack->RestoreBuffer();
+  mDragStack.reset();
+}
+
+void TableClass::GetStacksOverlappedByDragStack(std::vector<StackClass*>& stacks) {
+  if (!mDragStack || mDragStack->IsEmpty() || mStacks.empty()) return;
+  stacks.clear();
+  const CardClass* bottom = mDragStack->mBottomCard;
+  const RectClass dragged(bottom->mPosX, bottom->mPosY, bottom->mWidth, bottom->mHeight);
+  std::vector<std::pair<int64_t, StackClass*>> found;
+  for (auto& stack : mStacks) {
+    const std::optional<RectClass> overlap = stack->GetRectangle().GetRectOverlap(dragged);
+    if (overlap && overlap->mWidth > 0 && overlap->mHeight > 0)
+      found.emplace_back(static_cast<int64_t>(overlap->mWidth) * overlap->mHeight, stack.get());
+  }
+  std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [area, stack] : found) stacks.push_back(stack);
+}
+
+void TableClass::MoveSelectedCardTo(StackClass* stack) {
+  if (!mDragStack || !stack || !mDragStack->mBottomCard) return;
+  int x = 0, y = 0;
+  stack->GetNextTopCardPosition(x, y);
+  AnimateDragStack(x, y);
+  stack->AddCard(mDragStack->mBottomCard);
+  if (StackClass* from = mDragStack->mStackFrom) {
+    from->AutoFlip();
+    from->Draw();
+  }
+  FlipBuffer();
+  DestroyDragStack();
+}
+
+// ---------------------------------------------------------------------------------------
+// Animated moves
+
+void TableClass::AnimatePicture(const PicturePtr& picture, int fromX, int fromY, int toX, int toY, int ticks) {
+  if (!picture) return;
+  BufferedPictureClass moving(picture, fromX, fromY);
+  const int dx = toX - fromX, dy = toY - fromY;
+  if (ticks > 0) {
+    const int64_t start = static_cast<int64_t>(sys::Ticks());
+    for (;;) {
+      const int64_t elapsed = static_cast<int64_t>(sys::Ticks()) - start;
+      if (elapsed >= ticks) break;
+      const int64_t e = std::max<int64_t>(elapsed, 0);  // a clock that went back counts as no time
+      moving.SetPosition(fromX + FrameOffset(dx, e, ticks), fromY + FrameOffset(dy, e, ticks));
+      moving.Draw();
+      FlipBuffer();
+      sys::SleepMs(kFrameMs);
+    }
+  }
+  moving.SetPosition(toX, toY);
+  moving.Draw();
+  FlipBuffer();
+  moving.RestoreBuffer();
+}
+
+void TableClass::AnimateDragStack(int toX, int toY) {
+  if (!mDragStack) return;
+  const int startX = mDragStack->mPosX, startY = mDragStack->mPosY;
+  const int dx = toX - startX, dy = toY - startY;
+  const int64_t start = static_cast<int64_t>(sys::Ticks());
+  for (;;) {
+    const int64_t elapsed = static_cast<int64_t>(sys::Ticks()) - start;
+    if (elapsed >= kAnimationTicks) break;
+    const int64_t e = std::max<int64_t>(elapsed, 0);
+    mDragStack->SetPosition(startX + FrameOffset(dx, e, kAnimationTicks), startY + FrameOffset(dy, e, kAnimationTicks));
+    mDragStack->Draw();
+    FlipBuffer();
+    sys::SleepMs(kFrameMs);
+  }
+  mDragStack->SetPosition(toX, toY);
+  mDragStack->Draw();
+  FlipBuffer();
+}
+
+void TableClass::MoveCardToStackAnimated(CardClass* card, StackClass* stack, int face) {
+  if (!card || !stack) return;
+  const PicturePtr picture =
+      card->mFace == kFaceDown ? (mCardback ? mCardback->mPicture : PicturePtr()) : card->mPicture;
+  if (StackClass* from = card->GetStack()) {
+    from->Erase();
+    from->RemoveCard(card);
+    from->AutoFlip();
+    from->Draw();
+  }
+  int x = 0, y = 0;
+  stack->GetNextTopCardPosition(x, y);
+  AnimatePicture(picture, card->mPosX, card->mPosY, x, y, kAnimationTicks);
+  if (face > 0) card->mFace = face;
+  stack->Erase();
+  stack->AddCard(card);
+  stack->Draw();
+}
+
+void TableClass::MoveStackToStackAnimated(CardClass* card, StackClass* stack) {
+  if (!card || !stack) return;
+  if (mDragStack) {
+    // The player's own run is in the air: move this one without flying it.
+    StackClass* from = card->GetStack();
+    if (from) from->Erase();
+    stack->AddCard(card);
+    if (from) {
+      from->AutoFlip();
+      from->Draw();
+    }
+    stack->Draw();
+    return;
+  }
+  const int x = card->mPosX, y = card->mPosY;
+  SelectCard(card);
+  CreateDragStack(mSelectedCard);
+  if (mDragStack) {
+    mDragStack->SetPosition(x, y);
+    MoveSelectedCardTo(stack);
+    stack->Draw();
+  }
+  mSelectedCard = nullptr;
+}
+
+void TableClass::RedealStackToStack(StackClass* from, StackClass* to, int face) {
+  if (!from || !to) return;
+  from->Erase();
+  to->Erase();
+  from->RedealTo(to, face);
+  from->Draw();
+  to->Draw();
+}
+
+// ---------------------------------------------------------------------------------------
+// Undo and restore
+
+UndoDeckClass TableClass::GetUndoDeck() const {
+  UndoDeckClass deck;
+  if (!mDeck) return deck;
+  for (const auto& card : mDeck->mDeck) deck.AddCard(card.get());
+  return deck;
+}
+
+StackClass* TableClass::GetStackFromID(int id) const {
+  if (id < 0 || id >= static_cast<int>(mStacks.size())) return nullptr;
+  return mStacks[static_cast<size_t>(id)].get();
+}
+
+bool TableClass::Restore() {
+  if (!mCurrentGame || !mDeck) return false;
+  try {
+    mCurrentGame->Initialize();
+    for (const auto& card : mDeck->mDeck)
+      if (!GetStackFromID(card->mStackID)) return false;
+    std::stable_sort(mDeck->mDeck.begin(), mDeck->mDeck.end(),
+                     [](const auto& a, const auto& b) { return a->mStackOrder < b->mStackOrder; });
+    for (const auto& card : mDeck->mDeck) {
+      card->mNextCard = nullptr;
+      GetStackFromID(card->mStackID)->AddCard(card.get());
+    }
+    mCurrentGame->SetDataAfterRestore();
+    Draw(true);
+    if (gPlayWindow) gPlayWindow->SetTitle(Title(*mCurrentGame));
+  } catch (const std::exception&) {
+    return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------
+// New game, saved games, win and commands
+
+MessageDialog::Button TableClass::ShowDialog(const MessageDialog& dialog) {
+  if (mHandlingPress) mDialogDuringPress = true;
+  if (gPlayWindow) gPlayWindow->mModalDialogIsShowing = true;
+  const MessageDialog::Button button = dialog.ShowModalWithin(gPlayWindow ? gPlayWindow->DialogParent() : nullptr);
+  if (gPlayWindow) gPlayWindow->mModalDialogIsShowing = false;
+  return button;
+}
+
+void TableClass::CountCurrentGameAsLost() {
+  mCurrentGame->SaveStats();
+  if (gGameFinderWindow && SameName(gGameFinderWindow->mSelectedGame, mCurrentGame->mName))
+    gGameFinderWindow->SetStatistics();
+}
+
+bool TableClass::SettleGameInProgress(const QString& name) {
+  GameClass* game = mCurrentGame.get();
+  if (!game || !game->mStarted || game->mWon) return true;
+  if (SameName(name, game->mName)) {
+    if (!gPrefs || gPrefs->GetConfirmNewGame()) {
+      MessageDialog dialog;
+      dialog.icon = MessageDialog::Icon::Question;
+      dialog.message = QStringLiteral("Are you sure you want to play a new game of ") + name + QStringLiteral("?");
+      dialog.explanation = QStringLiteral("The current game will be lost.");
+      dialog.actionCaption = QStringLiteral("Play");
+      dialog.cancelVisible = true;
+      if (ShowDialog(dialog) != MessageDialog::Button::Action) return false;
+    }
+    CountCurrentGameAsLost();
+    return true;
+  }
+  const int saveGames = gPrefs ? gPrefs->GetSaveGames() : 2;
+  if (saveGames == 0) {
+    SaveGame();
+  } else if (saveGames == 1) {
+    CountCurrentGameAsLost();
+  } else {
+    MessageDialog dialog;
+    dialog.icon = MessageDialog::Icon::Question;
+    dialog.message = QStringLiteral("Do you want to save ") + game->mName +
+                     QStringLiteral(" before starting a different game?");
+    dialog.explanation = QStringLiteral("If you don't save, the current game will be lost.");
+    dialog.actionCaption = QStringLiteral("Save");
+    dialog.alternateVisible = true;
+    dialog.alternateCaption = QStringLiteral("Don't Save");
+    dialog.cancelVisible = true;
+    switch (ShowDialog(dialog)) {
+      case MessageDialog::Button::Action: SaveGame(); break;
+      case MessageDialog::Button::Alternate: CountCurrentGameAsLost(); break;
+      case MessageDialog::Button::Cancel: return false;
+    }
+  }
+  return true;
+}
+
+bool TableClass::NewGame(const QString& name, int32_t dealNumber) {
+  if (gPlayWindow && gPlayWindow->mModalDialogIsShowing) {
+    gPlayWindow->ShowWindow();
+    sys::Beep();
+    return false;
+  }
+  if (!IsGameRegistered(name)) return false;  // nothing to deal: keep what is on the table
+  if (gPlayWindow) gPlayWindow->ShowWindow();
+  if (!SettleGameInProgress(name)) return false;
+
+  ResetPointerState();
+  mCurrentGame.reset();
+
+  GameDetailsClass details;
+  FillGameDetails(details, name);
+  const int32_t stored = gPrefsDatabase ? gPrefsDatabase->GetCardSize(name) : 0;
+  SetCardSize(stored != 0 ? stored : details.mDefaultCardSize);
+  if (mCardback) mCardback->ChangeSize(mCardSize);
+  if (mStackFullMarker) mStackFullMarker->ChangeSize(mCardSize);
+  for (auto& placeholder : mPlaceholders) placeholder->ChangeSize(mCardSize);
+  if (gPlayWindow) gPlayWindow->SetRulesText(details.mRules);
+
+  if (!LoadGame(name)) {
+    mDeck = std::make_unique<DeckClass>(details.mNumDecks, mCardSize);
+    mCurrentGame = CreateGameObjectFromName(name);
+    if (!mCurrentGame) return false;
+    int32_t deal = dealNumber;
+    if (deal == 0) {
+      Random fallback;
+      Random* generator = gRandom ? gRandom : &fallback;
+      deal = static_cast<int32_t>(generator->InRange(1, 999999999));
+    } else {
+      mCurrentGame->mWinnable = true;
+    }
+    mDeck->Shuffle(deal);
+    mCurrentGame->mGameNumber = deal;
+    mCurrentGame->InitialDeal();
+    Draw(true);
+    if (gPlayWindow) gPlayWindow->DisableUndoButton();
+  }
+  if (gPlayWindow) {
+    gPlayWindow->SetTitle(name + QStringLiteral(" - Deal #") + QString::number(mCurrentGame->mGameNumber));
+    gPlayWindow->SetToolbarButtonEnabled(kAutoPlayButton, mCurrentGame->mGameDetails &&
+                                                               mCurrentGame->mGameDetails->mUsesAutoplay);
+  }
+  if (gPrefsDatabase) {
+    gPrefsDatabase->SetPref(QStringLiteral("CurrentGame"), mCurrentGame->mName);
+    gPrefsDatabase->AddRecentGame(name);
+  }
+  return true;
+}
+
+void TableClass::SaveGame() {
+  GameClass* game = mCurrentGame.get();
+  if (!game || !mDeck || !gPrefsDatabase) return;
+  SavedGameBlock block;
+  block.score = game->mScore->GetScore();
+  block.elapsedSeconds = game->mTimer->mElapsedSeconds;
+  block.moves = game->mMoves->mNumMoves;
+  block.won = game->mWon;
+  block.usedUndo = game->mUsedUndo;
+  block.extraData = game->mExtraData;
+  // Through the undo records, so cards being dragged are saved on the pile they came from.
+  for (const UndoCardClass& c : GetUndoDeck().mUndoDeck)
+    block.cards.push_back({c.mFace, c.mRank, c.mStackID, c.mStackOrder, c.mSuit});
+  for (const UndoSnapshot& snapshot : game->mUndo) {
+    SavedUndoRecord record;
+    for (const UndoCardClass& c : snapshot.deck.mUndoDeck)
+      record.cards.push_back({c.mFace, c.mRank, c.mStackID, c.mStackOrder, c.mSuit});
+    record.score = snapshot.score;
+    record.extraData = snapshot.extraData;
+    record.moves = snapshot.moves;
+    block.undo.push_back(std::move(record));
+  }
+  gPrefsDatabase->SetSaveGame(game->mName, EncodeSavedGame(block), game->mGameNumber, game->mWinnable);
+}
+
+bool TableClass::LoadGame(const QString& name) {
+  GameDetailsClass details;
+  FillGameDetails(details, name);
+  ResetPointerState();
+  mDeck = std::make_unique<DeckClass>(details.mNumDecks, mCardSize);
+  if (!gPrefsDatabase) return false;
+
+  QByteArray data;
+  QDateTime savedAt;
+  qint32 dealNumber = 0;
+  bool winnable = false;
+  if (!gPrefsDatabase->GetSaveGame(name, data, savedAt, dealNumber, winnable)) return false;
+
+  auto refuse = [&]() {
+    gPrefsDatabase->ClearSaveGame(name);
+    ShowMessage(QStringLiteral("The saved game of ") + name + QStringLiteral(" could not be restored."),
+                QStringLiteral("A new game will be dealt instead."));
+    return false;
+  };
+
+  mCurrentGame.reset();
+  std::unique_ptr<GameClass> game = CreateGameObjectFromName(name);
+  if (!game) return refuse();
+  SavedGameBlock block;
+  const SavedGameLimits limits{mDeck->mNumCardDecks, static_cast<int32_t>(mStacks.size())};
+  if (!DecodeSavedGame(data, limits, block)) return refuse();
+
+  game->mGameNumber = dealNumber;
+  game->mWinnable = winnable;
+  game->mScore->SetScore(block.score);
+  game->mScore->UpdateDisplay();
+  game->mTimer->SetTime(block.elapsedSeconds);
+  game->mTimer->UpdateDisplay();
+  game->mMoves->SetMoves(block.moves);
+  game->mMoves->UpdateDisplay();
+  game->mWon = block.won;
+  game->mUsedUndo = block.usedUndo;
+  game->mExtraData = block.extraData;
+  for (int i = 0; i < mDeck->Count(); ++i) {
+    const SavedCardRecord& r = block.cards[static_cast<size_t>(i)];
+    CardClass* card = mDeck->Card(i);
+    card->mFace = r.face;
+    card->mRank = r.rank;
+    card->mStackID = r.stackID;
+    card->mStackOrder = r.stackOrder;
+    card->mSuit = r.suit;
+    card->SetPicture(r.rank, r.suit, mCardSize);
+  }
+  for (const SavedUndoRecord& record : block.undo) {
+    UndoSnapshot snapshot;
+    for (const SavedCardRecord& r : record.cards)
+      snapshot.deck.mUndoDeck.push_back({r.suit, r.rank, r.face, r.stackOrder, r.stackID});
+    snapshot.score = record.score;
+    snapshot.extraData = record.extraData;
+    snapshot.moves = record.moves;
+    game->mUndo.push_back(std::move(snapshot));
+  }
+  mCurrentGame = std::move(game);
+  if (!Restore()) {
+    mCurrentGame.reset();
+    return refuse();
+  }
+  if (gPlayWindow) {
+    if (mCurrentGame->mUndo.empty())
+      gPlayWindow->DisableUndoButton();
+    else
+      gPlayWindow->EnableUndoButton();
+    gPlayWindow->SetToolbarButtonEnabled(kAutoPlayButton, true);
+  }
+  if (!gPrefs || gPrefs->GetShowGameLoadedMessage()) {
+    MessageDialog dialog;
+    dialog.message = (winnable ? QStringLiteral("Loaded a winnable saved game of ") : QStringLiteral("Loaded a saved game of ")) +
+                     name + QStringLiteral(".");
+    const QLocale locale = QLocale::system();
+    dialog.explanation = QStringLiteral("Last played on ") + locale.toString(savedAt.date(), QLocale::LongFormat) +
+                         QStringLiteral(" at ") + locale.toString(savedAt.time(), QLocale::ShortFormat) +
+                         QStringLiteral(".");
+    dialog.actionCaption = QStringLiteral("Play");
+    ShowDialog(dialog);
+  }
+  if (mCurrentGame) mCurrentGame->Start();
+  return mCurrentGame != nullptr;
+}
+
+void TableClass::ShowWin() {
+  GameClass* game = mCurrentGame.get();
+  if (!game || game->mWinRecorded) return;  // counted and announced once per game
+  game->mWinRecorded = true;
+  game->mTimer->Pause();
+  game->SaveStats();
+  if (gGameFinderWindow && SameName(gGameFinderWindow->mSelectedGame, game->mName)) gGameFinderWindow->SetStatistics();
+  if (gPrefsDatabase) {
+    if (game->mWinnable)
+      gPrefsDatabase->MarkWinnableGameAsWon(game->mName, game->mGameNumber);
+    else
+      gPrefsDatabase->AddUnsyncedWinnableGame(game->mName, game->mGameNumber);
+  }
+  game->UndoClear();
+  if (gPlayWindow) gPlayWindow->SetToolbarButtonEnabled(kAutoPlayButton, false);
+  MessageDialog dialog;
+  dialog.message = QStringLiteral("You won ") + game->mName + QStringLiteral("!");
+  dialog.explanation = game->mStats.mWins == 1
+                           ? QStringLiteral("Congratulations! This is your first win.")
+                           : QStringLiteral("You have won this game ") + QString::number(game->mStats.mWins) +
+                                 QStringLiteral(" times.");
+  const QString name = game->mName;
+  ShowDialog(dialog);
+  ShowGameFinderWindow(-1);
+  if (gGameFinderWindow) {
+    gGameFinderWindow->SelectGame(name);
+    gGameFinderWindow->SetTab(1);
+  }
+}
+
+void TableClass::ShowMessage(const QString& message, const QString& explanation) {
+  MessageDialog dialog;
+  dialog.message = message;
+  dialog.explanation = explanation;
+  ShowDialog(dialog);
+}
+
+void TableClass::GameRestart() {
+  if (!mCurrentGame) return;
+  MessageDialog dialog;
+  dialog.icon = MessageDialog::Icon::Question;
+  dialog.message = QStringLiteral("Restart this game from the beginning?");
+  dialog.explanation = QStringLiteral("The current game will not count as a loss.");
+  dialog.actionCaption = QStringLiteral("Restart");
+  dialog.cancelVisible = true;
+  if (ShowDialog(dialog) != MessageDialog::Button::Action || !mCurrentGame) return;
+  ResetPointerState();
+  mCurrentGame->Restart();
+}
+
+void TableClass::GameUndo() {
+  if (!mCurrentGame) return;
+  ResetPointerState();
+  mCurrentGame->UndoLoad();
+}
+
+void TableClass::GameAutoPlay() {
+  if (IsWon()) return;
+  ResetPointerState();
+  mCurrentGame->AutoPlay();
+}
