@@ -1,0 +1,469 @@
+#include <QFile>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgRenderer>
+#include <cmath>
+
+#include "art/Artwork.h"
+
+namespace art {
+
+namespace {
+
+const CardGeometry kSizes[3] = {{1, 43, 58, "60"}, {2, 57, 77, "80"}, {3, 71, 96, "110"}};
+
+// Corner index layout per size, tuned so rank and suit show within a quarter of the
+// card's height (how far face-up cards overlap in a fanned pile).
+struct IndexLayout {
+  qreal left, columnWidth, rankTop, rankHeight, gap, suitHeight;
+};
+const IndexLayout kIndex[3] = {
+    {1.5, 8.5, 1.5, 7, 1, 6},
+    {2, 10.5, 2.5, 8.5, 1.5, 7},
+    {2, 13.5, 3, 10.5, 2, 9},
+};
+
+qreal Radius(int size) { return size == 1 ? 3.5 : size == 2 ? 4.5 : 5.5; }
+
+const QColor kRed(0xC4, 0x1E, 0x24);
+const QColor kBlack(0x1C, 0x1C, 0x22);
+const QColor kPaper(0xFF, 0xFE, 0xFA);
+const QColor kEdge(0x6E, 0x6E, 0x72);
+
+bool IsRed(int suit) { return suit == 2 || suit == 3; }
+
+// The card's outline: the last column and row stay outside it, so two cards side by side
+// show a gap.
+QPainterPath CardShape(int size, qreal inset = 0) {
+  const auto& g = Geometry(size);
+  QPainterPath path;
+  path.addRoundedRect(QRectF(inset, inset, g.width - 1 - 2 * inset, g.height - 1 - 2 * inset),
+                      Radius(size) - inset, Radius(size) - inset);
+  return path;
+}
+
+// Suit shapes in a unit box, point up.
+QPainterPath SuitPath(int suit) {
+  QPainterPath p;
+  switch (suit) {
+    case 1: {  // clubs
+      p.setFillRule(Qt::WindingFill);
+      p.addEllipse(QPointF(0.5, 0.27), 0.225, 0.225);
+      p.addEllipse(QPointF(0.235, 0.6), 0.225, 0.225);
+      p.addEllipse(QPointF(0.765, 0.6), 0.225, 0.225);
+      p.addEllipse(QPointF(0.5, 0.52), 0.14, 0.14);
+      QPainterPath stem;
+      stem.moveTo(0.46, 0.55);
+      stem.quadTo(0.45, 0.88, 0.28, 1.0);
+      stem.lineTo(0.72, 1.0);
+      stem.quadTo(0.55, 0.88, 0.54, 0.55);
+      stem.closeSubpath();
+      p.addPath(stem);
+      break;
+    }
+    case 2:  // diamonds
+      p.moveTo(0.5, 0.0);
+      p.quadTo(0.68, 0.26, 0.9, 0.5);
+      p.quadTo(0.68, 0.74, 0.5, 1.0);
+      p.quadTo(0.32, 0.74, 0.1, 0.5);
+      p.quadTo(0.32, 0.26, 0.5, 0.0);
+      break;
+    case 3:  // hearts
+      p.moveTo(0.5, 1.0);
+      p.cubicTo(0.3, 0.78, 0.0, 0.55, 0.0, 0.29);
+      p.cubicTo(0.0, 0.1, 0.13, 0.0, 0.27, 0.0);
+      p.cubicTo(0.39, 0.0, 0.47, 0.07, 0.5, 0.19);
+      p.cubicTo(0.53, 0.07, 0.61, 0.0, 0.73, 0.0);
+      p.cubicTo(0.87, 0.0, 1.0, 0.1, 1.0, 0.29);
+      p.cubicTo(1.0, 0.55, 0.7, 0.78, 0.5, 1.0);
+      break;
+    default: {  // spades
+      p.setFillRule(Qt::WindingFill);
+      p.moveTo(0.5, 0.0);
+      p.cubicTo(0.68, 0.2, 1.0, 0.38, 1.0, 0.6);
+      p.cubicTo(1.0, 0.74, 0.89, 0.82, 0.76, 0.82);
+      p.cubicTo(0.66, 0.82, 0.57, 0.77, 0.52, 0.68);
+      p.lineTo(0.48, 0.68);
+      p.cubicTo(0.43, 0.77, 0.34, 0.82, 0.24, 0.82);
+      p.cubicTo(0.11, 0.82, 0.0, 0.74, 0.0, 0.6);
+      p.cubicTo(0.0, 0.38, 0.32, 0.2, 0.5, 0.0);
+      p.closeSubpath();
+      QPainterPath stem;
+      stem.moveTo(0.47, 0.6);
+      stem.quadTo(0.46, 0.88, 0.3, 1.0);
+      stem.lineTo(0.7, 1.0);
+      stem.quadTo(0.54, 0.88, 0.53, 0.6);
+      stem.closeSubpath();
+      p.addPath(stem);
+      break;
+    }
+  }
+  return p;
+}
+
+// Fills a suit shape centred on c, w wide and h high, upside down when flipped.
+void DrawSuit(QPainter& p, int suit, QPointF c, qreal w, qreal h, bool flipped = false) {
+  p.save();
+  p.translate(c);
+  if (flipped) p.rotate(180);
+  p.translate(-w / 2, -h / 2);
+  p.scale(w, h);
+  p.setPen(Qt::NoPen);
+  p.setBrush(IsRed(suit) ? kRed : kBlack);
+  p.drawPath(SuitPath(suit));
+  p.restore();
+}
+
+QString RankText(int rank) {
+  switch (rank) {
+    case 1: return QStringLiteral("A");
+    case 11: return QStringLiteral("J");
+    case 12: return QStringLiteral("Q");
+    case 13: return QStringLiteral("K");
+    default: return QString::number(rank);
+  }
+}
+
+// Text as a filled path whose ink box is fitted into box: as high as the box, centred,
+// narrowed when wider than the box.
+void DrawFittedText(QPainter& p, const QString& text, const QRectF& box, const QColor& color, bool bold = true,
+                    const QString& family = QStringLiteral("DejaVu Sans")) {
+  QFont font(family);
+  font.setPixelSize(100);
+  font.setBold(bold);
+  if (text.size() > 1) font.setLetterSpacing(QFont::PercentageSpacing, 90);
+  QPainterPath path;
+  path.addText(0, 0, font, text);
+  const QRectF ink = path.boundingRect();
+  if (ink.isEmpty()) return;
+  qreal sy = box.height() / ink.height();
+  qreal sx = sy;
+  if (ink.width() * sx > box.width()) sx = box.width() / ink.width();
+  p.save();
+  p.translate(box.center().x() - ink.center().x() * sx, box.center().y() - ink.center().y() * sy);
+  p.scale(sx, sy);
+  p.setPen(Qt::NoPen);
+  p.setBrush(color);
+  p.drawPath(path);
+  p.restore();
+}
+
+void DrawIndex(QPainter& p, int rank, int suit, int size) {
+  const IndexLayout& l = kIndex[size - 1];
+  const QColor color = IsRed(suit) ? kRed : kBlack;
+  DrawFittedText(p, RankText(rank), QRectF(l.left, l.rankTop, l.columnWidth, l.rankHeight), color);
+  const qreal suitTop = l.rankTop + l.rankHeight + l.gap;
+  DrawSuit(p, suit, QPointF(l.left + l.columnWidth / 2, suitTop + l.suitHeight / 2), l.suitHeight * 0.9,
+           l.suitHeight);
+}
+
+// Pip positions in a box of three columns (0, 0.5, 1) and rows 0 (top) to 1 (bottom).
+const std::vector<QPointF>& PipSpots(int rank) {
+  static const std::vector<QPointF> spots[11] = {
+      {},
+      {{0.5, 0.5}},
+      {{0.5, 0}, {0.5, 1}},
+      {{0.5, 0}, {0.5, 0.5}, {0.5, 1}},
+      {{0, 0}, {1, 0}, {0, 1}, {1, 1}},
+      {{0, 0}, {1, 0}, {0.5, 0.5}, {0, 1}, {1, 1}},
+      {{0, 0}, {1, 0}, {0, 0.5}, {1, 0.5}, {0, 1}, {1, 1}},
+      {{0, 0}, {1, 0}, {0.5, 0.25}, {0, 0.5}, {1, 0.5}, {0, 1}, {1, 1}},
+      {{0, 0}, {1, 0}, {0.5, 0.25}, {0, 0.5}, {1, 0.5}, {0.5, 0.75}, {0, 1}, {1, 1}},
+      {{0, 0}, {1, 0}, {0, 1.0 / 3}, {1, 1.0 / 3}, {0.5, 0.5}, {0, 2.0 / 3}, {1, 2.0 / 3}, {0, 1}, {1, 1}},
+      {{0, 0}, {1, 0}, {0.5, 1.0 / 6}, {0, 1.0 / 3}, {1, 1.0 / 3}, {0, 2.0 / 3}, {1, 2.0 / 3}, {0.5, 5.0 / 6},
+       {0, 1}, {1, 1}},
+  };
+  return spots[rank];
+}
+
+void DrawPips(QPainter& p, int rank, int suit, int size) {
+  const auto& g = Geometry(size);
+  if (rank == 1) {
+    const qreal w = g.width * 0.44;
+    DrawSuit(p, suit, QPointF(g.width / 2.0 - 0.5, g.height / 2.0 - 0.5), w, w * 1.1);
+    return;
+  }
+  const qreal pipW = g.width * (rank >= 9 ? 0.155 : 0.17);
+  const qreal pipH = pipW * 1.1;
+  const qreal inset = size == 1 ? 0.36 : 0.33;
+  const qreal left = g.width * inset - 0.5, right = g.width * (1 - inset) - 0.5;
+  const qreal top = g.height * 0.235, bottom = g.height * 0.765 - 1;
+  for (const QPointF& s : PipSpots(rank)) {
+    const QPointF c(left + (right - left) * s.x(), top + (bottom - top) * s.y());
+    DrawSuit(p, suit, c, pipW, pipH, s.y() > 0.5);
+  }
+}
+
+QRectF CourtFrame(int size) {
+  const auto& g = Geometry(size);
+  const IndexLayout& l = kIndex[size - 1];
+  const qreal x = std::round(l.left + l.columnWidth + 1);
+  const qreal y = std::round(g.height * 0.045);
+  return QRectF(x, y, g.width - 1 - 2 * x, g.height - 1 - 2 * y);
+}
+
+void DrawCourt(QPainter& p, int rank, int suit, int size, const CourtFigures& courts) {
+  const QRectF frame = CourtFrame(size);
+  const QImage figure = courts.Figure(rank, suit, int(frame.width()), int(frame.height()));
+  if (!figure.isNull()) {
+    p.drawImage(frame.topLeft(), figure);
+  } else {
+    // Our own plain court: a tinted panel with the rank letter and the suit.
+    p.fillRect(frame, IsRed(suit) ? QColor(0xFB, 0xEC, 0xE6) : QColor(0xE9, 0xEE, 0xF6));
+    const QRectF letter(frame.x(), frame.y() + frame.height() * 0.2, frame.width(), frame.height() * 0.3);
+    DrawFittedText(p, RankText(rank), letter, IsRed(suit) ? kRed : kBlack, true, QStringLiteral("DejaVu Serif"));
+    DrawSuit(p, suit, QPointF(frame.center().x(), frame.y() + frame.height() * 0.72), frame.width() * 0.45,
+             frame.width() * 0.5);
+  }
+  QPen pen(QColor(0x9A, 0x80, 0x3E));
+  pen.setWidthF(size == 1 ? 0.8 : 1.0);
+  p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(frame.adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+}  // namespace
+
+const CardGeometry& Geometry(int size) { return kSizes[std::clamp(size, 1, 3) - 1]; }
+
+struct CourtFigures::Impl {
+  QSvgRenderer renderer;
+};
+
+CourtFigures::CourtFigures(const QString& deckPath) : mImpl(std::make_unique<Impl>()) {
+  if (!deckPath.isEmpty() && QFile::exists(deckPath)) mImpl->renderer.load(deckPath);
+}
+CourtFigures::~CourtFigures() = default;
+
+bool CourtFigures::Loaded() const { return mImpl->renderer.isValid(); }
+
+QImage CourtFigures::Figure(int rank, int suit, int width, int height) const {
+  if (!Loaded() || rank < 11 || rank > 13 || suit < 1 || suit > 4 || width <= 0 || height <= 0) return {};
+  static const char* const ranks[] = {"jack", "queen", "king"};
+  static const char* const suits[] = {"clubs", "diamonds", "hearts", "spades"};
+  // The deck's figure on its own, without the deck's corner marks.
+  const QString id = QStringLiteral("%1-of-%2").arg(QLatin1String(ranks[rank - 11]), QLatin1String(suits[suit - 1]));
+  if (!mImpl->renderer.elementExists(id)) return {};
+  const QRectF fig = mImpl->renderer.boundsOnElement(id);
+  if (fig.isEmpty()) return {};
+  // Full height; narrowed by up to a fifth to fit the frame, the rest of the width cut off
+  // evenly. Drawn large, then reduced, so fine lines stay smooth.
+  const int factor = 4;
+  const qreal sy = height * factor / fig.height();
+  const qreal sx = std::max(sy * 0.8, width * factor / fig.width());
+  QImage big(width * factor, height * factor, QImage::Format_ARGB32_Premultiplied);
+  big.fill(QColor(0xFB, 0xF8, 0xEE));
+  QPainter p(&big);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF target((big.width() - fig.width() * sx) / 2, 0, fig.width() * sx, fig.height() * sy);
+  mImpl->renderer.render(&p, id, target);
+  p.end();
+  return big.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage DrawCardMask(int size) {
+  const auto& g = Geometry(size);
+  QImage img(g.width, g.height, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::black);
+  p.drawPath(CardShape(size));
+  return img;
+}
+
+QImage DrawCardFace(int rank, int suit, int size, const CourtFigures& courts) {
+  const auto& g = Geometry(size);
+  QImage img(g.width, g.height, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(kPaper);
+  p.drawPath(CardShape(size));
+  if (rank >= 11)
+    DrawCourt(p, rank, suit, size, courts);
+  else
+    DrawPips(p, rank, suit, size);
+  DrawIndex(p, rank, suit, size);
+  p.save();
+  p.translate(g.width - 1, g.height - 1);
+  p.rotate(180);
+  DrawIndex(p, rank, suit, size);
+  p.restore();
+  QPen edge(kEdge);
+  edge.setWidthF(1.0);
+  p.setPen(edge);
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(CardShape(size, 0.5));
+  return img;
+}
+
+QImage DrawCardBack(int colour, int size) {
+  static const QColor bases[4] = {QColor(0xA8, 0x1F, 0x2A), QColor(0x2A, 0x2B, 0x31), QColor(0x1E, 0x6B, 0x3A),
+                                  QColor(0x1F, 0x4C, 0x96)};
+  const QColor base = bases[std::clamp(colour, 0, 3)];
+  const QColor light = colour == 1 ? QColor(0x6A, 0x6C, 0x76) : base.lighter(150);
+  const QColor dark = base.darker(140);
+  const auto& g = Geometry(size);
+  QImage img(g.width, g.height, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(kPaper);
+  p.drawPath(CardShape(size));
+
+  // A white border, then a field with a fine diamond lattice and a medallion.
+  const qreal border = size == 1 ? 2.5 : size == 2 ? 3 : 3.5;
+  const QRectF field(border, border, g.width - 1 - 2 * border, g.height - 1 - 2 * border);
+  QPainterPath fieldPath;
+  fieldPath.addRoundedRect(field, Radius(size) - 2, Radius(size) - 2);
+  p.setBrush(base);
+  p.drawPath(fieldPath);
+  p.save();
+  p.setClipPath(fieldPath);
+  QPen lattice(light);
+  lattice.setWidthF(size == 1 ? 0.6 : 0.8);
+  p.setPen(lattice);
+  const qreal step = size == 1 ? 4 : size == 2 ? 5 : 6;
+  const qreal span = g.width + g.height;
+  for (qreal d = -span; d < span; d += step) {
+    p.drawLine(QPointF(d, 0), QPointF(d + g.height, g.height));
+    p.drawLine(QPointF(d + g.height, 0), QPointF(d, g.height));
+  }
+  p.restore();
+
+  const QPointF c(g.width / 2.0 - 0.5, g.height / 2.0 - 0.5);
+  const qreal rx = g.width * 0.26, ry = g.height * 0.22;
+  QPen ring(kPaper);
+  ring.setWidthF(size == 1 ? 1.0 : 1.4);
+  p.setPen(ring);
+  p.setBrush(dark);
+  p.drawEllipse(c, rx, ry);
+  p.setPen(Qt::NoPen);
+  p.setBrush(light);
+  QPainterPath gem;
+  gem.moveTo(c.x(), c.y() - ry * 0.62);
+  gem.quadTo(c.x() + rx * 0.12, c.y() - ry * 0.12, c.x() + rx * 0.55, c.y());
+  gem.quadTo(c.x() + rx * 0.12, c.y() + ry * 0.12, c.x(), c.y() + ry * 0.62);
+  gem.quadTo(c.x() - rx * 0.12, c.y() + ry * 0.12, c.x() - rx * 0.55, c.y());
+  gem.quadTo(c.x() - rx * 0.12, c.y() - ry * 0.12, c.x(), c.y() - ry * 0.62);
+  p.drawPath(gem);
+
+  QPen frame(dark);
+  frame.setWidthF(0.8);
+  p.setPen(frame);
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(fieldPath);
+  QPen edge(kEdge);
+  p.setPen(edge);
+  p.drawPath(CardShape(size, 0.5));
+  return img;
+}
+
+QImage DrawPlaceholder(int kind, int size) {
+  const auto& g = Geometry(size);
+  QImage img(g.width, g.height, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  const qreal line = size == 1 ? 1.2 : size == 2 ? 1.6 : 2.0;
+  QPen pen(Qt::black);
+  pen.setWidthF(line);
+  pen.setCapStyle(Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(CardShape(size, line / 2));
+
+  const QPointF c(g.width / 2.0 - 0.5, g.height / 2.0 - 0.5);
+  const qreal mark = g.width * 0.5;
+  QPen thick(Qt::black);
+  thick.setWidthF(std::max(1.5, g.width * 0.07));
+  thick.setCapStyle(Qt::RoundCap);
+  thick.setJoinStyle(Qt::RoundJoin);
+  if (kind >= 1 && kind <= 13) {
+    const qreal h = g.height * 0.3;
+    DrawFittedText(p, RankText(kind), QRectF(c.x() - mark * 0.7, c.y() - h / 2, mark * 1.4, h), Qt::black);
+  } else if (kind == 14) {  // X
+    p.setPen(thick);
+    const qreal r = mark * 0.42;
+    p.drawLine(c + QPointF(-r, -r), c + QPointF(r, r));
+    p.drawLine(c + QPointF(r, -r), c + QPointF(-r, r));
+  } else if (kind == 15) {  // O
+    p.setPen(thick);
+    p.drawEllipse(c, mark * 0.45, mark * 0.45);
+  } else if (kind == 16) {
+    const qreal h = g.height * 0.3;
+    DrawFittedText(p, QStringLiteral("R"), QRectF(c.x() - mark * 0.7, c.y() - h / 2, mark * 1.4, h), Qt::black);
+  } else if (kind == 17) {  // redeal: a circular arrow
+    p.setPen(thick);
+    const qreal r = mark * 0.45;
+    const QRectF circle(c.x() - r, c.y() - r, 2 * r, 2 * r);
+    p.drawArc(circle, 100 * 16, 290 * 16);
+    // Arrow head at the arc's open end (at 100 degrees, pointing onwards anticlockwise).
+    const qreal a = 100 * M_PI / 180;
+    const QPointF tip(c.x() + r * std::cos(a), c.y() - r * std::sin(a));
+    const qreal head = r * 0.6;
+    QPainterPath arrow;
+    arrow.moveTo(tip + QPointF(head * 0.75, -head * 0.55));
+    arrow.lineTo(tip + QPointF(-head * 0.55, 0));
+    arrow.lineTo(tip + QPointF(head * 0.75, head * 0.55));
+    arrow.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawPath(arrow);
+  }
+  return img;
+}
+
+QImage DrawStackFullMarker(int size) {
+  const auto& g = Geometry(size);
+  QImage img(g.width, g.height, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  // A badge with a tick, in the middle of the pile's top card.
+  const QPointF c(g.width / 2.0 - 0.5, g.height / 2.0 - 0.5);
+  const qreal r = g.width * 0.24;
+  QRadialGradient fill(c - QPointF(r * 0.3, r * 0.3), r * 1.3);
+  fill.setColorAt(0, QColor(0x4C, 0xB8, 0x5E));
+  fill.setColorAt(1, QColor(0x1B, 0x7A, 0x35));
+  QPen ring(QColor(0xFF, 0xFF, 0xFF));
+  ring.setWidthF(size == 1 ? 1.2 : 1.8);
+  p.setPen(ring);
+  p.setBrush(fill);
+  p.drawEllipse(c, r, r);
+  QPen tick(Qt::white);
+  tick.setWidthF(r * 0.26);
+  tick.setCapStyle(Qt::RoundCap);
+  tick.setJoinStyle(Qt::RoundJoin);
+  p.setPen(tick);
+  p.setBrush(Qt::NoBrush);
+  QPainterPath path;
+  path.moveTo(c + QPointF(-r * 0.48, r * 0.02));
+  path.lineTo(c + QPointF(-r * 0.12, r * 0.38));
+  path.lineTo(c + QPointF(r * 0.5, -r * 0.36));
+  p.drawPath(path);
+  return img;
+}
+
+Split SplitAlpha(const QImage& image) {
+  const QImage src = image.convertToFormat(QImage::Format_ARGB32);
+  Split out{QImage(src.size(), QImage::Format_RGB32), QImage(src.size(), QImage::Format_RGB32)};
+  for (int y = 0; y < src.height(); ++y) {
+    const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+    auto* pic = reinterpret_cast<QRgb*>(out.picture.scanLine(y));
+    auto* mask = reinterpret_cast<QRgb*>(out.mask.scanLine(y));
+    for (int x = 0; x < src.width(); ++x) {
+      const int a = qAlpha(in[x]);
+      pic[x] = a ? qRgb(qRed(in[x]), qGreen(in[x]), qBlue(in[x])) : qRgb(255, 255, 255);
+      mask[x] = qRgb(255 - a, 255 - a, 255 - a);
+    }
+  }
+  return out;
+}
+
+}  // namespace art
