@@ -35,7 +35,7 @@ const char* const kCreateTables[] = {
     "CREATE TABLE CardSizes (GameName TEXT UNIQUE, Timestamp TEXT DEFAULT CURRENT_TIMESTAMP, CardSize NUMERIC)",
     "CREATE TABLE RecentGames (GameName TEXT UNIQUE, Sequence NUMERIC)",
 };
-// The winnable-deal tables came with version 2.0; an upgrade from 1.0 adds them.
+// The winnable-deal tables came with version 2.0; an upgrade from 1.0 adds them too.
 const char* const kCreateWinnableTables[] = {
     "CREATE TABLE IF NOT EXISTS UnsyncedWinnableGames (GameName TEXT, Code1 TEXT, Code2 TEXT)",
     "CREATE INDEX IF NOT EXISTS Index_UnsyncedWinnableGames ON UnsyncedWinnableGames (GameName)",
@@ -254,14 +254,8 @@ bool PrefsDatabaseClass::CreateSchema(const QString& now) {
   }
   for (const char* sql : kCreateTables)
     if (ok) ok = mDB->Execute(sql);
-  // Same statements as the upgrade, without "IF NOT EXISTS" so the stored text stays plain.
-  const char* const winnable[] = {
-      "CREATE TABLE UnsyncedWinnableGames (GameName TEXT, Code1 TEXT, Code2 TEXT)",
-      "CREATE INDEX Index_UnsyncedWinnableGames ON UnsyncedWinnableGames (GameName)",
-      "CREATE TABLE WinnableGames (GameName TEXT, GameNumber NUMERIC, IsWon NUMERIC)",
-      "CREATE UNIQUE INDEX Index_WinnableGames ON WinnableGames (GameName,GameNumber)",
-  };
-  for (const char* sql : winnable)
+  // Stored without "IF NOT EXISTS", so a new file reads exactly like an upgraded one.
+  for (const char* sql : kCreateWinnableTables)
     if (ok) ok = mDB->Execute(sql);
   if (!ok) {
     mDB->Rollback();

@@ -136,7 +136,9 @@ TEST_F(GlobalPrefsTest, StoredValuesReplaceDefaultsUnlessUnusable) {
     GlobalPrefsClass prefs;
     prefs.LoadPrefs();
     EXPECT_EQ(c.read(prefs), c.expected);
-    if (QString(c.key) != "ShowMoves") EXPECT_TRUE(prefs.GetShowMoves());
+    if (QString(c.key) != "ShowMoves") {
+      EXPECT_TRUE(prefs.GetShowMoves());
+    }
     gPrefsDatabase.reset();
   }
 }

@@ -15,8 +15,13 @@ QByteArray OneDeckBlock() {
 
 struct Fixture {
   Fixture() : db(dir.filePath(PrefsDatabaseClass::kFileName)) {
-    SetMessagePresenter([](const MessageDialog&, QWidget*) { return MessageDialog::Button::Action; });
+    SetMessagePresenter([this](const MessageDialog&, QWidget*) {
+      ++errors;
+      return MessageDialog::Button::Action;
+    });
   }
+  ~Fixture() { SetMessagePresenter({}); }
+  int errors = 0;
   QTemporaryDir dir;
   PrefsDatabaseClass db;
 };
@@ -28,6 +33,7 @@ void BM_SetStats(benchmark::State& state) {
     ++stats.mTotal;
     f.db.SetStats(QStringLiteral("Klondike"), stats);
   }
+  state.counters["errors"] = f.errors;
 }
 BENCHMARK(BM_SetStats)->Unit(benchmark::kMicrosecond);
 
@@ -36,6 +42,7 @@ void BM_SetSaveGame(benchmark::State& state) {
   const QByteArray block = OneDeckBlock();
   for (auto _ : state) f.db.SetSaveGame(QStringLiteral("Klondike"), block, 123456789, false);
   state.SetBytesProcessed(state.iterations() * block.size());
+  state.counters["errors"] = f.errors;
 }
 BENCHMARK(BM_SetSaveGame)->Unit(benchmark::kMicrosecond);
 
@@ -48,8 +55,9 @@ void BM_SaveGameRoundTrip(benchmark::State& state) {
   bool winnable = false;
   for (auto _ : state) {
     f.db.SetSaveGame(QStringLiteral("Klondike"), block, 123456789, false);
-    f.db.GetSaveGame(QStringLiteral("Klondike"), read, when, deal, winnable);
+    if (!f.db.GetSaveGame(QStringLiteral("Klondike"), read, when, deal, winnable) || read != block) ++f.errors;
   }
+  state.counters["errors"] = f.errors;
 }
 BENCHMARK(BM_SaveGameRoundTrip)->Unit(benchmark::kMicrosecond);
 
