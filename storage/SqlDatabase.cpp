@@ -143,7 +143,7 @@ SqlConnection::~SqlConnection() { Close(); }
 
 bool SqlConnection::CreateFile(const QString& path) {
   Close();
-  // EXCLUSIVE-style guard: never open (and so never write into) a file that appeared.
+  // Never write into a file that is already there: creating means a new file.
   if (QFile::exists(path)) {
     NoteError(SQLITE_CANTOPEN, QStringLiteral("file exists"));
     return false;
@@ -156,7 +156,6 @@ bool SqlConnection::CreateFile(const QString& path) {
     return false;
   }
   sqlite3_busy_timeout(mDb, kBusyTimeoutMs);
-  sqlite3_extended_result_codes(mDb, 0);
   return true;
 }
 
