@@ -1,0 +1,359 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "LoopbackHttpServer.h"
+#include "platform/MessageDialog.h"
+#include "storage/PrefsDatabase.h"
+#include "sync/HTTPSocket.h"
+#include "sync/SyncProtocol.h"
+#include "sync/SyncWindow.h"
+
+namespace {
+
+const QString kBakers = QString::fromUtf16(u"Baker\u2019s Dozen");
+const QString kMrsMop = QStringLiteral("Mrs. Mop");
+const QString kWisp = QString::fromUtf16(u"Will o\u2019 the Wisp");
+
+QString S(const char16_t* text) { return QString::fromUtf16(text); }
+
+bool WaitUntil(const std::function<bool()>& done, int ms = 8000) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > ms) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // No event loop runs here, so deferred deletions are done by hand.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QThread::msleep(2);
+  }
+  return true;
+}
+
+void Settle(int ms) {
+  WaitUntil([] { return false; }, ms);
+}
+
+// What the window showed when a request reached the server.
+struct Seen {
+  QByteArray path, body;
+  QString game, stage;
+  int dealsMax = -1, dealsValue = -1, gamesValue = -1;
+};
+
+class SyncRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(mDir.isValid());
+    gPrefsDatabase = std::make_unique<PrefsDatabaseClass>(mDir.filePath(QStringLiteral("test.prefs")));
+    ASSERT_TRUE(gPrefsDatabase->IsOpen());
+    SetMessagePresenter([this](const MessageDialog& dialog, QWidget*) {
+      mMessages << dialog.message;
+      return MessageDialog::Button::Action;
+    });
+    HTTPSocket::DefaultLimits() = {400, 3000, 1 << 20};
+    mServer = std::make_unique<LoopbackHttpServer>([this](const HttpRequest& request) {
+      Seen seen;
+      seen.path = request.path;
+      seen.body = request.body;
+      if (mWindow) {
+        seen.game = mWindow->GameNameStaticText->text();
+        seen.stage = mWindow->GameNumberStaticText->text();
+        seen.dealsMax = mWindow->NumberSyncProgressBar->maximum();
+        seen.dealsValue = mWindow->NumberSyncProgressBar->value();
+        seen.gamesValue = mWindow->GameSyncProgressBar->value();
+      }
+      mSeen.append(seen);
+      if (mInject) {
+        if (std::optional<HttpReply> reply = mInject(request)) return *reply;
+      }
+      return mSite.Answer(request);
+    });
+    UseServer(mServer->BaseAddress());
+  }
+
+  void TearDown() override {
+    if (mWindow) mWindow->close();
+    Settle(50);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SetMessagePresenter({});
+    HTTPSocket::DefaultLimits() = {};
+    gPrefsDatabase.reset();
+    EXPECT_TRUE(mMessages.isEmpty()) << mMessages.join(QLatin1Char('\n')).toStdString();
+  }
+
+  void UseServer(const QString& address) {
+    gPrefsDatabase->SetPref(QString::fromLatin1(syncproto::kBaseAddressPref), address);
+  }
+
+  // Runs a synchronisation until it leaves its first page; returns that page.
+  int Run(const QStringList& games) {
+    mWindow = SyncWindow::Open(nullptr, games, [this] { ++mRefreshes; });
+    if (!WaitUntil([this] { return !mWindow || mWindow->SyncPagePanel->currentIndex() != 0; })) return -1;
+    return mWindow ? mWindow->SyncPagePanel->currentIndex() : -1;
+  }
+
+  void Queue(const QString& game, std::initializer_list<int> deals) {
+    for (int deal : deals) gPrefsDatabase->AddUnsyncedWinnableGame(game, deal);
+  }
+  int32_t HighestId(const QString& game) {
+    return PrefToInt(gPrefsDatabase->GetPref(syncproto::HighestIdKey(game))).value_or(0);
+  }
+  int CountOf(const QByteArray& path) const {
+    return static_cast<int>(std::count_if(mSeen.begin(), mSeen.end(), [&](const Seen& s) { return s.path == path; }));
+  }
+
+  QTemporaryDir mDir;
+  QStringList mMessages;
+  FakeDealSite mSite;
+  std::function<std::optional<HttpReply>(const HttpRequest&)> mInject;
+  std::unique_ptr<LoopbackHttpServer> mServer;
+  QList<Seen> mSeen;
+  QPointer<SyncWindow> mWindow;
+  int mRefreshes = 0;
+};
+
+TEST_F(SyncRun, UploadsCountsAndDownloadsSeveralGamesInBatches) {
+  Queue(kBakers, {12, 345});
+  Queue(kWisp, {7});
+  gPrefsDatabase->SetPref(syncproto::HighestIdKey(kMrsMop), 1);
+  mSite.games[QStringLiteral("Baker's_Dozen")] = {{101, 102, 103, 104, 105}, 2};
+  mSite.games[QStringLiteral("Mrs__Mop")] = {{201, 202, 203}, 2};
+
+  ASSERT_EQ(Run({QStringLiteral("Accordian"), kBakers, kMrsMop, kWisp}), 1);
+
+  const struct {
+    const char* path;
+    const char* body;
+    QString game, stage;
+    int dealsMax, dealsValue, gamesValue;
+  } expected[] = {
+      {"/sync/getgamenumbercount.php", "GameName=Accordian&StartID=1", QStringLiteral("Accordian"), S(u"Syncing\u2026"), 0, 0, 1},
+      {"/sync/addgamenumbers.php", "GameName=Baker's%5FDozen&GameNumbers=12%2C345", kBakers, S(u"Sending 2 deals\u2026"), 0, 0, 2},
+      {"/sync/getgamenumbercount.php", "GameName=Baker's%5FDozen&StartID=1", kBakers, S(u"Sending 2 deals\u2026"), 0, 0, 2},
+      {"/sync/getgamenumbers.php", "GameName=Baker's%5FDozen&StartID=1", kBakers, S(u"Retrieving 5 deals\u2026"), 5, 0, 2},
+      {"/sync/getgamenumbers.php", "GameName=Baker's%5FDozen&StartID=3", kBakers, S(u"Retrieving 5 deals\u2026"), 5, 2, 2},
+      {"/sync/getgamenumbers.php", "GameName=Baker's%5FDozen&StartID=5", kBakers, S(u"Retrieving 5 deals\u2026"), 5, 4, 2},
+      {"/sync/getgamenumbers.php", "GameName=Baker's%5FDozen&StartID=6", kBakers, S(u"Retrieving 5 deals\u2026"), 5, 5, 2},
+      {"/sync/getgamenumbercount.php", "GameName=Mrs%5F%5FMop&StartID=2", kMrsMop, S(u"Syncing\u2026"), 0, 0, 3},
+      {"/sync/getgamenumbers.php", "GameName=Mrs%5F%5FMop&StartID=2", kMrsMop, S(u"Retrieving 2 deals\u2026"), 2, 0, 3},
+      {"/sync/getgamenumbers.php", "GameName=Mrs%5F%5FMop&StartID=4", kMrsMop, S(u"Retrieving 2 deals\u2026"), 2, 2, 3},
+      {"/sync/addgamenumbers.php", "GameName=Will%5Fo'%5Fthe%5FWisp&GameNumbers=7", kWisp, S(u"Sending 1 deals\u2026"), 0, 0, 4},
+      {"/sync/getgamenumbercount.php", "GameName=Will%5Fo'%5Fthe%5FWisp&StartID=1", kWisp, S(u"Sending 1 deals\u2026"), 0, 0, 4},
+  };
+  ASSERT_EQ(mSeen.size(), std::size(expected));
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    const Seen& s = mSeen[static_cast<qsizetype>(i)];
+    const auto& e = expected[i];
+    EXPECT_EQ(s.path, QByteArray(e.path)) << i;
+    EXPECT_EQ(s.body, QByteArray(e.body)) << i;
+    EXPECT_EQ(s.game, e.game) << i;
+    EXPECT_EQ(s.stage, e.stage) << i;
+    EXPECT_EQ(s.dealsMax, e.dealsMax) << i;
+    EXPECT_EQ(s.dealsValue, e.dealsValue) << i;
+    EXPECT_EQ(s.gamesValue, e.gamesValue) << i;
+  }
+
+  // What the server can see of the request besides the body.
+  const HttpRequest& upload = mServer->mRequests[1];
+  EXPECT_EQ(upload.method, "POST");
+  EXPECT_EQ(upload.Header("Host"), QStringLiteral("127.0.0.1:%1").arg(mServer->Port()).toLatin1());
+  EXPECT_EQ(upload.Header("Content-Type"), "application/x-www-form-urlencoded");
+  EXPECT_EQ(upload.Header("Accept"), "*/*");
+  EXPECT_EQ(upload.Header("Accept-Language"), "en");
+  EXPECT_EQ(upload.Header("Content-Length").toInt(), upload.body.size());
+
+  EXPECT_EQ(mWindow->SyncResultStaticText->text(),
+            QStringLiteral("All games synced.\n\n3 deals sent.\n\n7 deals received."));
+  EXPECT_EQ(mWindow->GameSyncProgressBar->value(), 4);
+  EXPECT_EQ(mWindow->GameSyncProgressBar->maximum(), 4);
+  EXPECT_EQ(mRefreshes, 1);
+
+  EXPECT_EQ(gPrefsDatabase->GetUnsyncedWinnableGameCount(kBakers), 0);
+  EXPECT_EQ(gPrefsDatabase->GetUnsyncedWinnableGameCount(kWisp), 0);
+  EXPECT_EQ(gPrefsDatabase->GetWinnableGameWonCount(kBakers), 2);
+  EXPECT_EQ(gPrefsDatabase->GetWinnableGames(kBakers), (QList<qint32>{101, 102, 103, 104, 105}));
+  EXPECT_EQ(gPrefsDatabase->GetWinnableGames(kMrsMop), (QList<qint32>{202, 203}));
+  EXPECT_EQ(gPrefsDatabase->GetWinnableGameWonCount(kWisp), 1);
+  EXPECT_EQ(HighestId(kBakers), 5);
+  EXPECT_EQ(HighestId(kMrsMop), 3);
+  EXPECT_FALSE(gPrefsDatabase->GetPref(syncproto::HighestIdKey(QStringLiteral("Accordian"))).isValid());
+
+  mWindow->OKPushButton->click();
+  EXPECT_TRUE(WaitUntil([this] { return mWindow.isNull(); }));
+}
+
+TEST_F(SyncRun, NothingToExchange) {
+  for (const QStringList& games : {QStringList{QStringLiteral("Accordian")}, QStringList{}}) {
+    ASSERT_EQ(Run(games), 1);
+    EXPECT_EQ(mWindow->SyncResultStaticText->text(),
+              QStringLiteral("All games synced.\n\nNo new winnable deals available."));
+    mWindow->OKPushButton->click();
+    EXPECT_TRUE(WaitUntil([this] { return mWindow.isNull(); }));
+  }
+  EXPECT_EQ(mRefreshes, 0);
+}
+
+TEST_F(SyncRun, AWinQueuedDuringTheUploadStaysQueued) {
+  Queue(kBakers, {12, 345});
+  mInject = [](const HttpRequest& request) -> std::optional<HttpReply> {
+    if (request.path == "/sync/addgamenumbers.php") gPrefsDatabase->AddUnsyncedWinnableGame(kBakers, 99);
+    return std::nullopt;
+  };
+  ASSERT_EQ(Run({kBakers}), 1);
+  EXPECT_EQ(gPrefsDatabase->GetUnsyncedWinnableGames(kBakers), QList<qint32>{99});
+  EXPECT_EQ(gPrefsDatabase->GetWinnableGameWonCount(kBakers), 2);
+}
+
+// Every failure ends on the error page with nothing junk stored, no loop, and the queue
+// intact unless the upload itself was accepted.
+TEST_F(SyncRun, FailuresEndOnTheErrorPage) {
+  const QString lost = SyncWindow::ErrorMessage(syncproto::kConnectionLost);
+  const QString noServer = SyncWindow::ErrorMessage(syncproto::kCannotConnect);
+  const QString unknown = SyncWindow::ErrorMessage(syncproto::kUnknownError);
+  using Inject = std::function<std::optional<HttpReply>(const HttpRequest&, int nth)>;
+  // From the given request of a path on, every one gets the reply (Qt's client may retry
+  // a dropped request once).
+  auto on = [](const char* path, int fromNth, HttpReply reply) -> Inject {
+    return [=](const HttpRequest& request, int nth) -> std::optional<HttpReply> {
+      if (request.path == path && nth >= fromNth) return reply;
+      return std::nullopt;
+    };
+  };
+  const char* add = "/sync/addgamenumbers.php";
+  const char* count = "/sync/getgamenumbercount.php";
+  const char* get = "/sync/getgamenumbers.php";
+  int neverEndingId = 0;
+  const struct {
+    const char* name;
+    Inject inject;
+    QString address;  // empty: the test server
+    QString message;
+    int queued, known, highestId;
+  } cases[] = {
+      {"refused connection", {}, QStringLiteral("closed"), noServer, 2, 0, 0},
+      {"address with a path", {}, mServer->BaseAddress() + QStringLiteral("/x"), unknown, 2, 0, 0},
+      {"dropped upload", on(add, 1, HttpReply::Dropped()), {}, lost, 2, 0, 0},
+      {"upload error status", on(add, 1, HttpReply::Status(500, "OK")), {}, unknown, 2, 0, 0},
+      {"upload redirected", on(add, 1, HttpReply::Status(302, "")), {}, unknown, 2, 0, 0},
+      {"silent count", on(count, 1, HttpReply::Silent()), {}, noServer, 0, 2, 0},
+      {"count overflows", on(count, 1, HttpReply::Ok("99999999999")), {}, unknown, 0, 2, 0},
+      {"oversized count", on(count, 1, HttpReply::Ok(QByteArray(3 << 19, 'x'))), {}, unknown, 0, 2, 0},
+      {"garbage batch", on(get, 1, HttpReply::Status(500, "<html>Internal error</html>")), {}, unknown, 0, 2, 0},
+      {"two-line batch", on(get, 1, HttpReply::Ok("OK\n3")), {}, unknown, 0, 2, 0},
+      {"deal zero", on(get, 1, HttpReply::Ok("OK\n2\n5,,7")), {}, unknown, 0, 2, 0},
+      {"deal too high", on(get, 1, HttpReply::Ok("OK\n2\n5,1000000000")), {}, unknown, 0, 2, 0},
+      {"dropped second batch", on(get, 2, HttpReply::Dropped()), {}, lost, 0, 4, 2},
+      {"id that does not grow", on(get, 2, HttpReply::Ok("OK\n2\n3")), {}, unknown, 0, 4, 2},
+      {"never says END",
+       [&](const HttpRequest& request, int) -> std::optional<HttpReply> {
+         if (request.path != get) return std::nullopt;
+         ++neverEndingId;
+         return HttpReply::Ok("OK\n" + QByteArray::number(neverEndingId) + "\n" + QByteArray::number(1000 + neverEndingId));
+       },
+       {}, unknown, 0, 2 + 5 + 16, 5 + 16},
+  };
+
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    gPrefsDatabase.reset();
+    QFile::remove(mDir.filePath(QStringLiteral("test.prefs")));
+    gPrefsDatabase = std::make_unique<PrefsDatabaseClass>(mDir.filePath(QStringLiteral("test.prefs")));
+    Queue(kBakers, {12, 345});
+    mSite.games[QStringLiteral("Baker's_Dozen")] = {{101, 102, 103, 104, 105}, 2};
+    mSite.games[QStringLiteral("Mrs__Mop")] = {{201}, 2};
+    mSeen.clear();
+    mServer->mRequests.clear();
+    neverEndingId = 0;
+    QMap<QByteArray, int> nth;
+    mInject = [&](const HttpRequest& request) -> std::optional<HttpReply> {
+      const int n = ++nth[request.path];
+      return c.inject ? c.inject(request, n) : std::nullopt;
+    };
+    if (c.address == QStringLiteral("closed")) {
+      LoopbackHttpServer gone([](const HttpRequest&) { return HttpReply::Ok(""); });
+      UseServer(gone.BaseAddress());
+    } else {
+      UseServer(c.address.isEmpty() ? mServer->BaseAddress() : c.address);
+    }
+
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_EQ(Run({kBakers, kMrsMop}), 2);
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_EQ(mWindow->SyncErrorStaticText->text(), c.message);
+    const auto requests = mSeen.size();
+    Settle(150);
+    EXPECT_EQ(mSeen.size(), requests) << "a request after the error";
+    for (const Seen& s : mSeen) EXPECT_FALSE(s.body.contains("Mrs")) << "the next game started";
+    if (c.address.isEmpty()) {
+      EXPECT_GT(requests, 0);
+    } else {
+      EXPECT_EQ(requests, 0);
+    }
+
+    EXPECT_EQ(gPrefsDatabase->GetUnsyncedWinnableGameCount(kBakers), c.queued);
+    EXPECT_EQ(gPrefsDatabase->GetWinnableGameTotalCount(kBakers), c.known);
+    EXPECT_EQ(HighestId(kBakers), c.highestId);
+    EXPECT_EQ(mRefreshes, 0);
+
+    mWindow->OKPushButton1->click();
+    ASSERT_TRUE(WaitUntil([this] { return mWindow.isNull(); }));
+  }
+}
+
+TEST_F(SyncRun, CancelStopsAtOnceAndKeepsWhatWasStored) {
+  const struct {
+    const char* name;
+    const char* stallPath;
+    int stallNth;
+    int queued, known, highestId;
+  } cases[] = {
+      {"during the upload", "/sync/addgamenumbers.php", 1, 2, 0, 0},
+      {"during the count", "/sync/getgamenumbercount.php", 1, 0, 2, 0},
+      {"during the second batch", "/sync/getgamenumbers.php", 2, 0, 4, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    gPrefsDatabase.reset();
+    QFile::remove(mDir.filePath(QStringLiteral("test.prefs")));
+    gPrefsDatabase = std::make_unique<PrefsDatabaseClass>(mDir.filePath(QStringLiteral("test.prefs")));
+    UseServer(mServer->BaseAddress());
+    Queue(kBakers, {12, 345});
+    mSite.games[QStringLiteral("Baker's_Dozen")] = {{101, 102, 103, 104, 105}, 2};
+    mSeen.clear();
+    QMap<QByteArray, int> nth;
+    mInject = [&](const HttpRequest& request) -> std::optional<HttpReply> {
+      if (request.path == c.stallPath && ++nth[request.path] == c.stallNth) {
+        // The answer still comes, after the player has cancelled.
+        HttpReply late = mSite.Answer(request);
+        late.delayMs = 150;
+        return late;
+      }
+      return std::nullopt;
+    };
+
+    mWindow = SyncWindow::Open(nullptr, {kBakers, kMrsMop}, [this] { ++mRefreshes; });
+    ASSERT_TRUE(WaitUntil([&] { return nth.value(c.stallPath) == c.stallNth; }));
+    mWindow->CancelPushButton->click();
+    EXPECT_TRUE(WaitUntil([this] { return mWindow.isNull(); }, 500));
+    const auto requests = mSeen.size();
+    Settle(300);
+    EXPECT_EQ(mSeen.size(), requests);
+    EXPECT_EQ(gPrefsDatabase->GetUnsyncedWinnableGameCount(kBakers), c.queued);
+    EXPECT_EQ(gPrefsDatabase->GetWinnableGameTotalCount(kBakers), c.known);
+    EXPECT_EQ(HighestId(kBakers), c.highestId);
+    EXPECT_EQ(mRefreshes, 0);
+  }
+}
+
+}  // namespace
