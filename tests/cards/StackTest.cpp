@@ -86,6 +86,19 @@ TEST_F(StackTest, HorizontalFanSqueezesAgainstTheWidthAndBothWaysFanDrawsVertica
   Fill(pile, {1, 2, 3, 4});
   EXPECT_EQ(pile.mTopCard->mPosX, 400 + 13 * 13);
   EXPECT_EQ(pile.mTopCard->mPosY, 0);
+
+  // Face-down cards sit closer; both offsets lose a pixel per round.
+  StackClass mixed;
+  mixed.mPosX = 500;
+  mixed.mFaceDownDisplaceX = 0.1;  // 7 px
+  mixed.mFaceUpDisplaceX = 0.2;    // 14 px
+  mixed.mFaceUpDisplaceY = 0.05;   // fans both ways
+  Fill(mixed, {1, 2, 3}, kFaceDown);
+  Fill(mixed, {4, 5, 6, 7});
+  EXPECT_EQ(mixed.mTopCard->mPosX, 500 + 3 * 7 + 3 * 14);  // 577 fits
+  Fill(mixed, {8});                                        // 591: one round, to 6 and 13
+  EXPECT_EQ(mixed.mTopCard->mPosX, 500 + 3 * 6 + 4 * 13);
+  EXPECT_EQ(mixed.mTopCard->mPosY, 4 * 5);
 }
 
 TEST_F(StackTest, AddCardTakesTheCardAndThoseAboveItOffTheirPile) {
