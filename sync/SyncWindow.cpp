@@ -81,6 +81,8 @@ SyncWindow::SyncWindow(QWidget* parent, const QStringList& gameNames, std::funct
                                    {20, 89, 310, 20}, false, true, Qt::AlignLeft);
   NumberSyncProgressBar = MakeBar(pages[0], "NumberSyncProgressBar", {20, 108, 310, 20});
   CancelPushButton = MakeButton(pages[0], "CancelPushButton", QStringLiteral("Cancel"));
+  // Escape cancels; Return must not.
+  CancelPushButton->setAutoDefault(false);
 
   MakeLabel(pages[1], "StaticText2", QStringLiteral("Sync Complete"), {20, 14, 310, 20}, true, false,
             Qt::AlignHCenter);
