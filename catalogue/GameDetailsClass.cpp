@@ -1,9 +1,13 @@
 #include "catalogue/GameDetailsClass.h"
 
 #include "catalogue/GameCatalogue.h"
+#include "storage/PrefsDatabase.h"
 
 void GameDetailsClass::SetGameDetails(const QString& name) {
   mName = name;
+  // With no database open (tools, tests of the table) the record still gets statistics:
+  // the all-zero ones of a game never played.
+  mStats = std::make_shared<StatClass>(gPrefsDatabase ? gPrefsDatabase->GetStats(name) : StatClass());
   const CatalogueEntry* entry = GameCatalogue::Find(name);
   if (!entry) return;
   mRules = entry->mRules();

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QHash>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <map>
@@ -12,6 +10,7 @@
 #include "catalogue/GameDetailsClass.h"
 #include "platform/FolderItem.h"
 #include "resources/ResourceTexts.h"
+#include "storage/PrefsDatabase.h"
 
 namespace {
 
@@ -530,6 +529,52 @@ TEST(GameDetailsDifficultyTest, WordForEachDifficulty) {
     record.mDifficulty = c.difficulty;
     EXPECT_EQ(record.GetDifficultyAsString(), c.word) << c.difficulty;
   }
+}
+
+}  // namespace
+
+namespace {
+
+class GameDetailsStatsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(mDir.isValid());
+    gPrefsDatabase = std::make_unique<PrefsDatabaseClass>(mDir.filePath("test.prefs"));
+    ASSERT_TRUE(gPrefsDatabase->IsOpen());
+  }
+  void TearDown() override { gPrefsDatabase.reset(); }
+  QTemporaryDir mDir;
+};
+
+TEST_F(GameDetailsStatsTest, EveryFillReadsANewStatisticsRecordForTheNameAsPassed) {
+  StatClass stored;
+  stored.mTotal = 7;
+  stored.mWins = 3;
+  gPrefsDatabase->SetStats("Golf", stored);
+  gPrefsDatabase->SetStats("Not A Game", stored);
+
+  GameDetailsClass record;
+  record.SetGameDetails("Golf");
+  ASSERT_NE(record.mStats, nullptr);
+  EXPECT_EQ(*record.mStats, stored);
+  const std::shared_ptr<StatClass> earlier = record.mStats;
+
+  record.SetGameDetails("Yukon");  // no row: all zero
+  EXPECT_EQ(*record.mStats, StatClass());
+  EXPECT_EQ(*earlier, stored);
+
+  record.SetGameDetails("Not A Game");  // looked up although no entry matches
+  EXPECT_EQ(*record.mStats, stored);
+  EXPECT_EQ(record.mDifficulty, 2);  // still Yukon's
+}
+
+TEST(GameDetailsNoDatabaseTest, FillWithoutDatabaseGivesZeroStatistics) {
+  ASSERT_EQ(gPrefsDatabase, nullptr);
+  GameDetailsClass record;
+  record.SetGameDetails("Golf");
+  ASSERT_NE(record.mStats, nullptr);
+  EXPECT_EQ(*record.mStats, StatClass());
+  EXPECT_EQ(record.mNumDecks, 1);
 }
 
 }  // namespace
