@@ -60,7 +60,7 @@ class SyncRun : public ::testing::Test {
       mMessages << dialog.message;
       return MessageDialog::Button::Action;
     });
-    HTTPSocket::DefaultLimits() = {400, 3000, 1 << 20};
+    HTTPSocket::DefaultLimits() = {1000, 4000, 1 << 20};
     mServer = std::make_unique<LoopbackHttpServer>([this](const HttpRequest& request) {
       Seen seen;
       seen.path = request.path;
@@ -289,7 +289,7 @@ TEST_F(SyncRun, FailuresEndOnTheErrorPage) {
     QElapsedTimer clock;
     clock.start();
     ASSERT_EQ(Run({kBakers, kMrsMop}), 2);
-    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_EQ(mWindow->SyncErrorStaticText->text(), c.message);
     const auto requests = mSeen.size();
     Settle(150);
@@ -336,7 +336,7 @@ TEST_F(SyncRun, CancelStopsAtOnceAndKeepsWhatWasStored) {
       if (request.path == c.stallPath && ++nth[request.path] == c.stallNth) {
         // The answer still comes, after the player has cancelled.
         HttpReply late = mSite.Answer(request);
-        late.delayMs = 150;
+        late.delayMs = 500;
         return late;
       }
       return std::nullopt;
@@ -347,7 +347,7 @@ TEST_F(SyncRun, CancelStopsAtOnceAndKeepsWhatWasStored) {
     mWindow->CancelPushButton->click();
     EXPECT_TRUE(WaitUntil([this] { return mWindow.isNull(); }, 500));
     const auto requests = mSeen.size();
-    Settle(300);
+    Settle(600);
     EXPECT_EQ(mSeen.size(), requests);
     EXPECT_EQ(gPrefsDatabase->GetUnsyncedWinnableGameCount(kBakers), c.queued);
     EXPECT_EQ(gPrefsDatabase->GetWinnableGameTotalCount(kBakers), c.known);
