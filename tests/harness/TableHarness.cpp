@@ -210,7 +210,7 @@ bool TableHarness::NewGame(const QString& name, int32_t dealNumber) {
 }
 
 bool TableHarness::PressAt(int x, int y, bool afterGap) {
-  if (afterGap) Advance(60);
+  if (afterGap) Advance(mPressGap);
   mButtonDown = true;
   mPressAccepted = mTable->Event_MouseDown(x, y);
   return mPressAccepted;
@@ -246,7 +246,7 @@ void TableHarness::DoubleClick(QPoint p) {
 }
 
 void TableHarness::RightClick(QPoint p) {
-  Advance(60);
+  Advance(mPressGap);
   mTable->Event_MouseDown(p.x(), p.y(), true);
 }
 

@@ -156,6 +156,8 @@ class TableHarness {
   // --- Time.
   int64_t Now() const { return mNow; }
   void Advance(int ticks) { mNow += ticks; }
+  // Ticks that pass before each press (60 by default).
+  void SetPressGap(int ticks) { mPressGap = ticks; }
   // The game timer's one-second ticks, while it runs.
   void TickTimer(int seconds);
 
@@ -180,6 +182,7 @@ class TableHarness {
   RecordingGameFinder mFinder;
   std::unique_ptr<TableClass> mTable;
   int64_t mNow = 10000;
+  int mPressGap = 60;
   bool mButtonDown = false;
   bool mPressAccepted = false;
   bool PressAt(int x, int y, bool afterGap);
