@@ -1,11 +1,25 @@
 #include <QApplication>
-#include <QLabel>
+#include <QTimer>
+
+#include "app/App.h"
+#include "app/MainMenuBar.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Decklane"));
-  QLabel window(QStringLiteral("Decklane"));
-  window.resize(780, 520);
-  window.show();
-  return QApplication::exec();
+  QApplication::setApplicationVersion(QStringLiteral("2.7.1"));
+  // Until start-up has opened its first window, closing a message must not end the run.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  int status = 0;
+  {
+    App app;
+    QTimer::singleShot(0, &app, [&app] {
+      if (!app.Event_Open()) QCoreApplication::exit(1);
+    });
+    status = QApplication::exec();
+    app.Event_Close();
+  }
+  MainMenuBar::DestroyInstance();
+  return status;
 }

@@ -1,0 +1,336 @@
+#include "app/App.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+
+#include "app/Globals.h"
+#include "app/MainMenuBar.h"
+#include "app/RecentGameMenuItem.h"
+#include "engine/GameFinderInterface.h"
+#include "engine/PlayWindowInterface.h"
+#include "engine/TableClass.h"
+#include "platform/MessageDialog.h"
+#include "platform/PlatformGlobals.h"
+#include "platform/Random.h"
+#include "platform/System.h"
+#include "storage/GlobalPrefs.h"
+#include "storage/PrefsDatabase.h"
+#include "windows/PlayWindow.h"
+
+namespace {
+App* gApp = nullptr;
+std::optional<App::SystemAnswers> gSystemAnswersOverride;
+
+// This platform has no system-version or processor query: both go unanswered, so there is
+// no version to refuse and the renderer switch stays off.
+App::SystemAnswers AskSystem() {
+  if (gSystemAnswersOverride) return *gSystemAnswersOverride;
+  return {};
+}
+
+MainMenuBar* Menus() { return MainMenuBar::Instance(); }
+
+bool IsUserWindow(QWidget* w) {
+  if (!w || !w->isWindow()) return false;
+  const Qt::WindowType type = w->windowType();
+  return type == Qt::Window || type == Qt::Dialog || type == Qt::Sheet;
+}
+
+// Moves and sizes a window so that its content gets the frame's size.
+void SetWindowFrame(QWidget* window, const QRect& frame) {
+  if (!window) return;
+  if (auto* play = qobject_cast<PlayWindow*>(window)) {
+    play->SetContentFrame(frame);
+    return;
+  }
+  int chrome = 0;
+  if (auto* main = qobject_cast<QMainWindow*>(window); main && main->centralWidget())
+    chrome = std::max(0, main->height() - main->centralWidget()->height());
+  window->move(frame.topLeft());
+  window->resize(frame.width(), frame.height() + chrome);
+}
+
+QWidget* WindowOfClass(const char* className) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->inherits(className)) return w;
+  return nullptr;
+}
+
+void WriteFrame(const QString& prefix, const QRect& frame) {
+  if (!gPrefsDatabase) return;
+  gPrefsDatabase->SetPref(prefix + QStringLiteral("PosX"), frame.left());
+  gPrefsDatabase->SetPref(prefix + QStringLiteral("PosY"), frame.top());
+  gPrefsDatabase->SetPref(prefix + QStringLiteral("Width"), frame.width());
+  gPrefsDatabase->SetPref(prefix + QStringLiteral("Height"), frame.height());
+}
+}  // namespace
+
+App::App() {
+  gApp = this;
+  AddMenuHandlers();
+}
+
+App::~App() {
+  if (gApp == this) gApp = nullptr;
+}
+
+App* App::Instance() { return gApp; }
+
+void App::SetSystemAnswersForTesting(std::optional<SystemAnswers> answers) { gSystemAnswersOverride = answers; }
+
+App::SystemCheck App::CheckSystem(const SystemAnswers& answers) {
+  SystemCheck check;
+  check.tooOld = answers.version && *answers.version < 0x1030;
+  if (answers.architecture) check.useOldRenderer = *answers.architecture != 10;
+  return check;
+}
+
+void App::AddMenuHandlers() {
+  auto add = [this](const char* name, bool (App::*handler)()) {
+    Menus()->AddMenuHandler(nullptr, QString::fromLatin1(name), [this, handler] { return (this->*handler)(); });
+  };
+  add("AppleAboutDecklane", &App::_AppleAboutDecklane_Action);
+  add("WindowBringAlltoFront", &App::_WindowBringAlltoFront_Action);
+  add("WindowGameFinder", &App::_WindowGameFinder_Action);
+  add("ApplePreferences", &App::_ApplePreferences_Action);
+  add("HelpDecklaneHelp", &App::_HelpDecklaneHelp_Action);
+  add("OnlineVisitDecklane", &App::_OnlineVisitDecklane_Action);
+  add("HelpContactBrightfen", &App::_HelpContactBrightfen_Action);
+  add("HelpQuickStartGuide", &App::_HelpQuickStartGuide_Action);
+  add("OnlineTellFriends", &App::_OnlineTellFriends_Action);
+  add("OnlineJoinTricklore", &App::_OnlineJoinTricklore_Action);
+  add("OnlineCheckforUpdate", &App::_OnlineCheckforUpdate_Action);
+  add("WindowResetAlltoDefaultPositions", &App::_WindowResetAlltoDefaultPositions_Action);
+  add("HelpLicense", &App::_HelpLicense_Action);
+  add("OnlineViewTotalWinnableDeals", &App::_OnlineViewTotalWinnableDeals_Action);
+  Menus()->SetEnableMenuItemsHandler(nullptr, [this] { Event_EnableMenuItems(); });
+  if (QAction* quit = Menus()->Item(QStringLiteral("FileQuit")))
+    connect(quit, &QAction::triggered, this, [this] { Quit(); }, Qt::QueuedConnection);
+}
+
+bool App::Event_Open() {
+  const SystemCheck check = CheckSystem(AskSystem());
+  bool quitRequested = false;
+  if (check.tooOld) {
+    MessageDialog d;
+    d.icon = MessageDialog::Icon::Question;
+    d.message = QStringLiteral("Newer Mac OS X version required.");
+    d.explanation = QStringLiteral("Decklane requires Mac OS X 10.3 (Panther) or higher.");
+    d.actionCaption = QStringLiteral("Quit");
+    d.cancelVisible = false;
+    d.ShowModalWithin(nullptr);
+    quitRequested = true;
+  }
+  gUseOldRenderer = check.useOldRenderer;
+
+  if (!gRandom) gRandom = new Random();
+  {
+    auto prefs = std::make_unique<GlobalPrefsClass>();
+    gPrefs = std::move(prefs);
+  }
+  {
+    auto database = std::make_unique<PrefsDatabaseClass>();
+    gPrefsDatabase = std::move(database);
+  }
+  // A database that could not be made or opened has shown its message: go no further
+  // than that (nothing may run on a broken database).
+  if (!gPrefsDatabase->IsOpen()) return false;
+  gPrefs->LoadPrefs();
+  if (QScreen* screen = QGuiApplication::primaryScreen()) gBitDepth = screen->depth();
+  Globals::PreloadPictures();
+
+  if (QAction* visit = Menus()->Item(QStringLiteral("OnlineVisitDecklane")))
+    visit->setText(QStringLiteral("Visit ") + Globals::WebSiteDomain());
+
+  const QVariant ranOnce = gPrefsDatabase->GetPref(QStringLiteral("RanOnce"));
+  const bool firstRun = !ranOnce.isValid() || ranOnce.isNull();
+  if (firstRun) {
+    gPrefsDatabase->SetPref(QStringLiteral("RanOnce"), QStringLiteral("Yes"));
+    gPrefsDatabase->SetPref(QStringLiteral("CurrentGame"), QStringLiteral("Klondike"));
+  }
+  if (Globals::HasOpener(Globals::Opener::GameFinder))
+    Globals::ShowGameFinderWindow(-1);
+  else
+    StartCurrentGame();
+  if (firstRun) Globals::ShowQuickStartWindow();
+
+  qApp->setQuitOnLastWindowClosed(true);
+  return !quitRequested;
+}
+
+void App::StartCurrentGame() {
+  QString name = QStringLiteral("Klondike");
+  if (gPrefsDatabase) {
+    const QVariant stored = gPrefsDatabase->GetPref(QStringLiteral("CurrentGame"));
+    if (stored.isValid() && !stored.isNull() && !stored.toString().isEmpty()) name = stored.toString();
+  }
+  Globals::ShowPlayWindow();
+  PlayWindow* window = Globals::ThePlayWindow();
+  if (!window) return;
+  if (!gTable || !gTable->NewGame(name, 0)) window->ShowUnavailableGame(name);
+}
+
+void App::Event_Close() {
+  gPrefs.reset();          // writes the settings through the still open database
+  gPrefsDatabase.reset();  // reports a pending error, then closes
+  gPrefsWindow = nullptr;
+  gHelpWindow = nullptr;
+  if (gGameFinderWindow) {
+    delete dynamic_cast<QWidget*>(gGameFinderWindow);
+    gGameFinderWindow = nullptr;
+  }
+  // A play window that was never shown (or is still open) goes with its table.
+  delete Globals::ThePlayWindow();
+  gTable = nullptr;
+  gPlayWindow = nullptr;
+}
+
+void App::Quit() {
+  // Front window first; any window may refuse (the play window's Cancel).
+  QList<QWidget*> windows;
+  if (QWidget* front = QApplication::activeWindow()) windows << front->window();
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (IsUserWindow(w) && w->isVisible() && !windows.contains(w)) windows << w;
+  for (QWidget* w : windows) {
+    if (!w->isVisible()) continue;
+    if (!w->close()) return;
+  }
+  QApplication::quit();
+}
+
+void App::Event_EnableMenuItems() {
+  bool someWindowShows = false;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (IsUserWindow(w) && w->isVisible() && !w->isMinimized()) someWindowShows = true;
+  if (QAction* a = Menus()->Item(QStringLiteral("WindowBringAlltoFront"))) a->setEnabled(someWindowShows);
+
+  // Windows that are not part of this build cannot be opened: their items are off.
+  const std::pair<const char*, Globals::Opener> openers[] = {
+      {"WindowGameFinder", Globals::Opener::GameFinder}, {"ApplePreferences", Globals::Opener::Prefs},
+      {"HelpDecklaneHelp", Globals::Opener::Help},       {"HelpQuickStartGuide", Globals::Opener::QuickStart},
+      {"AppleAboutDecklane", Globals::Opener::About},    {"HelpLicense", Globals::Opener::License}};
+  for (const auto& [item, kind] : openers)
+    if (!Globals::HasOpener(kind))
+      if (QAction* a = Menus()->Item(QString::fromLatin1(item))) a->setEnabled(false);
+
+  QAction* recent = Menus()->Item(QStringLiteral("GameMenu"), QStringLiteral("GameRecent"));
+  if (!recent) return;
+  const QStringList names = gPrefsDatabase ? gPrefsDatabase->GetRecentGames() : QStringList{};
+  QStringList shown;
+  for (QAction* c : Menus()->Children(recent))
+    if (auto* item = qobject_cast<RecentGameMenuItem*>(c)) shown << item->GameName();
+  if (shown == names) return;  // the same items again
+  Menus()->RemoveAllChildren(recent);
+  for (const QString& name : names) Menus()->AppendChild(recent, new RecentGameMenuItem(name, Menus()));
+}
+
+bool App::MouseIsDown() {
+  if (!sys::MouseButtonDown()) return false;
+  sys::Beep();
+  return true;
+}
+
+bool App::_AppleAboutDecklane_Action() {
+  if (!MouseIsDown()) Globals::ShowAboutWindow();
+  return false;
+}
+
+bool App::_WindowBringAlltoFront_Action() {
+  if (MouseIsDown()) return false;
+  QWidget* front = QApplication::activeWindow();
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (IsUserWindow(w) && w->isVisible() && !w->isMinimized() && w != front) w->raise();
+  if (front) {
+    front->raise();
+    front->activateWindow();
+  }
+  return false;
+}
+
+bool App::_WindowGameFinder_Action() {
+  if (!MouseIsDown()) Globals::ShowGameFinderWindow(-1);
+  return false;
+}
+
+bool App::_ApplePreferences_Action() {
+  if (!MouseIsDown()) Globals::ShowPrefsWindow();
+  return false;
+}
+
+bool App::_HelpDecklaneHelp_Action() {
+  if (!MouseIsDown()) Globals::ShowHelpWindow();
+  return false;
+}
+
+bool App::_OnlineVisitDecklane_Action() {
+  if (!MouseIsDown()) Globals::OpenWebPage(QStringLiteral("/"));
+  return false;
+}
+
+bool App::_HelpContactBrightfen_Action() {
+  if (!MouseIsDown()) Globals::OpenWebPage(QStringLiteral("/contact/"));
+  return false;
+}
+
+bool App::_HelpQuickStartGuide_Action() {
+  if (!MouseIsDown()) Globals::ShowQuickStartWindow();
+  return false;
+}
+
+bool App::_OnlineTellFriends_Action() {
+  if (!MouseIsDown()) Globals::OpenWebPage(QStringLiteral("/share/"));
+  return false;
+}
+
+bool App::_OnlineJoinTricklore_Action() {
+  if (!MouseIsDown()) Globals::OpenWebPage(QStringLiteral("/join/"));
+  return false;
+}
+
+bool App::_OnlineCheckforUpdate_Action() {
+  if (!MouseIsDown()) Globals::OpenWebPage(QStringLiteral("/upgrade/?version=") + QCoreApplication::applicationVersion());
+  return false;
+}
+
+bool App::_OnlineViewTotalWinnableDeals_Action() {
+  if (!MouseIsDown()) Globals::OpenWebPage(QStringLiteral("/winnabledeals/"));
+  return false;
+}
+
+bool App::_HelpLicense_Action() {
+  if (!MouseIsDown()) Globals::ShowLicenseWindow();
+  return false;
+}
+
+App::DefaultFrames App::ComputeDefaultFrames(const QRect& screen, const QRect& available) {
+  DefaultFrames f;
+  int left = int(std::floor(available.width() / 2.0 - 780 / 2.0));
+  if (left < available.left()) left = available.left();
+  int top = int(std::floor(available.height() / 2.0 - 520 / 2.0));
+  // Not the edge itself: the window's toolbar should clear the menu bar comfortably.
+  if (top < available.top()) top = available.top() + 80;
+  f.play = QRect(left, top, 780, 520);
+  f.finder = QRect(10, 50, 600, 400);
+  f.help = QRect(int(std::floor(screen.width() / 2.0 - 500 / 2.0)), int(std::floor((screen.height() - 320) / 3.0)),
+                 500, 320);
+  return f;
+}
+
+bool App::_WindowResetAlltoDefaultPositions_Action() {
+  if (MouseIsDown()) return false;
+  QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect whole = screen ? screen->geometry() : QRect(0, 0, 1280, 800);
+  const QRect avail = screen ? screen->availableGeometry() : whole;
+  const DefaultFrames f = ComputeDefaultFrames(whole, avail);
+  WriteFrame(QStringLiteral("PlayWindow"), f.play);
+  if (PlayWindow* play = Globals::ThePlayWindow()) SetWindowFrame(play, f.play);
+  WriteFrame(QStringLiteral("GameFinderWindow"), f.finder);
+  if (gGameFinderWindow) SetWindowFrame(dynamic_cast<QWidget*>(gGameFinderWindow), f.finder);
+  WriteFrame(QStringLiteral("HelpWindow"), f.help);
+  if (gHelpWindow) SetWindowFrame(WindowOfClass("HelpWindow"), f.help);
+  return false;
+}

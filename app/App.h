@@ -1,0 +1,67 @@
+#pragma once
+#include <QObject>
+#include <QRect>
+#include <functional>
+#include <optional>
+
+// The application object: start-up, shut-down and the commands about the whole
+// application. All application state lives in the globals.
+class App : public QObject {
+  Q_OBJECT
+ public:
+  App();
+  ~App() override;
+  static App* Instance();
+
+  // What the operating system answers about itself; nothing on platforms that have no
+  // such query (every platform but the original one).
+  struct SystemAnswers {
+    std::optional<int> version;       // binary-coded decimal, 0x1039 = 10.3.9
+    std::optional<int> architecture;  // 10 = Intel
+  };
+  struct SystemCheck {
+    bool tooOld = false;
+    bool useOldRenderer = false;
+  };
+  static SystemCheck CheckSystem(const SystemAnswers& answers);
+  // Tests replace the answers.
+  static void SetSystemAnswersForTesting(std::optional<SystemAnswers> answers);
+
+  // Returns false after a fatal error (its message shown): the program then quits with a
+  // non-zero status.
+  bool Event_Open();
+  // Releases the globals in the order the saved settings depend on.
+  void Event_Close();
+  void Event_EnableMenuItems();
+  // Closes every window in turn (each may refuse) and quits when all have closed.
+  void Quit();
+
+  // The default frames of the play, game finder and help windows (left, top of the
+  // window; width, height of the content) for a main screen and its available area.
+  struct DefaultFrames {
+    QRect play, finder, help;
+  };
+  static DefaultFrames ComputeDefaultFrames(const QRect& screen, const QRect& available);
+
+  bool _AppleAboutDecklane_Action();
+  bool _WindowBringAlltoFront_Action();
+  bool _WindowGameFinder_Action();
+  bool _ApplePreferences_Action();
+  bool _HelpDecklaneHelp_Action();
+  bool _OnlineVisitDecklane_Action();
+  bool _HelpContactBrightfen_Action();
+  bool _HelpQuickStartGuide_Action();
+  bool _OnlineTellFriends_Action();
+  bool _OnlineJoinTricklore_Action();
+  bool _OnlineCheckforUpdate_Action();
+  bool _WindowResetAlltoDefaultPositions_Action();
+  bool _HelpLicense_Action();
+  bool _OnlineViewTotalWinnableDeals_Action();
+
+  // Until the game finder exists start-up opens the play window on the current game.
+  void StartCurrentGame();
+
+ private:
+  void AddMenuHandlers();
+  bool MouseIsDown();
+};

@@ -1,0 +1,362 @@
+#include "app/MainMenuBar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
+namespace {
+MainMenuBar* gMenuBar = nullptr;
+
+QString Key(const QString& name) { return name.toLower(); }
+
+bool SameName(const QString& a, const QString& b) {
+  return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+const char* kAutoEnable = "autoEnable";
+const char* kSubmenu = "hasSubmenu";
+}  // namespace
+
+MainMenuBar* MainMenuBar::Instance() {
+  if (!gMenuBar) gMenuBar = new MainMenuBar();
+  return gMenuBar;
+}
+
+void MainMenuBar::DestroyInstance() {
+  delete gMenuBar;
+  gMenuBar = nullptr;
+}
+
+QKeySequence MainMenuBar::ShortcutFromText(const QString& text) {
+  QString t = text.trimmed();
+  if (t.isEmpty()) return {};
+  QStringList parts;
+  if (t.startsWith(QLatin1String("Cmd+"), Qt::CaseInsensitive)) {
+    parts << QStringLiteral("Ctrl");
+    t = t.mid(4);
+  }
+  if (t.startsWith(QLatin1String("Option "), Qt::CaseInsensitive)) {
+    parts << QStringLiteral("Alt");
+    t = t.mid(7);
+  }
+  parts << t.trimmed().toUpper();
+  return QKeySequence(parts.join(QLatin1Char('+')));
+}
+
+MainMenuBar::MainMenuBar() {
+  // Separators share names; nothing looks them up.
+  const QString sep = QStringLiteral("-");
+  AddMenu(QStringLiteral("GameMenu"), QStringLiteral("Game"));
+  AddItem("GameMenu", "GameNew", true, "New", "Cmd+N");
+  AddItem("GameMenu", "GameRestart", true, "Restart", "Cmd+R");
+  AddItem("GameMenu", "GamePlayGameNumber", true, QStringLiteral("Play Deal Number\u2026"), "");
+  AddItem("GameMenu", "GameRecent", true, "Recent", "")->setProperty(kSubmenu, true);
+  AddItem("GameMenu", "UntitledItem", true, sep, "");
+  AddItem("GameMenu", "GameKeepInMyFavorites", false, "Keep in My Favorites", "Cmd+D");
+  AddItem("GameMenu", "UntitledItem", true, sep, "");
+  AddItem("GameMenu", "GameCloseWindow", true, "Close Window", "Cmd+W");
+  AddItem("GameMenu", "ApplePreferences", true, QStringLiteral("Preferences\u2026"), "Cmd+,")
+      ->setMenuRole(QAction::PreferencesRole);
+  // The quit item carries its own action, connected by the application object.
+  AddItem("GameMenu", "FileQuit", true, "Quit", "Cmd+Q")->setMenuRole(QAction::QuitRole);
+
+  AddMenu(QStringLiteral("EditMenu"), QStringLiteral("Edit"));
+  AddItem("EditMenu", "EditUndo", false, "&Undo", "Cmd+Z");
+  AddItem("EditMenu", "UntitledMenu6", true, sep, "");
+  AddItem("EditMenu", "EditAutoPlay", false, "Auto Play", "Cmd+A");
+
+  AddMenu(QStringLiteral("ViewMenu"), QStringLiteral("View"));
+  AddItem("ViewMenu", "ViewStatistics", true, "Statistics", "");
+  AddItem("ViewMenu", "UntitledMenu4", true, sep, "");
+  AddItem("ViewMenu", "ViewSmallCards", true, "Small Cards", "Cmd+1")->setCheckable(true);
+  AddItem("ViewMenu", "ViewMediumCards", true, "Medium Cards", "Cmd+2")->setCheckable(true);
+  AddItem("ViewMenu", "ViewLargeCards", true, "Large Cards", "Cmd+3")->setCheckable(true);
+
+  AddMenu(QStringLiteral("OnlineMenu"), QStringLiteral("Online"));
+  // The caption names the site, which is a setting; the application sets it at start-up.
+  AddItem("OnlineMenu", "OnlineVisitDecklane", true, "Visit", "");
+  AddItem("OnlineMenu", "OnlineCheckforUpdate", true, QStringLiteral("Check for Update\u2026"), "");
+  AddItem("OnlineMenu", "UntitledItem", true, sep, "");
+  AddItem("OnlineMenu", "OnlineJoinTricklore", true, QStringLiteral("Get Free Solitaire Strategies\u2026"), "");
+  AddItem("OnlineMenu", "OnlineTellFriends", true, QStringLiteral("Tell Friends about Decklane\u2026"), "");
+  AddItem("OnlineMenu", "UntitledSeparator", true, sep, "");
+  AddItem("OnlineMenu", "OnlineViewTotalWinnableDeals", true, QStringLiteral("View Total Winnable Deals\u2026"), "");
+
+  AddMenu(QStringLiteral("WindowMenu"), QStringLiteral("Window"));
+  AddItem("WindowMenu", "WindowMinimize", false, "Minimize", "Cmd+M");
+  AddItem("WindowMenu", "UntitledMenu3", true, sep, "");
+  AddItem("WindowMenu", "WindowBringAlltoFront", false, "Bring All to Front", "");
+  AddItem("WindowMenu", "WindowResetAlltoDefaultPositions", true, "Reset All to Default Positions", "");
+  AddItem("WindowMenu", "UntitledMenu2", true, sep, "");
+  AddItem("WindowMenu", "WindowGameFinder", true, "Game Finder", "Cmd+F")->setCheckable(true);
+
+  AddMenu(QStringLiteral("HelpMenu"), QStringLiteral("Help"));
+  AddItem("HelpMenu", "HelpDecklaneHelp", true, "Decklane Help", "Cmd+?");
+  AddItem("HelpMenu", "HelpGameRules", false, "Game Rules", "Cmd+Option ?");
+  AddItem("HelpMenu", "HelpQuickStartGuide", true, "Quick Start Guide", "");
+  AddItem("HelpMenu", "UntitledMenu1", true, sep, "");
+  AddItem("HelpMenu", "HelpContactBrightfen", true, QStringLiteral("Contact Brightfen Support\u2026"), "");
+  AddItem("HelpMenu", "UntitledItem", true, sep, "");
+  AddItem("HelpMenu", "HelpLicense", true, "License", "");
+  AddItem("HelpMenu", "UntitledItem", true, sep, "");
+  AddItem("HelpMenu", "AppleAboutDecklane", true, "About Decklane", "")->setMenuRole(QAction::AboutRole);
+  AddItem("HelpMenu", "UntitledMenu0", true, sep, "");
+
+  // Shortcuts are matched right after this event: refresh the enabling first, so a
+  // shortcut of an item that the rules disable does nothing.
+  qApp->installEventFilter(this);
+}
+
+MainMenuBar::~MainMenuBar() {
+  if (qApp) qApp->removeEventFilter(this);
+  for (auto& bar : mBars) delete bar.data();
+}
+
+void MainMenuBar::AddMenu(const QString& name, const QString& caption) {
+  mMenus.push_back(Menu{name, caption, {}});
+}
+
+QAction* MainMenuBar::AddItem(const QString& menuName, const QString& name, bool autoEnable,
+                              const QString& caption, const QString& shortcut) {
+  auto* item = new QAction(this);
+  item->setObjectName(name);
+  item->setProperty(kAutoEnable, autoEnable);
+  if (caption == QLatin1String("-")) {
+    item->setSeparator(true);
+  } else {
+    item->setText(caption);
+    item->setShortcut(ShortcutFromText(shortcut));
+    item->setShortcutContext(Qt::WindowShortcut);
+    item->setEnabled(autoEnable);
+    if (name != QLatin1String("FileQuit")) {
+      connect(item, &QAction::triggered, this, [this, item] { Dispatch(item); });
+    }
+  }
+  FindMenu(menuName)->items.push_back(item);
+  return item;
+}
+
+MainMenuBar::Menu* MainMenuBar::FindMenu(const QString& name) {
+  for (auto& m : mMenus)
+    if (SameName(m.name, name)) return &m;
+  return nullptr;
+}
+
+const MainMenuBar::Menu* MainMenuBar::FindMenu(const QString& name) const {
+  for (auto& m : mMenus)
+    if (SameName(m.name, name)) return &m;
+  return nullptr;
+}
+
+QAction* MainMenuBar::Item(const QString& menuName, const QString& itemName) const {
+  const Menu* menu = FindMenu(menuName);
+  if (!menu) return nullptr;
+  for (QAction* a : menu->items)
+    if (!a->isSeparator() && SameName(a->objectName(), itemName) && !a->objectName().isEmpty()) return a;
+  return nullptr;
+}
+
+QAction* MainMenuBar::Item(const QString& itemName) const {
+  for (auto& m : mMenus)
+    if (QAction* a = Item(m.name, itemName)) return a;
+  return nullptr;
+}
+
+std::vector<QAction*> MainMenuBar::Items(const QString& menuName) const {
+  const Menu* menu = FindMenu(menuName);
+  return menu ? menu->items : std::vector<QAction*>{};
+}
+
+void MainMenuBar::Append(const QString& menuName, QAction* item) {
+  Menu* menu = FindMenu(menuName);
+  if (!menu || !item) return;
+  menu->items.push_back(item);
+  // An item deleted by its owner leaves the menu with it.
+  connect(item, &QObject::destroyed, this, [this, menuName, item] { Remove(menuName, item); });
+  RebuildMenus();
+}
+
+void MainMenuBar::Remove(const QString& menuName, QAction* item) {
+  Menu* menu = FindMenu(menuName);
+  if (!menu) return;
+  auto it = std::find(menu->items.begin(), menu->items.end(), item);
+  if (it == menu->items.end()) return;
+  menu->items.erase(it);
+  disconnect(item, &QObject::destroyed, this, nullptr);
+  RebuildMenus();
+}
+
+std::vector<QAction*> MainMenuBar::Children(QAction* parent) const {
+  auto it = mChildren.find(parent);
+  return it == mChildren.end() ? std::vector<QAction*>{} : it->second;
+}
+
+void MainMenuBar::AppendChild(QAction* parent, QAction* child) {
+  if (!parent || !child) return;
+  mChildren[parent].push_back(child);
+  RebuildMenus();
+}
+
+void MainMenuBar::RemoveAllChildren(QAction* parent) {
+  auto it = mChildren.find(parent);
+  if (it == mChildren.end()) return;
+  std::vector<QAction*> children = std::move(it->second);
+  mChildren.erase(it);
+  for (auto c = children.rbegin(); c != children.rend(); ++c) delete *c;
+  RebuildMenus();
+}
+
+QMenuBar* MainMenuBar::CreateMenuBarFor(QWidget* window) {
+  auto* bar = new QMenuBar(window);
+  for (const Menu& m : mMenus) {
+    QMenu* qmenu = bar->addMenu(m.caption);
+    qmenu->setObjectName(m.name);
+    connect(qmenu, &QMenu::aboutToShow, this, [this] { UpdateMenuItems(); });
+  }
+  mBars.push_back(bar);
+  connect(bar, &QObject::destroyed, this, [this, bar] {
+    mBars.erase(std::remove(mBars.begin(), mBars.end(), nullptr), mBars.end());
+    (void)bar;
+  });
+  RebuildMenus();
+  return bar;
+}
+
+void MainMenuBar::FillMenu(QMenu* qmenu, const Menu& menu) {
+  qmenu->clear();
+  for (QMenu* old : qmenu->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) old->deleteLater();
+  for (QAction* a : menu.items) {
+    if (a->property(kSubmenu).toBool()) {
+      auto kids = Children(a);
+      if (!kids.empty()) {
+        QMenu* sub = new QMenu(a->text(), qmenu);
+        for (QAction* k : kids) sub->addAction(k);
+        QAction* holder = qmenu->addMenu(sub);
+        holder->setEnabled(a->isEnabled());
+        connect(a, &QAction::changed, holder, [a, holder] { holder->setEnabled(a->isEnabled()); });
+        continue;
+      }
+    }
+    qmenu->addAction(a);
+  }
+}
+
+void MainMenuBar::RebuildMenus() {
+  for (auto& bar : mBars) {
+    if (!bar) continue;
+    for (QAction* top : bar->actions()) {
+      QMenu* qmenu = top->menu();
+      if (!qmenu) continue;
+      if (const Menu* m = FindMenu(qmenu->objectName())) FillMenu(qmenu, *m);
+    }
+  }
+}
+
+void MainMenuBar::AddMenuHandler(QWidget* window, const QString& itemName, Handler handler) {
+  if (!handler) {
+    if (auto it = mHandlers.find(window); it != mHandlers.end()) it->second.erase(Key(itemName));
+    return;
+  }
+  if (window && !mHandlers.count(window) && !mEnableHandlers.count(window)) {
+    connect(window, &QObject::destroyed, this, [this, window] {
+      mHandlers.erase(window);
+      mEnableHandlers.erase(window);
+    });
+  }
+  mHandlers[window][Key(itemName)] = std::move(handler);
+}
+
+void MainMenuBar::SetEnableMenuItemsHandler(QWidget* window, EnableHandler handler) {
+  if (!handler) {
+    mEnableHandlers.erase(window);
+    return;
+  }
+  if (window && !mHandlers.count(window) && !mEnableHandlers.count(window)) {
+    connect(window, &QObject::destroyed, this, [this, window] {
+      mHandlers.erase(window);
+      mEnableHandlers.erase(window);
+    });
+  }
+  mEnableHandlers[window] = std::move(handler);
+}
+
+bool MainMenuBar::HasMenuHandler(QWidget* window, const QString& itemName) const {
+  return FindHandler(window, itemName) != nullptr;
+}
+
+const MainMenuBar::Handler* MainMenuBar::FindHandler(QWidget* window, const QString& itemName) const {
+  auto w = mHandlers.find(window);
+  if (w == mHandlers.end()) return nullptr;
+  auto h = w->second.find(Key(itemName));
+  return h == w->second.end() ? nullptr : &h->second;
+}
+
+QWidget* MainMenuBar::FrontWindow() const {
+  if (mHasFrontOverride) return mFrontOverride.data();
+  QWidget* w = QApplication::activeWindow();
+  return w ? w->window() : nullptr;
+}
+
+void MainMenuBar::SetFrontWindowOverride(QWidget* window) {
+  mFrontOverride = window;
+  mHasFrontOverride = window != nullptr;
+}
+
+void MainMenuBar::UpdateMenuItems() {
+  if (mUpdating) return;
+  mUpdating = true;
+  QWidget* front = FrontWindow();
+  for (const Menu& m : mMenus) {
+    for (QAction* a : m.items) {
+      if (a->isSeparator() || a->objectName().isEmpty()) continue;  // items with their own action
+      a->setEnabled(a->property(kAutoEnable).toBool());
+    }
+  }
+  if (auto it = mEnableHandlers.find(nullptr); it != mEnableHandlers.end() && it->second) it->second();
+  if (front) {
+    if (auto it = mEnableHandlers.find(front); it != mEnableHandlers.end() && it->second) it->second();
+  }
+  // An item that neither the front window nor the application handles would do nothing:
+  // show it disabled. Submenus and the quit item carry their own actions.
+  for (const Menu& m : mMenus) {
+    for (QAction* a : m.items) {
+      if (a->isSeparator() || a->objectName().isEmpty() || !a->isEnabled()) continue;
+      if (a->property(kSubmenu).toBool() || a->objectName() == QLatin1String("FileQuit")) continue;
+      if (!FindHandler(front, a->objectName()) && !FindHandler(nullptr, a->objectName()))
+        a->setEnabled(false);
+    }
+  }
+  mUpdating = false;
+}
+
+void MainMenuBar::Dispatch(QAction* item) {
+  const QString name = item->objectName();
+  QWidget* front = FrontWindow();
+  const Handler* h = FindHandler(front, name);
+  if (!h) h = FindHandler(nullptr, name);
+  if (h && *h) {
+    Handler copy = *h;  // the handler may close its window and drop its registration
+    copy();
+  }
+}
+
+bool MainMenuBar::Choose(const QString& itemName) {
+  UpdateMenuItems();
+  QAction* item = Item(itemName);
+  if (!item || !item->isEnabled()) return false;
+  QWidget* front = FrontWindow();
+  if (!FindHandler(front, itemName) && !FindHandler(nullptr, itemName)) return false;
+  Dispatch(item);
+  return true;
+}
+
+bool MainMenuBar::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & Qt::ControlModifier) UpdateMenuItems();
+  }
+  return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,133 @@
+#include <QAction>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "ShellTestSupport.h"
+#include "app/MainMenuBar.h"
+
+namespace {
+MainMenuBar* Bar() { return MainMenuBar::Instance(); }
+}
+
+TEST(MenuBarTest, EveryItemWithItsCaptionShortcutAndEnabling) {
+  const struct {
+    const char* menu;
+    const char* item;
+    const char* caption;
+    const char* keys;  // as Qt writes them
+    bool autoEnabled;
+  } cases[] = {
+      {"GameMenu", "GameNew", "New", "Ctrl+N", true},
+      {"GameMenu", "GameRestart", "Restart", "Ctrl+R", true},
+      {"GameMenu", "GamePlayGameNumber", "Play Deal Number\u2026", "", true},
+      {"GameMenu", "GameRecent", "Recent", "", true},
+      {"GameMenu", "GameKeepInMyFavorites", "Keep in My Favorites", "Ctrl+D", false},
+      {"GameMenu", "GameCloseWindow", "Close Window", "Ctrl+W", true},
+      {"GameMenu", "ApplePreferences", "Preferences\u2026", "Ctrl+,", true},
+      {"GameMenu", "FileQuit", "Quit", "Ctrl+Q", true},
+      {"EditMenu", "EditUndo", "&Undo", "Ctrl+Z", false},
+      {"EditMenu", "EditAutoPlay", "Auto Play", "Ctrl+A", false},
+      {"ViewMenu", "ViewStatistics", "Statistics", "", true},
+      {"ViewMenu", "ViewSmallCards", "Small Cards", "Ctrl+1", true},
+      {"ViewMenu", "ViewMediumCards", "Medium Cards", "Ctrl+2", true},
+      {"ViewMenu", "ViewLargeCards", "Large Cards", "Ctrl+3", true},
+      {"OnlineMenu", "OnlineCheckforUpdate", "Check for Update\u2026", "", true},
+      {"OnlineMenu", "OnlineJoinTricklore", "Get Free Solitaire Strategies\u2026", "", true},
+      {"OnlineMenu", "OnlineTellFriends", "Tell Friends about Decklane\u2026", "", true},
+      {"OnlineMenu", "OnlineViewTotalWinnableDeals", "View Total Winnable Deals\u2026", "", true},
+      {"WindowMenu", "WindowMinimize", "Minimize", "Ctrl+M", false},
+      {"WindowMenu", "WindowBringAlltoFront", "Bring All to Front", "", false},
+      {"WindowMenu", "WindowResetAlltoDefaultPositions", "Reset All to Default Positions", "", true},
+      {"WindowMenu", "WindowGameFinder", "Game Finder", "Ctrl+F", true},
+      {"HelpMenu", "HelpDecklaneHelp", "Decklane Help", "Ctrl+?", true},
+      {"HelpMenu", "HelpGameRules", "Game Rules", "Ctrl+Alt+?", false},
+      {"HelpMenu", "HelpQuickStartGuide", "Quick Start Guide", "", true},
+      {"HelpMenu", "HelpContactBrightfen", "Contact Brightfen Support\u2026", "", true},
+      {"HelpMenu", "HelpLicense", "License", "", true},
+      {"HelpMenu", "AppleAboutDecklane", "About Decklane", "", true},
+  };
+  for (const auto& c : cases) {
+    QAction* a = Bar()->Item(QString::fromLatin1(c.menu), QString::fromLatin1(c.item));
+    ASSERT_NE(a, nullptr) << c.item;
+    EXPECT_EQ(a->text(), QString::fromUtf8(c.caption)) << c.item;
+    EXPECT_EQ(a->shortcut().toString(), QString::fromLatin1(c.keys)) << c.item;
+    EXPECT_EQ(a->property("autoEnable").toBool(), c.autoEnabled) << c.item;
+  }
+  // Names are found without regard to case; the Edit menu holds only its two commands.
+  EXPECT_EQ(Bar()->Item(QStringLiteral("editmenu"), QStringLiteral("EDITUNDO")), Bar()->Item(QStringLiteral("EditUndo")));
+  int commands = 0;
+  for (QAction* a : Bar()->Items(QStringLiteral("EditMenu"))) commands += a->isSeparator() ? 0 : 1;
+  EXPECT_EQ(commands, 2);
+  EXPECT_TRUE(Bar()->Item(QStringLiteral("OnlineVisitDecklane"))->text().startsWith(QStringLiteral("Visit")));
+}
+
+class MenuRoutingTest : public ShellTest {
+ protected:
+  void TearDown() override {
+    for (const char* n : {"GameKeepInMyFavorites", "GameNew"}) Bar()->AddMenuHandler(nullptr, QString::fromLatin1(n), {});
+    Bar()->SetEnableMenuItemsHandler(nullptr, {});
+    ShellTest::TearDown();
+  }
+};
+
+TEST_F(MenuRoutingTest, FrontWindowHandlerFirstThenTheApplication) {
+  QMainWindow window;
+  QStringList calls;
+  Bar()->AddMenuHandler(&window, QStringLiteral("GameNew"), [&] { calls << "window"; return false; });
+  Bar()->AddMenuHandler(nullptr, QStringLiteral("GameNew"), [&] { calls << "app"; return false; });
+  Bar()->SetFrontWindowOverride(&window);
+  EXPECT_TRUE(Bar()->Choose(QStringLiteral("GameNew")));
+  QMainWindow other;
+  Bar()->SetFrontWindowOverride(&other);
+  EXPECT_TRUE(Bar()->Choose(QStringLiteral("GameNew")));
+  EXPECT_EQ(calls, (QStringList{"window", "app"}));
+  // An item nobody handles is shown disabled and does nothing.
+  Bar()->UpdateMenuItems();
+  EXPECT_FALSE(Bar()->Item(QStringLiteral("GameRestart"))->isEnabled());
+  EXPECT_FALSE(Bar()->Choose(QStringLiteral("GameRestart")));
+}
+
+TEST_F(MenuRoutingTest, ShortcutOfADisabledItemDoesNothing) {
+  QMainWindow window;
+  window.setMenuBar(Bar()->CreateMenuBarFor(&window));
+  window.resize(300, 200);
+  int added = 0;
+  bool allowed = false;
+  Bar()->AddMenuHandler(&window, QStringLiteral("GameKeepInMyFavorites"), [&] { ++added; return false; });
+  Bar()->SetEnableMenuItemsHandler(&window, [&] {
+    Bar()->Item(QStringLiteral("GameKeepInMyFavorites"))->setEnabled(allowed);
+  });
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  // The item was left enabled by an earlier update: the enabling runs again before the
+  // shortcut is matched.
+  Bar()->Item(QStringLiteral("GameKeepInMyFavorites"))->setEnabled(true);
+  QTest::keyClick(&window, Qt::Key_D, Qt::ControlModifier);
+  EXPECT_EQ(added, 0);
+  allowed = true;
+  QTest::keyClick(&window, Qt::Key_D, Qt::ControlModifier);
+  EXPECT_EQ(added, 1);
+}
+
+TEST_F(MenuRoutingTest, EveryWindowShowsTheSameItems) {
+  QMainWindow a, b;
+  QMenuBar* barA = Bar()->CreateMenuBarFor(&a);
+  QMenuBar* barB = Bar()->CreateMenuBarFor(&b);
+  a.setMenuBar(barA);
+  b.setMenuBar(barB);
+  QAction* large = Bar()->Item(QStringLiteral("ViewLargeCards"));
+  large->setChecked(true);
+  auto viewMenu = [](QMenuBar* bar) {
+    for (QAction* top : bar->actions())
+      if (top->menu() && top->menu()->objectName() == QLatin1String("ViewMenu")) return top->menu();
+    return static_cast<QMenu*>(nullptr);
+  };
+  ASSERT_TRUE(viewMenu(barA) && viewMenu(barB));
+  EXPECT_TRUE(viewMenu(barA)->actions().contains(large));
+  EXPECT_TRUE(viewMenu(barB)->actions().contains(large));
+  EXPECT_TRUE(large->isChecked());
+  large->setChecked(false);
+}

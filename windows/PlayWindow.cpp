@@ -1,0 +1,636 @@
+#include "windows/PlayWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+
+#include "app/Globals.h"
+#include "app/MainMenuBar.h"
+#include "app/WindowMenuItem.h"
+#include "catalogue/GameDetailsClass.h"
+#include "engine/GameClass.h"
+#include "engine/GameFinderInterface.h"
+#include "engine/GameTimerClass.h"
+#include "engine/TableClass.h"
+#include "engine/TableWidget.h"
+#include "platform/MessageDialog.h"
+#include "platform/System.h"
+#include "storage/GlobalPrefs.h"
+#include "storage/PrefsDatabase.h"
+#include "windows/PaddedEditField.h"
+#include "windows/PlayGameNumberWindow.h"
+#include "windows/PlayWindowToolbarClass.h"
+#include "windows/RulesSidebarTimerClass.h"
+#if __has_include("resources/ResourcePictures.h")
+#include "resources/ResourcePictures.h"
+#define DECKLANE_HAVE_PICTURES 1
+#endif
+
+namespace {
+const QString kSeparator = QStringLiteral("        ");  // eight blanks
+const QString kRedealToken = QStringLiteral("<REDEAL_TEXT>");
+constexpr int kMinimumSize = 64;
+
+GameClass* CurrentGame() { return gTable ? gTable->mCurrentGame.get() : nullptr; }
+
+bool ReadBoolPref(const char* key) {
+  if (!gPrefsDatabase) return false;
+  return PrefToBool(gPrefsDatabase->GetPref(QString::fromLatin1(key)), false);
+}
+
+void WritePref(const char* key, const QVariant& value) {
+  if (gPrefsDatabase) gPrefsDatabase->SetPref(QString::fromLatin1(key), value);
+}
+
+// The status bar's backdrop, drawn unscaled from its top left corner.
+class StatusBarCanvas : public QWidget {
+ public:
+  explicit StatusBarCanvas(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("StatusBarBgCanvas"));
+    setFocusPolicy(Qt::NoFocus);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+#ifdef DECKLANE_HAVE_PICTURES
+    if (PicturePtr picture = ResourcePicture::ui_statusbar_long()) {
+      QPainter p(this);
+      p.drawImage(0, 0, picture->Composite());
+    }
+#endif
+  }
+};
+
+MainMenuBar* Menus() { return MainMenuBar::Instance(); }
+
+void SetItemEnabled(const char* name, bool enabled) {
+  if (QAction* a = Menus()->Item(QString::fromLatin1(name))) a->setEnabled(enabled);
+}
+}  // namespace
+
+PlayWindow::PlayWindow() {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName(QStringLiteral("PlayWindow"));
+
+  mWindowMenuItem = new WindowMenuItem(this);
+  mWindowMenuItem->AppendToMenu();
+
+  // Layout: the window's properties.
+  setWindowTitle(QStringLiteral("Decklane"));
+  setMenuBar(Menus()->CreateMenuBarFor(this));
+  mContent = new QWidget(this);
+  mContent->setObjectName(QStringLiteral("PlayWindowContent"));
+  mContent->setMinimumSize(kMinimumSize, kMinimumSize);
+  setCentralWidget(mContent);
+  CreateControls();
+  AddMenuHandlers();
+  Event_Open();
+}
+
+PlayWindow::~PlayWindow() {
+  if (gPlayWindow == this) gPlayWindow = nullptr;
+  if (mWindowMenuItem) {
+    mWindowMenuItem->RemoveFromMenu();
+    delete mWindowMenuItem;
+    mWindowMenuItem = nullptr;
+  }
+}
+
+void PlayWindow::CreateControls() {
+  mContent->resize(kDefaultWidth, kDefaultHeight);
+  const int tableHeight = kDefaultHeight - kStatusBarHeight + 1;
+
+  // 1. The rules sidebar, under the table.
+  mRules = new PaddedEditField(mContent);
+  mRules->setObjectName(QStringLiteral("RulesPaddedEditField"));
+  mRules->setGeometry(kDefaultWidth - kSidebarWidth, 0, kSidebarWidth, tableHeight);
+  mRules->SetBackgroundColor(Qt::black);
+  mRules->SetBorderLeftColor(Qt::black);
+  // Its open handler.
+  const bool sidebarOpen = ReadBoolPref("ShowRulesSidebar");
+  mRules->setVisible(sidebarOpen);
+  mRules->SetBackgroundColor(QColor(210, 210, 210));
+  mRules->SetPadding(15, 7, 12, 0);
+  mRules->SetBorderLeftColor(QColor(102, 102, 102));
+
+  // 2, 3. The status bar and its one line, sharing the table's bottom row.
+  mStatusCanvas = new StatusBarCanvas(mContent);
+  mStatusCanvas->setGeometry(0, kDefaultHeight - kStatusBarHeight, kDefaultWidth, kStatusBarHeight);
+  mStatusText = new QLabel(mStatusCanvas);
+  mStatusText->setObjectName(QStringLiteral("StatusText"));
+  QFont small = mStatusText->font();
+  small.setPointSizeF(std::max(7.0, small.pointSizeF() - 1.0));
+  mStatusText->setFont(small);
+  QPalette pal = mStatusText->palette();
+  pal.setColor(QPalette::WindowText, Qt::black);
+  mStatusText->setPalette(pal);
+  mStatusText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  mStatusText->setTextFormat(Qt::PlainText);
+  mStatusText->setGeometry(20, 9, kDefaultWidth - 24, 14);
+
+  // 4. The card table, over the sidebar; as wide as the window unless the sidebar is open.
+  mTable = new TableWidget(mContent);
+  mTable->setObjectName(QStringLiteral("Table"));
+  mTable->setFocusPolicy(Qt::NoFocus);
+  const int tableWidth = sidebarOpen ? kDefaultWidth - kSidebarWidth : kDefaultWidth;
+  mTable->setGeometry(0, 0, tableWidth, tableHeight);
+  mTableRightGap = kDefaultWidth - tableWidth;
+  mTable->OpenTable();
+
+  // 5. The toolbar.
+  mToolbar = new PlayWindowToolbarClass(this);
+  addToolBar(Qt::TopToolBarArea, mToolbar);
+  if (sidebarOpen) {
+    if (QAction* rules = mToolbar->Item(QStringLiteral("RulesSidebarToolItem"))) rules->setChecked(true);
+  }
+  connect(mToolbar, &QToolBar::actionTriggered, this, [this](QAction* a) { PlayWindowToolbar_Action(a); });
+
+  mContent->installEventFilter(this);
+}
+
+void PlayWindow::Event_Open() {
+  // The stored frame, key by key, over the default centred one.
+  QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
+  QRect frame((avail.width() - kDefaultWidth) / 2 + avail.left(), (avail.height() - kDefaultHeight) / 2 + avail.top(),
+              kDefaultWidth, kDefaultHeight);
+  if (gPrefsDatabase) {
+    if (auto v = PrefToInt(gPrefsDatabase->GetPref(QStringLiteral("PlayWindowPosX")))) frame.moveLeft(*v);
+    if (auto v = PrefToInt(gPrefsDatabase->GetPref(QStringLiteral("PlayWindowPosY")))) frame.moveTop(*v);
+    if (auto v = PrefToInt(gPrefsDatabase->GetPref(QStringLiteral("PlayWindowWidth")))) frame.setWidth(*v);
+    if (auto v = PrefToInt(gPrefsDatabase->GetPref(QStringLiteral("PlayWindowHeight")))) frame.setHeight(*v);
+  }
+  QList<QRect> screens;
+  for (QScreen* s : QGuiApplication::screens()) screens << s->availableGeometry();
+  SetContentFrame(CorrectedFrame(frame, screens, avail));
+
+  mMinimized = false;
+  mRulesSidebarTimer = new RulesSidebarTimerClass(this);
+}
+
+QRect PlayWindow::CorrectedFrame(const QRect& stored, const QList<QRect>& screens, const QRect& primary) {
+  QRect frame = stored;
+  // A size below the window's minimum (a damaged or hand-edited file) takes the default.
+  if (frame.width() < kMinimumSize || frame.height() < kMinimumSize) {
+    frame.setSize(QSize(kDefaultWidth, kDefaultHeight));
+  }
+  // The window's top strip must lie on some screen, or the player could never reach it
+  // (a monitor that is gone, a stray value): such a window is centred on the main screen.
+  const QRect topStrip(frame.left(), frame.top(), frame.width(), 40);
+  bool reachable = false;
+  for (const QRect& s : screens) {
+    const QRect overlap = topStrip.intersected(s);
+    if (overlap.width() >= kMinimumSize && overlap.height() >= 20) reachable = true;
+  }
+  if (!reachable) {
+    const int w = std::min(frame.width(), std::max(kMinimumSize, primary.width()));
+    const int h = std::min(frame.height(), std::max(kMinimumSize, primary.height()));
+    frame = QRect(primary.left() + (primary.width() - w) / 2, primary.top() + (primary.height() - h) / 2, w, h);
+  }
+  return frame;
+}
+
+QRect PlayWindow::ContentFrame() const {
+  const QRect g = geometry();
+  return QRect(g.left(), g.top(), mContent->width(), mContent->height());
+}
+
+void PlayWindow::SetContentFrame(const QRect& frame) {
+  int chrome = 0;
+  if (menuBar()) chrome += menuBar()->sizeHint().height();
+  if (mToolbar && !mToolbar->isHidden()) chrome += mToolbar->sizeHint().height();
+  move(frame.topLeft());
+  resize(std::max(kMinimumSize, frame.width()), std::max(kMinimumSize, frame.height()) + chrome);
+  mContent->resize(std::max(kMinimumSize, frame.width()), std::max(kMinimumSize, frame.height()));
+}
+
+int PlayWindow::ContentWidth() const { return mContent->width(); }
+int PlayWindow::ContentHeight() const { return mContent->height(); }
+int PlayWindow::TableWidth() const { return mTable->width(); }
+
+void PlayWindow::SetTableWidth(int width) {
+  // A window narrower than the sidebar leaves the table at least one pixel to draw in.
+  width = std::max(1, width);
+  mTableRightGap = ContentWidth() - width;
+  mTable->setGeometry(0, 0, width, std::max(1, ContentHeight() - kStatusBarHeight + 1));
+}
+
+void PlayWindow::LayoutContent() {
+  // The controls follow the window by their locks: the table stretches, the sidebar keeps
+  // its width at the right edge, the status bar keeps its height at the bottom.
+  const int w = ContentWidth(), h = ContentHeight();
+  const int tableHeight = std::max(1, h - kStatusBarHeight + 1);
+  mRules->setGeometry(w - kSidebarWidth, 0, kSidebarWidth, tableHeight);
+  mStatusCanvas->setGeometry(0, h - kStatusBarHeight, w, kStatusBarHeight);
+  mStatusText->setGeometry(20, 9, std::max(0, w - 24), 14);
+  mTable->setGeometry(0, 0, std::max(1, w - mTableRightGap), tableHeight);
+}
+
+bool PlayWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == mContent && event->type() == QEvent::Resize) LayoutContent();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- Interface for the table ----------------------------------------------------------
+
+void PlayWindow::SetPart(QString& field, const QString& prefix, const QString& text) {
+  const QString part = prefix + text;
+  if (part == field) return;
+  field = part;
+  ResetStatusText();
+}
+
+void PlayWindow::SetMovesText(const QString& text) { SetPart(mMovesText, QStringLiteral("Moves: "), text); }
+void PlayWindow::SetScoreText(const QString& text) { SetPart(mScoreText, QStringLiteral("Score: "), text); }
+void PlayWindow::SetTimerText(const QString& text) { SetPart(mTimerText, QStringLiteral("Time: "), text); }
+void PlayWindow::SetStockText(const QString& text) { SetPart(mStockText, QStringLiteral("Stock: "), text); }
+
+void PlayWindow::SetStackText(const QString& text) {
+  // Compared before the token is replaced: a text with the token is worked out anew each
+  // time, with the current number of redeals.
+  if (text == mStackText) return;
+  QString result = text;
+  const int at = int(result.indexOf(kRedealToken, 0, Qt::CaseInsensitive));
+  if (at >= 0) {
+    GameClass* game = CurrentGame();
+    result.replace(at, kRedealToken.size(), QString::number(game ? game->GetNumRedealsLeft() : 0));
+  }
+  mStackText = result;
+  ResetStatusText();
+}
+
+QString PlayWindow::StatusLine() const {
+  QString line;
+  if (!gPrefs || gPrefs->GetShowMoves()) line += mMovesText + kSeparator;
+  if (!gPrefs || gPrefs->GetShowScore()) line += mScoreText + kSeparator;
+  if (!gPrefs || gPrefs->GetShowTimer()) line += mTimerText + kSeparator;
+  if (!mStockText.isEmpty()) line += mStockText + kSeparator;
+  line += mStackText;
+  return line;
+}
+
+void PlayWindow::ResetStatusText() {
+  const QString line = StatusLine();
+  if (line == mStatusString) return;
+  mStatusText->setText(line);
+  if (mStatusText->isVisible()) mStatusText->repaint();
+  mStatusString = line;
+}
+
+void PlayWindow::ShowUnavailableGame(const QString& name) {
+  SetTitle(QStringLiteral("Decklane"));
+  mStatusString = QStringLiteral("\u201C%1\u201D is not available. No game is on the table.").arg(name);
+  mStatusText->setText(mStatusString);
+  ShowWindow();
+}
+
+void PlayWindow::SetTitle(const QString& title) {
+  setWindowTitle(title);
+  if (mWindowMenuItem) mWindowMenuItem->SetCaption(title);
+}
+
+void PlayWindow::EnableUndoButton() { SetToolbarButtonEnabled(QStringLiteral("UndoToolItem"), true); }
+void PlayWindow::DisableUndoButton() { SetToolbarButtonEnabled(QStringLiteral("UndoToolItem"), false); }
+
+void PlayWindow::SetToolbarButtonEnabled(const QString& name, bool enabled) {
+  if (QAction* item = GetToolbarButton(name)) item->setEnabled(enabled);
+}
+
+void PlayWindow::ShowWindow() { Globals::ShowWindow(this); }
+
+void PlayWindow::SetRulesText(const QString& markedUpText) { mRules->SetStyledText(markedUpText); }
+
+void PlayWindow::SetCardSizeCheckMarks(int size) {
+  if (size < 1 || size > 3) return;
+  Menus()->Item(QStringLiteral("ViewSmallCards"))->setChecked(size == 1);
+  Menus()->Item(QStringLiteral("ViewMediumCards"))->setChecked(size == 2);
+  Menus()->Item(QStringLiteral("ViewLargeCards"))->setChecked(size == 3);
+}
+
+// ---- Toolbar ------------------------------------------------------------------------
+
+QAction* PlayWindow::GetToolbarButton(const QString& name) const { return mToolbar->Item(name); }
+
+void PlayWindow::RemoveToolbarItem(const QString& name) {
+  if (QAction* item = mToolbar->Item(name)) {
+    mToolbar->removeAction(item);
+    item->deleteLater();
+  }
+}
+
+void PlayWindow::PlayWindowToolbar_Action(QAction* item) {
+  if (!item) return;
+  const QString name = item->objectName();
+  auto is = [&](const char* n) { return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; };
+  if (is("GameFinderToolItem")) {
+    Globals::ShowGameFinderWindow(-1);
+  } else if (is("NewGameToolItem")) {
+    if (GameClass* game = CurrentGame()) gTable->NewGame(QString(game->mName), 0);
+  } else if (is("CardsSmallToolItem")) {
+    if (gTable) gTable->ChangeCardSize(1);
+  } else if (is("CardsMediumToolItem")) {
+    if (gTable) gTable->ChangeCardSize(2);
+  } else if (is("CardsLargeToolItem")) {
+    if (gTable) gTable->ChangeCardSize(3);
+  } else if (is("UndoToolItem")) {
+    if (CurrentGame()) gTable->GameUndo();
+  } else if (is("AutoPlayToolItem")) {
+    // No tooltip pops up over the cards while they move.
+    const QString help = item->toolTip();
+    item->setToolTip(QString());
+    if (CurrentGame()) gTable->GameAutoPlay();
+    item->setToolTip(help);
+  } else if (is("RulesSidebarToolItem")) {
+    ToggleRulesDrawer();
+  }
+}
+
+// ---- Rules sidebar --------------------------------------------------------------------
+
+void PlayWindow::ToggleRulesDrawer() {
+  if (mRules->isVisibleTo(this))
+    HideRulesDrawer();
+  else
+    ShowRulesDrawer();
+}
+
+void PlayWindow::ShowRulesDrawer() {
+  mRules->setVisible(true);
+  WritePref("ShowRulesSidebar", true);
+  mRulesSidebarTimer->Start();
+}
+
+void PlayWindow::HideRulesDrawer() {
+  WritePref("ShowRulesSidebar", false);
+  mRulesSidebarTimer->Start();
+}
+
+// ---- Window events --------------------------------------------------------------------
+
+void PlayWindow::Event_Activate() { mWindowMenuItem->setChecked(true); }
+void PlayWindow::Event_Deactivate() { mWindowMenuItem->setChecked(false); }
+
+void PlayWindow::Event_Minimize() {
+  mWindowMenuItem->setChecked(false);
+  mMinimized = true;
+  if (GameClass* game = CurrentGame(); game && game->mStarted) game->mTimer->Pause();
+}
+
+void PlayWindow::Event_Restore() {
+  mMinimized = false;
+  // A won game's clock stays stopped: the win stopped it for good.
+  if (GameClass* game = CurrentGame(); game && game->mStarted && !game->mWon) game->mTimer->Resume();
+}
+
+void PlayWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange) {
+    if (isActiveWindow())
+      Event_Activate();
+    else
+      Event_Deactivate();
+  } else if (event->type() == QEvent::WindowStateChange) {
+    const auto old = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+    if (isMinimized() && !(old & Qt::WindowMinimized))
+      Event_Minimize();
+    else if (!isMinimized() && (old & Qt::WindowMinimized))
+      Event_Restore();
+  }
+}
+
+void PlayWindow::RefreshFinderAfterLoss(const QString& name) {
+  if (gGameFinderWindow && gGameFinderWindow->mSelectedGame == name) gGameFinderWindow->SetStatistics();
+}
+
+bool PlayWindow::Event_CancelClose(bool /*appQuitting*/) {
+  // A question is already open over the window (its own or the table's): answer it first.
+  if (mModalDialogIsShowing) return true;
+  GameClass* game = CurrentGame();
+  if (!game || game->mWon || !game->mStarted) return false;
+  const QString name = game->mName;
+  if (gPrefsDatabase) gPrefsDatabase->SetCardSize(name, gTable->mCardSize);
+  const int saveGames = gPrefs ? gPrefs->GetSaveGames() : 2;
+  if (saveGames == 0) {
+    gTable->SaveGame();
+    return false;
+  }
+  if (saveGames == 1) {
+    game->SaveStats();
+    RefreshFinderAfterLoss(name);
+    return false;
+  }
+  MessageDialog d;
+  d.icon = MessageDialog::Icon::Question;
+  d.message = QStringLiteral("Do you want to save ") + name + QStringLiteral(" before closing?");
+  d.explanation = QStringLiteral("If you don't save, the current game will be lost.");
+  d.actionCaption = QStringLiteral("Save");
+  d.alternateVisible = true;
+  d.alternateCaption = QStringLiteral("Lose");
+  d.cancelVisible = true;
+  mModalDialogIsShowing = true;
+  const MessageDialog::Button answer = d.ShowModalWithin(this);
+  mModalDialogIsShowing = false;
+  // The table may have moved on while the question was up; act on the game it holds now.
+  game = CurrentGame();
+  switch (answer) {
+    case MessageDialog::Button::Action:
+      if (game) gTable->SaveGame();
+      return false;
+    case MessageDialog::Button::Cancel:
+      return true;
+    case MessageDialog::Button::Alternate:
+      if (game) {
+        game->SaveStats();
+        RefreshFinderAfterLoss(game->mName);
+      }
+      return false;
+  }
+  return false;
+}
+
+void PlayWindow::Event_Close() {
+  const QRect frame = ContentFrame();
+  WritePref("PlayWindowPosX", frame.left());
+  WritePref("PlayWindowPosY", frame.top());
+  WritePref("PlayWindowWidth", frame.width());
+  WritePref("PlayWindowHeight", frame.height());
+  if (mWindowMenuItem) {
+    mWindowMenuItem->RemoveFromMenu();
+    delete mWindowMenuItem;
+    mWindowMenuItem = nullptr;
+  }
+  delete mRulesSidebarTimer;
+  mRulesSidebarTimer = nullptr;
+  if (gTable) gTable->InitializeStacks();
+  gTable = nullptr;
+  gPlayWindow = nullptr;
+}
+
+void PlayWindow::closeEvent(QCloseEvent* event) {
+  if (mClosed) {
+    event->accept();
+    return;
+  }
+  if (Event_CancelClose(false)) {
+    event->ignore();
+    return;
+  }
+  Event_Close();
+  mClosed = true;
+  event->accept();
+}
+
+// ---- Menus ----------------------------------------------------------------------------
+
+void PlayWindow::AddMenuHandlers() {
+  auto add = [this](const char* name, bool (PlayWindow::*handler)()) {
+    Menus()->AddMenuHandler(this, QString::fromLatin1(name), [this, handler] { return (this->*handler)(); });
+  };
+  add("WindowMinimize", &PlayWindow::_WindowMinimize_Action);
+  add("EditUndo", &PlayWindow::_EditUndo_Action);
+  add("GameNew", &PlayWindow::_GameNew_Action);
+  add("GameRestart", &PlayWindow::_GameRestart_Action);
+  add("HelpGameRules", &PlayWindow::_HelpGameRules_Action);
+  add("ViewStatistics", &PlayWindow::_ViewStatistics_Action);
+  add("ViewSmallCards", &PlayWindow::_ViewSmallCards_Action);
+  add("ViewMediumCards", &PlayWindow::_ViewMediumCards_Action);
+  add("ViewLargeCards", &PlayWindow::_ViewLargeCards_Action);
+  add("GameCloseWindow", &PlayWindow::_GameCloseWindow_Action);
+  add("GameKeepInMyFavorites", &PlayWindow::_GameKeepInMyFavorites_Action);
+  add("EditAutoPlay", &PlayWindow::_EditAutoPlay_Action);
+  add("GamePlayGameNumber", &PlayWindow::_GamePlayGameNumber_Action);
+  Menus()->SetEnableMenuItemsHandler(this, [this] { Event_EnableMenuItems(); });
+}
+
+void PlayWindow::Event_EnableMenuItems() {
+  if (mMinimized) return;
+  GameClass* game = CurrentGame();
+  SetItemEnabled("EditUndo", game && !game->mUndo.empty());
+  SetItemEnabled("EditAutoPlay", game && !game->mWon && game->mGameDetails && game->mGameDetails->mUsesAutoplay);
+  SetItemEnabled("GameRestart", !(game && game->mWon));
+  SetItemEnabled("GameKeepInMyFavorites",
+                 !(game && gPrefsDatabase && gPrefsDatabase->IsFavorite(game->mName)));
+  SetItemEnabled("WindowMinimize", true);
+  SetItemEnabled("HelpGameRules", true);
+  if (gTable && gTable->CheckForClickLockCycle()) {
+    for (const char* n :
+         {"GameNew", "GameRestart", "GameRecent", "GameKeepInMyFavorites", "GameCloseWindow", "ApplePreferences",
+          "EditUndo", "EditAutoPlay", "ViewStatistics", "ViewSmallCards", "ViewMediumCards", "ViewLargeCards",
+          "OnlineVisitDecklane", "OnlineCheckforUpdate", "OnlineJoinTricklore", "OnlineTellFriends",
+          "WindowMinimize", "WindowBringAlltoFront", "WindowResetAlltoDefaultPositions", "WindowGameFinder",
+          "HelpDecklaneHelp", "HelpGameRules", "HelpQuickStartGuide", "HelpContactBrightfen",
+          "AppleAboutDecklane"})
+      SetItemEnabled(n, false);
+  }
+}
+
+bool PlayWindow::MouseIsDown() {
+  if (!sys::MouseButtonDown()) return false;
+  sys::Beep();
+  return true;
+}
+
+bool PlayWindow::_WindowMinimize_Action() {
+  if (MouseIsDown()) return false;
+  showMinimized();
+  mMinimized = true;
+  mWindowMenuItem->setChecked(false);
+  if (GameClass* game = CurrentGame()) game->mTimer->Pause();
+  return false;
+}
+
+bool PlayWindow::_EditUndo_Action() {
+  if (MouseIsDown()) return false;
+  if (CurrentGame()) gTable->GameUndo();
+  return false;
+}
+
+bool PlayWindow::_GameNew_Action() {
+  if (MouseIsDown()) return false;
+  if (GameClass* game = CurrentGame()) gTable->NewGame(QString(game->mName), 0);
+  return false;
+}
+
+bool PlayWindow::_GameRestart_Action() {
+  if (MouseIsDown()) return false;
+  if (CurrentGame()) gTable->GameRestart();
+  return false;
+}
+
+bool PlayWindow::_HelpGameRules_Action() {
+  if (MouseIsDown()) return false;
+  ToggleRulesDrawer();
+  return false;
+}
+
+bool PlayWindow::_ViewStatistics_Action() {
+  if (MouseIsDown()) return false;
+  GameClass* game = CurrentGame();
+  const QString name = game ? game->mName : QString();
+  Globals::ShowGameFinderWindow(1);
+  if (gGameFinderWindow && !name.isEmpty()) gGameFinderWindow->SelectGame(name);
+  return false;
+}
+
+bool PlayWindow::_ViewSmallCards_Action() {
+  if (MouseIsDown()) return false;
+  if (gTable) gTable->ChangeCardSize(1);
+  return false;
+}
+
+bool PlayWindow::_ViewMediumCards_Action() {
+  if (MouseIsDown()) return false;
+  if (gTable) gTable->ChangeCardSize(2);
+  return false;
+}
+
+bool PlayWindow::_ViewLargeCards_Action() {
+  if (MouseIsDown()) return false;
+  if (gTable) gTable->ChangeCardSize(3);
+  return false;
+}
+
+bool PlayWindow::_GameCloseWindow_Action() {
+  if (MouseIsDown()) return false;
+  close();
+  return false;
+}
+
+bool PlayWindow::_GameKeepInMyFavorites_Action() {
+  if (MouseIsDown()) return false;
+  GameClass* game = CurrentGame();
+  if (!game || !gPrefsDatabase) return false;
+  const QString name = game->mName;
+  // The enabling offers the item only for a game that is not a favourite yet; a stale
+  // shortcut must not add the row twice.
+  if (gPrefsDatabase->IsFavorite(name)) return false;
+  gPrefsDatabase->AddFavorite(name);
+  if (gGameFinderWindow && gGameFinderWindow->mSelectedGame.compare(name, Qt::CaseInsensitive) == 0)
+    gGameFinderWindow->SelectGame(name);
+  MessageDialog d;
+  d.icon = MessageDialog::Icon::Note;
+  d.actionCaption = QStringLiteral("OK");
+  d.cancelVisible = false;
+  d.message = name + QStringLiteral(" was added to My Favorites.");
+  d.explanation = QStringLiteral("You can manage your favorites in the Decklane Game Finder.");
+  mModalDialogIsShowing = true;
+  d.ShowModalWithin(this);
+  mModalDialogIsShowing = false;
+  return false;
+}
+
+bool PlayWindow::_EditAutoPlay_Action() {
+  if (MouseIsDown()) return false;
+  if (CurrentGame()) gTable->GameAutoPlay();
+  return false;
+}
+
+bool PlayWindow::_GamePlayGameNumber_Action() {
+  if (MouseIsDown()) return false;
+  PlayGameNumberWindow::Open(this);
+  return false;
+}

@@ -1,0 +1,141 @@
+#pragma once
+#include <QMainWindow>
+#include <QRect>
+#include <QString>
+
+#include "engine/PlayWindowInterface.h"
+
+class QAction;
+class QLabel;
+class PaddedEditField;
+class PlayWindowToolbarClass;
+class RulesSidebarTimerClass;
+class TableWidget;
+class WindowMenuItem;
+
+// The window a game is played in: the card table, the rules sidebar that slides open at
+// its right, the status line along the bottom and the toolbar above. At most one exists
+// (Globals::ShowPlayWindow); it is created hidden and first shown by the table's new game.
+class PlayWindow : public QMainWindow, public PlayWindowInterface {
+  Q_OBJECT
+ public:
+  static constexpr int kDefaultWidth = 780;
+  static constexpr int kDefaultHeight = 520;
+  static constexpr int kSidebarWidth = 260;
+  static constexpr int kStatusBarHeight = 31;
+
+  PlayWindow();
+  ~PlayWindow() override;
+
+  // --- What the table and the games call (PlayWindowInterface).
+  void SetScoreText(const QString& text) override;
+  void SetTimerText(const QString& text) override;
+  void SetMovesText(const QString& text) override;
+  void SetStockText(const QString& text) override;
+  void SetStackText(const QString& text) override;
+  void SetTitle(const QString& title) override;
+  void EnableUndoButton() override;
+  void DisableUndoButton() override;
+  void SetToolbarButtonEnabled(const QString& name, bool enabled) override;
+  void ShowWindow() override;
+  void SetRulesText(const QString& markedUpText) override;
+  void SetCardSizeCheckMarks(int size) override;
+  QWidget* DialogParent() override { return this; }
+
+  // Shows the window with an empty table, saying plainly that the game cannot be played
+  // (a name from an older preferences file, or a game this build does not hold).
+  void ShowUnavailableGame(const QString& name);
+
+  // --- Status line.
+  void ResetStatusText();
+  QString StatusLine() const;
+
+  // --- Toolbar.
+  QAction* GetToolbarButton(const QString& name) const;
+  void RemoveToolbarItem(const QString& name);
+  void PlayWindowToolbar_Action(QAction* item);
+
+  // --- Rules sidebar.
+  void ToggleRulesDrawer();
+  void ShowRulesDrawer();
+  void HideRulesDrawer();
+
+  // --- Events.
+  void Event_Activate();
+  void Event_Deactivate();
+  void Event_Minimize();
+  void Event_Restore();
+  // True keeps the window open.
+  bool Event_CancelClose(bool appQuitting);
+  void Event_Close();
+  void Event_EnableMenuItems();
+
+  // --- Menu commands; each returns false.
+  bool _WindowMinimize_Action();
+  bool _EditUndo_Action();
+  bool _GameNew_Action();
+  bool _GameRestart_Action();
+  bool _HelpGameRules_Action();
+  bool _ViewStatistics_Action();
+  bool _ViewSmallCards_Action();
+  bool _ViewMediumCards_Action();
+  bool _ViewLargeCards_Action();
+  bool _GameCloseWindow_Action();
+  bool _GameKeepInMyFavorites_Action();
+  bool _EditAutoPlay_Action();
+  bool _GamePlayGameNumber_Action();
+
+  // --- Controls and geometry (content coordinates).
+  PaddedEditField* RulesPaddedEditField() const { return mRules; }
+  QLabel* StatusText() const { return mStatusText; }
+  QWidget* StatusBarBgCanvas() const { return mStatusCanvas; }
+  TableWidget* Table() const { return mTable; }
+  PlayWindowToolbarClass* PlayWindowToolbar() const { return mToolbar; }
+  WindowMenuItem* MenuItem() const { return mWindowMenuItem; }
+  RulesSidebarTimerClass* SidebarTimer() const { return mRulesSidebarTimer; }
+  int ContentWidth() const;
+  int ContentHeight() const;
+  int TableWidth() const;
+  void SetTableWidth(int width);
+
+  // The frame (left, top of the window; width, height of its content) to open at: the
+  // stored one, or the default centred frame, corrected when it would be off every
+  // screen or smaller than the window's minimum.
+  static QRect CorrectedFrame(const QRect& stored, const QList<QRect>& screens, const QRect& primary);
+  // The content frame as stored under PlayWindowPos*.
+  QRect ContentFrame() const;
+  void SetContentFrame(const QRect& frame);
+
+  bool mMinimized = false;
+  QString mScoreText;
+  QString mTimerText;
+  QString mStockText;
+  QString mStackText;
+  QString mStatusString;
+  QString mMovesText;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateControls();
+  void AddMenuHandlers();
+  void Event_Open();
+  void LayoutContent();
+  void RefreshFinderAfterLoss(const QString& name);
+  bool MouseIsDown();
+  void SetPart(QString& field, const QString& prefix, const QString& text);
+
+  WindowMenuItem* mWindowMenuItem = nullptr;
+  RulesSidebarTimerClass* mRulesSidebarTimer = nullptr;
+  QWidget* mContent = nullptr;
+  PaddedEditField* mRules = nullptr;
+  QWidget* mStatusCanvas = nullptr;
+  QLabel* mStatusText = nullptr;
+  TableWidget* mTable = nullptr;
+  PlayWindowToolbarClass* mToolbar = nullptr;
+  int mTableRightGap = 0;  // the table keeps its distance to the right edge on resizes
+  bool mClosed = false;
+};

@@ -1,0 +1,79 @@
+#include "windows/PlayWindowToolbarClass.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QPixmap>
+#include <QWidget>
+
+#include "platform/Picture.h"
+#if __has_include("resources/ResourcePictures.h")
+#include "resources/ResourcePictures.h"
+#define DECKLANE_HAVE_PICTURES 1
+#endif
+
+namespace {
+QIcon IconOf(const PicturePtr& picture) {
+  if (!picture) return {};  // a missing icon file leaves the button without one
+  return QIcon(QPixmap::fromImage(picture->Composite()));
+}
+
+struct ButtonSpec {
+  const char* name;
+  const char* caption;
+  const char* help;
+  PicturePtr (*icon)();
+};
+
+PicturePtr NoIcon() { return nullptr; }
+
+#ifdef DECKLANE_HAVE_PICTURES
+#define ICON(accessor) &ResourcePicture::accessor
+#else
+#define ICON(accessor) &NoIcon
+#endif
+}  // namespace
+
+PlayWindowToolbarClass::PlayWindowToolbarClass(QWidget* parent) : QToolBar(parent) {
+  setObjectName(QStringLiteral("PlayWindowToolbar"));
+  setMovable(false);
+  setFloatable(false);
+  setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  setIconSize(QSize(32, 32));
+  setContextMenuPolicy(Qt::PreventContextMenu);
+
+  auto button = [this](const ButtonSpec& spec, bool toggle) {
+    QAction* a = addAction(IconOf(spec.icon()), QString::fromUtf8(spec.caption));
+    a->setObjectName(QString::fromLatin1(spec.name));
+    a->setToolTip(QString::fromUtf8(spec.help));
+    a->setCheckable(toggle);
+    a->setEnabled(true);
+  };
+  auto space = [this](const char* name, bool flexible) {
+    auto* gap = new QWidget(this);
+    if (flexible)
+      gap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    else
+      gap->setFixedWidth(16);
+    QAction* a = addWidget(gap);
+    a->setObjectName(QString::fromLatin1(name));
+  };
+
+  button({"GameFinderToolItem", "Game Finder", "Show the Game Finder window", ICON(gameicon)}, false);
+  button({"NewGameToolItem", "New Game", "Start a new game of the current type", ICON(newicon)}, false);
+  space("ToolItem1", false);
+  button({"CardsSmallToolItem", "Small", "Show small cards", ICON(cardsmallicon)}, false);
+  button({"CardsMediumToolItem", "Medium", "Show medium cards", ICON(cardmediumicon)}, false);
+  button({"CardsLargeToolItem", "Large", "Show large cards", ICON(cardlargeicon)}, false);
+  space("ToolItem2", false);
+  button({"UndoToolItem", "Undo", "Undo the last move", ICON(undoicon)}, false);
+  button({"AutoPlayToolItem", "Auto Play", "Move all available cards to foundations", ICON(autoplayicon)}, false);
+  space("ToolItem3", true);
+  space("ToolItem4", true);
+  button({"RulesSidebarToolItem", "Rules Sidebar", "Open/close rules sidebar", ICON(rulesicon)}, true);
+}
+
+QAction* PlayWindowToolbarClass::Item(const QString& name) const {
+  for (QAction* a : actions())
+    if (a->objectName().compare(name, Qt::CaseInsensitive) == 0) return a;
+  return nullptr;
+}
