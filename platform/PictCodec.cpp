@@ -148,6 +148,9 @@ void ReadPixMapFields(Reader& r, PixMap& pm) {
   r.U32();  // pmReserved
 }
 
+// 16-bit colour table components, rounded to 8 bits.
+int To8(uint16_t v) { return (int(v) * 255 + 32767) / 65535; }
+
 std::vector<QRgb> ReadColorTable(Reader& r) {
   r.U32();  // ctSeed
   const uint16_t flags = r.U16();
@@ -157,7 +160,7 @@ std::vector<QRgb> ReadColorTable(Reader& r) {
   for (int i = 0; i <= last; ++i) {
     int index = r.U16();
     if (flags & 0x8000) index = i;
-    const int red = r.U16() >> 8, green = r.U16() >> 8, blue = r.U16() >> 8;
+    const int red = To8(r.U16()), green = To8(r.U16()), blue = To8(r.U16());
     if (index < 256) table[index] = qRgb(red, green, blue);
   }
   return table;

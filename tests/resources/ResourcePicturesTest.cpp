@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <set>
+
+#include "art/Artwork.h"
+#include "platform/FolderItem.h"
+#include "platform/Nil.h"
+#include "platform/Picture.h"
+#include "resources/ResourcePictures.h"
+
+namespace {
+
+namespace RP = ResourcePicture;
+
+// A resources folder of our own, filled with a copy of the generated pictures.
+class PicturesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(mDir.isValid());
+    const QDir source(QStringLiteral(DECKLANE_RESOURCES_DIR));
+    for (const QString& name : source.entryList({QStringLiteral("*.pct")}, QDir::Files))
+      std::filesystem::copy_file(source.filePath(name).toStdString(), mDir.filePath(name).toStdString());
+    FolderItem::SetResourcesFolderOverride(mDir.path());
+    RP::ResetCachesForTesting();
+  }
+  void TearDown() override {
+    RP::ResetCachesForTesting();
+    FolderItem::SetResourcesFolderOverride(QString());
+  }
+  QString Path(const char* name) const { return mDir.filePath(QString::fromUtf8(name)); }
+  // Moves a file away and back, to make it missing for a while.
+  void Hide(const char* name) { ASSERT_TRUE(QFile::rename(Path(name), Path(name) + QStringLiteral(".away"))); }
+  void Restore(const char* name) { ASSERT_TRUE(QFile::rename(Path(name) + QStringLiteral(".away"), Path(name))); }
+  void Remove(const char* name) { ASSERT_TRUE(QFile::remove(Path(name))); }
+
+  QTemporaryDir mDir;
+};
+
+bool CornerHidden(const PicturePtr& pic) { return qAlpha(pic->Composite().pixel(0, 0)) == 0; }
+
+}  // namespace
+
+TEST_F(PicturesTest, EveryAccessorLoadsItsOwnFileMaskedOrPlain) {
+  ASSERT_EQ(RP::All().size(), 251u);
+  int masked = 0;
+  for (const RP::Info& info : RP::All()) {
+    const PicturePtr pic = info.get();
+    ASSERT_TRUE(pic) << info.accessor << " reads \"" << info.file << "\"";
+    EXPECT_EQ(pic->HasMask(), info.mask != nullptr) << info.accessor;
+    if (info.mask) {
+      ++masked;
+      // Every masked picture is cut to shape: its top-left corner does not show.
+      EXPECT_TRUE(CornerHidden(pic)) << info.accessor;
+    }
+  }
+  EXPECT_EQ(masked, 180);
+}
+
+TEST_F(PicturesTest, AccessorFilesAreExactlyTheGeneratedOnes) {
+  std::set<QString> accessors, generated;
+  for (const RP::Info& info : RP::All()) accessors.insert(QString::fromUtf8(info.file));
+  const art::CourtFigures none{QString()};
+  for (const art::ArtFile& file : art::DrawAllArtwork(none)) generated.insert(file.name);
+  EXPECT_EQ(accessors, generated);
+}
+
+TEST_F(PicturesTest, LookupsPickTheNamedPicture) {
+  struct Case {
+    PicturePtr (*lookup)();
+    PicturePtr (*accessor)();
+  };
+  const Case cases[] = {
+      {[] { return RP::CardFace(1, 1, 3); }, RP::cardAC},
+      {[] { return RP::CardFace(10, 3, 1); }, RP::card10H_60},
+      {[] { return RP::CardFace(12, 4, 2); }, RP::cardQS_80},
+      {[] { return RP::CardFace(13, 2, 3); }, RP::cardKD},
+      {[] { return RP::CardBack(2, 3); }, RP::cardBack_green_110},
+      {[] { return RP::CardBack(0, 2); }, RP::cardBack_red_80},
+      {[] { return RP::CardBack(3, 1); }, RP::cardBack_blue_60},
+      {[] { return RP::CardMask(2); }, RP::cardMask_80},
+      {[] { return RP::Placeholder(0, 2); }, RP::placeholderBlank_80},
+      {[] { return RP::Placeholder(10, 3); }, RP::placeholder10_110},
+      {[] { return RP::Placeholder(14, 1); }, RP::placeholderX_60},
+      {[] { return RP::Placeholder(15, 2); }, RP::placeholderO_80},
+      {[] { return RP::Placeholder(16, 3); }, RP::placeholderR_110},
+      {[] { return RP::Placeholder(17, 1); }, RP::placeholderRedeal_60},
+      {[] { return RP::StackFullMarker(3); }, RP::stackFullMarker_110},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const PicturePtr pic = cases[i].lookup();
+    ASSERT_TRUE(pic) << "case " << i;
+    EXPECT_EQ(pic, cases[i].accessor()) << "case " << i;
+  }
+  // Out of range: nothing.
+  const PicturePtr none[] = {RP::CardFace(0, 1, 3), RP::CardFace(14, 1, 3), RP::CardFace(1, 0, 3),
+                             RP::CardFace(1, 5, 3), RP::CardFace(1, 1, 0), RP::CardFace(1, 1, 4),
+                             RP::CardBack(-1, 1),   RP::CardBack(4, 1),    RP::CardBack(0, 0),
+                             RP::Placeholder(18, 1), RP::Placeholder(19, 2), RP::Placeholder(-1, 3),
+                             RP::Placeholder(0, 4), RP::StackFullMarker(0), RP::StackFullMarker(4),
+                             RP::CardMask(0)};
+  for (size_t i = 0; i < std::size(none); ++i) EXPECT_FALSE(none[i]) << "out-of-range case " << i;
+}
+
+TEST_F(PicturesTest, CardMaskSizeIsTheCardSizeOfTheTable) {
+  const struct {
+    int size, width, height;
+  } cases[] = {{1, 43, 58}, {2, 57, 77}, {3, 71, 96}, {0, 0, 0}, {4, 0, 0}, {-1, 0, 0}};
+  for (const auto& c : cases) {
+    const RP::CardSize s = RP::CardMaskSize(c.size);
+    EXPECT_EQ(s.width, c.width) << c.size;
+    EXPECT_EQ(s.height, c.height) << c.size;
+  }
+  // Faces and backs have their mask's size.
+  for (int size = 1; size <= 3; ++size) {
+    const RP::CardSize s = RP::CardMaskSize(size);
+    for (const PicturePtr& pic : {RP::CardFace(7, 3, size), RP::CardBack(1, size)}) {
+      EXPECT_EQ(pic->Width(), s.width);
+      EXPECT_EQ(pic->Height(), s.height);
+    }
+  }
+  Remove("cardMask_80.pct");
+  RP::ResetCachesForTesting();
+  EXPECT_THROW(RP::CardMaskSize(2), NilObjectException);
+}
+
+TEST_F(PicturesTest, LoadedOnceThenTheSamePictureWithoutReadingAgain) {
+  const PicturePtr face = RP::cardQS_80();
+  const PicturePtr icon = RP::undoicon();
+  const PicturePtr plain = RP::about();
+  ASSERT_TRUE(face && icon && plain);
+  const uint64_t maskVersion = face->Mask(false)->Version();
+  for (const char* name : {"card_QS_80.pct", "cardMask_80.pct", "undo icon.pct", "undo icon mask.pct", "about.pct"})
+    Remove(name);
+  EXPECT_EQ(RP::cardQS_80(), face);
+  EXPECT_EQ(RP::undoicon(), icon);
+  EXPECT_EQ(RP::about(), plain);
+  EXPECT_EQ(face->Mask(false)->Version(), maskVersion);  // the mask was not painted again
+  // The card mask loaded inside the face's first load is the one the accessor returns.
+  const PicturePtr mask = RP::cardMask_80();
+  ASSERT_TRUE(mask);
+  EXPECT_EQ(mask->Width(), face->Width());
+}
+
+TEST_F(PicturesTest, MissingFileIsNilAndRetriedOncePresent) {
+  struct Case {
+    const char* file;
+    PicturePtr (*get)();
+  };
+  const Case cases[] = {
+      {"placeholderO_80.pct", RP::placeholderO_80},       // plain
+      {"card_10H_60.pct", RP::card10H_60},                 // masked
+      {"game icon.pct", RP::gameicon},                     // blanks in the name
+      {"cardBack_red_80.pct", RP::cardBack_red_80},
+  };
+  for (const Case& c : cases) {
+    Hide(c.file);
+    EXPECT_FALSE(c.get()) << c.file;
+    EXPECT_FALSE(c.get()) << c.file;
+    Restore(c.file);
+    const PicturePtr pic = c.get();
+    ASSERT_TRUE(pic) << c.file;
+    EXPECT_EQ(c.get(), pic) << c.file;
+  }
+  // Only the exact name is read: no variant without the blanks.
+  Hide("undo icon mask.pct");
+  ASSERT_TRUE(QFile::copy(Path("undo icon mask.pct") + QStringLiteral(".away"), Path("undoiconmask.pct")));
+  EXPECT_FALSE(RP::undoiconmask());
+}
+
+TEST_F(PicturesTest, MaskedPictureWithoutItsMaskIsNotKept) {
+  // A card face whose card mask is missing reads as nil, like a missing face; once the
+  // mask is back, the face loads and is cut to shape.
+  Hide("cardMask_110.pct");
+  EXPECT_FALSE(RP::cardKS());
+  EXPECT_FALSE(RP::cardBack_blue_110());
+  Restore("cardMask_110.pct");
+  const PicturePtr face = RP::cardKS();
+  ASSERT_TRUE(face);
+  EXPECT_TRUE(CornerHidden(face));
+
+  Hide("stackFullMarkerMask_80.pct");
+  EXPECT_FALSE(RP::stackFullMarker_80());
+  Restore("stackFullMarkerMask_80.pct");
+  ASSERT_TRUE(RP::stackFullMarker_80());
+  EXPECT_TRUE(CornerHidden(RP::stackFullMarker_80()));
+}
+
+TEST_F(PicturesTest, CorruptFilesAreNil) {
+  const char* files[] = {"card_AC.pct", "placeholderA_60.pct", "about.pct"};
+  for (const char* name : files) {
+    QFile f(Path(name));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray data = f.readAll();
+    data.truncate(data.size() / 2);
+    f.resize(0);
+    f.write(data);
+  }
+  EXPECT_FALSE(RP::cardAC());
+  EXPECT_FALSE(RP::placeholderA_60());
+  EXPECT_FALSE(RP::about());
+  // An unreadable mask keeps its picture from loading as well.
+  QFile mask(Path("rules icon mask.pct"));
+  ASSERT_TRUE(mask.open(QIODevice::WriteOnly));
+  mask.write("not a picture");
+  mask.close();
+  EXPECT_FALSE(RP::rulesicon());
+}
+
+TEST_F(PicturesTest, MissingResourcesFolderGivesNil) {
+  FolderItem::SetResourcesFolderOverride(QStringLiteral("/nonexistent-decklane-folder"));
+  EXPECT_FALSE(RP::cardAC());
+  EXPECT_FALSE(RP::about());
+  FolderItem::SetResourcesFolderOverride(mDir.path());
+  EXPECT_TRUE(RP::cardAC());
+}
+
+TEST_F(PicturesTest, PreloadReadsAllCardArtwork) {
+  RP::PreloadAll();
+  QDir(mDir.path()).removeRecursively();
+  int loaded = 0;
+  for (int size = 1; size <= 3; ++size) {
+    for (int suit = 1; suit <= 4; ++suit)
+      for (int rank = 1; rank <= 13; ++rank) loaded += RP::CardFace(rank, suit, size) != nullptr;
+    for (int back = 0; back < 4; ++back) loaded += RP::CardBack(back, size) != nullptr;
+    for (int kind = 0; kind < 18; ++kind) loaded += RP::Placeholder(kind, size) != nullptr;
+    loaded += RP::StackFullMarker(size) != nullptr;
+    loaded += RP::CardMask(size) != nullptr;  // loaded inside the first face
+  }
+  EXPECT_EQ(loaded, 225 + 3);
+  EXPECT_FALSE(RP::about());  // window pictures are not preloaded
+}
