@@ -255,7 +255,7 @@ QImage DrawFinderHeader() {
     p.setPen(edge);
     p.setBrush(face);
     p.drawRoundedRect(QRectF(-13, -19, 26, 38), 3.5, 3.5);
-    if (mark) SuitMark(p, QPointF(0, 0), 13, red);
+    if (mark) SuitMark(p, QPointF(-5, -8), 11, red);
     p.restore();
   };
   card(-22, QColor(0x1F, 0x4C, 0x96), false, false);
@@ -265,19 +265,33 @@ QImage DrawFinderHeader() {
 }
 
 QImage DrawAbout(const CourtFigures& courts) {
+  // Light paper, so the version (tan) and web address (grey) that the About window lays
+  // over it at 288 and 417 from the top stay readable; the felt panel sits above them.
   QImage img(300, 450, QImage::Format_RGB32);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
-  QRadialGradient felt(QPointF(150, 170), 330);
-  felt.setColorAt(0, QColor(0x2D, 0x8A, 0x4E));
-  felt.setColorAt(1, QColor(0x0F, 0x45, 0x25));
-  p.fillRect(img.rect(), felt);
+  QLinearGradient paper(0, 0, 0, 450);
+  paper.setColorAt(0, QColor(0xFC, 0xF9, 0xF1));
+  paper.setColorAt(1, QColor(0xEE, 0xE6, 0xD4));
+  p.fillRect(img.rect(), paper);
 
-  // A fan of four large cards.
+  const QRectF panel(14, 14, 272, 190);
+  QRadialGradient felt(panel.center() - QPointF(0, 30), 220);
+  felt.setColorAt(0, QColor(0x2F, 0x8C, 0x50));
+  felt.setColorAt(1, QColor(0x13, 0x52, 0x2C));
+  p.setPen(QPen(QColor(0x0E, 0x3A, 0x20), 1.5));
+  p.setBrush(felt);
+  p.drawRoundedRect(panel, 12, 12);
+
+  // A fan of four large cards on the felt.
   const int cards[4][2] = {{1, 4}, {13, 3}, {12, 2}, {11, 1}};
+  const QImage mask = DrawCardMask(3);
+  p.save();
+  QPainterPath clip;
+  clip.addRoundedRect(panel.adjusted(1, 1, -1, -1), 11, 11);
+  p.setClipPath(clip);
   for (int i = 0; i < 4; ++i) {
     const QImage face = DrawCardFace(cards[i][0], cards[i][1], 3, courts);
-    const QImage mask = DrawCardMask(3);
     QImage shaped(face.size(), QImage::Format_ARGB32);
     for (int y = 0; y < face.height(); ++y)
       for (int x = 0; x < face.width(); ++x) {
@@ -285,30 +299,44 @@ QImage DrawAbout(const CourtFigures& courts) {
         shaped.setPixel(x, y, qRgba(qRed(c), qGreen(c), qBlue(c), 255 - qGray(mask.pixel(x, y))));
       }
     p.save();
-    p.translate(150, 250);
-    p.rotate(-27 + i * 18);
-    p.translate(-35, -150);
+    p.translate(150, 226);
+    p.rotate(-30 + i * 20);
+    p.translate(-35, -160);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 50));
+    p.setBrush(QColor(0, 0, 0, 55));
     p.drawRoundedRect(QRectF(2, 3, 70, 95), 6, 6);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(0, 0, shaped);
     p.restore();
   }
+  p.restore();
 
   QFont title(QStringLiteral("DejaVu Serif"));
-  title.setPixelSize(40);
+  title.setPixelSize(38);
   title.setBold(true);
   p.setFont(title);
-  p.setPen(QColor(0, 0, 0, 90));
-  p.drawText(QRectF(2, 272, 300, 50), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("Decklane"));
-  p.setPen(QColor(0xFB, 0xF4, 0xDC));
-  p.drawText(QRectF(0, 270, 300, 50), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("Decklane"));
+  p.setPen(QColor(0x15, 0x4F, 0x2C));
+  p.drawText(QRectF(0, 212, 300, 46), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("Decklane"));
   QFont sub(QStringLiteral("DejaVu Sans"));
-  sub.setPixelSize(14);
+  sub.setPixelSize(13);
   p.setFont(sub);
-  p.setPen(QColor(0xD6, 0xE8, 0xDA));
-  p.drawText(QRectF(0, 318, 300, 24), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("Patience games"));
+  p.setPen(QColor(0x6A, 0x62, 0x52));
+  p.drawText(QRectF(0, 258, 300, 20), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("Patience games"));
+
+  // A quiet row of the four suits between the version and the web address.
+  const QColor muted[4] = {QColor(0x8C, 0x86, 0x78), QColor(0xC9, 0x8A, 0x82), QColor(0xC9, 0x8A, 0x82),
+                           QColor(0x8C, 0x86, 0x78)};
+  const char* marks[4] = {"\u2663", "\u2666", "\u2665", "\u2660"};
+  QFont suits(QStringLiteral("DejaVu Sans"));
+  suits.setPixelSize(20);
+  p.setFont(suits);
+  for (int i = 0; i < 4; ++i) {
+    p.setPen(muted[i]);
+    p.drawText(QRectF(84 + i * 33, 346, 33, 30), Qt::AlignCenter, QString::fromUtf8(marks[i]));
+  }
+  p.setPen(QColor(0xD8, 0xCE, 0xB8));
+  p.drawLine(QPointF(40, 330), QPointF(260, 330));
+  p.drawLine(QPointF(40, 392), QPointF(260, 392));
   return img;
 }
 
