@@ -18,7 +18,7 @@ struct IndexLayout {
   qreal left, columnWidth, rankTop, rankHeight, gap, suitHeight;
 };
 const IndexLayout kIndex[3] = {
-    {1.5, 8.5, 1.5, 7, 1, 6},
+    {1.5, 8.5, 1.5, 6.8, 0.9, 5.8},
     {2, 10.5, 2.5, 8.5, 1.5, 7},
     {2, 13.5, 3, 10.5, 2, 9},
 };
@@ -183,9 +183,9 @@ void DrawPips(QPainter& p, int rank, int suit, int size) {
     DrawSuit(p, suit, QPointF(g.width / 2.0 - 0.5, g.height / 2.0 - 0.5), w, w * 1.1);
     return;
   }
-  const qreal pipW = g.width * (rank >= 9 ? 0.155 : 0.17);
+  const qreal pipW = g.width * (rank >= 9 ? (size == 1 ? 0.145 : 0.155) : 0.17);
   const qreal pipH = pipW * 1.1;
-  const qreal inset = size == 1 ? 0.36 : 0.33;
+  const qreal inset = size == 1 ? 0.34 : 0.33;
   const qreal left = g.width * inset - 0.5, right = g.width * (1 - inset) - 0.5;
   const qreal top = g.height * 0.235, bottom = g.height * 0.765 - 1;
   for (const QPointF& s : PipSpots(rank)) {
