@@ -75,6 +75,12 @@ App::App() {
 }
 
 App::~App() {
+  for (const char* name : {"AppleAboutDecklane", "WindowBringAlltoFront", "WindowGameFinder", "ApplePreferences",
+                           "HelpDecklaneHelp", "OnlineVisitDecklane", "HelpContactBrightfen", "HelpQuickStartGuide",
+                           "OnlineTellFriends", "OnlineJoinTricklore", "OnlineCheckforUpdate",
+                           "WindowResetAlltoDefaultPositions", "HelpLicense", "OnlineViewTotalWinnableDeals"})
+    Menus()->AddMenuHandler(nullptr, QString::fromLatin1(name), {});
+  Menus()->SetEnableMenuItemsHandler(nullptr, {});
   if (gApp == this) gApp = nullptr;
 }
 

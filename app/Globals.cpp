@@ -15,10 +15,7 @@
 #include "engine/PlayWindowInterface.h"
 #include "storage/PrefsDatabase.h"
 #include "windows/PlayWindow.h"
-#if __has_include("resources/ResourcePictures.h")
 #include "resources/ResourcePictures.h"
-#define DECKLANE_HAVE_PICTURES 1
-#endif
 
 HelpWindow* gHelpWindow = nullptr;
 PrefsWindow* gPrefsWindow = nullptr;
@@ -121,9 +118,7 @@ QStringList GetGameList_Favorites() {
 }
 
 void PreloadPictures() {
-#ifdef DECKLANE_HAVE_PICTURES
   ResourcePicture::PreloadAll();
-#endif
 }
 
 // ---- Windows --------------------------------------------------------------------------
@@ -151,7 +146,8 @@ void ShowWindow(QWidget* window) {
 }
 
 void ShowPlayWindow() {
-  if (!gThePlayWindow) {
+  // A closed window may still be on its way out (deleted later): it no longer counts.
+  if (!ThePlayWindow()) {
     auto* window = new PlayWindow();
     QObject::connect(window, &QObject::destroyed, [window] {
       if (gThePlayWindow == window) gThePlayWindow = nullptr;

@@ -18,6 +18,7 @@
 #include "engine/TableClass.h"
 #include "engine/TableWidget.h"
 #include "platform/MessageDialog.h"
+#include "platform/Nil.h"
 #include "platform/System.h"
 #include "storage/GlobalPrefs.h"
 #include "storage/PrefsDatabase.h"
@@ -25,10 +26,7 @@
 #include "windows/PlayGameNumberWindow.h"
 #include "windows/PlayWindowToolbarClass.h"
 #include "windows/RulesSidebarTimerClass.h"
-#if __has_include("resources/ResourcePictures.h")
 #include "resources/ResourcePictures.h"
-#define DECKLANE_HAVE_PICTURES 1
-#endif
 
 namespace {
 const QString kSeparator = QStringLiteral("        ");  // eight blanks
@@ -56,12 +54,16 @@ class StatusBarCanvas : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override {
-#ifdef DECKLANE_HAVE_PICTURES
-    if (PicturePtr picture = ResourcePicture::ui_statusbar_long()) {
+    PicturePtr picture;
+    try {
+      picture = ResourcePicture::ui_statusbar_long();
+    } catch (const NilObjectException&) {
+      // no resources folder: the bar shows without its backdrop
+    }
+    if (picture) {
       QPainter p(this);
       p.drawImage(0, 0, picture->Composite());
     }
-#endif
   }
 };
 
@@ -206,6 +208,7 @@ void PlayWindow::SetContentFrame(const QRect& frame) {
   move(frame.topLeft());
   resize(std::max(kMinimumSize, frame.width()), std::max(kMinimumSize, frame.height()) + chrome);
   mContent->resize(std::max(kMinimumSize, frame.width()), std::max(kMinimumSize, frame.height()));
+  LayoutContent();  // a hidden window gets its resize events only when shown
 }
 
 int PlayWindow::ContentWidth() const { return mContent->width(); }

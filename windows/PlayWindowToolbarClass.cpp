@@ -5,14 +5,17 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "platform/Nil.h"
 #include "platform/Picture.h"
-#if __has_include("resources/ResourcePictures.h")
 #include "resources/ResourcePictures.h"
-#define DECKLANE_HAVE_PICTURES 1
-#endif
 
 namespace {
-QIcon IconOf(const PicturePtr& picture) {
+QIcon IconOf(PicturePtr (*accessor)()) {
+  PicturePtr picture;
+  try {
+    picture = accessor();
+  } catch (const NilObjectException&) {
+  }
   if (!picture) return {};  // a missing icon file leaves the button without one
   return QIcon(QPixmap::fromImage(picture->Composite()));
 }
@@ -24,13 +27,7 @@ struct ButtonSpec {
   PicturePtr (*icon)();
 };
 
-PicturePtr NoIcon() { return nullptr; }
-
-#ifdef DECKLANE_HAVE_PICTURES
 #define ICON(accessor) &ResourcePicture::accessor
-#else
-#define ICON(accessor) &NoIcon
-#endif
 }  // namespace
 
 PlayWindowToolbarClass::PlayWindowToolbarClass(QWidget* parent) : QToolBar(parent) {
@@ -42,7 +39,7 @@ PlayWindowToolbarClass::PlayWindowToolbarClass(QWidget* parent) : QToolBar(paren
   setContextMenuPolicy(Qt::PreventContextMenu);
 
   auto button = [this](const ButtonSpec& spec, bool toggle) {
-    QAction* a = addAction(IconOf(spec.icon()), QString::fromUtf8(spec.caption));
+    QAction* a = addAction(IconOf(spec.icon), QString::fromUtf8(spec.caption));
     a->setObjectName(QString::fromLatin1(spec.name));
     a->setToolTip(QString::fromUtf8(spec.help));
     a->setCheckable(toggle);

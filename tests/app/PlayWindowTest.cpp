@@ -1,0 +1,497 @@
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+#include "ShellTestSupport.h"
+#include "app/App.h"
+#include "app/Globals.h"
+#include "app/MainMenuBar.h"
+#include "app/WindowMenuItem.h"
+#include "cards/CardClass.h"
+#include "cards/StackClass.h"
+#include "catalogue/GameDetailsClass.h"
+#include "engine/GameDetailsSource.h"
+#include "engine/GameFactory.h"
+#include "engine/TableClass.h"
+#include "engine/TableWidget.h"
+#include "platform/System.h"
+#include "storage/GlobalPrefs.h"
+#include "storage/PrefsDatabase.h"
+#include "tests/engine/HarnessPatience.h"
+#include "windows/PaddedEditField.h"
+#include "windows/PlayGameNumberWindow.h"
+#include "windows/PlayWindow.h"
+#include "windows/PlayWindowToolbarClass.h"
+#include "windows/RulesSidebarTimerClass.h"
+
+namespace {
+const QString kGame = QString::fromLatin1(HarnessPatience::kName);
+const QString kSorted = QString::fromLatin1(HarnessPatience::kSortedName);
+const QString kBlanks = QStringLiteral("        ");
+
+MainMenuBar* Bar() { return MainMenuBar::Instance(); }
+bool Enabled(const char* item) { return Bar()->Item(QString::fromLatin1(item))->isEnabled(); }
+}  // namespace
+
+class PlayWindowTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    sys::Hooks hooks;
+    hooks.beep = [this] { ++mBeeps; };
+    hooks.mouseButtonDown = [this] { return mMouseDown; };
+    hooks.ticks = [this] { return mTicks += 1; };  // animations finish at once
+    hooks.sleepMs = [](int) {};
+    sys::SetHooks(hooks);
+    // The test games are not in the catalogue: one deck, medium cards, automatic play.
+    SetGameDetailsFiller([](GameDetailsClass& details, const QString& name) {
+      if (name.compare(kGame, Qt::CaseInsensitive) != 0 && name.compare(kSorted, Qt::CaseInsensitive) != 0) return;
+      details.mNumDecks = 1;
+      details.mDifficulty = 2;
+      details.mDefaultCardSize = 2;
+      details.mUsesAutoplay = true;
+      details.mRules = QStringLiteral("<b>Harness Patience</b> rules.");
+    });
+  }
+  void TearDown() override {
+    SetGameDetailsFiller({});
+    if (PlayWindow* w = Globals::ThePlayWindow()) delete w;
+    gTable = nullptr;
+    gPlayWindow = nullptr;
+    ShellTest::TearDown();
+  }
+  PlayWindow* Open() {
+    Globals::ShowPlayWindow();
+    PlayWindow* w = Globals::ThePlayWindow();
+    Bar()->SetFrontWindowOverride(w);
+    return w;
+  }
+  PlayWindow* OpenWithGame(const QString& name = kGame, int deal = 1234) {
+    PlayWindow* w = Open();
+    EXPECT_TRUE(gTable->NewGame(name, deal));
+    return w;
+  }
+  HarnessPatience* Game() { return dynamic_cast<HarnessPatience*>(gTable->mCurrentGame.get()); }
+  void ClickPile(StackClass* pile) {
+    const QPoint p(pile->mPosX + 5, pile->mPosY + 5);
+    QTest::mouseClick(Globals::ThePlayWindow()->Table(), Qt::LeftButton, Qt::NoModifier, p);
+  }
+
+  App mApp;  // the application's own commands and enabling
+  int mBeeps = 0;
+  bool mMouseDown = false;
+  uint64_t mTicks = 1000;
+};
+
+TEST_F(PlayWindowTest, CreatedHiddenThenShownByTheNextCall) {
+  Globals::ShowPlayWindow();
+  PlayWindow* w = Globals::ThePlayWindow();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(gPlayWindow, w);
+  EXPECT_NE(gTable, nullptr);
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Decklane"));
+  EXPECT_EQ(w->ContentWidth(), 780);
+  EXPECT_EQ(w->ContentHeight(), 520);
+  Globals::ShowPlayWindow();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(Globals::ThePlayWindow(), w);
+}
+
+TEST_F(PlayWindowTest, LayoutFollowsTheWindow) {
+  PlayWindow* w = Open();
+  EXPECT_EQ(w->Table()->geometry(), QRect(0, 0, 780, 490));
+  EXPECT_EQ(w->RulesPaddedEditField()->geometry(), QRect(520, 0, 260, 490));
+  EXPECT_EQ(w->StatusBarBgCanvas()->geometry(), QRect(0, 489, 780, 31));
+  EXPECT_EQ(w->StatusText()->geometry(), QRect(20, 9, 756, 14));
+  w->SetContentFrame(QRect(w->x(), w->y(), 900, 600));
+  EXPECT_EQ(w->Table()->geometry(), QRect(0, 0, 900, 570));
+  EXPECT_EQ(w->RulesPaddedEditField()->geometry(), QRect(640, 0, 260, 570));
+  EXPECT_EQ(w->StatusBarBgCanvas()->geometry(), QRect(0, 569, 900, 31));
+}
+
+TEST_F(PlayWindowTest, StatusLine) {
+  PlayWindow* w = Open();
+  w->SetScoreText(QStringLiteral("30"));
+  // A shown part that was never set leaves only its separator.
+  EXPECT_EQ(w->StatusText()->text(), kBlanks + QStringLiteral("Score: 30") + kBlanks + kBlanks);
+  w->SetMovesText(QStringLiteral("12"));
+  w->SetTimerText(QStringLiteral("1:05"));
+  w->SetStockText(QStringLiteral("14"));
+  w->SetStackText(QStringLiteral("Foundation: Builds upward in suit."));
+  const QString full = QStringLiteral("Moves: 12") + kBlanks + QStringLiteral("Score: 30") + kBlanks +
+                       QStringLiteral("Time: 1:05") + kBlanks + QStringLiteral("Stock: 14") + kBlanks +
+                       QStringLiteral("Foundation: Builds upward in suit.");
+  EXPECT_EQ(w->StatusText()->text(), full);
+
+  gPrefs->SetShowMoves(false);
+  w->ResetStatusText();
+  EXPECT_FALSE(w->StatusText()->text().contains(QStringLiteral("Moves")));
+  gPrefs->SetShowMoves(true);
+  w->ResetStatusText();
+  EXPECT_EQ(w->StatusText()->text(), full);
+
+  gPrefs->SetShowMoves(false);
+  gPrefs->SetShowScore(false);
+  gPrefs->SetShowTimer(false);
+  w->mStockText.clear();
+  w->SetStackText(QString());
+  EXPECT_EQ(w->StatusText()->text(), QString());
+}
+
+TEST_F(PlayWindowTest, StackTextWorksOutTheRedealsLeftEachTime) {
+  PlayWindow* w = OpenWithGame();
+  const QString text = QStringLiteral("Stock: <REDEAL_TEXT> of 1 redeals left, <REDEAL_TEXT>.");
+  w->SetStackText(text);
+  EXPECT_EQ(w->mStackText, QStringLiteral("Stock: 1 of 1 redeals left, <REDEAL_TEXT>."));
+  Game()->mExtraData = 1;
+  w->SetStackText(text);
+  EXPECT_EQ(w->mStackText, QStringLiteral("Stock: 0 of 1 redeals left, <REDEAL_TEXT>."));
+}
+
+TEST_F(PlayWindowTest, StatusControlWrittenOnlyWhenTheLineChanges) {
+  PlayWindow* w = Open();
+  w->SetTimerText(QStringLiteral("0:01"));
+  w->StatusText()->setText(QStringLiteral("marker"));
+  w->SetTimerText(QStringLiteral("0:01"));
+  EXPECT_EQ(w->StatusText()->text(), QStringLiteral("marker"));
+  w->SetTimerText(QStringLiteral("0:02"));
+  EXPECT_TRUE(w->StatusText()->text().contains(QStringLiteral("Time: 0:02")));
+}
+
+TEST_F(PlayWindowTest, MenuEnablingFollowsTheGame) {
+  PlayWindow* w = Open();
+  Bar()->UpdateMenuItems();
+  // No game: nothing to undo or play automatically.
+  EXPECT_FALSE(Enabled("EditUndo"));
+  EXPECT_FALSE(Enabled("EditAutoPlay"));
+  EXPECT_TRUE(Enabled("GameRestart"));
+  EXPECT_TRUE(Enabled("GameKeepInMyFavorites"));
+
+  ASSERT_TRUE(gTable->NewGame(kGame, 99));
+  Bar()->UpdateMenuItems();
+  EXPECT_FALSE(Enabled("EditUndo"));
+  EXPECT_TRUE(Enabled("EditAutoPlay"));
+  EXPECT_TRUE(Enabled("GameRestart"));
+  EXPECT_TRUE(Enabled("WindowMinimize"));
+  EXPECT_TRUE(Enabled("HelpGameRules"));
+  EXPECT_FALSE(w->GetToolbarButton(QStringLiteral("UndoToolItem"))->isEnabled());
+
+  ClickPile(Game()->stock);  // one card to the waste
+  Bar()->UpdateMenuItems();
+  EXPECT_TRUE(Enabled("EditUndo"));
+  EXPECT_TRUE(w->GetToolbarButton(QStringLiteral("UndoToolItem"))->isEnabled());
+
+  EXPECT_TRUE(Bar()->Choose(QStringLiteral("GameKeepInMyFavorites")));
+  Bar()->UpdateMenuItems();
+  ASSERT_EQ(mShown.size(), 1u);
+  EXPECT_EQ(mShown[0].message, kGame + QStringLiteral(" was added to My Favorites."));
+  EXPECT_EQ(mShown[0].explanation, QStringLiteral("You can manage your favorites in the Decklane Game Finder."));
+  EXPECT_FALSE(Enabled("GameKeepInMyFavorites"));
+  EXPECT_FALSE(Bar()->Choose(QStringLiteral("GameKeepInMyFavorites")));  // never added twice
+  EXPECT_EQ(gPrefsDatabase->GetFavorites(), QStringList{kGame});
+}
+
+TEST_F(PlayWindowTest, WonGameOffersNoUndoRestartOrAutoPlay) {
+  PlayWindow* w = OpenWithGame(kSorted, 7);
+  ASSERT_TRUE(Bar()->Choose(QStringLiteral("EditAutoPlay")));
+  ASSERT_TRUE(Game()->mWon);
+  Bar()->UpdateMenuItems();
+  EXPECT_FALSE(Enabled("EditUndo"));
+  EXPECT_FALSE(Enabled("EditAutoPlay"));
+  EXPECT_FALSE(Enabled("GameRestart"));
+  EXPECT_FALSE(w->GetToolbarButton(QStringLiteral("AutoPlayToolItem"))->isEnabled());
+  EXPECT_FALSE(w->GetToolbarButton(QStringLiteral("UndoToolItem"))->isEnabled());
+}
+
+TEST_F(PlayWindowTest, ClickLockCycleDisablesTheMenus) {
+  gPrefs->SetUseClickLock(true);
+  OpenWithGame();
+  CardClass* top = Game()->tableau[0]->mTopCard;
+  ASSERT_NE(top, nullptr);
+  const QPoint p(top->mPosX + 5, top->mPosY + 5);
+  QTest::mouseClick(Globals::ThePlayWindow()->Table(), Qt::LeftButton, Qt::NoModifier, p);
+  ASSERT_TRUE(gTable->CheckForClickLockCycle());
+  Bar()->UpdateMenuItems();
+  for (const char* item : {"GameNew", "GameRestart", "GameRecent", "GameKeepInMyFavorites", "GameCloseWindow",
+                           "EditUndo", "EditAutoPlay", "ViewStatistics", "ViewLargeCards", "OnlineVisitDecklane",
+                           "WindowMinimize", "WindowResetAlltoDefaultPositions", "HelpGameRules"})
+    EXPECT_FALSE(Enabled(item)) << item;
+  EXPECT_TRUE(Enabled("GamePlayGameNumber"));
+  EXPECT_TRUE(Enabled("OnlineViewTotalWinnableDeals"));
+  EXPECT_FALSE(Bar()->Choose(QStringLiteral("GameNew")));
+}
+
+TEST_F(PlayWindowTest, HandlersOnlyBeepWhileTheMouseButtonIsDown) {
+  OpenWithGame();
+  const int32_t deal = Game()->mGameNumber;
+  mMouseDown = true;
+  EXPECT_TRUE(Bar()->Choose(QStringLiteral("GameNew")));
+  EXPECT_EQ(mBeeps, 1);
+  EXPECT_EQ(Game()->mGameNumber, deal);
+}
+
+TEST_F(PlayWindowTest, CardSizeCommandsCheckTheirItem) {
+  OpenWithGame();
+  const struct {
+    const char* item;
+    int size;
+  } cases[] = {{"ViewSmallCards", 1}, {"ViewLargeCards", 3}, {"ViewMediumCards", 2}};
+  for (const auto& c : cases) {
+    EXPECT_TRUE(Bar()->Choose(QString::fromLatin1(c.item)));
+    EXPECT_EQ(gTable->mCardSize, c.size);
+    EXPECT_TRUE(Bar()->Item(QString::fromLatin1(c.item))->isChecked()) << c.item;
+    EXPECT_EQ(gPrefsDatabase->GetCardSize(kGame), c.size);
+  }
+  EXPECT_FALSE(Bar()->Item(QStringLiteral("ViewSmallCards"))->isChecked());
+}
+
+TEST_F(PlayWindowTest, TitleAndWindowMenuItemAgree) {
+  PlayWindow* w = OpenWithGame(kGame, 4321);
+  EXPECT_EQ(w->windowTitle(), kGame + QStringLiteral(" - Deal #4321"));
+  EXPECT_EQ(w->MenuItem()->text(), w->windowTitle());
+  EXPECT_TRUE(Bar()->Items(QStringLiteral("WindowMenu")).back() == w->MenuItem());
+}
+
+TEST_F(PlayWindowTest, ToolbarItemsInOrderFoundByNameInAnyCase) {
+  PlayWindow* w = Open();
+  QStringList names;
+  for (QAction* a : w->PlayWindowToolbar()->actions()) names << a->objectName();
+  EXPECT_EQ(names, (QStringList{"GameFinderToolItem", "NewGameToolItem", "ToolItem1", "CardsSmallToolItem",
+                                "CardsMediumToolItem", "CardsLargeToolItem", "ToolItem2", "UndoToolItem",
+                                "AutoPlayToolItem", "ToolItem3", "ToolItem4", "RulesSidebarToolItem"}));
+  EXPECT_EQ(w->GetToolbarButton(QStringLiteral("undotoolitem")), w->GetToolbarButton(QStringLiteral("UndoToolItem")));
+  EXPECT_EQ(w->GetToolbarButton(QStringLiteral("NoSuchItem")), nullptr);
+  EXPECT_TRUE(w->GetToolbarButton(QStringLiteral("RulesSidebarToolItem"))->isCheckable());
+  w->RemoveToolbarItem(QStringLiteral("cardsmediumtoolitem"));
+  w->RemoveToolbarItem(QStringLiteral("NoSuchItem"));
+  names.removeAll(QStringLiteral("CardsMediumToolItem"));
+  QStringList after;
+  for (QAction* a : w->PlayWindowToolbar()->actions()) after << a->objectName();
+  EXPECT_EQ(after, names);
+}
+
+TEST_F(PlayWindowTest, SidebarSlidesInQuarterSteps) {
+  PlayWindow* w = OpenWithGame();
+  ASSERT_FALSE(w->RulesPaddedEditField()->isVisibleTo(w));
+  ASSERT_EQ(w->TableWidth(), 780);
+  auto slide = [&] {
+    std::vector<int> widths;
+    for (int i = 0; i < 10 && w->SidebarTimer()->isActive(); ++i) {
+      w->SidebarTimer()->Event_Action();
+      widths.push_back(w->TableWidth());
+    }
+    return widths;
+  };
+  w->ToggleRulesDrawer();
+  EXPECT_TRUE(PrefToBool(gPrefsDatabase->GetPref(QStringLiteral("ShowRulesSidebar")), false));
+  EXPECT_EQ(slide(), (std::vector<int>{715, 650, 585, 520}));
+  EXPECT_TRUE(w->RulesPaddedEditField()->isVisibleTo(w));
+  EXPECT_EQ(w->RulesPaddedEditField()->geometry(), QRect(520, 0, 260, 490));
+  w->ToggleRulesDrawer();
+  EXPECT_FALSE(PrefToBool(gPrefsDatabase->GetPref(QStringLiteral("ShowRulesSidebar")), true));
+  EXPECT_EQ(slide(), (std::vector<int>{585, 650, 715, 780}));
+  EXPECT_FALSE(w->RulesPaddedEditField()->isVisibleTo(w));
+
+  // A toggle in mid-opening turns back from where the table is.
+  w->ToggleRulesDrawer();
+  w->SidebarTimer()->Event_Action();
+  w->ToggleRulesDrawer();
+  EXPECT_EQ(slide(), (std::vector<int>{780}));
+  EXPECT_FALSE(w->RulesPaddedEditField()->isVisibleTo(w));
+}
+
+TEST_F(PlayWindowTest, OpensWithTheSidebarAsLeft) {
+  gPrefsDatabase->SetPref(QStringLiteral("ShowRulesSidebar"), true);
+  PlayWindow* w = Open();
+  EXPECT_TRUE(w->RulesPaddedEditField()->isVisibleTo(w));
+  EXPECT_EQ(w->TableWidth(), 520);
+  EXPECT_TRUE(w->GetToolbarButton(QStringLiteral("RulesSidebarToolItem"))->isChecked());
+  // The rules of a new game are shown from the top, bold runs without their tags.
+  ASSERT_TRUE(gTable->NewGame(kGame, 5));
+  EXPECT_EQ(w->RulesPaddedEditField()->EditField()->toPlainText(), QStringLiteral("Harness Patience rules."));
+}
+
+TEST_F(PlayWindowTest, FrameKeysRoundTrip) {
+  gPrefsDatabase->SetPref(QStringLiteral("PlayWindowPosX"), 40);
+  gPrefsDatabase->SetPref(QStringLiteral("PlayWindowPosY"), 60);
+  gPrefsDatabase->SetPref(QStringLiteral("PlayWindowWidth"), 640);
+  gPrefsDatabase->SetPref(QStringLiteral("PlayWindowHeight"), 400);
+  PlayWindow* w = Open();
+  EXPECT_EQ(w->ContentFrame(), QRect(40, 60, 640, 400));
+  w->SetContentFrame(QRect(70, 80, 700, 450));
+  EXPECT_TRUE(w->close());  // no game: no question
+  for (auto [key, value] : {std::pair{"PlayWindowPosX", 70}, {"PlayWindowPosY", 80}, {"PlayWindowWidth", 700},
+                            {"PlayWindowHeight", 450}})
+    EXPECT_EQ(PrefToInt(gPrefsDatabase->GetPref(QString::fromLatin1(key))), value) << key;
+  EXPECT_EQ(gPlayWindow, nullptr);
+  EXPECT_EQ(gTable, nullptr);
+}
+
+TEST(PlayWindowFrameTest, StoredFramesOffScreenOrTooSmallAreCorrected) {
+  const QRect main(0, 22, 1280, 778);
+  const QList<QRect> screens{main, QRect(1280, 0, 1024, 768)};
+  const struct {
+    QRect stored, used;
+  } cases[] = {
+      {QRect(100, 100, 780, 520), QRect(100, 100, 780, 520)},
+      {QRect(1400, 50, 600, 400), QRect(1400, 50, 600, 400)},    // on the second screen
+      {QRect(5000, 5000, 780, 520), QRect(250, 151, 780, 520)},  // off every screen: centred
+      {QRect(-2000, 100, 780, 520), QRect(250, 151, 780, 520)},
+      {QRect(100, -300, 780, 520), QRect(250, 151, 780, 520)},   // title bar above the screen
+      {QRect(100, 100, 10, 20), QRect(100, 100, 780, 520)},      // below the minimum size
+      {QRect(9000, 100, 3, 3), QRect(250, 151, 780, 520)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PlayWindow::CorrectedFrame(c.stored, screens, main), c.used) << c.stored.x();
+}
+
+class CloseQuestionTest : public PlayWindowTest {};
+
+TEST_F(CloseQuestionTest, SettlesAStartedGameBySaveGames) {
+  const struct {
+    int saveGames;
+    std::vector<MessageDialog::Button> answers;
+    bool asked, closed, saved, lost;
+  } cases[] = {
+      {0, {}, false, true, true, false},
+      {1, {}, false, true, false, true},
+      {2, {MessageDialog::Button::Action}, true, true, true, false},
+      {2, {MessageDialog::Button::Alternate}, true, true, false, true},
+      {2, {MessageDialog::Button::Cancel}, true, false, false, false},
+      {7, {MessageDialog::Button::Alternate}, true, true, false, true},
+  };
+  for (const auto& c : cases) {
+    gPrefs->SetSaveGames(c.saveGames);
+    PlayWindow* w = OpenWithGame();
+    ClickPile(Game()->stock);  // starts the game
+    ASSERT_TRUE(Game()->mStarted);
+    gTable->ChangeCardSize(3);
+    gPrefsDatabase->SetCardSize(kGame, 1);
+    const int played = gPrefsDatabase->GetStats(kGame).mTotal;
+    mShown.clear();
+    Answer(c.answers);
+    EXPECT_EQ(w->close(), c.closed) << c.saveGames;
+    EXPECT_EQ(!mShown.empty(), c.asked) << c.saveGames;
+    if (c.asked) {
+      EXPECT_EQ(mShown[0].message, QStringLiteral("Do you want to save Harness Patience before closing?"));
+      EXPECT_EQ(mShown[0].explanation, QStringLiteral("If you don't save, the current game will be lost."));
+      EXPECT_EQ(mShown[0].actionCaption, QStringLiteral("Save"));
+      EXPECT_EQ(mShown[0].alternateCaption, QStringLiteral("Lose"));
+      EXPECT_TRUE(mShown[0].cancelVisible);
+    }
+    EXPECT_EQ(gPrefsDatabase->GetCardSize(kGame), 3) << c.saveGames;  // stored before asking
+    QByteArray block;
+    QDateTime at;
+    qint32 deal = 0;
+    bool winnable = false;
+    EXPECT_EQ(gPrefsDatabase->GetSaveGame(kGame, block, at, deal, winnable), c.saved) << c.saveGames;
+    gPrefsDatabase->ClearSaveGame(kGame);
+    EXPECT_EQ(gPrefsDatabase->GetStats(kGame).mTotal - played, c.lost ? 1 : 0) << c.saveGames;
+    EXPECT_EQ(Globals::ThePlayWindow() != nullptr, !c.closed);
+    if (PlayWindow* still = Globals::ThePlayWindow()) delete still;
+    gTable = nullptr;
+    gPlayWindow = nullptr;
+  }
+}
+
+TEST_F(CloseQuestionTest, UnstartedWonOrMissingGamesCloseWithoutAQuestion) {
+  gPrefs->SetSaveGames(2);
+  EXPECT_TRUE(OpenWithGame()->close());  // dealt, not started
+  EXPECT_TRUE(Open()->close());         // no game at all
+  PlayWindow* w = OpenWithGame(kSorted, 3);
+  Bar()->Choose(QStringLiteral("EditAutoPlay"));
+  mShown.clear();
+  EXPECT_TRUE(w->close());
+  EXPECT_TRUE(mShown.empty());
+}
+
+TEST_F(CloseQuestionTest, RefusedWhileAnotherQuestionIsOpen) {
+  PlayWindow* w = OpenWithGame();
+  w->mModalDialogIsShowing = true;
+  EXPECT_FALSE(w->close());
+  w->mModalDialogIsShowing = false;
+}
+
+TEST(DealNumberTest, ParseTable) {
+  const struct {
+    const char* text;
+    std::optional<int> deal;
+  } cases[] = {
+      {"", std::nullopt},         {"0", std::nullopt},      {"000000000", std::nullopt},
+      {"1", 1},                   {"000000042", 42},        {"999999999", 999999999},
+      {"1000000000", std::nullopt}, {"12a", std::nullopt},  {"-5", std::nullopt},
+      {" 7", std::nullopt},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(PlayGameNumberWindow::ParseDealNumber(QString::fromLatin1(c.text)), c.deal) << c.text;
+}
+
+TEST_F(PlayWindowTest, DealNumberSheetStartsThatDealOrExplains) {
+  PlayWindow* w = OpenWithGame(kGame, 11);
+  PlayGameNumberWindow* sheet = PlayGameNumberWindow::Open(w);
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Play Game Number"));
+  EXPECT_EQ(sheet->size(), QSize(246, 94));
+  // The field takes nine digits and nothing else.
+  QTest::keyClicks(sheet->GameNumberEditField(), QStringLiteral("12x3456789012"));
+  EXPECT_EQ(sheet->GameNumberEditField()->text(), QStringLiteral("123456789"));
+
+  sheet->GameNumberEditField()->setText(QStringLiteral("0"));
+  sheet->PlayPushButton_Action();
+  ASSERT_EQ(mShown.size(), 1u);
+  EXPECT_EQ(mShown[0].message, QStringLiteral("Please enter a game number between 1 and 999999999."));
+  EXPECT_EQ(mBeeps, 1);
+  EXPECT_EQ(PlayGameNumberWindow::Current(), sheet);  // still open, text kept
+  EXPECT_EQ(sheet->GameNumberEditField()->text(), QStringLiteral("0"));
+
+  sheet->GameNumberEditField()->setText(QStringLiteral("000000042"));
+  sheet->PlayPushButton_Action();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(PlayGameNumberWindow::Current(), nullptr);
+  EXPECT_EQ(Game()->mGameNumber, 42);
+  EXPECT_TRUE(Game()->mWinnable);
+  EXPECT_EQ(w->windowTitle(), kGame + QStringLiteral(" - Deal #42"));
+  // A new sheet starts empty.
+  EXPECT_TRUE(PlayGameNumberWindow::Open(w)->GameNumberEditField()->text().isEmpty());
+  PlayGameNumberWindow::Current()->CancelPushButton_Action();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(Game()->mGameNumber, 42);
+}
+
+class FactoryTest : public PlayWindowTest {};
+
+TEST_F(FactoryTest, EveryRegisteredNameInAnyCaseAndNothingElse) {
+  Open();
+  const QStringList names = RegisteredGameNames();
+  ASSERT_TRUE(names.contains(kGame));
+  for (const QString& name : names) {
+    for (const QString& asked : {name, name.toLower(), name.toUpper()}) {
+      std::unique_ptr<GameClass> game = Globals::CreateGameObjectFromName(asked);
+      ASSERT_NE(game, nullptr) << asked.toStdString();
+      EXPECT_EQ(game->mName, name);
+    }
+  }
+  for (const char* unknown : {"", "Harness Patience ", " Harness Patience", "Harness  Patience", "No Such Game",
+                              "Baker's Dozen"})
+    EXPECT_EQ(Globals::CreateGameObjectFromName(QString::fromLatin1(unknown)), nullptr) << unknown;
+}
+
+TEST_F(FactoryTest, UnknownCurrentGameLeavesAnEmptyTableThatSaysSo) {
+  PlayWindow* w = Open();
+  EXPECT_FALSE(gTable->NewGame(QStringLiteral("Gone Game"), 0));
+  w->ShowUnavailableGame(QStringLiteral("Gone Game"));
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Decklane"));
+  EXPECT_TRUE(w->StatusText()->text().contains(QStringLiteral("Gone Game")));
+  EXPECT_EQ(gTable->mCurrentGame, nullptr);
+  // Every command copes with the empty table.
+  for (const char* item : {"GameNew", "GameRestart", "EditUndo", "EditAutoPlay", "ViewLargeCards", "GameKeepInMyFavorites",
+                           "HelpGameRules", "ViewStatistics"})
+    Bar()->Choose(QString::fromLatin1(item));
+  for (QAction* a : w->PlayWindowToolbar()->actions()) w->PlayWindowToolbar_Action(a);
+  EXPECT_EQ(gTable->mCurrentGame, nullptr);
+  EXPECT_TRUE(gPrefsDatabase->GetFavorites().isEmpty());
+}
