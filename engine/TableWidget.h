@@ -17,7 +17,8 @@ class TableWidget : public QWidget, public CanvasScreen {
 
   TableClass* Table() const { return mTable.get(); }
   // Opens the table at the widget's current size (sets gTable). Call once, when the
-  // play window is created.
+  // play window is created, after sizing the widget: the window's width, less the rules
+  // sidebar's when the ShowRulesSidebar preference is on.
   void OpenTable();
 
   void ShowBufferRect(const QImage& buffer, const QRect& rect) override;

@@ -364,6 +364,17 @@ TEST_F(TablePlayTest, ADialogOverTheWindowRefusesANewGame) {
   h.Window().mModalDialogIsShowing = false;
 }
 
+TEST_F(TablePlayTest, ACardOnNoPileFliesFromWhereItLay) {
+  CardClass* king = game->stock->mTopCard;
+  game->stock->RemoveCard(king);
+  king->mStack = nullptr;  // parked on no pile, as some exchanges do
+  h.Table().MoveCardToStackAnimated(king, game->waste, kFaceUp);
+  h.Table().FlipBuffer();
+  EXPECT_EQ(TableHarness::PileText(game->waste), QStringLiteral("KD"));
+  EXPECT_EQ(game->stock->GetNumCards(kAllFaces), 30);
+  EXPECT_EQ(king->GetStack(), game->waste);
+}
+
 TEST_F(TablePlayTest, TheScreenShowsTheTable) {
   const QImage& screen = h.Screen();
   ASSERT_FALSE(screen.isNull());

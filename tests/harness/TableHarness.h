@@ -39,6 +39,11 @@
 //   h.DragCard(game->tableau[6]->mTopCard, game->foundation[0]);
 //   EXPECT_EQ(h.PileText(game->foundation[0]), "AS");
 //
+// A game test links the harness and the games whole, so their registrations are kept:
+//   dl_add_test(test_klondike SOURCES KlondikeTest.cpp
+//               LIBS dl_tableharness $<LINK_LIBRARY:WHOLE_ARCHIVE,dl_games>)
+// A game that is not in the catalogue (a test's own) needs RegisterHarnessGameDetails.
+//
 // Presses, drags and releases go through the table's own mouse events, exactly as the
 // play window forwards them; each press first lets 60 ticks pass, so two clicks are
 // never a double click unless DoubleClick is used (or the clock is set by hand).
