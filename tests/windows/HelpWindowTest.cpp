@@ -1,0 +1,167 @@
+#include <QCoreApplication>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include "app/Globals.h"
+#include "app/MainMenuBar.h"
+#include "platform/FolderItem.h"
+#include "resources/HelpTexts.h"
+#include "resources/ResourceTexts.h"
+#include "storage/GlobalPrefs.h"
+#include "storage/PrefsDatabase.h"
+#include "windows/HelpWindow.h"
+
+namespace {
+
+const char* kLists[3] = {"HelpHowListBox", "HelpDefinitionsListBox", "HelpPreferencesListBox"};
+const char* kTexts[3] = {"HelpHowEditField", "HelpDefinitionsEditField", "HelpPreferencesEditField"};
+
+class HelpWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    FolderItem::SetResourcesFolderOverride(QString());
+    ResetResourceTextsForTesting();
+    gPrefsDatabase = std::make_unique<PrefsDatabaseClass>(dir.filePath(QStringLiteral("help.prefs")));
+    ASSERT_TRUE(gPrefsDatabase->IsOpen());
+  }
+  void TearDown() override {
+    if (gHelpWindow) gHelpWindow->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(gHelpWindow, nullptr);
+    gPrefsDatabase.reset();
+  }
+  HelpWindow* Open() {
+    Globals::CreateOrShow(gHelpWindow);
+    return gHelpWindow;
+  }
+  QListWidget* List(int page) { return gHelpWindow->findChild<QListWidget*>(QLatin1String(kLists[page])); }
+  QTextEdit* Text(int page) { return gHelpWindow->findChild<QTextEdit*>(QLatin1String(kTexts[page])); }
+  int WindowMenuEntries() {
+    int n = 0;
+    for (QAction* item : MainMenuBar::Instance()->Items(QStringLiteral("WindowMenu")))
+      if (item->text() == QStringLiteral("Decklane Help")) ++n;
+    return n;
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(HelpWindowTest, OpensWithFilledListsAndNothingSelected) {
+  HelpWindow* window = Open();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Decklane Help"));
+  EXPECT_EQ(window->findChild<QTabWidget*>(QStringLiteral("HelpTabPanel"))->currentIndex(), 0);
+  const QStringList first = {QStringLiteral("Auto Play"), QStringLiteral("Alternating Color"),
+                             QStringLiteral("Background color")};
+  const int counts[3] = {12, 13, 9};
+  for (int page = 0; page < 3; ++page) {
+    QListWidget* list = List(page);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->count(), counts[page]);
+    EXPECT_EQ(list->item(0)->text(), first[page]);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_EQ(Text(page)->toPlainText(), page == 2 ? QStringLiteral("Please select a preference.")
+                                                   : QStringLiteral("Please select a help topic."));
+  }
+  EXPECT_EQ(WindowMenuEntries(), 1);
+  // Opening again only brings the same window forward.
+  Globals::ShowHelpWindow();
+  EXPECT_EQ(gHelpWindow, window);
+  EXPECT_EQ(WindowMenuEntries(), 1);
+}
+
+TEST_F(HelpWindowTest, SetSelectionShowsPageTopicAndText) {
+  struct Case {
+    int page;
+    QString caption;
+    int row;
+    ResourceText::HelpAccessor text;
+  };
+  const Case cases[] = {
+      {0, QStringLiteral("Rules"), 6, ResourceText::HelpRules},
+      {0, QStringLiteral("Winnable Deals"), 11, ResourceText::HelpWinnableDeals},
+      {1, QStringLiteral("Waste"), 12, ResourceText::HelpWastepile},
+      {1, QStringLiteral("No such topic"), 0, ResourceText::HelpAlternatingColor},
+      {2, QStringLiteral("Use click lock"), 8, ResourceText::HelpPreferencesClickLock},
+      {0, QStringLiteral("Rules"), 6, ResourceText::HelpRules},
+  };
+  HelpWindow* window = Open();
+  auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("HelpTabPanel"));
+  for (const Case& c : cases) {
+    window->SetSelection(c.page, c.caption);
+    EXPECT_EQ(tabs->currentIndex(), c.page);
+    EXPECT_EQ(List(c.page)->currentRow(), c.row) << c.caption.toStdString();
+    EXPECT_EQ(Text(c.page)->toPlainText(), Globals::ParseStyledText(c.text(), nullptr)) << c.caption.toStdString();
+  }
+}
+
+TEST_F(HelpWindowTest, ClickedTopicShowsBoldMarkupAndEmptyClickKeepsIt) {
+  Open();
+  gHelpWindow->resize(600, 500);
+  gHelpWindow->show();
+  QListWidget* list = List(0);
+  const QRect autoPlay = list->visualItemRect(list->item(0));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, autoPlay.center());
+  QTextEdit* text = Text(0);
+  std::vector<Globals::StyledRun> runs;
+  const QString plain = Globals::ParseStyledText(ResourceText::HelpAutoPlay(), &runs);
+  ASSERT_FALSE(runs.empty());
+  EXPECT_EQ(text->toPlainText(), plain);
+  QTextCursor cursor(text->document());
+  cursor.setPosition(runs[0].start + 1);
+  EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
+  EXPECT_EQ(qRound(cursor.charFormat().fontPointSize()), 12);
+  cursor.setPosition(runs[0].start + runs[0].length + 2);
+  EXPECT_NE(cursor.charFormat().fontWeight(), QFont::Bold);
+
+  // Empty space below the last row clears the selection; the text stays.
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, list->viewport()->height() - 3));
+  EXPECT_TRUE(list->selectedItems().isEmpty());
+  EXPECT_EQ(text->toPlainText(), plain);
+}
+
+TEST_F(HelpWindowTest, RowsAreStriped) {
+  Open()->findChild<QTabWidget*>(QStringLiteral("HelpTabPanel"))->setCurrentIndex(1);
+  QCoreApplication::processEvents();
+  QListWidget* list = List(1);
+  EXPECT_EQ(list->width(), 125);
+  const QImage image = list->viewport()->grab().toImage();
+  const int x = list->viewport()->width() - 4;  // right of the captions
+  EXPECT_EQ(image.pixelColor(x, list->visualItemRect(list->item(0)).center().y()), QColor(Qt::white));
+  EXPECT_EQ(image.pixelColor(x, list->visualItemRect(list->item(1)).center().y()), QColor(0xF2, 0xF2, 0xF2));
+  EXPECT_EQ(list->visualItemRect(list->item(1)).height(), 18);
+}
+
+TEST_F(HelpWindowTest, FrameIsStoredOnCloseAndComesBack) {
+  HelpWindow* window = Open();
+  window->SetContentFrame(30, 40, 520, 360);
+  const QRect frame = window->ContentFrame();
+  window->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(gHelpWindow, nullptr);
+  EXPECT_EQ(WindowMenuEntries(), 0);
+  EXPECT_EQ(gPrefsDatabase->GetPref(QStringLiteral("HelpWindowPosX")).toInt(), frame.left());
+  EXPECT_EQ(gPrefsDatabase->GetPref(QStringLiteral("HelpWindowPosY")).toInt(), frame.top());
+  EXPECT_EQ(gPrefsDatabase->GetPref(QStringLiteral("HelpWindowWidth")).toInt(), 520);
+  EXPECT_EQ(gPrefsDatabase->GetPref(QStringLiteral("HelpWindowHeight")).toInt(), 360);
+
+  window = Open();
+  EXPECT_EQ(window->ContentFrame(), frame);
+  EXPECT_TRUE(List(0)->selectedItems().isEmpty());
+  EXPECT_EQ(WindowMenuEntries(), 1);
+}
+
+TEST_F(HelpWindowTest, TooSmallStoredFrameKeepsTheMinimum) {
+  gPrefsDatabase->SetPref(QStringLiteral("HelpWindowWidth"), 100);
+  gPrefsDatabase->SetPref(QStringLiteral("HelpWindowHeight"), 50);
+  HelpWindow* window = Open();
+  EXPECT_EQ(window->ContentFrame().size(), QSize(400, 320));
+}
+
+}  // namespace
