@@ -1,0 +1,39 @@
+#pragma once
+#include <QMainWindow>
+
+class WindowMenuItem;
+
+// A one-page guide for new players: the about picture on the left, a heading and six
+// short paragraphs on the right. Opens by itself on the first run and from Help > Quick
+// Start Guide; it has an entry in the Window menu while open.
+class QuickStartWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  // The open guide, or a new one (built and on screen) when none is open. Never brings
+  // it to the front: callers show it.
+  static QuickStartWindow* Instance();
+  // The open guide or null.
+  static QuickStartWindow* Existing();
+
+  // The guide text, paragraph by paragraph as it stands on the page.
+  static QString GuideText();
+
+  bool mMinimized = false;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QuickStartWindow();
+  ~QuickStartWindow() override;
+  void Event_Activate();
+  void Event_Deactivate();
+  void Event_Minimize();
+  void Event_Restore();
+  void Event_Close();
+  bool _GameCloseWindow_Action();
+
+  WindowMenuItem* mWindowMenuItem = nullptr;
+  bool mClosed = false;
+};
