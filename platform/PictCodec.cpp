@@ -316,6 +316,7 @@ int FixedLength(uint16_t op) {
   if (op >= 0x0058 && op <= 0x005F) return 0;
   if (op >= 0x0060 && op <= 0x0067) return 12;  // arcs
   if (op >= 0x0068 && op <= 0x006F) return 4;
+  if ((op >= 0x0017 && op <= 0x0019) || (op >= 0x0078 && op <= 0x007F) || (op >= 0x0088 && op <= 0x008F)) return 0;
   if (op >= 0x00B0 && op <= 0x00CF) return 0;
   if (op >= 0x0100 && op <= 0x01FF) return 2;
   if (op >= 0x0200 && op <= 0x7FFF) return (op >> 8) * 2;
@@ -347,7 +348,21 @@ QImage Decode(const QByteArray& data) {
         r.Skip(1);
         continue;
       case 0x0070: case 0x0071: case 0x0072: case 0x0073: case 0x0074:  // polygons
+      case 0x0075: case 0x0076: case 0x0077:
+      case 0x0085: case 0x0086: case 0x0087:
         SkipRegion(r);
+        continue;
+      case 0x0028:  // text at a point
+        r.Skip(4);
+        r.Skip(r.U8());
+        continue;
+      case 0x0029: case 0x002A:  // text moved across or down
+        r.Skip(1);
+        r.Skip(r.U8());
+        continue;
+      case 0x002B:
+        r.Skip(2);
+        r.Skip(r.U8());
         continue;
       case 0x00A1:  // long comment
         r.U16();
@@ -360,7 +375,7 @@ QImage Decode(const QByteArray& data) {
       default:
         break;
     }
-    if ((op >= 0x0024 && op <= 0x0027) || (op >= 0x0092 && op <= 0x0097) || (op >= 0x009C && op <= 0x009F) ||
+    if ((op >= 0x0024 && op <= 0x0027) || (op >= 0x002C && op <= 0x002F) || (op >= 0x0092 && op <= 0x0097) || (op >= 0x009C && op <= 0x009F) ||
         (op >= 0x00A2 && op <= 0x00AF)) {
       r.Skip(r.U16());
       continue;

@@ -79,6 +79,11 @@ struct PictBuilder {
     U16(3);
     out.append("abc", 3);
     out.append('\0');
+    U16(0x0028);  // text drawn at a point: skipped, only the raster is kept
+    U32(0x00100010);
+    out.append(char(2));
+    out.append("hi", 2);
+    out.append('\0');
   }
   void PixMapFields(int packType, int pixelSize, int cmpCount) {
     U16(0);
