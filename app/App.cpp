@@ -50,8 +50,7 @@ void SetWindowFrame(QWidget* window, const QRect& frame) {
   int chrome = 0;
   if (auto* main = qobject_cast<QMainWindow*>(window); main && main->centralWidget())
     chrome = std::max(0, main->height() - main->centralWidget()->height());
-  window->move(frame.topLeft());
-  window->resize(frame.width(), frame.height() + chrome);
+  window->setGeometry(frame.left(), frame.top(), frame.width(), frame.height() + chrome);
 }
 
 QWidget* WindowOfClass(const char* className) {

@@ -205,8 +205,9 @@ void PlayWindow::SetContentFrame(const QRect& frame) {
   int chrome = 0;
   if (menuBar()) chrome += menuBar()->sizeHint().height();
   if (mToolbar && !mToolbar->isHidden()) chrome += mToolbar->sizeHint().height();
-  move(frame.topLeft());
-  resize(std::max(kMinimumSize, frame.width()), std::max(kMinimumSize, frame.height()) + chrome);
+  // Placed by its client area, as it is read back (a window manager's frame is outside).
+  setGeometry(frame.left(), frame.top(), std::max(kMinimumSize, frame.width()),
+              std::max(kMinimumSize, frame.height()) + chrome);
   mContent->resize(std::max(kMinimumSize, frame.width()), std::max(kMinimumSize, frame.height()));
   LayoutContent();  // a hidden window gets its resize events only when shown
 }
