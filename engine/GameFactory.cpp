@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include "engine/GameClass.h"
+#include "engine/TableClass.h"
 
 namespace {
 struct Entry {
@@ -40,7 +41,7 @@ QStringList RegisteredGameNames() {
 
 std::unique_ptr<GameClass> CreateGameObjectFromName(const QString& name) {
   auto it = Registry().constFind(Key(name));
-  if (it == Registry().constEnd()) return nullptr;
+  if (it == Registry().constEnd() || !gTable) return nullptr;
   std::unique_ptr<GameClass> game = it->creator();
   if (!game) return nullptr;
   if (game->mName.isEmpty()) game->mName = it->name;

@@ -31,7 +31,9 @@ bool RegisterGame(const QString& displayName, GameCreator creator);
 // Removes a registration (tests that register games of their own).
 void UnregisterGame(const QString& displayName);
 
-// A new, fully constructed game object for the name, or null for a name nobody registered.
+// A new, fully constructed game object for the name, or null for a name nobody
+// registered. A game is built on the card table (its Initialize makes the table's piles
+// afresh), so there is none while no table is open (gTable null).
 std::unique_ptr<GameClass> CreateGameObjectFromName(const QString& name);
 bool IsGameRegistered(const QString& name);
 // The registered display names as they were registered, sorted without regard to case.

@@ -588,14 +588,14 @@ bool TableClass::SettleGameInProgress(const QString& name) {
 }
 
 bool TableClass::NewGame(const QString& name, int32_t dealNumber) {
+  if (!IsGameRegistered(name)) return false;  // nothing to deal: keep what is on the table
   if (gPlayWindow && gPlayWindow->mModalDialogIsShowing) {
     gPlayWindow->ShowWindow();
     sys::Beep();
-    return false;
+    return true;
   }
-  if (!IsGameRegistered(name)) return false;  // nothing to deal: keep what is on the table
   if (gPlayWindow) gPlayWindow->ShowWindow();
-  if (!SettleGameInProgress(name)) return false;
+  if (!SettleGameInProgress(name)) return true;  // the player kept the game in progress
 
   ResetPointerState();
   mCurrentGame.reset();
@@ -612,7 +612,7 @@ bool TableClass::NewGame(const QString& name, int32_t dealNumber) {
   if (!LoadGame(name)) {
     mDeck = std::make_unique<DeckClass>(details.mNumDecks, mCardSize);
     mCurrentGame = CreateGameObjectFromName(name);
-    if (!mCurrentGame) return false;
+    if (!mCurrentGame) return false;  // registered, yet the factory made nothing
     int32_t deal = dealNumber;
     if (deal == 0) {
       Random fallback;

@@ -101,7 +101,9 @@ class TableClass : public BufferedCanvasClass, public CardTableContext {
   // The pile with that ID, or null when there is none.
   StackClass* GetStackFromID(int id) const;
 
-  // --- Games. NewGame returns false, changing nothing, for a name no game is registered under.
+  // --- Games. NewGame returns false, changing nothing, for a name no game is registered
+  // under; otherwise true, also when it was refused (a message is open over the window)
+  // or the player cancelled its question and kept the game in progress.
   bool NewGame(const QString& name, int32_t dealNumber);
   void ShowWin();
   void ShowMessage(const QString& message, const QString& explanation);

@@ -49,6 +49,7 @@ TEST(GameFactoryTest, NamesAreMatchedWithoutCase) {
   EXPECT_TRUE(IsGameRegistered(QStringLiteral("harness PATIENCE")));
   EXPECT_FALSE(IsGameRegistered(QStringLiteral("Harness")));
   EXPECT_EQ(CreateGameObjectFromName(QStringLiteral("No Such Game")), nullptr);
+  EXPECT_EQ(CreateGameObjectFromName(QStringLiteral("Harness Patience")), nullptr);  // no table open
   EXPECT_TRUE(RegisteredGameNames().contains(QStringLiteral("Harness Sorted")));
 }
 
