@@ -112,7 +112,8 @@ MainMenuBar::MainMenuBar() {
 
 MainMenuBar::~MainMenuBar() {
   if (qApp) qApp->removeEventFilter(this);
-  for (auto& bar : mBars) delete bar.data();
+  const std::vector<QMenuBar*> bars = mBars;
+  for (QMenuBar* bar : bars) delete bar;
 }
 
 void MainMenuBar::AddMenu(const QString& name, const QString& caption) {
@@ -218,8 +219,7 @@ QMenuBar* MainMenuBar::CreateMenuBarFor(QWidget* window) {
   }
   mBars.push_back(bar);
   connect(bar, &QObject::destroyed, this, [this, bar] {
-    mBars.erase(std::remove(mBars.begin(), mBars.end(), nullptr), mBars.end());
-    (void)bar;
+    mBars.erase(std::remove(mBars.begin(), mBars.end(), bar), mBars.end());
   });
   RebuildMenus();
   return bar;
@@ -245,8 +245,7 @@ void MainMenuBar::FillMenu(QMenu* qmenu, const Menu& menu) {
 }
 
 void MainMenuBar::RebuildMenus() {
-  for (auto& bar : mBars) {
-    if (!bar) continue;
+  for (QMenuBar* bar : mBars) {
     for (QAction* top : bar->actions()) {
       QMenu* qmenu = top->menu();
       if (!qmenu) continue;

@@ -92,7 +92,7 @@ class MainMenuBar : public QObject {
   std::map<QAction*, std::vector<QAction*>> mChildren;
   std::map<QWidget*, std::map<QString, Handler>> mHandlers;  // keys in lower case
   std::map<QWidget*, EnableHandler> mEnableHandlers;
-  std::vector<QPointer<QMenuBar>> mBars;
+  std::vector<QMenuBar*> mBars;  // each removed when it is destroyed
   QPointer<QWidget> mFrontOverride;
   bool mHasFrontOverride = false;
   bool mUpdating = false;
