@@ -72,6 +72,7 @@ bool TableClass::IsWon() const { return !mCurrentGame || mCurrentGame->mWon; }
 void TableClass::Event_Open(int width, int height) {
   SetCanvasSize(width, height);
   Initialize();
+  Event_Paint();  // an empty table of the table colour until the first game
 }
 
 void TableClass::Initialize() {

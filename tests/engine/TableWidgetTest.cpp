@@ -35,6 +35,18 @@ class TableWidgetTest : public ::testing::Test {
   HarnessPatience* game = nullptr;
 };
 
+TEST(TableOpenTest, AnOpenedTableShowsItsColour) {
+  TableHarness h;
+  TableClass table;
+  ImageScreen screen;
+  table.SetScreen(&screen);
+  table.Event_Open(120, 80);
+  ASSERT_FALSE(screen.mImage.isNull());
+  for (const QPoint p : {QPoint(0, 0), QPoint(119, 79), QPoint(60, 40)})
+    EXPECT_EQ(screen.mImage.pixelColor(p), h.Prefs().GetBackgroundColor());
+  EXPECT_EQ(table.GetCardWidth(), 0);  // no size before the first game
+}
+
 TEST_F(TableWidgetTest, ShowsTheBuffer) {
   const QImage shown = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
   const QImage& buffer = widget.Table()->GetBuffer()->Image();
