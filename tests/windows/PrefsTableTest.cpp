@@ -54,7 +54,9 @@ class PrefsTableTest : public ::testing::TestWithParam<bool> {
   void SetUp() override {
     RegisterHarnessGameDetails(kGameName, 1);
     harness = std::make_unique<TableHarness>();
-    if (WithGame()) ASSERT_TRUE(harness->NewGame(kGameName, 77));
+    if (WithGame()) {
+      ASSERT_TRUE(harness->NewGame(kGameName, 77));
+    }
     ColorWell::SetPicker([this](const QColor&, QWidget*) { return picked; });
     Globals::CreateOrShow(gPrefsWindow);
   }
@@ -134,14 +136,17 @@ TEST_P(PrefsTableTest, ScoreKindShowsAtOnceDuringAGame) {
   kind->setCurrentIndex(1);
   emit kind->activated(1);
   EXPECT_FALSE(harness->Prefs().GetShowScoreCumulative());
-  if (WithGame())
-    EXPECT_TRUE(harness->Window().mScoreText.endsWith(QStringLiteral("30"))) << harness->Window().mScoreText.toStdString();
-  else
+  if (WithGame()) {
+    EXPECT_EQ(harness->Window().mScoreText, QStringLiteral("30"));  // this game's part alone
+  } else {
     EXPECT_EQ(harness->Window().mScoreText, before);
+  }
   kind->setCurrentIndex(0);
   emit kind->activated(0);
   EXPECT_TRUE(harness->Prefs().GetShowScoreCumulative());
-  if (WithGame()) EXPECT_TRUE(harness->Window().mScoreText.endsWith(QStringLiteral("130")));
+  if (WithGame()) {
+    EXPECT_EQ(harness->Window().mScoreText, QStringLiteral("130"));
+  }
 }
 
 TEST_P(PrefsTableTest, StoredOnlySettingsLeaveTheTableAlone) {
