@@ -1,0 +1,110 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "cards/CardClass.h"
+#include "cards/DeckClass.h"
+#include "cards/StackClass.h"
+#include "engine/TableClass.h"
+#include "games/spider/SpiderFamily.h"
+#include "tests/harness/TableHarness.h"
+
+namespace spidertest {
+
+// One row per game of the family.
+struct GameCase {
+  const char* id;  // test name suffix
+  QString name;
+  std::vector<int> dealt;  // cards on each tableau pile after the deal
+  int stock;               // cards in the stock after the deal
+  int setAside;            // cards on the hidden holder
+  int points;              // one scored card
+  int startScore;          // a new game's score over a stored score of 0
+  int stockDeals;          // presses that empty the stock
+};
+
+inline const std::vector<GameCase>& Games() {
+  static const std::vector<GameCase> games = {
+      {"Spider", QStringLiteral("Spider"), {6, 6, 6, 6, 5, 5, 5, 5, 5, 5}, 50, 0, 4, -104, 5},
+      {"SpiderOneSuit", QStringLiteral("Spider One Suit"), {6, 6, 6, 6, 5, 5, 5, 5, 5, 5}, 50, 312, 3, -104, 5},
+      {"SpiderTwoSuits", QStringLiteral("Spider Two Suits"), {6, 6, 6, 6, 5, 5, 5, 5, 5, 5}, 50, 104, 4, -104, 5},
+      {"Spiderette", QStringLiteral("Spiderette"), {1, 2, 3, 4, 5, 6, 7}, 24, 0, 5, -52, 4},
+      {"Tarantula", QStringLiteral("Tarantula"), {6, 6, 6, 6, 5, 5, 5, 5, 5, 5}, 50, 0, 4, -104, 5},
+      {"WillOTheWisp", QStringLiteral("Will o\u2019 the Wisp"), {3, 3, 3, 3, 3, 3, 3}, 31, 0, 4, -52, 5},
+  };
+  return games;
+}
+
+inline void PrintTo(const GameCase& c, std::ostream* os) { *os << c.id; }
+inline std::string CaseName(const ::testing::TestParamInfo<GameCase>& info) { return info.param.id; }
+
+// "10H" -> rank 10, suit 3; "[KC]" is face down.
+struct CardSpec {
+  int rank = 0, suit = 0, face = kFaceUp;
+};
+inline CardSpec ParseCard(QString text) {
+  CardSpec spec;
+  if (text.startsWith(QLatin1Char('['))) {
+    spec.face = kFaceDown;
+    text = text.mid(1, text.size() - 2);
+  }
+  static const QString ranks[] = {{}, "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+  const QString rank = text.left(text.size() - 1);
+  for (int r = 1; r <= 13; ++r)
+    if (ranks[r] == rank) spec.rank = r;
+  spec.suit = QStringLiteral("CDHS").indexOf(text.right(1)) + 1;
+  return spec;
+}
+
+// Lays out a position the deal cannot reach quickly: the named cards on their piles,
+// bottom first, and every other card of the deck face down on `rest` (an empty `rest`
+// pile gets them all the same). Cards come from the deck's copies not yet placed.
+inline void Arrange(const std::vector<std::pair<StackClass*, QString>>& piles, StackClass* rest) {
+  for (auto& stack : gTable->mStacks) stack->mBottomCard = stack->mTopCard = nullptr;
+  DeckClass& deck = *gTable->mDeck;
+  for (auto& card : deck.mDeck) {
+    card->mNextCard = nullptr;
+    card->SetStack(nullptr);
+  }
+  std::set<CardClass*> used;
+  auto take = [&](const CardSpec& spec) -> CardClass* {
+    for (auto& card : deck.mDeck)
+      if (!used.count(card.get()) && card->mRank == spec.rank && card->mSuit == spec.suit) {
+        used.insert(card.get());
+        card->mFace = spec.face;
+        return card.get();
+      }
+    ADD_FAILURE() << "no card left for rank " << spec.rank << " suit " << spec.suit;
+    return nullptr;
+  };
+  for (const auto& [pile, text] : piles)
+    for (const QString& name : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) pile->AddCard(take(ParseCard(name)));
+  for (auto& card : deck.mDeck)
+    if (!used.count(card.get())) {
+      card->mFace = kFaceDown;
+      rest->AddCard(card.get());
+    }
+}
+
+// The thirteen cards of a suit from King to Ace, "KS QS ... AS".
+inline QString KingToAce(QChar suit) {
+  QStringList names;
+  for (const char* r : {"K", "Q", "J", "10", "9", "8", "7", "6", "5", "4", "3", "2", "A"})
+    names << QString::fromLatin1(r) + suit;
+  return names.join(QLatin1Char(' '));
+}
+
+// The cards of a pile without their faces, bottom first.
+inline QStringList Names(const StackClass* pile) {
+  QStringList names;
+  for (const CardClass* c : TableHarness::Cards(pile)) names << TableHarness::CardName(c).remove('[').remove(']');
+  return names;
+}
+
+}  // namespace spidertest
