@@ -1,0 +1,404 @@
+// What the five games of the Klondike family share, checked game by game: the deal, the
+// layout, the piles' texts, the press and drop rules, scoring, undo, saving and the win.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <functional>
+
+#include "cards/PlaceholderClass.h"
+#include "storage/Stat.h"
+#include "tests/games/klondike/KlondikeTestSupport.h"
+
+namespace {
+
+using klondike_test::Card;
+using klondike_test::Count;
+
+struct Game {
+  const char* name;
+  int points;        // per card played to a foundation
+  int cardSize;      // default
+  int tableauKind;   // placeholder of an empty tableau pile
+  int stockKind;     // placeholder of the empty stock
+  const char* tableauHelp;
+  const char* stockHelp;
+};
+
+const Game kGames[] = {
+    {"Klondike", 5, 3, 13, 18, "Tableau: Builds downward in alternating color.",
+     "Stock: Deals 1 card to the waste pile. No redeals."},
+    {"Klondike Deal 1", 3, 3, 13, 17, "Tableau: Builds downward in alternating color.",
+     "Stock: Deals 1 card to the waste pile. Redeals allowed."},
+    {"Klondike Deal 3", 4, 3, 13, 17, "Tableau: Builds downward in alternating color.",
+     "Stock: Deals 3 cards to the waste pile. Redeals allowed."},
+    {"Thumb and Pouch", 3, 3, 0, 18, "Tableau: Builds downward. A card may be built on any suit but its own.",
+     "Stock: Deals 1 card to the waste pile. No redeals."},
+    {"Whitehead", 5, 2, 0, 18, "Tableau: Builds downward in the same color.",
+     "Stock: Deals 1 card to the waste pile. No redeals."},
+};
+
+QString Name(const Game& g) { return QString::fromUtf8(g.name); }
+std::string TestName(const ::testing::TestParamInfo<Game>& info) {
+  std::string s = info.param.name;
+  std::erase(s, ' ');
+  return s;
+}
+
+class FamilyTest : public ::testing::TestWithParam<Game> {
+ protected:
+  void Deal(int32_t deal = 1) {
+    ASSERT_TRUE(h.NewGame(Name(GetParam()), deal));
+    ASSERT_EQ(h.Game()->mName, Name(GetParam()));
+  }
+  bool IsWhitehead() const { return std::string(GetParam().name) == "Whitehead"; }
+  TableHarness h;
+  klondike_test::Table t{h};
+};
+
+TEST_P(FamilyTest, DealsOneToSevenCardsAndTheRestToTheStock) {
+  Deal();
+  EXPECT_EQ(h.Table().mCardSize, GetParam().cardSize);
+  for (int n = 1; n <= 7; ++n) {
+    EXPECT_EQ(Count(t.Tableau(n)), n);
+    EXPECT_EQ(t.Tableau(n)->GetNumCards(kFaceUp), IsWhitehead() ? n : 1);
+    EXPECT_EQ(t.Tableau(n)->mTopCard->mFace, kFaceUp);
+  }
+  EXPECT_EQ(t.Stock()->GetNumCards(kFaceDown), 24);
+  EXPECT_EQ(Count(t.Stock()), 24);
+  EXPECT_TRUE(t.Waste()->IsEmpty());
+  for (StackClass* f : t.Foundations()) EXPECT_TRUE(f->IsEmpty());
+  EXPECT_EQ(h.Window().mStockText, QStringLiteral("24"));
+  EXPECT_FALSE(h.Window().mUndoEnabled);
+
+  // Every game of the family draws the deck in the same order: deal 1 as Klondike lays it.
+  EXPECT_EQ(TableHarness::PileText(t.Tableau(4)).remove(QLatin1Char('[')).remove(QLatin1Char(']')),
+            QStringLiteral("7H AS 5D QH"));
+  EXPECT_EQ(TableHarness::CardName(t.Stock()->mTopCard), QStringLiteral("[KD]"));
+
+  const QString first = h.TableText();
+  Deal(1);
+  EXPECT_EQ(h.TableText(), first);
+  Deal(2);
+  EXPECT_NE(h.TableText(), first);
+}
+
+TEST_P(FamilyTest, PilesShowTheirPlaceholdersAndHelpTexts) {
+  Deal();
+  t.Arrange({});
+  struct Expect {
+    StackClass* pile;
+    int kind;
+    const char* help;
+  };
+  const Expect expected[] = {
+      {t.Foundation(1), 1, "Foundation: Builds upward in suit."},
+      {t.Tableau(7), GetParam().tableauKind, GetParam().tableauHelp},
+      {t.Waste(), 14, "Waste: Holds cards dealt from stock."},
+  };
+  for (const Expect& e : expected) {
+    EXPECT_EQ(e.pile->mPlaceholder->mPlaceholder, e.kind);
+    h.Move(h.PointOnPile(e.pile));
+    EXPECT_EQ(h.Window().mStackText, QString::fromUtf8(e.help));
+  }
+  EXPECT_EQ(t.Stock()->mPlaceholder->mPlaceholder, GetParam().stockKind);
+  Deal();
+  h.Move(h.PointOnPile(t.Stock()));
+  EXPECT_EQ(h.Window().mStackText, QString::fromUtf8(GetParam().stockHelp));
+}
+
+// Seven columns of one card width, centred and never left of 5 pixels; the top row at
+// y = 5 and the tableau a tenth of a card height below it.
+TEST_P(FamilyTest, LayoutFitsTheTableWithTheRulesSidebarOpenOrClosed) {
+  for (int width : {520, 780}) {
+    TableHarness narrow(width, 440);
+    ASSERT_TRUE(narrow.NewGame(Name(GetParam()), 1));
+    const int cw = narrow.Table().GetCardWidth(), ch = narrow.Table().GetCardHeight();
+    const int left = std::max(5, (width - 7 * cw) / 2);
+    klondike_test::Table nt{narrow};
+    for (int n = 1; n <= 7; ++n) {
+      EXPECT_EQ(nt.Tableau(n)->mPosX, left + (n - 1) * cw);
+      EXPECT_EQ(nt.Tableau(n)->mPosY, int(5 + 1.1 * ch));
+    }
+    EXPECT_EQ(nt.Stock()->mPosX, left + 6 * cw);
+    EXPECT_LE(nt.Stock()->mPosX + cw, width);
+    if (narrow.Pile(klondike_test::kFan)) {
+      // Three cards in the fan end short of the stock.
+      narrow.Click(narrow.PointOnPile(nt.Stock()));
+      EXPECT_LT(nt.Fan()->mTopCard->mPosX + cw, nt.Stock()->mPosX);
+    }
+  }
+}
+
+TEST(FamilyLayoutTest, WorkedExamples) {
+  // Large cards are 71 x 96 here, as on screen.
+  TableHarness wide(520, 440);
+  ASSERT_TRUE(wide.NewGame(QStringLiteral("Klondike"), 1));
+  klondike_test::Table t{wide};
+  EXPECT_EQ(t.Tableau(1)->mPosX, 11);
+  EXPECT_EQ(t.Tableau(7)->mPosX, 437);
+  EXPECT_EQ(t.Tableau(1)->mPosY, 110);
+  EXPECT_EQ(t.Waste()->mPosX, 366);
+  EXPECT_EQ(t.Stock()->mPosX, 437);
+  ASSERT_TRUE(wide.NewGame(QStringLiteral("Klondike Deal 3"), 1));
+  EXPECT_EQ(t.Waste()->mPosX, 330);
+  EXPECT_EQ(t.Fan()->mPosX, 330);
+
+  TableHarness narrow(450, 440);
+  ASSERT_TRUE(narrow.NewGame(QStringLiteral("Klondike"), 1));
+  EXPECT_EQ(klondike_test::Table{narrow}.Tableau(1)->mPosX, 5);
+}
+
+// Pressing a tableau card lifts what the game allows; Klondike alone answers a refused
+// press with a message.
+struct PressCase {
+  const char* game;
+  const char* pile;
+  const char* pressed;
+  int lifted;
+  bool message;
+};
+
+class PressTest : public ::testing::TestWithParam<PressCase> {};
+
+TEST_P(PressTest, LiftsWhatTheGameAllows) {
+  const PressCase& c = GetParam();
+  TableHarness h;
+  ASSERT_TRUE(h.NewGame(QString::fromUtf8(c.game), 1));
+  klondike_test::Table t{h};
+  t.Arrange({{t.Tableau(2), QString::fromUtf8(c.pile)}});
+  const QString before = h.TableText();
+  EXPECT_EQ(t.Lift(Card(QString::fromUtf8(c.pressed))), c.lifted);
+  EXPECT_EQ(h.DialogMessages().size(), c.message ? 1 : 0);
+  if (c.message) EXPECT_EQ(h.DialogMessages().value(0), QStringLiteral("You must move the entire column or just the end card."));
+  EXPECT_EQ(h.TableText(), before);
+  EXPECT_EQ(t.UndoEntries(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Family, PressTest, ::testing::Values(
+    PressCase{"Klondike", "[KS] [QS] 9H 8C 7D", "9H", 3, false},  // the whole face-up run
+    PressCase{"Klondike", "[KS] [QS] 9H 8C 7D", "7D", 1, false},  // the end card
+    PressCase{"Klondike", "[KS] [QS] 9H 8C 7D", "8C", 0, true},
+    PressCase{"Klondike", "[KS] [QS] 9H 8C 7D", "QS", 0, true},
+    PressCase{"Klondike", "[KS] 9H", "9H", 1, false},
+    PressCase{"Klondike Deal 1", "[KS] [QS] 9H 8C 7D", "8C", 2, false},
+    PressCase{"Klondike Deal 1", "[KS] [QS] 9H 8C 7D", "QS", 0, false},
+    PressCase{"Klondike Deal 3", "[KS] [QS] 9H 8C 7D", "8C", 2, false},
+    PressCase{"Klondike Deal 3", "[KS] [QS] 9H 8C 7D", "9H", 3, false},
+    PressCase{"Thumb and Pouch", "[KS] [QS] 9H 8C 7D", "8C", 2, false},
+    PressCase{"Thumb and Pouch", "[KS] [QS] 9H 8C 7D", "KS", 0, false},
+    PressCase{"Whitehead", "9S 8S 7S", "9S", 3, false},  // a run in suit
+    PressCase{"Whitehead", "9S 8S 7S", "8S", 2, false},
+    PressCase{"Whitehead", "9S 8C", "9S", 0, false},  // colour alone is not enough
+    PressCase{"Whitehead", "9S 8C", "8C", 1, false}));
+
+// Where any face-up card can be lifted, a press on a face-down top card turns it up: no
+// move, no undo step.
+TEST(PressTest, FaceDownTopCardTurnsUp) {
+  for (const char* game : {"Klondike Deal 1", "Klondike Deal 3", "Thumb and Pouch"}) {
+    TableHarness h;
+    ASSERT_TRUE(h.NewGame(QString::fromUtf8(game), 1));
+    klondike_test::Table t{h};
+    t.Arrange({{t.Tableau(2), QStringLiteral("[KS] [QS]")}});
+    h.Click(h.PointOnCard(Card(QStringLiteral("QS"))));
+    EXPECT_EQ(TableHarness::PileText(t.Tableau(2)), QStringLiteral("[KS] QS")) << game;
+    EXPECT_EQ(t.Moves(), 0);
+    EXPECT_EQ(t.UndoEntries(), 0u);
+  }
+}
+
+// A drag from tableau 1 onto another pile, taken or refused.
+struct DropCase {
+  const char* game;
+  bool toFoundation;  // else tableau 4
+  const char* target;
+  const char* moving;  // tableau 1, the dragged card first
+  bool taken;
+};
+
+class DropTest : public ::testing::TestWithParam<DropCase> {};
+
+TEST_P(DropTest, TakesWhatTheRuleAllows) {
+  const DropCase& c = GetParam();
+  TableHarness h;
+  ASSERT_TRUE(h.NewGame(QString::fromUtf8(c.game), 1));
+  klondike_test::Table t{h};
+  StackClass* target = c.toFoundation ? t.Foundation(1) : t.Tableau(4);
+  t.Arrange({{t.Tableau(1), QString::fromUtf8(c.moving)}, {target, QString::fromUtf8(c.target)}});
+  const QString moving = QString::fromUtf8(c.moving);
+  const QString before = TableHarness::PileText(target);
+  h.DragCard(Card(moving.section(QLatin1Char(' '), 0, 0)), target);
+  if (c.taken) {
+    EXPECT_EQ(TableHarness::PileText(target), (before + QLatin1Char(' ') + moving).trimmed());
+    EXPECT_TRUE(t.Tableau(1)->IsEmpty());
+    EXPECT_EQ(t.Moves(), 1);
+    EXPECT_EQ(t.UndoEntries(), 1u);
+  } else {
+    EXPECT_EQ(TableHarness::PileText(target), before);
+    EXPECT_EQ(TableHarness::PileText(t.Tableau(1)), moving);
+    EXPECT_EQ(t.Moves(), 0);
+    EXPECT_EQ(t.UndoEntries(), 0u);
+  }
+}
+
+constexpr bool T = true, F = false;
+INSTANTIATE_TEST_SUITE_P(Family, DropTest, ::testing::Values(
+    // Klondike and its two deals: down in alternating colour, a King on an empty pile.
+    DropCase{"Klondike", F, "9S", "8H", T}, DropCase{"Klondike", F, "9D", "8H", F},
+    DropCase{"Klondike", F, "10S", "8H", F}, DropCase{"Klondike", F, "9C", "8H 7C", T},
+    DropCase{"Klondike", F, "", "KD", T}, DropCase{"Klondike", F, "", "QD", F},
+    DropCase{"Klondike", F, "AH", "2S", F}, DropCase{"Klondike", F, "8H", "9S", F},
+    DropCase{"Klondike Deal 1", F, "9S", "8H", T}, DropCase{"Klondike Deal 1", F, "", "QD", F},
+    DropCase{"Klondike Deal 3", F, "9C", "8H 7C", T}, DropCase{"Klondike Deal 3", F, "9D", "8H", F},
+    // Thumb and Pouch: down in any other suit, anything on an empty pile.
+    DropCase{"Thumb and Pouch", F, "7D", "6H", T}, DropCase{"Thumb and Pouch", F, "7H", "6H", F},
+    DropCase{"Thumb and Pouch", F, "7S", "6H", T}, DropCase{"Thumb and Pouch", F, "2C", "AH", T},
+    DropCase{"Thumb and Pouch", F, "AH", "2C", F}, DropCase{"Thumb and Pouch", F, "", "QH JS", T},
+    DropCase{"Thumb and Pouch", F, "QH", "KS", F},
+    // Whitehead: down in the same colour, anything on an empty pile.
+    DropCase{"Whitehead", F, "9S", "8C", T}, DropCase{"Whitehead", F, "9H", "8C", F},
+    DropCase{"Whitehead", F, "10S", "8C", F}, DropCase{"Whitehead", F, "9S", "8C 7C", T},
+    DropCase{"Whitehead", F, "2H", "AD", T}, DropCase{"Whitehead", F, "", "QD", T},
+    DropCase{"Whitehead", F, "QS", "KS", F},
+    // Foundations, the same in every game: up in suit from the Ace, one card at a time.
+    DropCase{"Klondike", T, "", "AH", T}, DropCase{"Klondike", T, "", "2H", F},
+    DropCase{"Klondike", T, "AH", "2H", T}, DropCase{"Klondike", T, "AH", "2D", F},
+    DropCase{"Klondike", T, "AH", "3H", F}, DropCase{"Klondike", T, "AS 2S", "3S 2H", F},
+    DropCase{"Klondike Deal 1", T, "AH", "2H", T}, DropCase{"Klondike Deal 3", T, "AS 2S", "3S 2H", F},
+    DropCase{"Thumb and Pouch", T, "AS 2S", "3S 2H", F}, DropCase{"Thumb and Pouch", T, "", "AD", T},
+    DropCase{"Whitehead", T, "AH", "2H", T}, DropCase{"Whitehead", T, "AH", "2D", F}));
+
+// Cards dropped back on the pile they came from go back, with nothing to undo.
+TEST_P(FamilyTest, DropBackOnItsOwnPileIsRefused) {
+  Deal();
+  CardClass* card = t.Tableau(7)->mTopCard;
+  const QPoint from = h.PointOnCard(card);
+  h.DragTo(from, from + QPoint(4, 10));
+  EXPECT_EQ(t.Tableau(7)->mTopCard, card);
+  EXPECT_EQ(Count(t.Tableau(7)), 7);
+  EXPECT_EQ(t.Moves(), 0);
+  EXPECT_EQ(t.UndoEntries(), 0u);
+}
+
+TEST_P(FamilyTest, ScoresEachCardPlayedToAFoundation) {
+  Deal();
+  const int start = t.Score();
+  EXPECT_EQ(h.Window().mScoreText, QStringLiteral("-52"));
+  h.DoubleClick(h.PointOnCard(Card(QStringLiteral("AC"))));  // on top of tableau 2 in deal 1
+  EXPECT_EQ(TableHarness::PileText(t.Foundation(1)), QStringLiteral("AC"));
+  EXPECT_EQ(t.Score() - start, GetParam().points);
+  EXPECT_EQ(h.Window().mScoreText, QString::number(-52 + GetParam().points));
+  EXPECT_EQ(t.Moves(), 1);
+  // Stock deals and tableau moves score nothing.
+  h.Click(h.PointOnPile(t.Stock()));
+  EXPECT_EQ(t.Score() - start, GetParam().points);
+}
+
+// Each kind of move is undone in one step, score, moves and stock count with it.
+TEST_P(FamilyTest, UndoTakesBackEachKindOfMove) {
+  struct Kind {
+    const char* what;
+    std::function<void()> play;
+  };
+  // Deal 1: the AC tops tableau 2; 4H (4S in Whitehead) can go on the 5S of tableau 6.
+  const QString tableauCard = IsWhitehead() ? QStringLiteral("4S") : QStringLiteral("4H");
+  const Kind kinds[] = {
+      {"stock", [&] { h.Click(h.PointOnPile(t.Stock())); }},
+      {"tableau drop", [&] { h.DragCard(Card(tableauCard), t.Tableau(6)); }},
+      {"foundation drop", [&] { h.DragCard(Card(QStringLiteral("AC")), t.Foundation(2)); }},
+      {"double click", [&] { h.DoubleClick(h.PointOnCard(Card(QStringLiteral("AC")))); }},
+      {"auto play", [&] { h.Table().GameAutoPlay(); }},
+  };
+  for (const Kind& kind : kinds) {
+    Deal();
+    h.Click(h.PointOnPile(t.Stock()));  // something to come back to
+    const QString table = h.TableText();
+    const int score = t.Score(), moves = t.Moves();
+    const QString stockText = h.Window().mStockText;
+    kind.play();
+    EXPECT_NE(h.TableText(), table) << kind.what;
+    EXPECT_EQ(t.UndoEntries(), 2u) << kind.what;
+    h.Table().GameUndo();
+    EXPECT_EQ(h.TableText(), table) << kind.what;
+    EXPECT_EQ(t.Score(), score) << kind.what;
+    EXPECT_EQ(t.Moves(), moves) << kind.what;
+    EXPECT_EQ(h.Window().mStockText, stockText) << kind.what;
+    EXPECT_EQ(t.UndoEntries(), 1u) << kind.what;
+  }
+}
+
+// Automatic play and a double click that move nothing leave nothing to undo.
+TEST_P(FamilyTest, AutomaticPlayWithNothingToPlayLeavesNoUndoStep) {
+  Deal();
+  h.DoubleClick(h.PointOnCard(Card(QStringLiteral("AC"))));
+  ASSERT_EQ(t.UndoEntries(), 1u);
+  h.Table().GameAutoPlay();
+  h.DoubleClick(h.PointOnPile(t.Tableau(7)));
+  h.DoubleClick(h.PointOnPile(t.Foundation(1)));
+  EXPECT_EQ(t.UndoEntries(), 1u);
+  EXPECT_EQ(t.Moves(), 1);
+  EXPECT_TRUE(h.Game()->mStarted);
+}
+
+TEST_P(FamilyTest, SavedGameComesBackAsItWas) {
+  QTemporaryDir folder;
+  QString table, stockText;
+  int score = 0, moves = 0;
+  {
+    TableHarness first(700, 500, folder.path());
+    ASSERT_TRUE(first.NewGame(Name(GetParam()), 77));
+    klondike_test::Table ft{first};
+    for (int k = 0; k < 4; ++k) first.Click(first.PointOnPile(ft.Stock()));
+    first.Table().GameAutoPlay();
+    first.Table().SaveGame();
+    table = first.TableText();
+    stockText = first.Window().mStockText;
+    score = ft.Score();
+    moves = ft.Moves();
+  }
+  TableHarness second(700, 500, folder.path());
+  ASSERT_TRUE(second.NewGame(Name(GetParam()), 0));
+  klondike_test::Table st{second};
+  EXPECT_EQ(second.TableText(), table);
+  EXPECT_EQ(second.Window().mStockText, stockText);
+  EXPECT_EQ(second.Game()->mGameNumber, 77);
+  EXPECT_EQ(st.Score(), score);
+  EXPECT_EQ(st.Moves(), moves);
+  // The undo list came along: the last stock press is taken back.
+  second.Table().GameUndo();
+  EXPECT_NE(second.TableText(), table);
+}
+
+// A game plays on until the last card is home, by a drop, a double click or automatic
+// play; the win is announced and counted once.
+TEST_P(FamilyTest, LastCardHomeWinsOnce) {
+  const std::function<void(TableHarness&, klondike_test::Table&)> ways[] = {
+      [](TableHarness& h, klondike_test::Table& t) { h.DragCard(Card(QStringLiteral("KH")), t.Foundation(3)); },
+      [](TableHarness& h, klondike_test::Table&) { h.DoubleClick(h.PointOnCard(Card(QStringLiteral("KH")))); },
+      [](TableHarness& h, klondike_test::Table&) { h.Table().GameAutoPlay(); },
+  };
+  for (const auto& way : ways) {
+    TableHarness w;
+    klondike_test::Table wt{w};
+    ASSERT_TRUE(w.NewGame(Name(GetParam()), 5));
+    wt.Arrange({{wt.Tableau(3), QStringLiteral("KH")}});
+    ASSERT_TRUE(wt.Stock()->IsEmpty());
+    way(w, wt);
+    EXPECT_TRUE(w.Game()->mWon);
+    EXPECT_EQ(Count(wt.Foundation(3)), 13);
+    ASSERT_EQ(w.DialogMessages(), QStringList{QStringLiteral("You won ") + Name(GetParam()) + QLatin1Char('!')});
+    EXPECT_EQ(w.Dialogs().front().explanation, QStringLiteral("Congratulations! This is your first win."));
+    const StatClass stats = w.Database().GetStats(Name(GetParam()));
+    EXPECT_EQ(stats.mWins, 1);
+    EXPECT_EQ(stats.mTotal, 1);
+    EXPECT_EQ(w.Finder().mTab, 1);
+    // The won table takes no more play.
+    w.Table().GameAutoPlay();
+    w.Click(w.PointOnPile(wt.Foundation(3)));
+    EXPECT_EQ(w.Database().GetStats(Name(GetParam())).mWins, 1);
+    EXPECT_EQ(w.Dialogs().size(), 1u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, FamilyTest, ::testing::ValuesIn(kGames), TestName);
+
+}  // namespace
