@@ -1,0 +1,223 @@
+#include "games/canfield/Canfield.h"
+
+#include "cards/DragStackClass.h"
+#include "engine/GameFactory.h"
+#include "engine/TableClass.h"
+#include "games/canfield/CanfieldFamily.h"
+#include "games/common/AutoPlay.h"
+#include "games/common/Piles.h"
+#include "games/common/Rules.h"
+#include "games/common/StatusLine.h"
+
+using namespace canfield;
+
+DECKLANE_REGISTER_GAME(CanfieldClass, "Canfield")
+
+void CanfieldClass::Initialize() {
+  gTable->InitializeStacks();
+  foundation1 = CreateFoundation(1);
+  foundation2 = CreateFoundation(1);
+  foundation3 = CreateFoundation(1);
+  foundation4 = CreateFoundation(1);
+  for (StackClass** pile : {&tableau1, &tableau2, &tableau3, &tableau4}) {
+    *pile = CreatePile(0, QStringLiteral("Tableau: Builds downward in alternating color."));
+    (*pile)->mFaceUpDisplaceY = 0.26;
+    (*pile)->mFaceDownDisplaceY = 0.07;
+    (*pile)->mAutoFlip = true;
+  }
+  reserve = CreatePile(16, QStringLiteral("Reserve: Top card available for play."));
+  reserve->mFaceUpDisplaceY = 0.07;
+  reserve->mFaceDownDisplaceY = 0.07;
+  reserve->mAutoFlip = true;
+  stock = CreatePile(17, QStringLiteral("Stock: Deals 3 cards to the waste pile. Redeals allowed."));
+  wastepile = CreatePile(14, kWasteHelp);
+  fan = CreatePile(18, kWasteHelp);
+  fan->mFaceUpDisplaceX = 0.2;
+  SetStackPositions();
+}
+
+void CanfieldClass::SetStackPositions() {
+  const int left = LeftMargin(7);
+  const int cw = gTable->GetCardWidth();
+  const int second = RowY(1.1);
+  const auto foundations = Foundations();
+  const auto tableau = Tableau();
+  for (int k = 0; k < 4; ++k) {
+    foundations[k]->mPosX = tableau[k]->mPosX = left + k * cw;
+    foundations[k]->mPosY = 5;
+    tableau[k]->mPosY = second;
+  }
+  wastepile->mPosX = fan->mPosX = ColumnX(left, 4.5);
+  wastepile->mPosY = fan->mPosY = 5;
+  stock->mPosX = reserve->mPosX = left + 6 * cw;
+  stock->mPosY = 5;
+  reserve->mPosY = second;
+}
+
+void CanfieldClass::InitialDeal() {
+  ClearPiles(std::array{foundation1, foundation2, foundation3, foundation4, tableau1, tableau2, tableau3, tableau4,
+                        reserve, stock, wastepile, fan});
+  DealFaceDown(reserve, 13);
+  if (reserve->mTopCard) reserve->mTopCard->mFace = kFaceUp;
+  for (StackClass* pile : Tableau()) DealFaceUp(pile, 1);
+  DealFaceUp(foundation1, 1);
+  SetFoundationPlaceholders();
+  DealRestToStock(stock);
+  play::ShowStockCount(stock);
+}
+
+void CanfieldClass::SetFoundationPlaceholders() { SetBaseRankPlaceholders(Foundations()); }
+
+void CanfieldClass::SetDataAfterRestore() {
+  play::ShowStockCount(stock);
+  SetFoundationPlaceholders();
+}
+
+StackClass* CanfieldClass::WasteTop() const { return fan->IsEmpty() ? wastepile : fan; }
+
+void CanfieldClass::MouseDown(int x, int y) {
+  if (StackClass* pile = play::PileAt(Tableau(), x, y)) return MouseDownTableau(x, y, pile);
+  if (reserve->IsPointInside(x, y)) return MouseDownReserve(x, y, reserve);
+  if (stock->IsPointInside(x, y)) return MouseDownStock(x, y, stock);
+  if (!fan->IsEmpty()) {
+    if (fan->IsPointInside(x, y)) MouseDownFan(x, y, fan);
+  } else if (wastepile->IsPointInside(x, y)) {
+    MouseDownWastepile(x, y, wastepile);
+  }
+}
+
+void CanfieldClass::MouseDownTableau(int x, int y, StackClass* pile) {
+  CardClass* card = EndCardAt(pile, x, y, kEndCardOnly);
+  if (!card) return;
+  if (card->mFace == kFaceUp)
+    gTable->SelectCard(card);
+  else if (card == pile->mTopCard)
+    card->mFace = kFaceUp;
+}
+
+void CanfieldClass::MouseDownReserve(int x, int y, StackClass* pile) { PressTopCardAt(pile, x, y); }
+
+void CanfieldClass::MouseDownFan(int x, int y, StackClass* pile) {
+  CardClass* card = pile->GetCardFromPoint(x, y);
+  if (card && !card->mNextCard) gTable->SelectCard(card);
+}
+
+void CanfieldClass::MouseDownWastepile(int, int, StackClass* pile) { PressTopCard(pile); }
+
+// The fan's cards join the squared waste pile beneath it, in their order.
+void CanfieldClass::GatherFanOntoWaste() {
+  CardClass* bottom = fan->mBottomCard;
+  if (!bottom) return;
+  fan->RemoveCard(bottom);
+  wastepile->AddCard(bottom);
+  for (CardClass* c = bottom; c; c = c->mNextCard) c->mFace = kFaceUp;
+}
+
+void CanfieldClass::MouseDownStock(int, int, StackClass*) {
+  if (!stock->IsEmpty()) {
+    UndoSave();
+    fan->Erase();
+    wastepile->Erase();
+    GatherFanOntoWaste();
+    wastepile->Draw();
+    for (int i = 0; i < 3 && stock->mTopCard; ++i) gTable->MoveCardToStackAnimated(stock->mTopCard, fan, kFaceUp);
+    mMoves->AddMove();
+  } else if (!wastepile->IsEmpty()) {
+    // A redeal; with only the fan left there is nothing to turn over.
+    UndoSave();
+    fan->Erase();
+    GatherFanOntoWaste();
+    gTable->RedealStackToStack(wastepile, stock, kFaceDown);
+  }
+  gTable->FlipBuffer();
+  play::ShowStockCount(stock);
+}
+
+void CanfieldClass::MouseUp(int x, int y) {
+  const auto tableau = Tableau();
+  const auto foundations = Foundations();
+  rules::DropOnOverlappedPiles([&](StackClass* pile) {
+    if (Contains(tableau, pile)) return MouseUpTableau(x, y, pile);
+    if (Contains(foundations, pile)) return MouseUpFoundation(x, y, pile);
+    return false;
+  });
+}
+
+bool CanfieldClass::MouseUpTableau(int, int, StackClass* pile) {
+  DragStackClass* drag = gTable->mDragStack.get();
+  if (!pile || !drag || pile == drag->mStackFrom) return false;
+  CardClass* moving = drag->mBottomCard;
+  if (pile->IsEmpty()) {
+    if (reserve->IsEmpty() && (drag->mStackFrom == fan || drag->mStackFrom == wastepile)) {
+      UndoSave();
+      gTable->MoveSelectedCardTo(pile);
+      mMoves->AddMove();
+    } else {
+      gTable->ShowMessage(kFillFromWaste, QString());
+    }
+    return true;
+  }
+  if (!rules::DownAlternateCircular(pile->mTopCard, moving)) return false;
+  UndoSave();
+  gTable->MoveSelectedCardTo(pile);
+  pile->Draw();
+  mMoves->AddMove();
+  CheckForTableauSpaces();
+  return true;
+}
+
+bool CanfieldClass::MouseUpFoundation(int, int, StackClass* pile) {
+  DragStackClass* drag = gTable->mDragStack.get();
+  if (!pile || !drag || drag->GetNumCards(kAllFaces) > 1) return false;
+  const bool wasEmpty = pile->IsEmpty();
+  if (!FoundationTakes(pile, drag->mBottomCard, BaseRank(foundation1))) return false;
+  UndoSave();
+  gTable->MoveSelectedCardTo(pile);
+  pile->Draw();
+  mMoves->AddMove();
+  mScore->AddCard();
+  CheckForTableauSpaces();
+  if (!wasEmpty) CheckForWin();
+  return true;
+}
+
+void CanfieldClass::MouseDoubleClick(int x, int y) {
+  StackClass* pile = play::PileAt(std::array{tableau1, tableau2, tableau3, tableau4, reserve}, x, y);
+  if (!pile && WasteTop()->IsPointInside(x, y)) pile = WasteTop();
+  play::OfferCardForAutoPlay(*this, pile ? pile->mTopCard : nullptr);
+  CheckForWin();
+}
+
+bool CanfieldClass::CheckCardForAutoPlay(CardClass* card) {
+  if (!card || card->mNextCard || card->mFace != kFaceUp) return false;
+  StackClass* target = BaseRankTarget(Foundations(), card, BaseRank(foundation1));
+  if (!target) return false;
+  if (card->GetStack() == fan && fan->mBottomCard == card) {
+    // Uncover the waste pile before the fan's last card leaves it.
+    fan->RemoveCard(card);
+    wastepile->Erase();
+    wastepile->Draw();
+  }
+  MoveToFoundation(*this, card, target);
+  gTable->FlipBuffer();
+  CheckForTableauSpaces();
+  return true;
+}
+
+void CanfieldClass::AutoPlay() {
+  play::RunAutoPlayPasses(*this, [this] {
+    return std::array{tableau1->mTopCard, tableau2->mTopCard, tableau3->mTopCard, tableau4->mTopCard,
+                      reserve->mTopCard, WasteTop()->mTopCard};
+  });
+  Start();
+  CheckForWin();
+}
+
+void CanfieldClass::CheckForTableauSpaces() { RefillFromReserve(Tableau(), reserve); }
+
+void CanfieldClass::CheckForWin() {
+  if (AllEmpty(std::array{stock, fan, wastepile, tableau1, tableau2, tableau3, tableau4, reserve})) {
+    mWon = true;
+    gTable->ShowWin();
+  }
+}

@@ -1,0 +1,129 @@
+#include "games/canfield/CanfieldFamily.h"
+
+#include "cards/DeckClass.h"
+#include "cards/Layout.h"
+#include "engine/GameMovesClass.h"
+#include "engine/GameScoreClass.h"
+#include "engine/TableClass.h"
+#include "games/common/Rules.h"
+
+namespace canfield {
+
+StackClass* CreatePile(int placeholderKind, const QString& helpText) {
+  StackClass* pile = gTable->CreateStack(placeholderKind);
+  pile->mHelpText = helpText;
+  return pile;
+}
+
+StackClass* CreateFoundation(int placeholderKind) {
+  StackClass* pile = CreatePile(placeholderKind, kFoundationHelp);
+  pile->mFullNumCards = 13;
+  return pile;
+}
+
+int LeftMargin(double widthInCards) {
+  const int left = Px((gTable->Width() - widthInCards * gTable->GetCardWidth()) / 2.0);
+  return left < 5 ? 5 : left;
+}
+
+int RowY(double rows) { return Px(5 + rows * gTable->GetCardHeight()); }
+
+int ColumnX(int left, double columns) { return Px(left + columns * gTable->GetCardWidth()); }
+
+void ClearPiles(std::span<StackClass* const> piles) {
+  for (StackClass* pile : piles) pile->mBottomCard = pile->mTopCard = nullptr;
+}
+
+void DealFaceUp(StackClass* pile, int count) {
+  for (int i = 0; i < count; ++i) {
+    CardClass* card = gTable->mDeck->DrawCard();
+    if (!card) return;
+    pile->AddCard(card);
+    card->mFace = kFaceUp;
+  }
+}
+
+void DealFaceDown(StackClass* pile, int count) {
+  for (int i = 0; i < count; ++i)
+    if (CardClass* card = gTable->mDeck->DrawCard()) pile->AddCard(card);
+}
+
+void DealRestToStock(StackClass* stock) {
+  while (CardClass* card = gTable->mDeck->DrawCard()) stock->AddCard(card);
+}
+
+int BaseRank(const StackClass* firstFoundation) {
+  return firstFoundation && firstFoundation->mBottomCard ? firstFoundation->mBottomCard->mRank : 0;
+}
+
+void SetBaseRankPlaceholders(std::span<StackClass* const> foundations) {
+  if (foundations.empty()) return;
+  const int base = BaseRank(foundations.front());
+  if (base == 0) return;
+  for (StackClass* pile : foundations) gTable->SetStackPlaceholderFromRank(pile, base);
+}
+
+bool FoundationTakes(const StackClass* foundation, const CardClass* card, int baseRank) {
+  if (!foundation || !card) return false;
+  if (foundation->IsEmpty()) return card->mRank == baseRank;
+  return rules::UpInSuitCircular(foundation->mTopCard, card) && !foundation->IsFull();
+}
+
+StackClass* BaseRankTarget(std::span<StackClass* const> foundations, const CardClass* card, int baseRank) {
+  if (!card) return nullptr;
+  if (card->mRank == baseRank) {
+    for (size_t i = 1; i < foundations.size(); ++i)
+      if (foundations[i]->IsEmpty()) return foundations[i];
+    return nullptr;
+  }
+  for (StackClass* pile : foundations)
+    if (card->IsSameSuitAs(pile->mBottomCard) && card->IsConsecutiveHigherThan(pile->mTopCard) && !pile->IsFull())
+      return pile;
+  return nullptr;
+}
+
+CardClass* EndCardAt(StackClass* pile, int x, int y, const QString& middleMessage) {
+  if (!pile) return nullptr;
+  CardClass* card = pile->GetCardFromPoint(x, y);
+  if (!card) return nullptr;
+  if (card == pile->mTopCard || card == pile->mBottomCard) return card;
+  if (!middleMessage.isEmpty()) gTable->ShowMessage(middleMessage, QString());
+  return nullptr;
+}
+
+void PressTopCardAt(StackClass* pile, int x, int y) {
+  if (!pile) return;
+  CardClass* card = pile->GetCardFromPoint(x, y);
+  if (card && card == pile->mTopCard) gTable->SelectCard(card);
+}
+
+void PressTopCard(StackClass* pile) {
+  if (pile && pile->mTopCard) gTable->SelectCard(pile->mTopCard);
+}
+
+void MoveToFoundation(GameClass& game, CardClass* card, StackClass* foundation) {
+  gTable->MoveCardToStackAnimated(card, foundation, kFaceUp);
+  game.mMoves->AddMove();
+  game.mScore->AddCard();
+}
+
+void RefillFromReserve(std::span<StackClass* const> tableau, StackClass* reserve) {
+  for (StackClass* pile : tableau)
+    if (pile->IsEmpty() && !reserve->IsEmpty()) gTable->MoveCardToStackAnimated(reserve->mTopCard, pile, kFaceUp);
+  gTable->FlipBuffer();
+}
+
+bool Contains(std::span<StackClass* const> piles, const StackClass* pile) {
+  if (!pile) return false;
+  for (const StackClass* p : piles)
+    if (p == pile) return true;
+  return false;
+}
+
+bool AllEmpty(std::span<StackClass* const> piles) {
+  for (const StackClass* pile : piles)
+    if (!pile->IsEmpty()) return false;
+  return true;
+}
+
+}  // namespace canfield

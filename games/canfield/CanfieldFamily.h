@@ -1,0 +1,73 @@
+#pragma once
+#include <QString>
+#include <span>
+
+#include "cards/CardClass.h"
+#include "cards/StackClass.h"
+#include "engine/GameClass.h"
+
+// What the Canfield games share: a reserve that feeds the tableau, foundations that
+// build upward in suit from a base rank (in most of them the rank of the first
+// foundation's bottom card, wrapping from King to Ace), and the piles, deal and moves
+// built on those. Each game derives straight from GameClass and keeps its own pile
+// fields; these helpers work on the piles it passes in.
+namespace canfield {
+
+inline const QString kFoundationHelp = QStringLiteral("Foundation: Builds upward in suit.");
+inline const QString kWasteHelp = QStringLiteral("Waste: Holds cards dealt from stock.");
+inline const QString kEndCardOnly = QStringLiteral("You must move the entire column or just the end card.");
+inline const QString kFillFromWaste = QStringLiteral("Empty tableau spaces can be filled only from the waste pile.");
+inline const QString kRedealOnce = QStringLiteral("The stock can only be redealt once.");
+
+// --- Piles, created through the table in the caller's order.
+StackClass* CreatePile(int placeholderKind, const QString& helpText);
+// A foundation that shows the full-stack marker at 13 cards.
+StackClass* CreateFoundation(int placeholderKind);
+
+// --- Layout.
+// The left edge of a layout `widthInCards` card widths wide, centred, never left of 5.
+int LeftMargin(double widthInCards);
+// y of a row `rows` card heights below the top margin of 5 pixels.
+int RowY(double rows);
+// x of a column `columns` card widths right of `left`.
+int ColumnX(int left, double columns);
+
+// --- Deal.
+void ClearPiles(std::span<StackClass* const> piles);
+// Deals `count` cards from the deck onto the pile, each turned face up once it lies there.
+void DealFaceUp(StackClass* pile, int count);
+// Deals `count` cards from the deck onto the pile face down, as drawn.
+void DealFaceDown(StackClass* pile, int count);
+// Every card left in the deck onto the stock, face down, the last one drawn on top.
+void DealRestToStock(StackClass* stock);
+
+// --- Foundations from a base rank.
+// The base rank: the rank of the first foundation's bottom card; 0 while it is empty.
+int BaseRank(const StackClass* firstFoundation);
+// Every foundation shows the base rank's picture while empty (nothing without a base).
+void SetBaseRankPlaceholders(std::span<StackClass* const> foundations);
+// A card on a foundation: on an empty one the base rank in any suit; otherwise the next
+// rank of the top card's suit, King to Ace continuing, until the foundation is full.
+bool FoundationTakes(const StackClass* foundation, const CardClass* card, int baseRank);
+// Where automatic play sends a card: a base-rank card to the first empty foundation after
+// the first (which holds the base card from the start), any other to the first foundation
+// of its suit that it continues; null for none.
+StackClass* BaseRankTarget(std::span<StackClass* const> foundations, const CardClass* card, int baseRank);
+
+// --- Moves.
+// The pile's end card under the point when it is the top or the bottom card; null for
+// none. A card in between shows `middleMessage`, unless that is empty.
+CardClass* EndCardAt(StackClass* pile, int x, int y, const QString& middleMessage);
+// Selects the pile's top card when it lies under the point.
+void PressTopCardAt(StackClass* pile, int x, int y);
+// Selects the pile's top card wherever the press fell.
+void PressTopCard(StackClass* pile);
+// The animated move of a card onto a foundation, counted and scored (the caller flips).
+void MoveToFoundation(GameClass& game, CardClass* card, StackClass* foundation);
+// Fills each empty tableau pile, in order, with the reserve's top card while it lasts;
+// part of the move that called it (no snapshot, no move counted). Flips the buffer.
+void RefillFromReserve(std::span<StackClass* const> tableau, StackClass* reserve);
+bool Contains(std::span<StackClass* const> piles, const StackClass* pile);
+bool AllEmpty(std::span<StackClass* const> piles);
+
+}  // namespace canfield
