@@ -20,6 +20,15 @@ void BM_NewGame(benchmark::State& state) {
 }
 BENCHMARK(BM_NewGame)->Unit(benchmark::kMicrosecond);
 
+// The full redraw that ends a deal, a release and an undo: erase, every pile, flip.
+void BM_FullDraw(benchmark::State& state) {
+  TableHarness h;
+  h.Table().ChangeCardSize(3);
+  h.NewGame(kPatience, 1);
+  for (auto _ : state) h.Table().Draw(true);
+}
+BENCHMARK(BM_FullDraw)->Unit(benchmark::kMicrosecond);
+
 // One undo after a move: snapshot put back, piles rebuilt, full redraw. The move itself
 // (a stock card to the waste with its animation) is set up outside the timing.
 void BM_Undo(benchmark::State& state) {
