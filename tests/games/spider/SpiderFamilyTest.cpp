@@ -49,6 +49,7 @@ TEST_P(SpiderFamilyTest, DealsItsLayout) {
   EXPECT_TRUE(game->wastepile->IsEmpty());
   EXPECT_EQ(h.Window().mStockText, QString::number(c.stock));
   EXPECT_EQ(game->mScore->GetScore(), c.startScore);
+  EXPECT_TRUE(h.Window().mRulesText.startsWith(QStringLiteral("<b>Object</b>")));
 
   // Piles in creation order: tableau, stock, waste, holder.
   const int n = static_cast<int>(tableau.size());
