@@ -112,7 +112,10 @@ AboutDecklaneWindow::AboutDecklaneWindow() {
     frame.moveCenter(screen->geometry().center());
     move(frame.topLeft());
   }
+  // A new window comes up in front and active.
   show();
+  raise();
+  activateWindow();
 }
 
 bool AboutDecklaneWindow::URLStaticText_MouseDown(int, int) {

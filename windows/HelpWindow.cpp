@@ -184,7 +184,10 @@ HelpWindow::HelpWindow() {
     move(frame.topLeft());
   }
   Event_Open();
+  // A new window comes up in front and active.
   show();
+  raise();
+  activateWindow();
 }
 
 HelpWindow::~HelpWindow() {

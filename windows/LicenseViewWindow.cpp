@@ -69,7 +69,10 @@ LicenseViewWindow::LicenseViewWindow() {
     frame.moveCenter(screen->geometry().center());
     move(frame.topLeft());
   }
+  // A new window comes up in front and active.
   show();
+  raise();
+  activateWindow();
 }
 
 void LicenseViewWindow::LicenseViewEditField_Open() {

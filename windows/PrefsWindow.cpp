@@ -105,7 +105,10 @@ PrefsWindow::PrefsWindow() {
     frame.moveCenter(screen->geometry().center());
     move(frame.topLeft());
   }
+  // A new window comes up in front and active.
   show();
+  raise();
+  activateWindow();
 }
 
 PrefsWindow::~PrefsWindow() {

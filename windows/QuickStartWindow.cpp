@@ -120,7 +120,10 @@ QuickStartWindow::QuickStartWindow() {
     frame.moveCenter(screen->geometry().center());
     move(frame.topLeft());
   }
+  // A new window comes up in front and active.
   show();
+  raise();
+  activateWindow();
 }
 
 QuickStartWindow::~QuickStartWindow() {
