@@ -149,6 +149,8 @@ void PlayWindow::CreateControls() {
   if (sidebarOpen) {
     if (QAction* rules = mToolbar->Item(QStringLiteral("RulesSidebarToolItem"))) rules->setChecked(true);
   }
+  if (!Globals::HasOpener(Globals::Opener::GameFinder))
+    SetToolbarButtonEnabled(QStringLiteral("GameFinderToolItem"), false);
   connect(mToolbar, &QToolBar::actionTriggered, this, [this](QAction* a) { PlayWindowToolbar_Action(a); });
 
   mContent->installEventFilter(this);
@@ -520,6 +522,8 @@ void PlayWindow::Event_EnableMenuItems() {
                  !(game && gPrefsDatabase && gPrefsDatabase->IsFavorite(game->mName)));
   SetItemEnabled("WindowMinimize", true);
   SetItemEnabled("HelpGameRules", true);
+  // The statistics live in the game finder; without one in this build there is nothing to show.
+  if (!Globals::HasOpener(Globals::Opener::GameFinder)) SetItemEnabled("ViewStatistics", false);
   if (gTable && gTable->CheckForClickLockCycle()) {
     for (const char* n :
          {"GameNew", "GameRestart", "GameRecent", "GameKeepInMyFavorites", "GameCloseWindow", "ApplePreferences",
