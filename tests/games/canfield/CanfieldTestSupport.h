@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <QString>
 #include <QStringList>
 
@@ -57,5 +59,34 @@ inline void Clear(std::initializer_list<StackClass*> piles, StackClass* dump) {
 inline int PlaceholderKind(const StackClass* pile) { return pile->mPlaceholder ? pile->mPlaceholder->mPlaceholder : -1; }
 
 inline int Count(const StackClass* pile) { return pile->GetNumCards(kAllFaces); }
+
+// A table with one game of the family dealt on it; Deal starts another without asking.
+template <class Game>
+class GameTest : public ::testing::Test {
+ protected:
+  explicit GameTest(const char* name) : mName(QString::fromUtf8(name)) {}
+  void Deal(int number) {
+    if (h.Game()) h.Game()->mStarted = false;
+    ASSERT_TRUE(h.NewGame(mName, number));
+    game = h.Game<Game>();
+    ASSERT_NE(game, nullptr);
+  }
+  void Put(StackClass* pile, const char* names) { Arrange(h, pile, QString::fromLatin1(names)); }
+  static QString Text(const StackClass* pile) { return TableHarness::PileText(pile); }
+  // Whether a press on the card and a small drag lift it (the lowest card lifted), put back.
+  const CardClass* Lifted(const CardClass* card) {
+    const QPoint at = h.PointOnCard(card);
+    h.Press(at);
+    h.Drag(at + QPoint(2, 2));
+    const CardClass* bottom = h.Table().mDragStack ? h.Table().mDragStack->mBottomCard : nullptr;
+    h.Release(at + QPoint(2, 2));
+    return bottom;
+  }
+  int Stats() { return h.Database().GetStats(mName).mWins; }
+
+  QString mName;
+  TableHarness h;
+  Game* game = nullptr;
+};
 
 }  // namespace canfield_test
