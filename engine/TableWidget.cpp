@@ -45,8 +45,11 @@ void TableWidget::resizeEvent(QResizeEvent* event) {
 }
 
 void TableWidget::Press(QMouseEvent* event) {
+  const Qt::MouseButton button = event->button();
+  if (button != Qt::LeftButton && button != Qt::RightButton) return;
+  if (mPressedButton != Qt::NoButton) return;  // one press at a time, like the table
   const QPoint p = event->position().toPoint();
-  mPressAccepted = mTable->Event_MouseDown(p.x(), p.y(), event->button() == Qt::RightButton);
+  if (mTable->Event_MouseDown(p.x(), p.y(), button == Qt::RightButton)) mPressedButton = button;
 }
 
 void TableWidget::mousePressEvent(QMouseEvent* event) { Press(event); }
@@ -57,16 +60,16 @@ void TableWidget::mouseDoubleClickEvent(QMouseEvent* event) { Press(event); }
 
 void TableWidget::mouseMoveEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
-  if (event->buttons() != Qt::NoButton) {
-    if (mPressAccepted) mTable->Event_MouseDrag(p.x(), p.y());
-  } else {
+  if (mPressedButton != Qt::NoButton) {
+    if (event->buttons() & mPressedButton) mTable->Event_MouseDrag(p.x(), p.y());
+  } else if (event->buttons() == Qt::NoButton) {
     mTable->Event_MouseMove(p.x(), p.y());
   }
 }
 
 void TableWidget::mouseReleaseEvent(QMouseEvent* event) {
-  if (!mPressAccepted) return;
-  mPressAccepted = false;
+  if (event->button() != mPressedButton || mPressedButton == Qt::NoButton) return;
+  mPressedButton = Qt::NoButton;
   const QPoint p = event->position().toPoint();
   mTable->Event_MouseUp(p.x(), p.y());
 }

@@ -36,5 +36,6 @@ class TableWidget : public QWidget, public CanvasScreen {
   void Press(QMouseEvent* event);
 
   std::unique_ptr<TableClass> mTable;
-  bool mPressAccepted = false;  // releases of refused presses are not forwarded
+  // The button of the press the table accepted; only its drags and release follow.
+  Qt::MouseButton mPressedButton = Qt::NoButton;
 };

@@ -85,4 +85,21 @@ TEST_F(TableWidgetTest, SecondPressOfADoubleClickIsAPress) {
   EXPECT_EQ(game->mMouseUps, ups);
 }
 
+TEST_F(TableWidgetTest, OnlyTheAcceptedPressIsReleased) {
+  const QPoint spot(650, 450);
+  Press(spot);
+  Send(widget, QEvent::MouseButtonPress, spot, Qt::RightButton, Qt::LeftButton | Qt::RightButton);  // refused
+  Send(widget, QEvent::MouseButtonRelease, spot, Qt::RightButton, Qt::LeftButton);
+  EXPECT_EQ(game->mMouseUps, 0);
+  Release(spot);
+  EXPECT_EQ(game->mMouseUps, 1);
+  Press(spot, Qt::MiddleButton);  // not a table button
+  Release(spot, Qt::MiddleButton);
+  EXPECT_EQ(game->mMouseUps, 1);
+  EXPECT_EQ(game->mDoubleClicks, 0);
+  Press(spot);  // the table still takes presses
+  Release(spot);
+  EXPECT_EQ(game->mMouseUps, 2);
+}
+
 }  // namespace
