@@ -149,7 +149,7 @@ TEST(SpiderRulesTest, TheLargestOverlapIsTriedFirstAndTheOriginRefuses) {
   h.Table().GameUndo();
   const QString position = h.TableText();
   h.DragTo(seven, seven + QPoint(0, 20));
-  h.DragCard(origin->mTopCard, game->stock);
+  h.DragCard(game->Tableaux()[4]->mTopCard, game->stock);  // the undo made new piles
   EXPECT_EQ(h.TableText(), position);
   EXPECT_TRUE(game->mUndo.empty());
 }
