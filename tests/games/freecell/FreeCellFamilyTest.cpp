@@ -4,84 +4,13 @@
 
 #include <QTemporaryDir>
 
-#include "games/freecell/BakersElevenClass.h"
-#include "games/freecell/BakersGameClass.h"
-#include "games/freecell/EightOffClass.h"
-#include "games/freecell/FreeCellClass.h"
 #include "tests/games/freecell/FreeCellTestSupport.h"
 
 using namespace fctest;
 
 namespace {
 
-const QString kFreeCell = QStringLiteral("Free Cell");
-const QString kBakersGame = QStringLiteral("Baker’s Game");
-const QString kBakersEleven = QStringLiteral("Baker’s Eleven");
-const QString kEightOff = QStringLiteral("Eight Off");
-
-struct View {
-  Piles f, t, r;
-};
-
-template <class A>
-Piles ToPiles(const A& a) {
-  return Piles(a.begin(), a.end());
-}
-
-View ViewOf(GameClass* g) {
-  if (auto* x = dynamic_cast<FreeCellClass*>(g)) return {ToPiles(x->Foundations()), ToPiles(x->Tableaus()), ToPiles(x->Reserves())};
-  if (auto* x = dynamic_cast<BakersGameClass*>(g)) return {ToPiles(x->Foundations()), ToPiles(x->Tableaus()), ToPiles(x->Reserves())};
-  if (auto* x = dynamic_cast<BakersElevenClass*>(g)) return {ToPiles(x->Foundations()), ToPiles(x->Tableaus()), ToPiles(x->Reserves())};
-  if (auto* x = dynamic_cast<EightOffClass*>(g)) return {ToPiles(x->Foundations()), ToPiles(x->Tableaus()), ToPiles(x->Reserves())};
-  ADD_FAILURE() << "not a free-cell game";
-  return {};
-}
-
-// A run of four, each card one below the last, that this game lets move together.
-QString RunOfFour(const QString& game) { return game == kFreeCell ? QStringLiteral("KS QH JC 10D") : QStringLiteral("KS QS JS 10S"); }
-
-class FamilyTest : public ::testing::TestWithParam<QString> {
- protected:
-  void SetUp() override { Deal(7); }
-  void Deal(int number) {
-    ASSERT_TRUE(h.NewGame(GetParam(), number));
-    v = ViewOf(h.Game());
-  }
-  // Refreshes the piles after the table rebuilt them (undo, restart, load).
-  void Refresh() { v = ViewOf(h.Game()); }
-  // The listed piles as given; every other column and cell holds one card that cannot
-  // go up (a six to a ten), so nothing is free unless listed empty; the rest of the deck
-  // lies on the last unlisted column, a spade on top.
-  void ArrangeFull(std::vector<std::pair<StackClass*, QString>> piles) {
-    QStringList mentioned;
-    for (const auto& e : piles) mentioned << e.second.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    QStringList fillers;
-    for (const char* suit : {"H", "D", "C", "S"})
-      for (const char* rank : {"6", "7", "8", "9", "10"}) {
-        const QString name = QString::fromLatin1(rank) + QString::fromLatin1(suit);
-        if (!mentioned.contains(name)) fillers << name;
-      }
-    auto listed = [&](StackClass* p) {
-      for (const auto& e : piles)
-        if (e.first == p) return true;
-      return false;
-    };
-    StackClass* dump = nullptr;
-    for (StackClass* p : v.t)
-      if (!listed(p)) dump = p;
-    ASSERT_NE(dump, nullptr);
-    for (const Piles* group : {&v.t, &v.r})
-      for (StackClass* p : *group)
-        if (!listed(p) && p != dump) piles.push_back({p, fillers.takeFirst()});
-    for (CardClass* c : Arrange(h, piles)) dump->AddCard(c);
-  }
-  int Moves() { return h.Game()->mMoves->GetMoves(); }
-  int Score() { return h.Game()->mScore->GetScore(); }
-  size_t Undos() { return h.Game()->mUndo.size(); }
-
-  TableHarness h;
-  View v;
-};
+using FamilyTest = FamilyFixture;
 
 TEST_P(FamilyTest, DealLaysEveryCardFaceUpOnTheColumns) {
   struct Dealt {
@@ -392,10 +321,6 @@ TEST(FreeCellFamilySavedGames, AGameLeftMidwayComesBackAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, FamilyTest, ::testing::Values(kFreeCell, kBakersGame, kBakersEleven, kEightOff),
-                         [](const auto& info) {
-                           QString n = info.param;
-                           n.remove(QChar(0x2019)).remove(QLatin1Char(' '));
-                           return n.toStdString();
-                         });
+                         GameTestName);
 
 }  // namespace
