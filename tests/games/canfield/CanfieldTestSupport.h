@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <set>
 
 #include "cards/CardClass.h"
 #include "cards/DeckClass.h"
@@ -37,16 +38,22 @@ inline void PutOn(StackClass* pile, CardClass* card, int face = kFaceUp) {
   pile->AddCard(card);
 }
 
-// Puts the named cards on the pile in order ("[KC]" face down), taking for each name the
-// first copy not already on that pile.
-inline void Arrange(TableHarness& h, StackClass* pile, const QString& names) {
+// Puts the named cards on the pile in order ("[KC]" face down). Each name takes the first
+// copy not already on the pile, preferring one not in `kept` (with two decks, a card put
+// once is then not taken again); the cards put are added to `kept`.
+inline void Arrange(TableHarness& h, StackClass* pile, const QString& names, std::set<const CardClass*>* kept = nullptr) {
   for (QString name : names.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
     const bool down = name.startsWith(QLatin1Char('['));
     name.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
     CardClass* card = nullptr;
-    for (int copy = 0; (card = FindCard(h, name, copy)) && card->GetStack() == pile; ++copy) {
+    for (bool anyCopy : {false, true}) {
+      for (int copy = 0; (card = FindCard(h, name, copy)); ++copy)
+        if (card->GetStack() != pile && (anyCopy || !kept || !kept->count(card))) break;
+      if (card) break;
     }
-    if (card) PutOn(pile, card, down ? kFaceDown : kFaceUp);
+    if (!card) continue;
+    PutOn(pile, card, down ? kFaceDown : kFaceUp);
+    if (kept) kept->insert(card);
   }
 }
 
@@ -67,11 +74,17 @@ class GameTest : public ::testing::Test {
   explicit GameTest(const char* name) : mName(QString::fromUtf8(name)) {}
   void Deal(int number) {
     if (h.Game()) h.Game()->mStarted = false;
+    mKept.clear();
     ASSERT_TRUE(h.NewGame(mName, number));
     game = h.Game<Game>();
     ASSERT_NE(game, nullptr);
   }
-  void Put(StackClass* pile, const char* names) { Arrange(h, pile, QString::fromLatin1(names)); }
+  // Puts the named cards on the pile; with two decks a card put once is not taken again.
+  void Put(StackClass* pile, const char* names) { Arrange(h, pile, QString::fromLatin1(names), &mKept); }
+  // Cards of the pile that later Puts must leave where they are.
+  void Keep(const StackClass* pile) {
+    for (const CardClass* c : TableHarness::Cards(pile)) mKept.insert(c);
+  }
   static QString Text(const StackClass* pile) { return TableHarness::PileText(pile); }
   // Whether a press on the card and a small drag lift it (the lowest card lifted), put back.
   const CardClass* Lifted(const CardClass* card) {
@@ -85,6 +98,7 @@ class GameTest : public ::testing::Test {
   int Stats() { return h.Database().GetStats(mName).mWins; }
 
   QString mName;
+  std::set<const CardClass*> mKept;
   TableHarness h;
   Game* game = nullptr;
 };
