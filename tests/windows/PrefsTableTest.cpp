@@ -21,6 +21,7 @@
 namespace {
 
 const QString kGameName = QStringLiteral("Prefs Table Game");
+const QString kOtherGameName = QStringLiteral("Prefs Table Game Two");
 
 // All 52 cards face down on one pile, beside an empty pile.
 class FaceDownGame : public GameClass {
@@ -48,6 +49,12 @@ class FaceDownGame : public GameClass {
   StackClass* mEmpty = nullptr;
 };
 DECKLANE_REGISTER_GAME(FaceDownGame, "Prefs Table Game")
+
+class OtherFaceDownGame : public FaceDownGame {
+ public:
+  OtherFaceDownGame() { mName = kOtherGameName; }
+};
+DECKLANE_REGISTER_GAME(OtherFaceDownGame, "Prefs Table Game Two")
 
 class PrefsTableTest : public ::testing::TestWithParam<bool> {
  protected:
@@ -162,6 +169,39 @@ TEST_P(PrefsTableTest, StoredOnlySettingsLeaveTheTableAlone) {
   EXPECT_FALSE(harness->Prefs().GetShowGameLoadedMessage());
   EXPECT_EQ(harness->Prefs().GetSaveGames(), 1);
   EXPECT_EQ(harness->Flips(), flips);
+}
+
+// The confirmation and save-games choices decide what starting another deal over a game
+// in progress asks.
+class PrefsTableGameTest : public PrefsTableTest {};
+INSTANTIATE_TEST_SUITE_P(InProgress, PrefsTableGameTest, ::testing::Values(true));
+
+TEST_P(PrefsTableGameTest, NewGameFollowsConfirmationAndSaveGamesChoices) {
+  RegisterHarnessGameDetails(kOtherGameName, 1);
+  auto* confirm = Control<QCheckBox>("ConfirmNewGameCheckBox");
+  auto* saveGames = Control<QComboBox>("SaveGamesPopupMenu");
+  struct Step {
+    bool confirm;
+    int saveGames;
+    const QString& game;
+    bool asked;
+  };
+  const Step steps[] = {
+      {true, 2, kGameName, true},        {false, 2, kGameName, false},
+      {false, 2, kOtherGameName, true},  {true, 1, kGameName, true},
+      {true, 1, kOtherGameName, false},  {false, 0, kGameName, false},
+  };
+  for (const Step& s : steps) {
+    if (confirm->isChecked() != s.confirm) confirm->click();
+    saveGames->setCurrentIndex(s.saveGames);
+    emit saveGames->activated(s.saveGames);
+    harness->Click(QPoint(25, 25));  // starts the game on the table
+    ASSERT_TRUE(harness->Game()->mStarted);
+    const size_t before = harness->Dialogs().size();
+    if (s.asked) harness->Answer(MessageDialog::Button::Cancel);  // keeps the game in progress
+    harness->NewGame(s.game, 5);
+    EXPECT_EQ(harness->Dialogs().size() - before, s.asked ? 1u : 0u) << s.confirm << " " << s.saveGames;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutGame, PrefsTableTest, ::testing::Bool(),
