@@ -1,0 +1,12 @@
+#pragma once
+#include "games/fortythieves/FortyThievesFamily.h"
+
+// Indian: ten columns of one face-down and two face-up cards, built down on any suit but
+// the card's own; the waste pile shows only its top card.
+class IndianClass : public FortyThievesFamilyGame {
+ public:
+  IndianClass();
+
+ protected:
+  bool ColumnTakes(const StackClass* pile, const CardClass* moving) const override;
+};

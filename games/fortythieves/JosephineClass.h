@@ -1,0 +1,13 @@
+#pragma once
+#include "games/fortythieves/FortyThievesFamily.h"
+
+// Josephine: Forty Thieves in which any run in suit lifts from a column as one, and the
+// waste pile shows only its top card.
+class JosephineClass : public FortyThievesFamilyGame {
+ public:
+  JosephineClass();
+
+ protected:
+  bool CanLift(const StackClass* pile, const CardClass* card) const override;
+  bool ColumnTakes(const StackClass* pile, const CardClass* moving) const override;
+};
