@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
+#include <QWindow>
 #include <QWidget>
 
 namespace {
@@ -215,7 +217,16 @@ QMenuBar* MainMenuBar::CreateMenuBarFor(QWidget* window) {
   for (const Menu& m : mMenus) {
     QMenu* qmenu = bar->addMenu(m.caption);
     qmenu->setObjectName(m.name);
-    connect(qmenu, &QMenu::aboutToShow, this, [this] { UpdateMenuItems(); });
+    connect(qmenu, &QMenu::aboutToShow, this, [this, window] {
+      PinFrontWindow(window);
+      UpdateMenuItems();
+    });
+    // A chosen item runs right after its menu hides; the pin goes after that.
+    connect(qmenu, &QMenu::aboutToHide, this, [this] {
+      QTimer::singleShot(0, this, [this] {
+        if (!QApplication::activePopupWidget()) mPinned = nullptr;
+      });
+    });
   }
   mBars.push_back(bar);
   connect(bar, &QObject::destroyed, this, [this, bar] {
@@ -293,8 +304,17 @@ const MainMenuBar::Handler* MainMenuBar::FindHandler(QWidget* window, const QStr
   return h == w->second.end() ? nullptr : &h->second;
 }
 
+void MainMenuBar::PinFrontWindow(QWidget* window) {
+  mPinned = window ? window->window() : nullptr;
+  // Held until the command that follows (chosen from the menu, or the shortcut's) has run.
+  QTimer::singleShot(0, this, [this, pinned = mPinned] {
+    if (mPinned == pinned && !QApplication::activePopupWidget()) mPinned = nullptr;
+  });
+}
+
 QWidget* MainMenuBar::FrontWindow() const {
   if (mHasFrontOverride) return mFrontOverride.data();
+  if (mPinned) return mPinned.data();
   QWidget* w = QApplication::activeWindow();
   return w ? w->window() : nullptr;
 }
@@ -355,7 +375,15 @@ bool MainMenuBar::Choose(const QString& itemName) {
 bool MainMenuBar::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::ShortcutOverride) {
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->modifiers() & Qt::ControlModifier) UpdateMenuItems();
+    if (key->modifiers() & Qt::ControlModifier) {
+      if (watched->isWidgetType()) {
+        PinFrontWindow(static_cast<QWidget*>(watched));
+      } else if (watched->isWindowType()) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+          if (static_cast<QObject*>(w->windowHandle()) == watched) PinFrontWindow(w);
+      }
+      UpdateMenuItems();
+    }
   }
   return QObject::eventFilter(watched, event);
 }

@@ -93,6 +93,10 @@ class MainMenuBar : public QObject {
   std::map<QWidget*, std::map<QString, Handler>> mHandlers;  // keys in lower case
   std::map<QWidget*, EnableHandler> mEnableHandlers;
   std::vector<QMenuBar*> mBars;  // each removed when it is destroyed
+  // The window whose menu bar or shortcut is in use: it is the front window for that
+  // command even where the window system has not made it the active one.
+  void PinFrontWindow(QWidget* window);
+  QPointer<QWidget> mPinned;
   QPointer<QWidget> mFrontOverride;
   bool mHasFrontOverride = false;
   bool mUpdating = false;
