@@ -45,21 +45,21 @@ inline void PrintTo(const GameCase& c, std::ostream* os) { *os << c.id; }
 inline std::string CaseName(const ::testing::TestParamInfo<GameCase>& info) { return info.param.id; }
 
 // "10H" -> rank 10, suit 3; "[KC]" is face down.
-struct CardSpec {
+struct WantedCard {
   int rank = 0, suit = 0, face = kFaceUp;
 };
-inline CardSpec ParseCard(QString text) {
-  CardSpec spec;
+inline WantedCard ParseCard(QString text) {
+  WantedCard want;
   if (text.startsWith(QLatin1Char('['))) {
-    spec.face = kFaceDown;
+    want.face = kFaceDown;
     text = text.mid(1, text.size() - 2);
   }
   static const QString ranks[] = {{}, "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
   const QString rank = text.left(text.size() - 1);
   for (int r = 1; r <= 13; ++r)
-    if (ranks[r] == rank) spec.rank = r;
-  spec.suit = QStringLiteral("CDHS").indexOf(text.right(1)) + 1;
-  return spec;
+    if (ranks[r] == rank) want.rank = r;
+  want.suit = QStringLiteral("CDHS").indexOf(text.right(1)) + 1;
+  return want;
 }
 
 // Lays out a position the deal cannot reach quickly: the named cards on their piles,
@@ -73,14 +73,14 @@ inline void Arrange(const std::vector<std::pair<StackClass*, QString>>& piles, S
     card->SetStack(nullptr);
   }
   std::set<CardClass*> used;
-  auto take = [&](const CardSpec& spec) -> CardClass* {
+  auto take = [&](const WantedCard& want) -> CardClass* {
     for (auto& card : deck.mDeck)
-      if (!used.count(card.get()) && card->mRank == spec.rank && card->mSuit == spec.suit) {
+      if (!used.count(card.get()) && card->mRank == want.rank && card->mSuit == want.suit) {
         used.insert(card.get());
-        card->mFace = spec.face;
+        card->mFace = want.face;
         return card.get();
       }
-    ADD_FAILURE() << "no card left for rank " << spec.rank << " suit " << spec.suit;
+    ADD_FAILURE() << "no card left for rank " << want.rank << " suit " << want.suit;
     return nullptr;
   };
   for (const auto& [pile, text] : piles)
