@@ -152,13 +152,6 @@ int MenuBarHeight(QMainWindow* window) {
 
 }  // namespace
 
-QStringList HelpWindow::TopicCaptions(int tabIndex) {
-  QStringList captions;
-  if (tabIndex < 0 || tabIndex > 2) return captions;
-  for (int i = 0; i < kPages[tabIndex].count; ++i) captions << QString::fromUtf8(kPages[tabIndex].topics[i].caption);
-  return captions;
-}
-
 HelpWindow::HelpWindow() {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Decklane Help"));

@@ -35,9 +35,6 @@ class HelpWindow : public QMainWindow {
   QRect ContentFrame() const;
   void SetContentFrame(int left, int top, int width, int height);
 
-  // The topic captions of a page, in list order.
-  static QStringList TopicCaptions(int tabIndex);
-
   bool mMinimized = false;
 
  protected:
