@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "cards/DragStackClass.h"
+#include "games/spider/SpiderOneSuitClass.h"
+#include "games/spider/WillOTheWispClass.h"
 #include "tests/games/spider/SpiderTestSupport.h"
 
 using namespace spidertest;
@@ -248,6 +250,41 @@ TEST(SpiderRulesTest, AWiderTableMovesThePilesAtTheNextPaint) {
   EXPECT_EQ(game->Tableaux()[0]->mBottomCard->mPosX, 220);
   EXPECT_EQ(game->Holder()->mPosX, -10000);
   EXPECT_EQ(game->Holder()->mPosY, -10000);
+}
+
+}  // namespace
+
+namespace {
+
+template <class Game>
+void ExpectNamedPiles(TableHarness& h, const std::vector<StackClass* Game::*>& fields) {
+  auto* game = h.Game<Game>();
+  ASSERT_NE(game, nullptr);
+  ASSERT_EQ(fields.size(), game->Tableaux().size());
+  for (size_t k = 0; k < fields.size(); ++k) EXPECT_EQ(game->*fields[k], game->Tableaux()[k]) << k;
+}
+
+// The piles are made anew at every undo: the named fields must follow.
+TEST(SpiderRulesTest, NamedPilesFollowEveryRebuild) {
+  TableHarness h;
+  ASSERT_TRUE(h.NewGame(QStringLiteral("Spider One Suit"), 1));
+  h.Click(h.PointOnPile(h.Game<SpiderFamilyGame>()->stock));
+  h.Table().GameUndo();
+  auto* oneSuit = h.Game<SpiderOneSuitClass>();
+  EXPECT_EQ(oneSuit->invisibleHolder, oneSuit->Holder());
+  ExpectNamedPiles<SpiderOneSuitClass>(
+      h, {&SpiderOneSuitClass::tableau1, &SpiderOneSuitClass::tableau2, &SpiderOneSuitClass::tableau3,
+          &SpiderOneSuitClass::tableau4, &SpiderOneSuitClass::tableau5, &SpiderOneSuitClass::tableau6,
+          &SpiderOneSuitClass::tableau7, &SpiderOneSuitClass::tableau8, &SpiderOneSuitClass::tableau9,
+          &SpiderOneSuitClass::tableau10});
+
+  ASSERT_TRUE(h.NewGame(QStringLiteral("Will o\u2019 the Wisp"), 1));
+  h.Click(h.PointOnPile(h.Game<SpiderFamilyGame>()->stock));
+  h.Table().GameUndo();
+  ExpectNamedPiles<WillOTheWispClass>(
+      h, {&WillOTheWispClass::tableau1, &WillOTheWispClass::tableau2, &WillOTheWispClass::tableau3,
+          &WillOTheWispClass::tableau4, &WillOTheWispClass::tableau5, &WillOTheWispClass::tableau6,
+          &WillOTheWispClass::tableau7});
 }
 
 }  // namespace
