@@ -1,0 +1,287 @@
+// Lifting, dropping and scoring in the five games, each rule a table of positions played
+// through the table's presses, drags and releases.
+#include <gtest/gtest.h>
+
+#include "tests/games/fortythieves/FortyThievesTestSupport.h"
+
+using namespace ftt;
+
+namespace {
+
+struct LiftCase {
+  QString game;
+  const char* pile;
+  std::vector<int> lifted;  // per card of the pile, bottom first
+};
+
+TEST(FortyThievesMovesTest, PressesLiftByTheGamesRule) {
+  const LiftCase cases[] = {
+      {kFortyThieves, "9S 8H 7H", {0, 0, 1}},  // only the end card
+      {kIndian, "[9S] 8H 7C", {0, 0, 1}},
+      {kEmporer, "[9S] [8H] 7C", {0, 0, 1}},
+      {kJosephine, "9H 8H 7H", {3, 2, 1}},  // runs in suit
+      {kJosephine, "9H 8S 7S", {0, 2, 1}},
+      {kJosephine, "8H 8H", {0, 1}},  // one card of each pack
+      {kJosephine, "2C AC", {2, 1}},
+      {kJosephine, "AC KC", {0, 1}},  // no wrap
+      {kDieppe, "9S 8H 7H", {3, 2, 1}},  // runs in any suit
+      {kDieppe, "9S 7S", {0, 1}},
+      {kDieppe, "10D 9S 9C", {0, 0, 1}},
+  };
+  for (const LiftCase& lc : cases) {
+    SCOPED_TRACE(QStringLiteral("%1: %2").arg(lc.game, QString::fromLatin1(lc.pile)).toStdString());
+    TableHarness h;
+    ASSERT_TRUE(h.NewGame(lc.game, 1));
+    auto* game = h.Game<Game>();
+    StackClass* pile = game->tableau3;
+    Arrange(*game, {{pile, QString::fromLatin1(lc.pile)}});
+    const QString position = h.TableText();
+    const auto cards = TableHarness::Cards(pile);
+    ASSERT_EQ(cards.size(), lc.lifted.size());
+    for (size_t i = 0; i < cards.size(); ++i) EXPECT_EQ(Lift(h, cards[i]), lc.lifted[i]) << "card " << i;
+    EXPECT_EQ(h.TableText(), position);
+    EXPECT_EQ(Moves(h), 0);
+    EXPECT_EQ(UndoEntries(h), 0u);
+  }
+}
+
+// A press on the waste pile takes its top card wherever it lands; foundation cards move
+// only in Emporer.
+TEST(FortyThievesMovesTest, WasteAndFoundationPresses) {
+  {
+    TableHarness h;
+    ASSERT_TRUE(h.NewGame(kFortyThieves, 1));
+    auto* game = h.Game<Game>();
+    Arrange(*game, {{game->wastepile, "4D 9C 2H"}, {game->foundation2, "AH"}});
+    EXPECT_EQ(Lift(h, TableHarness::Cards(game->wastepile)[0]), 1);
+    EXPECT_EQ(Lift(h, game->foundation2->mTopCard), 0);
+  }
+  for (const QString& name : {kJosephine, kEmporer}) {
+    TableHarness h;
+    ASSERT_TRUE(h.NewGame(name, 1));
+    auto* game = h.Game<Game>();
+    Arrange(*game, {{game->wastepile, "4D 9C 2H"}, {game->foundation2, "AH 2H"}});
+    const QPoint below = h.PointOnPile(game->wastepile) + QPoint(0, game->wastepile->mTopCard->mHeight / 2 + 4);
+    h.Press(below);  // under the unfanned waste pile's one card: nothing there
+    h.Drag(below + QPoint(0, 3));
+    EXPECT_EQ(h.Table().mDragStack, nullptr);
+    h.Release(below + QPoint(0, 3));
+    EXPECT_EQ(Lift(h, game->foundation2->mTopCard), name == kEmporer ? 1 : 0);
+  }
+}
+
+struct DropCase {
+  QString game;
+  const char* origin;  // tableau1; the cards from `from` up are dragged
+  int from;
+  const char* target;  // tableau4
+  bool taken;
+};
+
+TEST(FortyThievesMovesTest, ColumnsTakeCardsByTheGamesRule) {
+  const DropCase cases[] = {
+      {kFortyThieves, "7H", 0, "8H", true},
+      {kFortyThieves, "7H", 0, "8D", false},
+      {kFortyThieves, "7H", 0, "9H", false},
+      {kFortyThieves, "2H", 0, "AH", false},
+      {kFortyThieves, "3C 5H", 1, "", true},  // any card on an empty column
+      {kFortyThieves, "KS", 0, "", true},
+      {kJosephine, "5C 8H 7H", 1, "9H", true},  // the run goes whole
+      {kJosephine, "5C 8H 7H", 1, "9S", false},
+      {kJosephine, "5C 8H 7H", 1, "", true},
+      {kJosephine, "KD QD", 0, "", true},
+      {kIndian, "7H", 0, "8C", true},  // any suit but its own
+      {kIndian, "7H", 0, "8D", true},
+      {kIndian, "7H", 0, "8S", true},
+      {kIndian, "7H", 0, "8H", false},
+      {kIndian, "7H", 0, "9C", false},
+      {kIndian, "QD", 0, "", true},
+      {kEmporer, "7H", 0, "8C", true},  // alternating colour
+      {kEmporer, "7H", 0, "8D", false},
+      {kEmporer, "7H", 0, "9S", false},
+      {kEmporer, "2H", 0, "AS", false},
+      {kEmporer, "7H", 0, "[3D]", true},  // anything on a face-down card
+      {kEmporer, "KD", 0, "[2C]", true},
+      {kEmporer, "KD", 0, "", true},
+      {kDieppe, "7H", 0, "8H", true},  // any suit, once the stock has dealt thrice
+      {kDieppe, "7H", 0, "8C", true},
+      {kDieppe, "7H", 0, "9C", false},
+      {kDieppe, "9S 8H", 0, "10D", true},
+      {kDieppe, "4S", 0, "", true},
+  };
+  for (const DropCase& dc : cases) {
+    SCOPED_TRACE(QStringLiteral("%1: %2 -> %3").arg(dc.game, QString::fromLatin1(dc.origin), QString::fromLatin1(dc.target)).toStdString());
+    TableHarness h;
+    ASSERT_TRUE(h.NewGame(dc.game, 1));
+    auto* game = h.Game<Game>();
+    game->mExtraData = 3;
+    StackClass* origin = game->tableau1;
+    StackClass* target = game->tableau4;
+    Arrange(*game, {{origin, QString::fromLatin1(dc.origin)}, {target, QString::fromLatin1(dc.target)}});
+    const QString position = h.TableText();
+    const int score = Score(h);
+    CardClass* card = TableHarness::Cards(origin)[static_cast<size_t>(dc.from)];
+    const int run = Count(origin) - dc.from;
+
+    h.DragCard(card, target);
+    EXPECT_EQ(Score(h), score);
+    if (dc.taken) {
+      EXPECT_EQ(card->GetStack(), target);
+      EXPECT_EQ(Count(target), run + static_cast<int>(QString::fromLatin1(dc.target).split(' ', Qt::SkipEmptyParts).size()));
+      EXPECT_EQ(Moves(h), 1);
+      EXPECT_EQ(UndoEntries(h), 1u);
+      h.Table().GameUndo();
+      EXPECT_EQ(h.TableText(), position);
+    } else {
+      EXPECT_EQ(h.TableText(), position);
+      EXPECT_EQ(Moves(h), 0);
+      EXPECT_EQ(UndoEntries(h), 0u);
+    }
+  }
+}
+
+// Before its third deal Dieppe's stock has the columns to itself: every drop there is
+// refused, while a foundation still takes a card.
+TEST(FortyThievesMovesTest, DieppeColumnsRefuseDropsUntilTheThirdDeal) {
+  TableHarness h;
+  ASSERT_TRUE(h.NewGame(kDieppe, 1));
+  auto* game = h.Game<Game>();
+  for (int deals = 0; deals < 3; ++deals) {
+    game->mExtraData = deals;
+    Arrange(*game, {{game->tableau1, "7H"}, {game->tableau4, "8H"}, {game->foundation1, "AS"}, {game->tableau7, "2S"}});
+    const QString position = h.TableText();
+    h.DragCard(game->tableau1->mTopCard, game->tableau4);
+    h.DragCard(game->tableau1->mTopCard, game->tableau5);
+    EXPECT_EQ(h.TableText(), position) << deals;
+  }
+  h.DragCard(game->tableau7->mTopCard, game->foundation1);
+  EXPECT_EQ(Text(game->foundation1), QStringLiteral("AS 2S"));
+}
+
+struct FoundationCase {
+  const char* column;  // tableau2; its top card (or the run from `from`) is dragged
+  int from;
+  const char* foundation;  // foundation3
+  bool taken;
+};
+
+TEST(FortyThievesMovesTest, FoundationsTakeOneCardUpInSuit) {
+  const FoundationCase cases[] = {
+      {"AH", 0, "", true},        {"5H", 0, "", false},     {"2C", 0, "AC", true},
+      {"2C", 0, "AS", false},     {"3C", 0, "AC", false},   {"KS", 0, "AS 2S 3S 4S 5S 6S 7S 8S 9S 10S JS QS", true},
+      {"3C 2C", 0, "AC", false},  // a run never goes up, even when its bottom card fits
+      {"3C 2C", 1, "AC", true},
+  };
+  for (const FoundationCase& fc : cases) {
+    SCOPED_TRACE(QStringLiteral("%1 -> %2").arg(QString::fromLatin1(fc.column), QString::fromLatin1(fc.foundation)).toStdString());
+    TableHarness h;
+    ASSERT_TRUE(h.NewGame(kJosephine, 1));
+    auto* game = h.Game<Game>();
+    Arrange(*game, {{game->tableau2, QString::fromLatin1(fc.column)}, {game->foundation3, QString::fromLatin1(fc.foundation)}});
+    const QString position = h.TableText();
+    const int score = Score(h);
+    CardClass* card = TableHarness::Cards(game->tableau2)[static_cast<size_t>(fc.from)];
+    h.DragCard(card, game->foundation3);
+    if (fc.taken) {
+      EXPECT_EQ(card->GetStack(), game->foundation3);
+      EXPECT_EQ(Score(h), score + 4);
+      EXPECT_EQ(Moves(h), 1);
+      EXPECT_EQ(UndoEntries(h), 1u);
+    } else {
+      EXPECT_EQ(h.TableText(), position);
+      EXPECT_EQ(Score(h), score);
+      EXPECT_EQ(UndoEntries(h), 0u);
+    }
+  }
+}
+
+// A card on a foundation scores by the game's difficulty; a tableau move scores nothing.
+TEST(FortyThievesMovesTest, EachGameScoresByItsDifficulty) {
+  const std::pair<QString, int> cases[] = {
+      {kFortyThieves, 5}, {kJosephine, 4}, {kIndian, 3}, {kEmporer, 4}, {kDieppe, 3}};
+  for (const auto& [name, points] : cases) {
+    SCOPED_TRACE(name.toStdString());
+    TableHarness h;
+    ASSERT_TRUE(h.NewGame(name, 1));
+    auto* game = h.Game<Game>();
+    EXPECT_EQ(Score(h), -104);
+    game->mExtraData = 3;
+    Arrange(*game, {{game->tableau2, "8C 2S"}, {game->foundation1, "AS"}});
+    h.DragCard(game->tableau2->mTopCard, game->foundation1);
+    EXPECT_EQ(Score(h), -104 + points);
+    h.DragCard(game->tableau2->mTopCard, game->tableau5);
+    EXPECT_EQ(Moves(h), 2);
+    EXPECT_EQ(Score(h), -104 + points);
+  }
+}
+
+// In Emporer the end card of a column turns up at a press, and a foundation card may
+// come back down at the price of its points.
+TEST(FortyThievesMovesTest, EmporerTurnsCardsUpAndTakesFoundationCardsBack) {
+  TableHarness h;
+  ASSERT_TRUE(h.NewGame(kEmporer, 1));
+  auto* game = h.Game<Game>();
+  Arrange(*game, {{game->tableau1, "[9S] [4D]"},
+                  {game->tableau2, "8C"},
+                  {game->tableau3, "[5C] 7H"},
+                  {game->foundation1, "AH 2H 3H 4H 5H 6H 7H"},
+                  {game->foundation2, "AS"}});
+  const int score = Score(h);
+
+  // A press on a covered card does nothing; a press on the face-down end card turns it up.
+  h.Click(h.PointOnCard(game->tableau1->mBottomCard));
+  EXPECT_EQ(UndoEntries(h), 0u);
+  h.Click(h.PointOnCard(game->tableau1->mTopCard));
+  EXPECT_EQ(Text(game->tableau1), QStringLiteral("[9S] 4D"));
+  EXPECT_EQ(UndoEntries(h), 1u);
+  EXPECT_EQ(Moves(h), 0);
+  h.Table().GameUndo();
+  EXPECT_EQ(Text(game->tableau1), QStringLiteral("[9S] [4D]"));
+  // A contextual click does not turn it.
+  h.RightClick(h.PointOnCard(game->tableau1->mTopCard));
+  EXPECT_EQ(Text(game->tableau1), QStringLiteral("[9S] [4D]"));
+  EXPECT_EQ(UndoEntries(h), 0u);
+
+  // A foundation card back onto a column costs its points; between foundations it is a
+  // move that scores nothing; back on its own foundation it is a move again.
+  h.DragCard(game->foundation1->mTopCard, game->tableau2);
+  EXPECT_EQ(Text(game->tableau2), QStringLiteral("8C 7H"));
+  EXPECT_EQ(Score(h), score - 4);
+  h.DragCard(game->foundation2->mTopCard, game->foundation5);
+  EXPECT_EQ(Text(game->foundation5), QStringLiteral("AS"));
+  EXPECT_EQ(Score(h), score - 4);
+  const QPoint onFoundation = h.PointOnPile(game->foundation1);
+  h.DragTo(onFoundation, onFoundation + QPoint(4, 4));
+  EXPECT_EQ(Text(game->foundation1), QStringLiteral("AH 2H 3H 4H 5H 6H"));
+  EXPECT_EQ(Moves(h), 3);
+  EXPECT_EQ(UndoEntries(h), 3u);
+
+  // A card taken off a column leaves the face-down card under it face down.
+  h.DragCard(game->tableau3->mTopCard, game->foundation1);
+  EXPECT_EQ(Text(game->tableau3), QStringLiteral("[5C]"));
+  EXPECT_EQ(Score(h), score);
+  // A column card dropped back on its own column is refused.
+  const size_t entries = UndoEntries(h);
+  h.DragCard(game->tableau2->mTopCard, game->tableau2);
+  EXPECT_EQ(Text(game->tableau2), QStringLiteral("8C 7H"));
+  EXPECT_EQ(UndoEntries(h), entries);
+}
+
+// Indian's columns turn their uncovered face-down card up, and undo lays it down again.
+TEST(FortyThievesMovesTest, IndianTurnsUpAnUncoveredCard) {
+  TableHarness h;
+  ASSERT_TRUE(h.NewGame(kIndian, 1));
+  auto* game = h.Game<Game>();
+  Arrange(*game, {{game->tableau1, "[9S] 2H"}, {game->foundation4, "AH"}, {game->tableau2, "[4C] 7H"}, {game->tableau5, "8S"}});
+  h.DragCard(game->tableau1->mTopCard, game->foundation4);
+  EXPECT_EQ(Text(game->tableau1), QStringLiteral("9S"));
+  h.DoubleClick(h.PointOnPile(game->tableau2));  // nothing to play: stays as it is
+  h.DragCard(game->tableau2->mTopCard, game->tableau5);
+  EXPECT_EQ(Text(game->tableau2), QStringLiteral("4C"));
+  h.Table().GameUndo();
+  h.Table().GameUndo();
+  EXPECT_EQ(Text(game->tableau1), QStringLiteral("[9S] 2H"));
+  EXPECT_EQ(Text(game->tableau2), QStringLiteral("[4C] 7H"));
+}
+
+}  // namespace
