@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "games/canfield/Gate.h"
+#include "tests/games/canfield/CanfieldTestSupport.h"
+
+using namespace canfield_test;
+
+namespace {
+
+const QString kFillFromReserves =
+    QStringLiteral("Empty tableau spaces can be filled only from the reserves, or waste pile if the reserves are empty.");
+
+// Deal 1: reserve1 10C 8S AC 8D 10H, reserve2 4H 7H AS 5D QH; tableau 7D | 3H | 2C | JD |
+// 4S | AH | KH | 9D; stock 34 with KD on top.
+class GateTest : public GameTest<GateClass> {
+ protected:
+  GateTest() : GameTest("Gate") {}
+  void SetUp() override { Deal(1); }
+  std::array<StackClass*, 8> Tableau() const {
+    return {game->tableau1, game->tableau2, game->tableau3, game->tableau4,
+            game->tableau5, game->tableau6, game->tableau7, game->tableau8};
+  }
+  // tableau1 and tableau2 given these cards, the others a card that fits nowhere.
+  void SetTableau(const char* t1, const char* t2) {
+    for (StackClass* pile : Tableau()) Clear({pile}, game->stock);
+    Put(game->tableau1, t1);
+    Put(game->tableau2, t2);
+    const char* others[] = {"5C", "5S", "JC", "JS", "9C", "9S"};
+    for (int i = 2; i < 8; ++i) Put(Tableau()[i], others[i - 2]);
+  }
+};
+
+TEST_F(GateTest, DealsTwoReservesEightPilesAndTheStock) {
+  EXPECT_EQ(Text(game->reserve1), "10C 8S AC 8D 10H");
+  EXPECT_EQ(Text(game->reserve2), "4H 7H AS 5D QH");
+  QStringList tableau;
+  for (StackClass* pile : Tableau()) tableau << Text(pile);
+  EXPECT_EQ(tableau.join('|'), "7D|3H|2C|JD|4S|AH|KH|9D");
+  EXPECT_EQ(game->stock->GetNumCards(kFaceDown), 34);
+  EXPECT_EQ(h.Window().mStockText, "34");
+  EXPECT_EQ(PlaceholderKind(game->foundation1), 1);
+  EXPECT_EQ(PlaceholderKind(game->reserve1), 18);
+  EXPECT_EQ(game->tableau8->mStackID, 11);
+  EXPECT_EQ(game->reserve1->mStackID, 12);
+  EXPECT_EQ(game->stock->mStackID, 14);
+  EXPECT_EQ(game->wastepile->mStackID, 15);
+}
+
+TEST_F(GateTest, StockDealsOneCardAndIsNeverRedealt) {
+  h.Click(h.PointOnPile(game->stock));
+  EXPECT_EQ(Text(game->wastepile), "KD");
+  EXPECT_EQ(h.Window().mStockText, "33");
+  EXPECT_EQ(game->mMoves->GetMoves(), 1);
+  while (!game->stock->IsEmpty()) PutOn(game->wastepile, game->stock->mTopCard);
+  const QString before = h.TableText();
+  h.Click(QPoint(game->stock->mPosX, game->stock->mPosY));
+  EXPECT_EQ(h.TableText(), before);
+  EXPECT_EQ(game->mUndo.size(), 1u);
+}
+
+TEST_F(GateTest, TableauBuildsDownInAlternatingColour) {
+  struct Case {
+    const char* top;
+    const char* moving;
+    bool taken;
+  } cases[] = {{"7S", "6H", true}, {"7H", "6D", false}, {"8H", "6S", false}, {"AS", "KH", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.moving) + " on " + c.top);
+    Deal(1);
+    SetTableau(c.top, c.moving);
+    CardClass* moving = game->tableau2->mTopCard;
+    h.DragCard(moving, game->tableau1);
+    EXPECT_EQ(game->tableau1->mTopCard == moving, c.taken);
+  }
+  // A whole pile goes by its bottom card, as one move; a card between lifts nothing.
+  Deal(1);
+  SetTableau("9H 8S 7H", "10S");
+  EXPECT_EQ(Lifted(game->tableau1->mBottomCard->mNextCard), nullptr);
+  h.DragCard(game->tableau1->mBottomCard, game->tableau2);
+  EXPECT_EQ(Text(game->tableau2), "10S 9H 8S 7H");
+  EXPECT_TRUE(game->tableau1->IsEmpty());  // never refilled by the game
+  EXPECT_EQ(game->mMoves->GetMoves(), 1);
+  EXPECT_EQ(game->mUndo.size(), 1u);
+  EXPECT_TRUE(h.Dialogs().empty());
+}
+
+TEST_F(GateTest, EmptyPilesTakeReserveCardsThenTheWasteCard) {
+  SetTableau("9H 8S", "10S");
+  h.DragCard(game->tableau1->mBottomCard, game->tableau2);
+  ASSERT_TRUE(game->tableau1->IsEmpty());
+  h.DragCard(game->tableau3->mTopCard, game->tableau1);
+  h.Click(h.PointOnPile(game->stock));
+  h.DragCard(game->wastepile->mTopCard, game->tableau1);
+  EXPECT_EQ(h.DialogMessages(), QStringList({kFillFromReserves, kFillFromReserves}));
+  CardClass* reserveTop = game->reserve2->mTopCard;  // a Queen: any rank fills a space
+  h.DragCard(reserveTop, game->tableau1);
+  EXPECT_EQ(game->tableau1->mTopCard, reserveTop);
+  EXPECT_EQ(TableHarness::CardName(game->reserve2->mTopCard), "5D");
+  Clear({game->tableau1, game->reserve1, game->reserve2}, game->stock);
+  CardClass* waste = game->wastepile->mTopCard;
+  h.DragCard(waste, game->tableau1);
+  EXPECT_EQ(game->tableau1->mTopCard, waste);
+}
+
+TEST_F(GateTest, FoundationsBuildUpInSuitFromTheAce) {
+  struct Case {
+    const char* foundation1;
+    const char* moving;
+    bool taken;
+  } cases[] = {{"", "AD", true}, {"", "2D", false}, {"AD", "2D", true}, {"AD", "2H", false}, {"AD", "3D", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.moving) + " on [" + c.foundation1 + "]");
+    Deal(1);
+    Put(game->foundation1, c.foundation1);
+    SetTableau(c.moving, "10S");
+    CardClass* moving = game->tableau1->mTopCard;
+    h.DragCard(moving, game->foundation1);
+    EXPECT_EQ(game->foundation1->mTopCard == moving, c.taken);
+    EXPECT_EQ(game->mScore->GetScore(), c.taken ? -52 + 3 : -52);
+  }
+}
+
+TEST_F(GateTest, AutomaticPlayAndDoubleClick) {
+  SetTableau("AS", "AD");
+  h.Table().GameAutoPlay();
+  EXPECT_EQ(Text(game->foundation1), "AS");
+  EXPECT_EQ(Text(game->foundation2), "AD");
+  EXPECT_EQ(game->mUndo.size(), 1u);
+  EXPECT_EQ(game->mMoves->GetMoves(), 2);
+  h.Table().GameAutoPlay();
+  EXPECT_EQ(game->mUndo.size(), 1u);
+  // A double click on a covered reserve card offers the reserve's top card.
+  Put(game->reserve1, "2S");
+  h.DoubleClick(h.PointOnCard(game->reserve1->mBottomCard));
+  EXPECT_EQ(Text(game->foundation1), "AS 2S");
+  EXPECT_EQ(game->mUndo.size(), 2u);
+  h.Table().GameUndo();
+  EXPECT_EQ(TableHarness::CardName(game->reserve1->mTopCard), "2S");
+}
+
+TEST_F(GateTest, ASavedGameComesBack) {
+  h.Prefs().SetShowGameLoadedMessage(false);
+  h.Click(h.PointOnPile(game->stock));
+  h.DragCard(game->tableau3->mTopCard, game->tableau2);  // 2C on 3H
+  ASSERT_EQ(Text(game->tableau2), "3H 2C");
+  const QString position = h.TableText();
+  h.Table().SaveGame();
+  Deal(3);
+  EXPECT_EQ(h.TableText(), position);
+  EXPECT_EQ(h.Window().mStockText, "33");
+}
+
+TEST_F(GateTest, AutomaticPlayOfTheLastCardsWinsOnce) {
+  Put(game->foundation1, "AC 2C 3C 4C 5C 6C 7C 8C 9C 10C JC QC KC");
+  Put(game->foundation2, "AD 2D 3D 4D 5D 6D 7D 8D 9D 10D JD QD KD");
+  Put(game->foundation3, "AH 2H 3H 4H 5H 6H 7H 8H 9H 10H JH QH KH");
+  Put(game->foundation4, "AS 2S 3S 4S 5S 6S 7S 8S 9S 10S JS");
+  Put(game->tableau1, "KS QS");
+  h.Table().GameAutoPlay();
+  EXPECT_TRUE(game->mWon);
+  EXPECT_EQ(Stats(), 1);
+  EXPECT_EQ(h.DialogMessages(), QStringList{"You won Gate!"});
+}
+
+}  // namespace
