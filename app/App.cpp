@@ -164,7 +164,9 @@ bool App::Event_Open() {
   if (firstRun) Globals::ShowQuickStartWindow();
 
   qApp->setQuitOnLastWindowClosed(true);
-  return !quitRequested;
+  // The version alert's quit takes effect once start-up has finished its steps.
+  if (quitRequested) QCoreApplication::exit(0);
+  return true;
 }
 
 void App::StartCurrentGame() {

@@ -28,7 +28,7 @@ class App : public QObject {
   static void SetSystemAnswersForTesting(std::optional<SystemAnswers> answers);
 
   // Returns false after a fatal error (its message shown): the program then quits with a
-  // non-zero status.
+  // non-zero status. A system too old for the program is told so and quits normally.
   bool Event_Open();
   // Releases the globals in the order the saved settings depend on.
   void Event_Close();

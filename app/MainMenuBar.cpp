@@ -114,8 +114,7 @@ MainMenuBar::MainMenuBar() {
 
 MainMenuBar::~MainMenuBar() {
   if (qApp) qApp->removeEventFilter(this);
-  const std::vector<QMenuBar*> bars = mBars;
-  for (QMenuBar* bar : bars) delete bar;
+  // The window bars belong to their windows; the connections to them end with this object.
 }
 
 void MainMenuBar::AddMenu(const QString& name, const QString& caption) {

@@ -99,8 +99,9 @@ TEST_F(AppStartTest, FirstRunThenLaterRuns) {
 
 TEST_F(AppStartTest, TooOldSystemIsToldAndQuits) {
   App::SetSystemAnswersForTesting(App::SystemAnswers{0x1029, 2});
-  EXPECT_FALSE(mApp.Event_Open());
+  EXPECT_TRUE(mApp.Event_Open());  // the steps go on; the quit comes after them
   App::SetSystemAnswersForTesting(std::nullopt);
+  EXPECT_NE(gPrefsDatabase, nullptr);
   ASSERT_FALSE(mShown.empty());
   EXPECT_EQ(mShown[0].message, QStringLiteral("Newer Mac OS X version required."));
   EXPECT_EQ(mShown[0].actionCaption, QStringLiteral("Quit"));
