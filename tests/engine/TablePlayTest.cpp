@@ -202,6 +202,9 @@ TEST_F(TablePlayTest, AnUndoThatDoesNotFitLeavesTheGameAsItWas) {
 TEST_F(TablePlayTest, PileIdsAreCreationIndices) {
   for (size_t i = 0; i < h.Table().mStacks.size(); ++i) EXPECT_EQ(h.Table().mStacks[i]->mStackID, int(i));
   EXPECT_EQ(h.Table().GetStackFromID(11), game->tableau[5]);
+  // Piles of one kind share one placeholder, so a size change or re-tint reaches them all.
+  EXPECT_EQ(game->foundation[0]->mPlaceholder, game->foundation[3]->mPlaceholder);
+  EXPECT_NE(game->foundation[0]->mPlaceholder, game->tableau[0]->mPlaceholder);
   EXPECT_EQ(h.Table().GetStackFromID(12), nullptr);
   EXPECT_EQ(h.Table().GetStackFromID(-1), nullptr);
 }
@@ -329,6 +332,7 @@ TEST_F(TablePlayTest, StockDealsAndRedealsWithItsHelpText) {
   EXPECT_EQ(h.Window().mStockText, QStringLiteral("31"));
   EXPECT_EQ(game->stock->mTopCard->mRank, 13);  // KD, the first card dealt, on top again
   EXPECT_EQ(game->stock->mTopCard->mFace, kFaceDown);
+  EXPECT_EQ(game->stock->mPlaceholder->mPlaceholder, 18);  // no redeal left: no picture
   h.Move(h.PointOnPile(game->stock));
   EXPECT_EQ(h.Window().mStackText, QStringLiteral("Stock: Deals one card to the waste; 0 redeal left."));
   h.Move(QPoint(650, 450));
