@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "cards/PlaceholderClass.h"
 #include "engine/GameFactory.h"
 #include "tests/engine/HarnessPatience.h"
 #include "tests/harness/TableHarness.h"
