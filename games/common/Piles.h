@@ -12,4 +12,11 @@ inline StackClass* PileAt(std::span<StackClass* const> piles, int x, int y) {
   return nullptr;
 }
 
+// Whether every one of the piles is empty.
+inline bool AreEmpty(std::span<StackClass* const> piles) {
+  for (const StackClass* pile : piles)
+    if (pile && !pile->IsEmpty()) return false;
+  return true;
+}
+
 }  // namespace play

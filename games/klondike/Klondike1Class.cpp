@@ -1,6 +1,9 @@
 #include "games/klondike/Klondike1Class.h"
 
+#include "cards/CardClass.h"
+#include "cards/StackClass.h"
 #include "engine/GameFactory.h"
+#include "engine/TableClass.h"
 #include "games/common/AutoPlay.h"
 #include "games/common/Piles.h"
 #include "games/common/Rules.h"
@@ -91,9 +94,7 @@ void Klondike1Class::AutoPlay() {
 }
 
 void Klondike1Class::CheckForWin() {
-  if (!stock->IsEmpty() || !wastepile->IsEmpty()) return;
-  for (StackClass* pile : Tableaux())
-    if (!pile->IsEmpty()) return;
+  if (!stock->IsEmpty() || !wastepile->IsEmpty() || !play::AreEmpty(Tableaux())) return;
   mWon = true;
   gTable->ShowWin();
 }

@@ -1,6 +1,9 @@
 #include "games/klondike/Klondike3Class.h"
 
+#include "cards/CardClass.h"
+#include "cards/StackClass.h"
 #include "engine/GameFactory.h"
+#include "engine/TableClass.h"
 #include "games/common/AutoPlay.h"
 #include "games/common/Foundations.h"
 #include "games/common/Piles.h"
@@ -146,9 +149,7 @@ void Klondike3Class::AutoPlay() {
 }
 
 void Klondike3Class::CheckForWin() {
-  if (!stock->IsEmpty() || !fan->IsEmpty() || !wastepile->IsEmpty()) return;
-  for (StackClass* pile : Tableaux())
-    if (!pile->IsEmpty()) return;
+  if (!stock->IsEmpty() || !fan->IsEmpty() || !wastepile->IsEmpty() || !play::AreEmpty(Tableaux())) return;
   mWon = true;
   gTable->ShowWin();
 }

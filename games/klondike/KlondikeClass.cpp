@@ -1,6 +1,9 @@
 #include "games/klondike/KlondikeClass.h"
 
+#include "cards/CardClass.h"
+#include "cards/StackClass.h"
 #include "engine/GameFactory.h"
+#include "engine/TableClass.h"
 #include "games/common/AutoPlay.h"
 #include "games/common/Piles.h"
 #include "games/common/Rules.h"
@@ -92,9 +95,7 @@ void KlondikeClass::AutoPlay() {
 
 // The foundations need no look: with one deck, every other pile empty means all 52 are home.
 void KlondikeClass::CheckForWin() {
-  if (!stock->IsEmpty() || !wastepile->IsEmpty()) return;
-  for (StackClass* pile : Tableaux())
-    if (!pile->IsEmpty()) return;
+  if (!stock->IsEmpty() || !wastepile->IsEmpty() || !play::AreEmpty(Tableaux())) return;
   mWon = true;
   gTable->ShowWin();
 }

@@ -1,10 +1,16 @@
 #include "games/klondike/KlondikeFamily.h"
 
+#include "cards/CardClass.h"
 #include "cards/DeckClass.h"
+#include "cards/DragStackClass.h"
 #include "cards/Layout.h"
+#include "cards/StackClass.h"
+#include "engine/GameClass.h"
 #include "engine/GameScoreClass.h"
 #include "engine/GameMovesClass.h"
+#include "engine/TableClass.h"
 #include "games/common/Foundations.h"
+#include "games/common/Rules.h"
 
 namespace klondike {
 
@@ -86,6 +92,19 @@ bool DealOneCard(GameClass& game, StackClass* stock, StackClass* wastepile) {
   game.UndoSave();
   gTable->MoveCardToStackAnimated(stock->mTopCard, wastepile, kFaceUp);
   game.mMoves->AddMove();
+  return true;
+}
+
+bool DropOnTableau(GameClass& game, StackClass* pile, const FoundationPiles& foundations,
+                   bool (*fits)(const CardClass* top, const CardClass* moving)) {
+  DragStackClass* drag = gTable ? gTable->mDragStack.get() : nullptr;
+  if (!pile || !drag || pile == drag->mStackFrom) return false;
+  if (!fits(pile->mTopCard, drag->mBottomCard)) return false;
+  game.UndoSave();
+  const bool fromFoundation = rules::IsOneOf(drag->mStackFrom, {foundations.begin(), foundations.end()});
+  gTable->MoveSelectedCardTo(pile);
+  game.mMoves->AddMove();
+  if (fromFoundation) game.mScore->SubtractCard();
   return true;
 }
 

@@ -3,12 +3,9 @@
 #include <array>
 #include <span>
 
-#include "cards/CardClass.h"
-#include "cards/DragStackClass.h"
-#include "cards/StackClass.h"
-#include "engine/GameClass.h"
-#include "engine/TableClass.h"
-#include "games/common/Rules.h"
+class CardClass;
+class GameClass;
+class StackClass;
 
 // What the games of the Klondike family share: the piles, the layout of seven columns
 // under a top row, the deal of 1 to 7 cards per tableau pile, and the ways a drop or an
@@ -57,19 +54,8 @@ bool DealOneCard(GameClass& game, StackClass* stock, StackClass* wastepile);
 // Cards dropped on a tableau pile: refused on the pile they came from and wherever
 // `fits(top, moving)` fails (top is null for an empty pile). Taken as one move; a card
 // taken off a foundation gives its points back.
-template <class Fits>
-bool DropOnTableau(GameClass& game, StackClass* pile, const FoundationPiles& foundations, Fits&& fits) {
-  DragStackClass* drag = gTable ? gTable->mDragStack.get() : nullptr;
-  if (!pile || !drag || pile == drag->mStackFrom) return false;
-  if (!fits(static_cast<const CardClass*>(pile->mTopCard), static_cast<const CardClass*>(drag->mBottomCard)))
-    return false;
-  game.UndoSave();
-  const bool fromFoundation = rules::IsOneOf(drag->mStackFrom, {foundations.begin(), foundations.end()});
-  gTable->MoveSelectedCardTo(pile);
-  game.mMoves->AddMove();
-  if (fromFoundation) game.mScore->SubtractCard();
-  return true;
-}
+bool DropOnTableau(GameClass& game, StackClass* pile, const FoundationPiles& foundations,
+                   bool (*fits)(const CardClass* top, const CardClass* moving));
 // One card dropped on a foundation built up in suit from the Ace. A card put back on the
 // foundation it came from costs nothing; one moved between foundations counts as a move
 // but does not score. Tests for the win unless the foundation was empty.

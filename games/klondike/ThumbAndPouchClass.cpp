@@ -1,6 +1,9 @@
 #include "games/klondike/ThumbAndPouchClass.h"
 
+#include "cards/CardClass.h"
+#include "cards/StackClass.h"
 #include "engine/GameFactory.h"
+#include "engine/TableClass.h"
 #include "games/common/AutoPlay.h"
 #include "games/common/Piles.h"
 #include "games/common/Rules.h"
@@ -87,9 +90,7 @@ void ThumbAndPouchClass::AutoPlay() {
 }
 
 void ThumbAndPouchClass::CheckForWin() {
-  if (!stock->IsEmpty() || !wastepile->IsEmpty()) return;
-  for (StackClass* pile : Tableaux())
-    if (!pile->IsEmpty()) return;
+  if (!stock->IsEmpty() || !wastepile->IsEmpty() || !play::AreEmpty(Tableaux())) return;
   mWon = true;
   gTable->ShowWin();
 }
