@@ -39,6 +39,8 @@ const DealCase kDeals[] = {
      QStringLiteral("Stock: Thrice deals 1 card to each tableau column.")},
 };
 
+void PrintTo(const DealCase& dc, std::ostream* os) { *os << dc.id; }
+
 class DealTest : public ::testing::TestWithParam<DealCase> {};
 
 QString Name(const CardClass* card) { return TableHarness::CardName(card).remove('[').remove(']'); }
@@ -59,7 +61,9 @@ TEST_P(DealTest, PilesFacesAndTexts) {
   for (int k = 0; k < dc.columns; ++k) EXPECT_EQ(tableau[k]->mStackID, 8 + k);
   EXPECT_EQ(game->stock->mStackID, 8 + dc.columns);
   EXPECT_EQ(game->wastepile->mStackID, 9 + dc.columns);
-  if (dc.columns == 8) EXPECT_EQ(game->tableau9, nullptr);
+  if (dc.columns == 8) {
+    EXPECT_EQ(game->tableau9, nullptr);
+  }
 
   QString column;
   for (int k = 0; k < dc.dealt; ++k) column += k < dc.faceDown ? QStringLiteral("d") : QStringLiteral("u");

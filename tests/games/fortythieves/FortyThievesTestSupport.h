@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <ostream>
 #include <set>
 #include <utility>
 #include <vector>
@@ -19,6 +20,9 @@
 #include "engine/TableClass.h"
 #include "games/fortythieves/FortyThievesFamily.h"
 #include "tests/harness/TableHarness.h"
+
+// Readable names for parameterised cases.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
 
 // Helpers for the Forty Thieves family's tests: laying out a position directly where a
 // deal would take long to reach it, and reading the table. The moves under test are
@@ -59,10 +63,10 @@ inline int FoundationSuit(size_t k) {
 
 // Lays out a position. Each listed pile holds exactly the named cards, bottom first
 // ("9S 8H [7C]": bracketed cards face down), taken from the deck's copies not yet
-// placed. With `home`, every other card below the lowest listed rank of its suit goes
-// face up, in rank order, onto the foundations of its suit (the first copy onto
-// foundation1..4, the second onto foundation5..8, by FoundationSuit); everything else
-// goes face down onto the stock. Then redraws.
+// placed. Every other card goes face down onto the stock, or with `home` face up in rank
+// order onto the foundations of its suit (by FoundationSuit, the first copy onto
+// foundation1..4 and the second onto foundation5..8): meant for positions in which only
+// the highest cards are left to play. Then redraws.
 inline void Arrange(Game& game, const std::vector<std::pair<StackClass*, QString>>& piles, bool home = false) {
   for (auto& stack : gTable->mStacks) stack->mBottomCard = stack->mTopCard = nullptr;
   DeckClass& deck = *gTable->mDeck;
@@ -71,38 +75,34 @@ inline void Arrange(Game& game, const std::vector<std::pair<StackClass*, QString
     card->SetStack(nullptr);
   }
   std::set<CardClass*> used;
-  std::array<int, 5> lowest{14, 14, 14, 14, 14};
+  auto take = [&](int rank, int suit) -> CardClass* {
+    for (auto& card : deck.mDeck)
+      if (!used.count(card.get()) && card->mRank == rank && card->mSuit == suit) {
+        used.insert(card.get());
+        return card.get();
+      }
+    return nullptr;
+  };
   for (const auto& [pile, text] : piles)
     for (const QString& name : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
       const CardSpec spec = ParseCard(name);
-      CardClass* found = nullptr;
-      for (auto& card : deck.mDeck)
-        if (!used.count(card.get()) && card->mRank == spec.rank && card->mSuit == spec.suit) {
-          found = card.get();
-          break;
-        }
-      if (!found) {
+      CardClass* card = take(spec.rank, spec.suit);
+      if (!card) {
         ADD_FAILURE() << "no card left for " << name.toStdString();
         continue;
       }
-      used.insert(found);
-      found->mFace = spec.face;
-      pile->AddCard(found);
-      lowest[static_cast<size_t>(spec.suit)] = std::min(lowest[static_cast<size_t>(spec.suit)], spec.rank);
+      card->mFace = spec.face;
+      pile->AddCard(card);
     }
-  const auto foundations = game.Foundations();
-  for (int rank = 1; rank <= 13; ++rank)
-    for (size_t k = 0; k < 8; ++k) {
-      const int suit = FoundationSuit(k);
-      if (!home || rank >= lowest[static_cast<size_t>(suit)]) continue;
-      for (auto& card : deck.mDeck)
-        if (!used.count(card.get()) && card->mRank == rank && card->mSuit == suit) {
-          used.insert(card.get());
+  if (home) {
+    const auto foundations = game.Foundations();
+    for (int rank = 1; rank <= 13; ++rank)
+      for (size_t k = 0; k < foundations.size(); ++k)
+        if (CardClass* card = take(rank, FoundationSuit(k))) {
           card->mFace = kFaceUp;
-          foundations[k]->AddCard(card.get());
-          break;
+          foundations[k]->AddCard(card);
         }
-    }
+  }
   for (auto& card : deck.mDeck)
     if (!used.count(card.get())) {
       card->mFace = kFaceDown;

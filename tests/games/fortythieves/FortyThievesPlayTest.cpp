@@ -1,0 +1,313 @@
+// The stock, double clicks, automatic play, undo, saving and restoring, and the win, played
+// through the table on fixed deal numbers.
+#include <gtest/gtest.h>
+
+#include "engine/GameTimerClass.h"
+#include "tests/games/fortythieves/FortyThievesTestSupport.h"
+
+using namespace ftt;
+
+namespace {
+
+const QString kWasteStockHelp = QStringLiteral("Stock: Deals 1 card to the waste pile. No redeals.");
+const QString kColumnsStockHelp = QStringLiteral("Stock: Thrice deals 1 card to each tableau column.");
+
+class WasteStockTest : public ::testing::TestWithParam<QString> {};
+
+// One card face up onto the waste pile per press, one move and one undo step each, until
+// the stock is empty; then presses change nothing.
+TEST_P(WasteStockTest, DealsOneCardAtATimeWithoutRedeal) {
+  TableHarness h;
+  ASSERT_TRUE(h.NewGame(GetParam(), 31));
+  auto* game = h.Game<Game>();
+  const QString dealt = h.TableText();
+  const int cards = Count(game->stock);
+  const int score = Score(h);
+  CardClass* top = game->stock->mTopCard;
+
+  h.Click(h.PointOnPile(game->stock));
+  EXPECT_EQ(game->wastepile->mTopCard, top);
+  EXPECT_EQ(top->mFace, kFaceUp);
+  EXPECT_EQ(h.Window().mStockText, QString::number(cards - 1));
+  EXPECT_EQ(Moves(h), 1);
+  EXPECT_EQ(UndoEntries(h), 1u);
+  EXPECT_EQ(Score(h), score);
+  h.Table().GameUndo();
+  EXPECT_EQ(h.TableText(), dealt);
+  EXPECT_EQ(h.Window().mStockText, QString::number(cards));
+
+  for (int i = 0; i < cards; ++i) h.Click(h.PointOnPile(game->stock));
+  EXPECT_TRUE(game->stock->IsEmpty());
+  EXPECT_EQ(Count(game->wastepile), cards);
+  EXPECT_EQ(h.Window().mStockText, QStringLiteral("0"));
+  const size_t entries = UndoEntries(h);
+  const int moves = Moves(h);
+  h.Click(h.PointOnPile(game->stock));
+  EXPECT_EQ(UndoEntries(h), entries);
+  EXPECT_EQ(Moves(h), moves);
+  EXPECT_TRUE(h.Dialogs().empty());
+  EXPECT_FALSE(game->mWon);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, WasteStockTest, ::testing::Values(kFortyThieves, kJosephine, kIndian, kEmporer),
+                         [](const auto& info) { return info.param == kFortyThieves ? std::string("FortyThieves") : info.param.toStdString(); });
+
+// Dieppe's stock first deals three times a card onto each column, as one move each, then
+// one card at a time onto the waste pile; its help text follows the phase, also on undo.
+TEST(DieppeStockTest, ThreeColumnDealsThenTheWastePile) {
+  TableHarness h;
+  ASSERT_TRUE(h.NewGame(kDieppe, 31));
+  auto* game = h.Game<Game>();
+  const QPoint stock = h.PointOnPile(game->stock);
+  const int counts[] = {88, 80, 72};
+  for (int deal = 1; deal <= 3; ++deal) {
+    SCOPED_TRACE(deal);
+    std::vector<CardClass*> next;
+    for (CardClass* c = game->stock->mTopCard; next.size() < 8; c = game->stock->GetPreviousCard(c)) next.push_back(c);
+    h.Click(stock);
+    for (size_t k = 0; k < 8; ++k) {
+      EXPECT_EQ(game->Tableaux()[k]->mTopCard, next[k]);
+      EXPECT_EQ(Count(game->Tableaux()[k]), deal);
+    }
+    EXPECT_EQ(game->wastepile->GetNumCards(kAllFaces), 0);
+    EXPECT_EQ(game->stock->GetNumCards(kFaceUp), 0);
+    EXPECT_EQ(h.Window().mStockText, QString::number(counts[deal - 1]));
+    EXPECT_EQ(game->mExtraData, deal);
+    EXPECT_EQ(Moves(h), deal);
+    EXPECT_EQ(game->stock->mHelpText, deal < 3 ? kColumnsStockHelp : kWasteStockHelp);
+  }
+  EXPECT_EQ(h.Window().mStackText, kWasteStockHelp);  // shown at once under the pointer
+  EXPECT_EQ(Score(h), -104);
+
+  // Undoing the third deal brings back the first phase; the next press deals to the columns.
+  h.Table().GameUndo();
+  EXPECT_EQ(game->mExtraData, 2);
+  EXPECT_EQ(game->stock->mHelpText, kColumnsStockHelp);
+  EXPECT_EQ(h.Window().mStockText, QStringLiteral("80"));
+  h.Table().GameUndo();
+  h.Table().GameUndo();
+  h.Click(stock);
+  h.Click(stock);
+  h.Click(stock);
+  EXPECT_EQ(Count(game->tableau8), 3);
+  h.Click(stock);
+  EXPECT_EQ(Count(game->tableau8), 3);
+  EXPECT_EQ(Count(game->wastepile), 1);
+  EXPECT_EQ(h.Window().mStockText, QStringLiteral("71"));
+  for (int i = 0; i < 71; ++i) h.Click(stock);
+  EXPECT_TRUE(game->stock->IsEmpty());
+  const size_t entries = UndoEntries(h);
+  h.Click(stock);
+  EXPECT_EQ(UndoEntries(h), entries);
+  EXPECT_EQ(Count(game->wastepile), 72);
+}
+
+// A double click plays the top card of the pile under the pointer, even from a covered
+// card's spot; with two foundations that fit, the left one gets it.
+TEST(FortyThievesPlayTest, DoubleClicksPlayTheTopCard) {
+  TableHarness h;
+  ASSERT_TRUE(h.NewGame(kFortyThieves, 5));
+  auto* game = h.Game<Game>();
+  Arrange(*game, {{game->tableau1, "5D 2H"},
+                  {game->foundation2, "AH"},
+                  {game->foundation1, "AS 2S 3S 4S 5S 6S"},
+                  {game->foundation5, "AS 2S 3S 4S 5S 6S"},
+                  {game->tableau3, "7S"},
+                  {game->tableau6, "9C"},
+                  {game->wastepile, "10C 3H"}});
+  const int score = Score(h);
+  h.DoubleClick(h.PointOnCard(game->tableau1->mBottomCard));
+  EXPECT_EQ(Text(game->foundation2), QStringLiteral("AH 2H"));
+  h.DoubleClick(h.PointOnPile(game->tableau3));
+  EXPECT_EQ(Count(game->foundation1), 7);
+  EXPECT_EQ(Count(game->foundation5), 6);
+  h.DoubleClick(h.PointOnCard(game->wastepile->mBottomCard));
+  EXPECT_EQ(Text(game->foundation2), QStringLiteral("AH 2H 3H"));
+  EXPECT_EQ(Score(h), score + 15);
+  EXPECT_EQ(Moves(h), 3);
+  EXPECT_EQ(UndoEntries(h), 3u);
+
+  // Nothing to play, or no column, waste or stock under the pointer: no undo step.
+  const QString position = h.TableText();
+  for (StackClass* pile : {game->tableau6, game->tableau1, game->foundation1, game->tableau9})
+    h.DoubleClick(h.PointOnPile(pile));
+  EXPECT_EQ(h.TableText(), position);
+  EXPECT_EQ(UndoEntries(h), 3u);
+  // On the stock each of the two presses deals.
+  h.DoubleClick(h.PointOnPile(game->stock));
+  EXPECT_EQ(UndoEntries(h), 5u);
+  EXPECT_EQ(Count(game->wastepile), 3);
+}
+
+TEST(FortyThievesPlayTest, EmporerDoubleClickTurnsUpThenPlays) {
+  TableHarness h;
+  ASSERT_TRUE(h.NewGame(kEmporer, 5));
+  auto* game = h.Game<Game>();
+  Arrange(*game, {{game->tableau2, "[9D] [2C]"}, {game->foundation3, "AC"}});
+  h.DoubleClick(h.PointOnPile(game->tableau2));
+  EXPECT_EQ(Text(game->foundation3), QStringLiteral("AC 2C"));
+  EXPECT_EQ(Text(game->tableau2), QStringLiteral("[9D]"));
+  EXPECT_EQ(UndoEntries(h), 2u);
+  EXPECT_EQ(Moves(h), 1);
+  h.Table().GameUndo();
+  EXPECT_EQ(Text(game->tableau2), QStringLiteral("[9D] 2C"));
+}
+
+// Automatic play sends every playable top card up, pass after pass, as one undo step;
+// it never plays a face-down card or takes one off a foundation.
+TEST(FortyThievesPlayTest, AutoPlayIsOneUndoStep) {
+  const std::pair<QString, int> cases[] = {{kFortyThieves, 5}, {kEmporer, 4}, {kDieppe, 3}};
+  for (const auto& [name, points] : cases) {
+    SCOPED_TRACE(name.toStdString());
+    TableHarness h;
+    ASSERT_TRUE(h.NewGame(name, 9));
+    auto* game = h.Game<Game>();
+    Arrange(*game, {{game->foundation1, "AS"},
+                    {game->foundation2, "AH"},
+                    {game->tableau1, "2S"},
+                    {game->tableau2, "3S"},
+                    {game->tableau3, "2H"},
+                    {game->tableau4, "[5S] [3H]"},
+                    {game->tableau5, "9C"},
+                    {game->wastepile, "4S"}});
+    const QString position = h.TableText();
+    const int score = Score(h);
+    EXPECT_FALSE(game->mStarted);
+    h.Table().GameAutoPlay();
+    EXPECT_EQ(Text(game->foundation1), QStringLiteral("AS 2S 3S 4S"));
+    EXPECT_EQ(Text(game->foundation2), QStringLiteral("AH 2H"));
+    EXPECT_EQ(Text(game->tableau4), QStringLiteral("[5S] [3H]"));
+    EXPECT_EQ(Moves(h), 4);
+    EXPECT_EQ(Score(h), score + 4 * points);
+    EXPECT_EQ(UndoEntries(h), 1u);
+    EXPECT_TRUE(game->mStarted);
+    h.Table().GameUndo();
+    EXPECT_EQ(h.TableText(), position);
+    EXPECT_EQ(Score(h), score);
+
+    // Nothing to play: no undo step, but the game has started.
+    Arrange(*game, {{game->tableau1, "9C"}, {game->foundation1, "AH"}});
+    game->mStarted = false;
+    h.Table().GameAutoPlay();
+    EXPECT_EQ(UndoEntries(h), 0u);
+    EXPECT_TRUE(game->mStarted);
+  }
+}
+
+class SaveRestoreTest : public ::testing::TestWithParam<QString> {};
+
+// A game saved in mid-play comes back in a new session as it was left: every card on its
+// pile with its face, the stock count, moves, score and Dieppe's stock phase.
+TEST_P(SaveRestoreTest, ASavedGameComesBackAsItWasLeft) {
+  QTemporaryDir prefs;
+  const QString name = GetParam();
+  QString position, stockText, stockHelp;
+  int moves = 0, score = 0, extra = 0;
+  {
+    TableHarness h(700, 500, prefs.path());
+    ASSERT_TRUE(h.NewGame(name, 1234));
+    auto* game = h.Game<Game>();
+    for (int i = 0; i < 4; ++i) h.Click(h.PointOnPile(game->stock));
+    h.Table().GameAutoPlay();
+    for (StackClass* pile : game->Tableaux())
+      if (pile->mTopCard && pile->mTopCard->mFace == kFaceDown) h.Click(h.PointOnPile(pile));
+    position = h.TableText();
+    stockText = h.Window().mStockText;
+    stockHelp = game->stock->mHelpText;
+    moves = Moves(h);
+    score = Score(h);
+    extra = game->mExtraData;
+    ASSERT_GT(moves, 0);
+    h.Table().SaveGame();
+  }
+  TableHarness h(700, 500, prefs.path());
+  h.Prefs().SetShowGameLoadedMessage(false);
+  ASSERT_TRUE(h.NewGame(name, 99));
+  auto* game = h.Game<Game>();
+  EXPECT_EQ(game->mGameNumber, 1234);
+  EXPECT_EQ(h.TableText(), position);
+  EXPECT_EQ(h.Window().mStockText, stockText);
+  EXPECT_EQ(game->stock->mHelpText, stockHelp);
+  EXPECT_EQ(game->mExtraData, extra);
+  EXPECT_EQ(Moves(h), moves);
+  EXPECT_EQ(Score(h), score);
+  // Play goes on: the undo list came back too.
+  h.Table().GameUndo();
+  EXPECT_NE(h.TableText(), position);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, SaveRestoreTest, ::testing::Values(kFortyThieves, kJosephine, kIndian, kEmporer, kDieppe),
+                         [](const auto& info) { return info.param == kFortyThieves ? std::string("FortyThieves") : info.param.toStdString(); });
+
+// Dieppe's stock phase comes back from a saved game on either side of the third deal.
+TEST(DieppeStockTest, RestoredPhaseSetsTheStockHelp) {
+  for (int deals : {1, 3}) {
+    QTemporaryDir prefs;
+    {
+      TableHarness h(700, 500, prefs.path());
+      ASSERT_TRUE(h.NewGame(kDieppe, 8));
+      for (int i = 0; i < deals; ++i) h.Click(h.PointOnPile(h.Game<Game>()->stock));
+      h.Table().SaveGame();
+    }
+    TableHarness h(700, 500, prefs.path());
+    ASSERT_TRUE(h.NewGame(kDieppe, 0));
+    EXPECT_EQ(h.Game()->mExtraData, deals);
+    EXPECT_EQ(h.Game<Game>()->stock->mHelpText, deals < 3 ? kColumnsStockHelp : kWasteStockHelp);
+  }
+}
+
+enum class Finish { Drag, DoubleClick, AutoPlay };
+struct WinCase {
+  const char* id;
+  QString name;
+  Finish finish;
+};
+
+void PrintTo(const WinCase& wc, std::ostream* os) { *os << wc.id; }
+
+class WinTest : public ::testing::TestWithParam<WinCase> {};
+
+// The last three Kings go up by a drag, a double click and the finishing move; the win is
+// reported and counted once, also when automatic play follows every release.
+TEST_P(WinTest, TheLastCardHomeWinsOnce) {
+  const WinCase& wc = GetParam();
+  TableHarness h;
+  ASSERT_TRUE(h.NewGame(wc.name, 2026));
+  auto* game = h.Game<Game>();
+  Arrange(*game, {{game->tableau1, "KS"}, {game->tableau2, "KH"}, {game->wastepile, "KD"}}, true);
+  ASSERT_EQ(Count(game->stock), 0);
+  h.DragCard(game->tableau1->mTopCard, game->foundation5);
+  h.DoubleClick(h.PointOnPile(game->tableau2));
+  EXPECT_EQ(Count(game->foundation5), 13);
+  EXPECT_EQ(Count(game->foundation6), 13);
+  EXPECT_FALSE(game->mWon);
+  EXPECT_TRUE(h.Dialogs().empty());
+
+  h.Prefs().SetAlwaysAutoPlay(true);
+  switch (wc.finish) {
+    case Finish::Drag: h.DragCard(game->wastepile->mTopCard, game->foundation8); break;
+    case Finish::DoubleClick: h.DoubleClick(h.PointOnPile(game->wastepile)); break;
+    case Finish::AutoPlay: h.Table().GameAutoPlay(); break;
+  }
+  EXPECT_TRUE(game->mWon);
+  EXPECT_EQ(Count(game->foundation8), 13);
+  EXPECT_EQ(game->mStats.mWins, 1);
+  EXPECT_EQ(h.DialogMessages(), QStringList{QStringLiteral("You won %1!").arg(wc.name)});
+  // A won game takes no more presses.
+  h.Table().GameAutoPlay();
+  h.DoubleClick(h.PointOnPile(game->foundation8));
+  EXPECT_EQ(game->mStats.mWins, 1);
+  EXPECT_EQ(h.Dialogs().size(), 1u);
+}
+
+const WinCase kWins[] = {
+    {"FortyThieves", kFortyThieves, Finish::Drag},
+    {"Josephine", kJosephine, Finish::DoubleClick},
+    {"Indian", kIndian, Finish::AutoPlay},
+    {"Emporer", kEmporer, Finish::Drag},
+    {"Dieppe", kDieppe, Finish::AutoPlay},
+};
+INSTANTIATE_TEST_SUITE_P(Games, WinTest, ::testing::ValuesIn(kWins),
+                         [](const ::testing::TestParamInfo<WinCase>& info) { return info.param.id; });
+
+}  // namespace
