@@ -9,12 +9,15 @@
 #include "app/App.h"
 #include "app/Globals.h"
 #include "app/MainMenuBar.h"
+#include "app/RecentGameMenuItem.h"
 #include "app/WindowMenuItem.h"
 #include "cards/CardClass.h"
 #include "cards/StackClass.h"
 #include "catalogue/GameDetailsClass.h"
 #include "engine/GameDetailsSource.h"
 #include "engine/GameFactory.h"
+#include "engine/GameFinderInterface.h"
+#include "engine/GameTimerClass.h"
 #include "engine/TableClass.h"
 #include "engine/TableWidget.h"
 #include "platform/System.h"
@@ -494,4 +497,81 @@ TEST_F(FactoryTest, UnknownCurrentGameLeavesAnEmptyTableThatSaysSo) {
   for (QAction* a : w->PlayWindowToolbar()->actions()) w->PlayWindowToolbar_Action(a);
   EXPECT_EQ(gTable->mCurrentGame, nullptr);
   EXPECT_TRUE(gPrefsDatabase->GetFavorites().isEmpty());
+}
+
+namespace {
+class FakeFinder : public GameFinderInterface {
+ public:
+  void SelectGame(const QString& name) override { mSelected << name; }
+  void SetStatistics() override { ++mStatistics; }
+  void SetTab(int tab) override { mTab = tab; }
+  QStringList mSelected;
+  int mStatistics = 0;
+  int mTab = -1;
+};
+}  // namespace
+
+class FinderCallsTest : public PlayWindowTest {
+ protected:
+  void SetUp() override {
+    PlayWindowTest::SetUp();
+    gGameFinderWindow = &mFinder;
+  }
+  void TearDown() override {
+    gGameFinderWindow = nullptr;
+    PlayWindowTest::TearDown();
+  }
+  FakeFinder mFinder;
+};
+
+TEST_F(FinderCallsTest, RecentGameIsSelectedInTheFinderThenStarted) {
+  RecentGameMenuItem item(kSorted);
+  item.trigger();
+  EXPECT_EQ(mFinder.mSelected, QStringList{kSorted});
+  ASSERT_NE(Globals::ThePlayWindow(), nullptr);
+  EXPECT_TRUE(Globals::ThePlayWindow()->isVisible());
+  ASSERT_NE(gTable->mCurrentGame, nullptr);
+  EXPECT_EQ(gTable->mCurrentGame->mName, kSorted);
+}
+
+TEST_F(FinderCallsTest, FavoriteRefreshesTheFinderOnlyForItsGame) {
+  OpenWithGame();
+  mFinder.mSelectedGame = QStringLiteral("Some Other Game");
+  Bar()->Choose(QStringLiteral("GameKeepInMyFavorites"));
+  EXPECT_TRUE(mFinder.mSelected.isEmpty());
+  gPrefsDatabase->DeleteFavorite(kGame);
+  mFinder.mSelectedGame = kGame.toUpper();
+  Bar()->Choose(QStringLiteral("GameKeepInMyFavorites"));
+  EXPECT_EQ(mFinder.mSelected, QStringList{kGame});
+  EXPECT_EQ(mShown.size(), 2u);
+}
+
+TEST_F(FinderCallsTest, LossCountedAtCloseRefreshesTheFinderShowingThatGame) {
+  gPrefs->SetSaveGames(1);
+  PlayWindow* w = OpenWithGame();
+  ClickPile(Game()->stock);
+  mFinder.mSelectedGame = kGame;
+  EXPECT_TRUE(w->close());
+  EXPECT_EQ(mFinder.mStatistics, 1);
+}
+
+TEST_F(PlayWindowTest, MinimisedTimeIsNotCountedAndAWonClockStaysStopped) {
+  PlayWindow* w = OpenWithGame();
+  ClickPile(Game()->stock);
+  ASSERT_TRUE(Game()->mTimer->IsRunning());
+  w->Event_Minimize();
+  EXPECT_TRUE(w->mMinimized);
+  EXPECT_FALSE(Game()->mTimer->IsRunning());
+  EXPECT_FALSE(w->MenuItem()->isChecked());
+  Bar()->UpdateMenuItems();  // a minimised window sets no item
+  w->Event_Restore();
+  EXPECT_FALSE(w->mMinimized);
+  EXPECT_TRUE(Game()->mTimer->IsRunning());
+
+  ASSERT_TRUE(gTable->NewGame(kSorted, 2));
+  Bar()->Choose(QStringLiteral("EditAutoPlay"));
+  ASSERT_TRUE(Game()->mWon);
+  w->Event_Minimize();
+  w->Event_Restore();
+  EXPECT_FALSE(Game()->mTimer->IsRunning());
 }
