@@ -166,7 +166,9 @@ TEST_F(BuffaloBillTest, EachSuitFoundsOnePileOnEachSide) {
                                                      ? QStringLiteral("This Ace must be played on the right side.")
                                                      : QStringLiteral("This King must be played on the left side."));
     }
-    if (!d.taken) EXPECT_EQ(Top(g->tableau[0]), card);  // back where it came from
+    if (!d.taken) {
+      EXPECT_EQ(Top(g->tableau[0]), card);  // back where it came from
+    }
   }
 }
 

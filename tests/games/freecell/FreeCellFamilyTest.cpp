@@ -41,7 +41,11 @@ TEST_P(FamilyTest, DealLaysEveryCardFaceUpOnTheColumns) {
     for (StackClass* p : *group) EXPECT_EQ(p->mStackID, id++);
   EXPECT_EQ(v.f[0]->mHelpText, QStringLiteral("Foundation: Builds upward in suit."));
   EXPECT_EQ(v.r[0]->mHelpText, QStringLiteral("Reserve: Can hold 1 card."));
-  // The first card drawn lies at the bottom of the first column; a deal number deals alike.
+  // The deck is drawn from its last card down: the first card drawn lies at the bottom of
+  // the first column, the last one on the last pile dealt to. A deal number deals alike.
+  const DeckClass& deck = *h.Table().mDeck;
+  EXPECT_EQ(v.t[0]->mBottomCard, deck.Card(deck.Count() - 1));
+  EXPECT_EQ(Top(GetParam() == kEightOff ? v.r[3] : v.t.back()), deck.Card(0));
   const QString dealt = h.TableText();
   Deal(7);
   EXPECT_EQ(h.TableText(), dealt);
@@ -172,9 +176,9 @@ TEST_P(FamilyTest, DoubleClickSendsTheTopCardUp) {
   };
   CardClass* aceOfHearts = Top(v.t[0]);
   const Click clicks[] = {
-      {FromTop(v.t[1], 1), nullptr},  // a covered card offers the top card, the nine: nothing
-      {Top(v.f[0]), nullptr},          // foundations are not clicked on
-      {FromTop(v.t[0], 1), v.f[1]},   // the Ace under the click's pile goes to the first empty foundation
+      {FromTop(v.t[1], 1), nullptr},  // a click on a covered card offers the top card: a nine
+      {Top(v.f[0]), nullptr},          // foundations give nothing to a double click
+      {FromTop(v.t[0], 1), v.f[1]},   // the top card, an Ace, takes the first empty foundation
       {Top(v.t[2]), v.f[2]},
   };
   size_t undos = 0;
