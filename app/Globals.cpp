@@ -13,6 +13,7 @@
 #include "engine/GameFactory.h"
 #include "engine/GameFinderInterface.h"
 #include "engine/PlayWindowInterface.h"
+#include "platform/Nil.h"
 #include "storage/PrefsDatabase.h"
 #include "windows/PlayWindow.h"
 #include "resources/ResourcePictures.h"
@@ -118,7 +119,11 @@ QStringList GetGameList_Favorites() {
 }
 
 void PreloadPictures() {
-  ResourcePicture::PreloadAll();
+  // A missing file is retried when its picture is first needed; nothing to report here.
+  try {
+    ResourcePicture::PreloadAll();
+  } catch (const NilObjectException&) {
+  }
 }
 
 // ---- Windows --------------------------------------------------------------------------
