@@ -43,6 +43,10 @@ TEST_F(ChameleonTest, StockDealsOneCardAndIsNeverRedealt) {
   EXPECT_EQ(h.Window().mStockText, "35");
   EXPECT_EQ(game->mMoves->GetMoves(), 1);
   EXPECT_EQ(game->mScore->GetScore(), -52);
+  h.Table().GameUndo();
+  EXPECT_EQ(Text(game->wastepile), "");
+  EXPECT_EQ(h.Window().mStockText, "36");
+  h.Click(h.PointOnPile(game->stock));
   while (!game->stock->IsEmpty()) PutOn(game->wastepile, game->stock->mTopCard);
   const QString before = h.TableText();
   h.Click(QPoint(game->stock->mPosX, game->stock->mPosY));  // the empty stock's only point

@@ -51,6 +51,10 @@ TEST_F(GateTest, StockDealsOneCardAndIsNeverRedealt) {
   EXPECT_EQ(Text(game->wastepile), "KD");
   EXPECT_EQ(h.Window().mStockText, "33");
   EXPECT_EQ(game->mMoves->GetMoves(), 1);
+  h.Table().GameUndo();
+  EXPECT_TRUE(game->wastepile->IsEmpty());
+  EXPECT_EQ(h.Window().mStockText, "34");
+  h.Click(h.PointOnPile(game->stock));
   while (!game->stock->IsEmpty()) PutOn(game->wastepile, game->stock->mTopCard);
   const QString before = h.TableText();
   h.Click(QPoint(game->stock->mPosX, game->stock->mPosY));
