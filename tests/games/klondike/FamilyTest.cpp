@@ -326,6 +326,17 @@ TEST_P(FamilyTest, UndoTakesBackEachKindOfMove) {
   }
 }
 
+TEST_P(FamilyTest, RestartReturnsToTheDeal) {
+  Deal();
+  const QString dealt = h.TableText();
+  for (int k = 0; k < 3; ++k) h.Click(h.PointOnPile(t.Stock()));
+  h.DoubleClick(h.PointOnCard(Card(QStringLiteral("AC"))));
+  h.Table().GameRestart();
+  EXPECT_EQ(h.TableText(), dealt);
+  EXPECT_EQ(h.Window().mStockText, QStringLiteral("24"));
+  EXPECT_EQ(t.Moves(), 0);
+}
+
 // Automatic play and a double click that move nothing leave nothing to undo.
 TEST_P(FamilyTest, AutomaticPlayWithNothingToPlayLeavesNoUndoStep) {
   Deal();
