@@ -57,6 +57,23 @@ TEST(AutoPlayTest, FanThenWastePile) {
   EXPECT_EQ(t.UndoEntries(), 1u);
 }
 
+// The fan's last card lies over the waste pile's top card; once it has flown home the
+// waste pile's card shows in its place without waiting for a redraw of the table.
+TEST(AutoPlayTest, EmptiedFanShowsTheWastePile) {
+  TableHarness h;
+  klondike_test::Table t{h};
+  ASSERT_TRUE(h.NewGame(QStringLiteral("Klondike Deal 3"), 1));
+  t.Arrange({{t.Waste(), QStringLiteral("5S 9S")}, {t.Fan(), QStringLiteral("AH")}});
+  const QPoint spot(t.Waste()->mPosX + 5, t.Waste()->mPosY + 5);  // on the card's corner mark
+  const QColor ace = h.Screen().pixelColor(spot);
+  h.Table().GameAutoPlay();
+  ASSERT_TRUE(t.Fan()->IsEmpty());
+  ASSERT_EQ(Names(t.Waste()), QStringLiteral("5S 9S"));
+  const QColor shown = h.Screen().pixelColor(spot);
+  EXPECT_NE(shown, ace);
+  EXPECT_EQ(shown, t.Waste()->mTopCard->mPicture->Image().pixelColor(5, 5));
+}
+
 TEST(AutoPlayTest, KlondikeDeal3IsWonOnlyWithAnEmptyFan) {
   TableHarness h;
   klondike_test::Table t{h};
