@@ -17,8 +17,8 @@ BuffaloBillClass::BuffaloBillClass() : GameClass(QStringLiteral("Buffalo Bill"))
 
 void BuffaloBillClass::Initialize() {
   gTable->InitializeStacks();
-  const QString upHelp = QString::fromUtf8(freecells::kFoundationUpHelp);
-  for (StackClass** f : {&foundation1, &foundation2, &foundation3, &foundation4}) *f = freecells::CreatePile(1, upHelp, 13);
+  for (StackClass** f : {&foundation1, &foundation2, &foundation3, &foundation4})
+    *f = freecells::CreatePile(1, freecells::kFoundationUpHelp, 13);
   for (StackClass** f : {&foundation5, &foundation6, &foundation7, &foundation8})
     *f = freecells::CreatePile(13, QStringLiteral("Foundation: Builds downward in suit."), 13);
   for (StackClass*& t : tableau) {
@@ -27,7 +27,7 @@ void BuffaloBillClass::Initialize() {
     t->mFaceUpDisplaceY = 0.26;
   }
   for (StackClass** r : {&reserve1, &reserve2, &reserve3, &reserve4, &reserve5, &reserve6, &reserve7, &reserve8})
-    *r = freecells::CreatePile(16, QString::fromUtf8(freecells::kReserveHelp));
+    *r = freecells::CreatePile(16, freecells::kReserveHelp);
   SetStackPositions();
 }
 

@@ -15,13 +15,12 @@ FreeCellClass::FreeCellClass() : GameClass(QStringLiteral("Free Cell")) {}
 
 void FreeCellClass::Initialize() {
   gTable->InitializeStacks();
-  const QString foundationHelp = QString::fromUtf8(freecells::kFoundationUpHelp);
   for (StackClass** f : {&foundation1, &foundation2, &foundation3, &foundation4})
-    *f = freecells::CreatePile(1, foundationHelp, 13);
+    *f = freecells::CreatePile(1, freecells::kFoundationUpHelp, 13);
   for (StackClass** t : {&tableau1, &tableau2, &tableau3, &tableau4, &tableau5, &tableau6, &tableau7, &tableau8})
     *t = freecells::CreateColumn(0, QStringLiteral("Tableau: Builds downward in alternating color."));
   for (StackClass** r : {&reserve1, &reserve2, &reserve3, &reserve4})
-    *r = freecells::CreatePile(16, QString::fromUtf8(freecells::kReserveHelp));
+    *r = freecells::CreatePile(16, freecells::kReserveHelp);
   SetStackPositions();
 }
 

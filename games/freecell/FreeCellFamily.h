@@ -8,8 +8,8 @@ class StackClass;
 // from GameClass and keeps its piles in fields of its own; these work on what it passes.
 namespace freecells {
 
-inline constexpr const char* kFoundationUpHelp = "Foundation: Builds upward in suit.";
-inline constexpr const char* kReserveHelp = "Reserve: Can hold 1 card.";
+inline const QString kFoundationUpHelp = QStringLiteral("Foundation: Builds upward in suit.");
+inline const QString kReserveHelp = QStringLiteral("Reserve: Can hold 1 card.");
 
 // A pile made through the table: its empty picture, help text and full count.
 StackClass* CreatePile(int placeholderKind, const QString& helpText, int fullCount = 0);

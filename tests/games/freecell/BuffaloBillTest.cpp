@@ -61,6 +61,7 @@ TEST_F(BuffaloBillTest, DealsFourFaceUpCardsToEachOfTwentySixPiles) {
   EXPECT_EQ(g->tableau[0]->mPlaceholder->mPlaceholder, 18);
   EXPECT_EQ(g->foundation5->mHelpText, QStringLiteral("Foundation: Builds downward in suit."));
   EXPECT_EQ(g->tableau[0]->mHelpText, QStringLiteral("Tableau: End cards available for play."));
+  EXPECT_TRUE(h.Window().mStockText.isEmpty());  // no stock, no stock text
   const QString dealt = h.TableText();
   Deal(5);
   EXPECT_EQ(h.TableText(), dealt);
@@ -90,7 +91,9 @@ TEST_F(BuffaloBillTest, LayoutIsAGridThirteenCardsWide) {
 }
 
 TEST_F(BuffaloBillTest, OnlyEndCardsAndCellCardsPickUp) {
-  Place({{g->tableau[0], QStringLiteral("9C 8D")}, {g->tableau[1], QStringLiteral("5H")}, {g->reserve1, QStringLiteral("4S")},
+  Place({{g->tableau[0], QStringLiteral("9C 8D")},
+         {g->tableau[1], QStringLiteral("5H")},
+         {g->reserve1, QStringLiteral("4S")},
          {g->foundation1, QStringLiteral("AD")}});
   EXPECT_EQ(LiftCount(h, Top(g->tableau[0])), 1);
   EXPECT_EQ(LiftCount(h, g->tableau[0]->mBottomCard), 0);
@@ -244,9 +247,9 @@ TEST_F(BuffaloBillTest, AllEightFoundationsCompleteWinOnce) {
   }
   piles.push_back({g->tableau[7], QStringLiteral("KS")});
   ASSERT_TRUE(Arrange(h, piles).empty());
-  h.Prefs().SetAlwaysAutoPlay(true);
-  g->CheckForWin();  // 103 cards up is no win
+  h.DoubleClick(Nowhere(h));  // runs the win test: 103 cards up is no win
   EXPECT_FALSE(g->mWon);
+  h.Prefs().SetAlwaysAutoPlay(true);
   h.DragCard(Top(g->tableau[7]), g->foundation4);
   EXPECT_TRUE(g->mWon);
   EXPECT_EQ(h.Database().GetStats(kName).mWins, 1);

@@ -41,6 +41,7 @@ TEST_P(FamilyTest, DealLaysEveryCardFaceUpOnTheColumns) {
     for (StackClass* p : *group) EXPECT_EQ(p->mStackID, id++);
   EXPECT_EQ(v.f[0]->mHelpText, QStringLiteral("Foundation: Builds upward in suit."));
   EXPECT_EQ(v.r[0]->mHelpText, QStringLiteral("Reserve: Can hold 1 card."));
+  EXPECT_TRUE(h.Window().mStockText.isEmpty());  // no stock, no stock text
   // The deck is drawn from its last card down: the first card drawn lies at the bottom of
   // the first column, the last one on the last pile dealt to. A deal number deals alike.
   const DeckClass& deck = *h.Table().mDeck;

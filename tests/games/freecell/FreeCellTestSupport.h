@@ -111,17 +111,24 @@ Piles ToPiles(const A& a) {
   return Piles(a.begin(), a.end());
 }
 
+template <class Game>
+View ViewOfGame(const Game* x) {
+  return {ToPiles(x->Foundations()), ToPiles(x->Tableaus()), ToPiles(x->Reserves())};
+}
+
 inline View ViewOf(GameClass* g) {
-  if (auto* x = dynamic_cast<FreeCellClass*>(g)) return {ToPiles(x->Foundations()), ToPiles(x->Tableaus()), ToPiles(x->Reserves())};
-  if (auto* x = dynamic_cast<BakersGameClass*>(g)) return {ToPiles(x->Foundations()), ToPiles(x->Tableaus()), ToPiles(x->Reserves())};
-  if (auto* x = dynamic_cast<BakersElevenClass*>(g)) return {ToPiles(x->Foundations()), ToPiles(x->Tableaus()), ToPiles(x->Reserves())};
-  if (auto* x = dynamic_cast<EightOffClass*>(g)) return {ToPiles(x->Foundations()), ToPiles(x->Tableaus()), ToPiles(x->Reserves())};
+  if (auto* x = dynamic_cast<FreeCellClass*>(g)) return ViewOfGame(x);
+  if (auto* x = dynamic_cast<BakersGameClass*>(g)) return ViewOfGame(x);
+  if (auto* x = dynamic_cast<BakersElevenClass*>(g)) return ViewOfGame(x);
+  if (auto* x = dynamic_cast<EightOffClass*>(g)) return ViewOfGame(x);
   ADD_FAILURE() << "not a free-cell game";
   return {};
 }
 
 // A run of four, each card one below the last, that this game lets move together.
-inline QString RunOfFour(const QString& game) { return game == kFreeCell ? QStringLiteral("KS QH JC 10D") : QStringLiteral("KS QS JS 10S"); }
+inline QString RunOfFour(const QString& game) {
+  return game == kFreeCell ? QStringLiteral("KS QH JC 10D") : QStringLiteral("KS QS JS 10S");
+}
 
 class FamilyFixture : public ::testing::TestWithParam<QString> {
  protected:
