@@ -197,9 +197,11 @@ void App::Event_Close() {
 }
 
 void App::Quit() {
-  // Front window first; any window may refuse (the play window's Cancel).
+  // The play window first: its question may cancel the quit, and then every window stays.
   QList<QWidget*> windows;
-  if (QWidget* front = QApplication::activeWindow()) windows << front->window();
+  if (PlayWindow* play = Globals::ThePlayWindow(); play && play->isVisible()) windows << play;
+  if (QWidget* front = QApplication::activeWindow(); front && !windows.contains(front->window()))
+    windows << front->window();
   for (QWidget* w : QApplication::topLevelWidgets())
     if (IsUserWindow(w) && w->isVisible() && !windows.contains(w)) windows << w;
   for (QWidget* w : windows) {

@@ -291,6 +291,8 @@ void PlayWindow::ShowUnavailableGame(const QString& name) {
   SetTitle(QStringLiteral("Decklane"));
   mStatusString = QStringLiteral("\u201C%1\u201D is not available. No game is on the table.").arg(name);
   mStatusText->setText(mStatusString);
+  DisableUndoButton();
+  SetToolbarButtonEnabled(QStringLiteral("AutoPlayToolItem"), false);
   ShowWindow();
 }
 

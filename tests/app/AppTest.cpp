@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QMainWindow>
 #include <gtest/gtest.h>
 
 #include "ShellTestSupport.h"
@@ -97,6 +98,15 @@ TEST_F(AppStartTest, FirstRunThenLaterRuns) {
   EXPECT_TRUE(Globals::ThePlayWindow()->StatusText()->text().contains(QStringLiteral("Stale Name")));
 }
 
+TEST_F(AppStartTest, WithAGameFinderStartUpOpensIt) {
+  std::vector<int> opened;
+  Globals::RegisterGameFinderOpener([&](int tab) { opened.push_back(tab); });
+  ASSERT_TRUE(mApp.Event_Open());
+  EXPECT_EQ(opened, std::vector<int>{-1});
+  EXPECT_EQ(Globals::ThePlayWindow(), nullptr);
+  Globals::RegisterGameFinderOpener({});
+}
+
 TEST_F(AppStartTest, TooOldSystemIsToldAndQuits) {
   App::SetSystemAnswersForTesting(App::SystemAnswers{0x1029, 2});
   EXPECT_TRUE(mApp.Event_Open());  // the steps go on; the quit comes after them
@@ -152,4 +162,17 @@ TEST_F(AppStartTest, ResetAllWritesTheTwelveKeysAndMovesTheOpenWindow) {
   EXPECT_EQ(w->ContentWidth(), 780);
   EXPECT_EQ(w->ContentHeight(), 520);
   EXPECT_EQ(w->ContentFrame().left(), *PrefToInt(gPrefsDatabase->GetPref(QStringLiteral("PlayWindowPosX"))));
+}
+
+TEST_F(AppStartTest, QuitAsksThePlayWindowFirstAndCancelKeepsEverythingOpen) {
+  ASSERT_TRUE(mApp.Event_Open());
+  QMainWindow other;
+  other.show();
+  PlayWindow* play = Globals::ThePlayWindow();
+  ASSERT_TRUE(play && play->isVisible());
+  play->mModalDialogIsShowing = true;  // a window that refuses to close
+  mApp.Quit();
+  EXPECT_TRUE(other.isVisible());
+  EXPECT_TRUE(play->isVisible());
+  play->mModalDialogIsShowing = false;
 }

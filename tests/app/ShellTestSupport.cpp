@@ -1,5 +1,6 @@
 #include "ShellTestSupport.h"
 
+#include "app/Globals.h"
 #include "app/MainMenuBar.h"
 #include "platform/FolderItem.h"
 #include "platform/System.h"
@@ -20,6 +21,8 @@ void ShellTest::SetUp() {
   hooks.beep = [] {};
   hooks.mouseButtonDown = [] { return false; };
   sys::SetHooks(hooks);
+  // The shell on its own: no game finder answers (tests that need one install a fake).
+  Globals::RegisterGameFinderOpener({});
   gPrefs = std::make_unique<GlobalPrefsClass>();
   gPrefsDatabase = std::make_unique<PrefsDatabaseClass>();
   ASSERT_TRUE(gPrefsDatabase->IsOpen());
