@@ -207,8 +207,9 @@ void MainMenuBar::RemoveAllChildren(QAction* parent) {
   if (it == mChildren.end()) return;
   std::vector<QAction*> children = std::move(it->second);
   mChildren.erase(it);
-  for (auto c = children.rbegin(); c != children.rend(); ++c) delete *c;
   RebuildMenus();
+  // Later: one of them may be the item whose action is running right now.
+  for (auto c = children.rbegin(); c != children.rend(); ++c) (*c)->deleteLater();
 }
 
 QMenuBar* MainMenuBar::CreateMenuBarFor(QWidget* window) {

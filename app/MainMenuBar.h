@@ -46,7 +46,7 @@ class MainMenuBar : public QObject {
   // The children of an item that shows a submenu (Game > Recent).
   std::vector<QAction*> Children(QAction* parent) const;
   void AppendChild(QAction* parent, QAction* child);
-  // Removes and deletes every child, the last one first.
+  // Removes every child, the last one first, and deletes them once control returns.
   void RemoveAllChildren(QAction* parent);
 
   // Handler registration. A null window means the application object.
