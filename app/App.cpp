@@ -301,7 +301,7 @@ bool App::_OnlineJoinTricklore_Action() {
 }
 
 bool App::_OnlineCheckforUpdate_Action() {
-  if (!MouseIsDown()) Globals::OpenWebPage(QStringLiteral("/upgrade/?version=") + QCoreApplication::applicationVersion());
+  if (!MouseIsDown()) Globals::OpenWebPage(QStringLiteral("/upgrade/?version=") + QString::fromLatin1(Globals::kProgramVersion));
   return false;
 }
 

@@ -93,6 +93,9 @@ void CreateOrShow(W*& global) {
   }
 }
 
+// The program's version, as the update check and the About window give it.
+inline constexpr const char* kProgramVersion = "2.7.1";
+
 // ---- Web site -------------------------------------------------------------------------
 
 // The site's base address ("http://host[:port]"), a setting with a default.

@@ -2,12 +2,13 @@
 #include <QTimer>
 
 #include "app/App.h"
+#include "app/Globals.h"
 #include "app/MainMenuBar.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Decklane"));
-  QApplication::setApplicationVersion(QStringLiteral("2.7.1"));
+  QApplication::setApplicationVersion(QString::fromLatin1(Globals::kProgramVersion));
   // Until start-up has opened its first window, closing a message must not end the run.
   QApplication::setQuitOnLastWindowClosed(false);
 

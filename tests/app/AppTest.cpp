@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include "ShellTestSupport.h"
@@ -105,6 +106,19 @@ TEST_F(AppStartTest, WithAGameFinderStartUpOpensIt) {
   EXPECT_EQ(opened, std::vector<int>{-1});
   EXPECT_EQ(Globals::ThePlayWindow(), nullptr);
   Globals::RegisterGameFinderOpener({});
+}
+
+TEST_F(AppStartTest, OnlineItemsOpenTheirPagesOnTheSite) {
+  ASSERT_TRUE(mApp.Event_Open());
+  QStringList opened;
+  Globals::SetUrlOpenerForTesting([&](const QUrl& url) { opened << url.toString(); });
+  for (const char* item : {"OnlineVisitDecklane", "OnlineCheckforUpdate", "OnlineJoinTricklore", "OnlineTellFriends",
+                           "OnlineViewTotalWinnableDeals", "HelpContactBrightfen"})
+    EXPECT_TRUE(MainMenuBar::Instance()->Choose(QString::fromLatin1(item))) << item;
+  Globals::SetUrlOpenerForTesting({});
+  EXPECT_EQ(opened, (QStringList{"http://decklane.example/", "http://decklane.example/upgrade/?version=2.7.1",
+                                 "http://decklane.example/join/", "http://decklane.example/share/",
+                                 "http://decklane.example/winnabledeals/", "http://decklane.example/contact/"}));
 }
 
 TEST_F(AppStartTest, TooOldSystemIsToldAndQuits) {
