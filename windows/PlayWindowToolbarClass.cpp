@@ -20,7 +20,7 @@ QIcon IconOf(PicturePtr (*accessor)()) {
   return QIcon(QPixmap::fromImage(picture->Composite()));
 }
 
-struct ButtonSpec {
+struct ButtonInfo {
   const char* name;
   const char* caption;
   const char* help;
@@ -38,10 +38,10 @@ PlayWindowToolbarClass::PlayWindowToolbarClass(QWidget* parent) : QToolBar(paren
   setIconSize(QSize(32, 32));
   setContextMenuPolicy(Qt::PreventContextMenu);
 
-  auto button = [this](const ButtonSpec& spec, bool toggle) {
-    QAction* a = addAction(IconOf(spec.icon), QString::fromUtf8(spec.caption));
-    a->setObjectName(QString::fromLatin1(spec.name));
-    a->setToolTip(QString::fromUtf8(spec.help));
+  auto button = [this](const ButtonInfo& info, bool toggle) {
+    QAction* a = addAction(IconOf(info.icon), QString::fromUtf8(info.caption));
+    a->setObjectName(QString::fromLatin1(info.name));
+    a->setToolTip(QString::fromUtf8(info.help));
     a->setCheckable(toggle);
     a->setEnabled(true);
   };
