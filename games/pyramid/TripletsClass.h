@@ -1,0 +1,8 @@
+#pragma once
+#include "games/pyramid/RunsOfThreeFamily.h"
+
+// Triplets: the one-pack Triple Alliance, 17 runs of three to discard.
+class TripletsClass : public RunsOfThreeGame {
+ public:
+  TripletsClass();
+};

@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include "games/pyramid/PyramidClass.h"
+#include "tests/games/pyramid/PyramidTestSupport.h"
+
+using namespace pyramid_test;
+
+namespace {
+
+// Deal 1: apex 10C; row 6 AH KH 9D 4D AD 5S; front row JH 2H 9H 3C 6D 3D 9S;
+// stock, top first: KD 7C JC 6H 5C JS 2S 6C 5H QC 4C 8H 2D 3S 8C 10S 9C QS QD 10D KC KS 6S 7S.
+class PyramidTest : public ThirteensTest<PyramidClass> {
+ protected:
+  PyramidTest() : ThirteensTest("Pyramid") {}
+  void SetUp() override { Deal(1); }
+};
+
+TEST_F(PyramidTest, DealsTheTriangleAndTheStock) {
+  for (int n = 1; n <= 28; ++n) {
+    ASSERT_EQ(Count(game->Tableau(n)), 1) << n;
+    EXPECT_EQ(game->Tableau(n)->mTopCard->mFace, kFaceUp);
+    EXPECT_EQ(game->Tableau(n)->mStackID, n - 1);
+    EXPECT_EQ(game->Tableau(n)->mHelpText, "Tableau: Remove cards in pairs totaling 13. Remove Kings singly.");
+    EXPECT_EQ(PlaceholderKind(game->Tableau(n)), 18);
+  }
+  EXPECT_EQ(Text(game->Tableau(1)), "10C");
+  EXPECT_EQ(Text(game->Tableau(28)), "9S");
+  EXPECT_EQ(game->stock->GetNumCards(kFaceDown), 24);
+  EXPECT_EQ(TableHarness::CardName(game->stock->mTopCard), "[KD]");
+  EXPECT_EQ(h.Window().mStockText, "24");
+  EXPECT_EQ(Moves(), 0);
+  const struct {
+    StackClass* pile;
+    int id;
+    int kind;
+    const char* help;
+  } others[] = {{game->stock, 28, 18, "Stock: Deals 1 card to the first waste pile. No redeals."},
+                {game->wastepile1, 29, 14, "Waste: Holds cards dealt from stock."},
+                {game->wastepile2, 30, 14, "Waste: Holds cards dealt from stock."},
+                {game->discard, 31, 14, "Discard: Holds discarded cards."}};
+  for (const auto& o : others) {
+    EXPECT_EQ(o.pile->mStackID, o.id);
+    EXPECT_EQ(PlaceholderKind(o.pile), o.kind);
+    EXPECT_EQ(o.pile->mHelpText, QString::fromLatin1(o.help));
+  }
+  EXPECT_TRUE(game->wastepile1->IsEmpty() && game->wastepile2->IsEmpty() && game->discard->IsEmpty());
+  EXPECT_EQ(h.Table().mStacks.size(), 32u);
+
+  const QString first = h.TableText();
+  Deal(1);
+  EXPECT_EQ(h.TableText(), first);
+}
+
+TEST_F(PyramidTest, LaysTheTriangleOutFromTheCardSizeAndTableWidth) {
+  const struct {
+    int size, width;
+    const char* pile;
+    int x, y;
+  } cases[] = {
+      // 56 x 76 cards on 700 pixels: a left margin of 98.
+      {2, 700, "t1", 322, 5},     {2, 700, "t2", 294, 43},    {2, 700, "t3", 350, 43},  {2, 700, "t16", 182, 195},
+      {2, 700, "t22", 154, 233},  {2, 700, "t28", 490, 233},  {2, 700, "stock", 546, 5}, {2, 700, "w1", 490, 5},
+      {2, 700, "w2", 434, 5},     {2, 700, "discard", 98, 5},
+      // 71 x 96 cards: a margin of 30.5 and half cards of 35.5 drop their fractions.
+      {3, 700, "discard", 30, 5}, {3, 700, "t2", 278, 53},   {3, 700, "t16", 136, 245}, {3, 700, "t28", 527, 293},
+      // Narrow tables: never left of 5.
+      {2, 514, "discard", 5, 5},  {2, 516, "discard", 6, 5}, {2, 300, "discard", 5, 5}, {2, 300, "stock", 453, 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.pile) + " at size " + std::to_string(c.size) + ", width " + std::to_string(c.width));
+    h.Table().Event_Resize(c.width, 500);
+    h.Table().ChangeCardSize(c.size);
+    EXPECT_EQ(Corner(P(QString::fromLatin1(c.pile))), QPoint(c.x, c.y));
+  }
+}
+
+TEST_F(PyramidTest, TheStockDealsOnceOntoTwoWastePiles) {
+  h.Click(h.PointOnPile(game->stock));
+  EXPECT_EQ(Text(game->wastepile1), "KD");
+  EXPECT_TRUE(game->wastepile2->IsEmpty());
+  EXPECT_EQ(h.Window().mStockText, "23");
+  EXPECT_EQ(Moves(), 1);
+  h.Click(h.PointOnPile(game->stock));
+  EXPECT_EQ(Text(game->wastepile1), "7C");
+  EXPECT_EQ(Text(game->wastepile2), "KD");
+  EXPECT_EQ(h.Window().mStockText, "22");
+  EXPECT_EQ(Moves(), 2);
+  h.Table().GameUndo();
+  EXPECT_EQ(Text(game->wastepile1), "KD");
+  EXPECT_EQ(TableHarness::CardName(game->stock->mTopCard), "[7C]");
+  EXPECT_EQ(h.Window().mStockText, "23");
+  EXPECT_EQ(Moves(), 1);
+
+  // A waste card paired away: the next press moves the stock card alone.
+  Arrange("w1=");
+  h.Click(h.PointOnPile(game->stock));
+  EXPECT_EQ(Text(game->wastepile1), "KD");
+  EXPECT_TRUE(game->wastepile2->IsEmpty());
+
+  while (!game->stock->IsEmpty()) h.Click(h.PointOnPile(game->stock));
+  EXPECT_EQ(h.Window().mStockText, "0");
+  EXPECT_EQ(Score(), -52);
+  const QString before = h.TableText();
+  const size_t undo = game->mUndo.size();
+  h.Click(Corner(game->stock));  // an empty stock shows nothing and is hit only at its corner
+  EXPECT_EQ(h.TableText(), before);
+  EXPECT_EQ(game->mUndo.size(), undo);
+}
+
+TEST_F(PyramidTest, AFreeKingLeavesAtAPressAnyOtherFreeCardIsPickedUp) {
+  const struct {
+    const char* arrange;
+    const char* pile;
+    const char* result;  // "discard", "lift" or "nothing"
+  } cases[] = {{"t22=KS", "t22", "discard"},
+               {"t16=KS", "t16", "nothing"},  // covered by tableau22 and tableau23
+               {"t16=KS t22=", "t16", "nothing"},
+               {"t16=KS t22= t23=", "t16", "discard"},
+               {"w1=KS", "w1", "discard"},
+               {"w2=QS KS", "w2", "discard"},
+               {"w1=", "w1", "nothing"},
+               {"discard=KS", "discard", "nothing"},
+               {"t22=QS", "t22", "lift"},
+               {"w2=QS", "w2", "lift"},
+               {"t10=QS", "t10", "nothing"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.arrange) + ", press on " + c.pile);
+    Deal(1);
+    Arrange(c.arrange);
+    StackClass* pile = P(QString::fromLatin1(c.pile));
+    CardClass* top = pile->mTopCard;
+    const int discarded = Count(game->discard);
+    const QString before = h.TableText();
+    const QPoint at = top ? UpperEdge(pile) : h.PointOnPile(pile);
+    h.Press(at);
+    h.Drag(at - QPoint(2, 2));  // up and left, clear of every partner
+    const bool lifted = h.Table().mDragStack && h.Table().mDragStack->mBottomCard == top;
+    h.Release(at - QPoint(2, 2));
+    const std::string result = c.result;
+    EXPECT_EQ(lifted, result == "lift");
+    if (result == "discard") {
+      EXPECT_EQ(game->discard->mTopCard, top);
+      EXPECT_EQ(Count(game->discard), discarded + 1);
+      EXPECT_EQ(Moves(), 1);
+      EXPECT_EQ(game->mUndo.size(), 1u);
+      EXPECT_EQ(Score(), -52);  // a King alone earns nothing
+      h.Table().GameUndo();
+    }
+    EXPECT_EQ(h.TableText(), before);
+  }
+  Deal(1);
+  Arrange("w2=QS KS");
+  h.Click(h.PointOnPile(game->wastepile2));
+  EXPECT_EQ(Text(game->wastepile2), "QS");
+}
+
+TEST_F(PyramidTest, FreeCardsTotallingThirteenLeaveAsAPair) {
+  const struct {
+    const char* arrange;
+    const char* from;
+    const char* to;
+    bool paired;
+  } cases[] = {{"", "t22", "t23", true},  // JH onto 2H
+               {"", "t23", "t22", true},
+               {"", "t24", "t25", false},  // 9H and 3C make 12
+               {"t3= t4= t5= t1=QS t2=AC", "t2", "t1", false},  // onto the card it lay over
+               {"t22= t23=2S t16=JS", "t23", "t16", false},
+               {"t24= t23=2S t17=JS", "t23", "t17", false},
+               {"t24= t25= t23=2S t18=JS", "t23", "t18", true},
+               {"t22=8C t16=5H", "t22", "t16", false},  // tableau16 is still covered by tableau23
+               {"w1=5H w2=8C", "w1", "w2", true},
+               {"w1=5H w2=8C", "w2", "w1", true},
+               {"w1=5H t22=8C", "w1", "t22", true},
+               {"w1=5H t22=8C", "t22", "w1", true},
+               {"w2=8C 5H", "w2", "w2", true},  // meets the card it lay on
+               {"w1=5H", "w1", "w1", false},
+               {"", "t22", "stock", false},
+               {"discard=2S", "t22", "discard", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.arrange) + ": " + c.from + " onto " + c.to);
+    Deal(1);
+    Arrange(c.arrange);
+    CardClass* moving = P(QString::fromLatin1(c.from))->mTopCard;
+    const QString before = h.TableText();
+    const int discarded = Count(game->discard);
+    DragOnto(c.from, c.to);
+    if (c.paired) {
+      ASSERT_EQ(Count(game->discard), discarded + 2);
+      EXPECT_EQ(TableHarness::Cards(game->discard)[static_cast<size_t>(discarded)], moving);  // partner on top
+      EXPECT_EQ(Moves(), 1);
+      EXPECT_EQ(Score(), -42);
+      EXPECT_EQ(game->mUndo.size(), 1u);
+      h.Table().GameUndo();
+      EXPECT_EQ(Score(), -52);
+    } else {
+      EXPECT_TRUE(game->mUndo.empty());
+    }
+    EXPECT_EQ(h.TableText(), before);
+  }
+}
+
+TEST_F(PyramidTest, AReleaseOverTwoPilesTriesTheLargerOverlapFirstThenTheOther) {
+  const struct {
+    const char* arrange;
+    const char* partner;
+  } cases[] = {{"t22=QS t23=8C w1=5C", "8C"}, {"t22=8C t23=QS w1=5C", "8C"}, {"t22=8C t23=8D w1=5C", "8C"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arrange);
+    Deal(1);
+    Arrange(c.arrange);
+    const int third = h.Table().GetCardWidth() / 3;
+    DropAt(game->wastepile1->mTopCard, Corner(game->Tableau(22)) + QPoint(third, 0));
+    EXPECT_EQ(Text(game->discard), QStringLiteral("5C ") + QString::fromLatin1(c.partner));
+  }
+}
+
+TEST_F(PyramidTest, ASavedGameComesBackAsItWas) {
+  h.Prefs().SetShowGameLoadedMessage(false);
+  h.Click(h.PointOnPile(game->stock));
+  h.DragCard(game->Tableau(22)->mTopCard, game->Tableau(23));
+  const QString position = h.TableText();
+  h.Table().SaveGame();
+  Deal(9);
+  EXPECT_EQ(h.TableText(), position);
+  EXPECT_EQ(h.Window().mStockText, "23");
+  EXPECT_EQ(Moves(), 2);
+  h.Table().GameRestart();
+  EXPECT_EQ(h.Window().mStockText, "24");
+}
+
+TEST_F(PyramidTest, NothingIsPlayedAutomaticallyOrByDoubleClick) {
+  h.Prefs().SetAlwaysAutoPlay(true);
+  Arrange("w1=KS w2=QS");
+  const QString before = h.TableText();
+  for (const char* pile : {"t24", "w2", "stock"}) {
+    h.DoubleClick(UpperEdge(P(QString::fromLatin1(pile))));
+    h.RightClick(h.PointOnPile(P(QString::fromLatin1(pile))));
+  }
+  h.Table().GameAutoPlay();
+  EXPECT_TRUE(game->mStarted);
+  // Only the two presses on the stock moved cards; the double clicks added nothing.
+  EXPECT_EQ(Moves(), 2);
+  EXPECT_EQ(game->mUndo.size(), 2u);
+  h.Table().GameUndo();
+  h.Table().GameUndo();
+  EXPECT_EQ(h.TableText(), before);
+}
+
+TEST_F(PyramidTest, TheLastRemovalWinsOnce) {
+  const struct {
+    const char* arrange;
+    const char* from;
+    const char* to;  // empty: a press on `from`
+  } cases[] = {{"t28=9S w1=4C", "w1", "t28"}, {"t28= w2=KD", "w2", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arrange);
+    Deal(1);
+    Arrange(c.arrange);
+    StackClass* from = P(QString::fromLatin1(c.from));
+    StackClass* to = P(QString::fromLatin1(c.to));
+    PutAllBut(game->discard, {from, to});
+    ASSERT_EQ(Count(game->discard), to ? 50 : 51);
+    const int wins = Wins();
+    if (to)
+      h.DragCard(from->mTopCard, to);
+    else
+      h.Click(h.PointOnPile(from));
+    EXPECT_TRUE(game->mWon);
+    EXPECT_EQ(Wins(), wins + 1);
+    EXPECT_EQ(h.DialogMessages().last(), "You won Pyramid!");
+    h.Click(h.PointOnPile(game->discard));
+    EXPECT_EQ(Wins(), wins + 1);
+  }
+}
+
+}  // namespace
