@@ -187,6 +187,9 @@ TEST(FortyThievesMovesTest, FoundationsTakeOneCardUpInSuit) {
       EXPECT_EQ(Score(h), score + 4);
       EXPECT_EQ(Moves(h), 1);
       EXPECT_EQ(UndoEntries(h), 1u);
+      h.Table().GameUndo();
+      EXPECT_EQ(h.TableText(), position);
+      EXPECT_EQ(Score(h), score);
     } else {
       EXPECT_EQ(h.TableText(), position);
       EXPECT_EQ(Score(h), score);
