@@ -1,0 +1,8 @@
+#include "games/golf/MiniGolfClass.h"
+
+#include "engine/GameFactory.h"
+
+DECKLANE_REGISTER_GAME(MiniGolfClass, "Mini Golf")
+
+MiniGolfClass::MiniGolfClass()
+    : GolfCourseGame(QStringLiteral("Mini Golf"), QStringLiteral("Fairway: End cards available for play into golf hole.")) {}
