@@ -445,10 +445,13 @@ void GameFinderWindow::changeEvent(QEvent* event) {
     else
       Event_Deactivate();
   } else if (event->type() == QEvent::WindowStateChange) {
-    if (isMinimized())
+    if (isMinimized()) {
       Event_Minimize();
-    else if (mMinimized)
+    } else if (mMinimized) {
       Event_Restore();
+      // Some window systems keep the window active through minimising: no activation follows.
+      if (isActiveWindow()) Event_Activate();
+    }
   }
 }
 

@@ -484,6 +484,28 @@ TEST_F(GameFinderWindowTest, HelpButtonsOpenTheirHowToPlayTopic) {
   static_cast<QWidget*>(gHelpWindow)->close();
 }
 
+TEST_F(GameFinderWindowTest, WindowMenuMarkFollowsActivationAndMinimizing) {
+  GameFinderWindow* f = Open();
+  QAction* item = MainMenuBar::Instance()->Item(QStringLiteral("WindowMenu"), QStringLiteral("WindowGameFinder"));
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  EXPECT_TRUE(item->isChecked());
+  f->SetTab(1);
+  MainMenuBar::Instance()->Choose(QStringLiteral("WindowMinimize"));
+  EXPECT_TRUE(f->mMinimized);
+  EXPECT_FALSE(item->isChecked());
+  // While minimised the finder's enabling leaves the items as the menu bar set them.
+  MainMenuBar::Instance()->UpdateMenuItems();
+  EXPECT_TRUE(Enabled("ViewStatistics"));
+  f->showNormal();
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  EXPECT_FALSE(f->mMinimized);
+  EXPECT_TRUE(item->isChecked());
+  f->close();
+  EXPECT_FALSE(item->isChecked());
+}
+
 TEST_F(GameFinderWindowTest, CloseStoresFrameFilterAndPageForTheNextOpening) {
   GameFinderWindow* f = Open();
   f->SetContentFrame(QRect(40, 60, 700, 500));
