@@ -91,9 +91,9 @@ TEST_F(PyramidTest, TheStockDealsOnceOntoTwoWastePiles) {
   EXPECT_EQ(Moves(), 1);
 
   // A waste card paired away: the next press moves the stock card alone.
-  Arrange("w1=");
+  Clear({game->wastepile1}, game->discard);
   h.Click(h.PointOnPile(game->stock));
-  EXPECT_EQ(Text(game->wastepile1), "KD");
+  EXPECT_EQ(Text(game->wastepile1), "7C");
   EXPECT_TRUE(game->wastepile2->IsEmpty());
 
   while (!game->stock->IsEmpty()) h.Click(h.PointOnPile(game->stock));
