@@ -1,0 +1,34 @@
+#pragma once
+#include "cards/CardClass.h"
+#include "cards/DragStackClass.h"
+#include "cards/StackClass.h"
+#include "engine/GameClass.h"
+#include "engine/TableClass.h"
+
+// The two ways a card reaches a foundation in games where it never leaves one again:
+// dragged there by the player, or flown there by a double click or automatic play.
+// Each counts one move and one card's score; the caller tests for the win.
+namespace play {
+
+// The dragged cards, or null when nothing is dragged.
+inline DragStackClass* DraggedCards() {
+  DragStackClass* drag = gTable ? gTable->mDragStack.get() : nullptr;
+  return drag && drag->mBottomCard ? drag : nullptr;
+}
+
+// Puts the dragged card on the foundation as one move with its own undo entry.
+inline void PutDraggedOnFoundation(GameClass& game, StackClass* foundation) {
+  game.UndoSave();
+  gTable->MoveSelectedCardTo(foundation);
+  game.mMoves->AddMove();
+  game.mScore->AddCard();
+}
+
+// Flies the card up face up; the caller flips the buffer once its own follow-up is drawn.
+inline void SendToFoundation(GameClass& game, CardClass* card, StackClass* foundation) {
+  gTable->MoveCardToStackAnimated(card, foundation, kFaceUp);
+  game.mMoves->AddMove();
+  game.mScore->AddCard();
+}
+
+}  // namespace play

@@ -1,0 +1,339 @@
+// What the three fan games do alike, played through the table on fixed deals: the deal
+// and layout, the drop rules, double click, automatic play, saving and the win.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "engine/GameTimerClass.h"
+#include "games/fan/FanFamily.h"
+#include "games/fan/IntelligenceClass.h"
+#include "games/fan/LaBelleLucieClass.h"
+#include "storage/Stat.h"
+#include "tests/games/fan/ArrangeCards.h"
+
+using arrange::Count;
+using arrange::PlaceholderKind;
+
+namespace {
+
+constexpr int32_t kDeal = 4242;
+
+struct FanGame {
+  const char* id;
+  QString name;
+  int foundations;
+  int points;  // one card on a foundation
+  bool redeals;
+};
+const FanGame kGames[] = {
+    {"LaBelleLucie", QStringLiteral("La Belle Lucie"), 4, 5, true},
+    {"ScotchPatience", QStringLiteral("Scotch Patience"), 4, 3, false},
+    {"Intelligence", QStringLiteral("Intelligence"), 8, 4, true},
+};
+StackClass* RedealPile(FanFamilyGame* game) {
+  if (auto* lucie = dynamic_cast<LaBelleLucieClass*>(game)) return lucie->stock;
+  if (auto* intelligence = dynamic_cast<IntelligenceClass*>(game)) return intelligence->redealSpace;
+  return nullptr;
+}
+std::string CaseName(const ::testing::TestParamInfo<FanGame>& info) { return info.param.id; }
+
+class FanFamilyTest : public ::testing::TestWithParam<FanGame> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(h.NewGame(c.name, kDeal));
+    game = h.Game<FanFamilyGame>();
+    ASSERT_NE(game, nullptr);
+  }
+  StackClass* Fan(int n) const { return game->Fans()[static_cast<size_t>(n - 1)]; }
+  StackClass* Foundation(int n) const { return game->Foundations()[static_cast<size_t>(n - 1)]; }
+
+  const FanGame& c = GetParam();
+  TableHarness h{800, 500};
+  FanFamilyGame* game = nullptr;
+};
+
+TEST_P(FanFamilyTest, DealsFansOfThreeFaceUpCards) {
+  EXPECT_EQ(game->mName, c.name);
+  EXPECT_TRUE(h.Window().mRulesText.startsWith(QStringLiteral("<b>Object</b>")));
+  int onFans = 0, aces = 0;
+  for (int n = 1; n <= 18; ++n) {
+    const int want = c.foundations == 4 && n == 18 ? 1 : 3;
+    EXPECT_EQ(Count(Fan(n)), want) << n;
+    EXPECT_EQ(Fan(n)->GetNumCards(kFaceUp), want) << n;
+    onFans += Count(Fan(n));
+  }
+  for (StackClass* f : game->Foundations()) {
+    aces += Count(f);
+    if (!f->IsEmpty()) EXPECT_EQ(f->mTopCard->mRank, 1);
+  }
+  if (c.foundations == 4) {
+    EXPECT_EQ(onFans, 52);
+    EXPECT_EQ(aces, 0);
+  } else {
+    // Aces met in the deal lie on the first foundations, the rest waits in the stock.
+    auto* intelligence = h.Game<IntelligenceClass>();
+    for (int k = 1; k <= 8; ++k) EXPECT_EQ(Count(Foundation(k)), k <= aces ? 1 : 0) << k;
+    for (StackClass* fan : game->Fans())
+      for (CardClass* card : TableHarness::Cards(fan)) EXPECT_NE(card->mRank, 1);
+    EXPECT_EQ(Count(intelligence->stock), 50 - aces);
+    EXPECT_EQ(intelligence->stock->GetNumCards(kFaceDown), 50 - aces);
+    EXPECT_EQ(h.Window().mStockText, QString::number(50 - aces));
+  }
+
+  // Creation order fixes the stack IDs: foundations, fans, then the game's other piles.
+  for (int k = 0; k < c.foundations; ++k) EXPECT_EQ(Foundation(k + 1)->mStackID, k);
+  for (int n = 1; n <= 18; ++n) EXPECT_EQ(Fan(n)->mStackID, c.foundations + n - 1);
+  EXPECT_EQ(static_cast<int>(h.Table().mStacks.size()), c.foundations + 18 + (c.redeals ? c.foundations / 4 : 0));
+  EXPECT_EQ(PlaceholderKind(Fan(1)), c.redeals ? 18 : 13);
+
+  const QString dealt = h.TableText();
+  ASSERT_TRUE(h.NewGame(c.name, kDeal));
+  EXPECT_EQ(h.TableText(), dealt);
+}
+
+TEST_P(FanFamilyTest, LaysOutFourRowsOfFansUnderTheFoundations) {
+  // Small cards, 40 x 54: a block 12.5 cards wide centred on 800 pixels starts at 150.
+  const int columns[] = {150, 250, 350, 450, 550};
+  const int rows[] = {64, 123, 183, 242};
+  for (int n = 1; n <= 18; ++n) {
+    const int k = n - 1;
+    EXPECT_EQ(Fan(n)->mPosX, k < 15 ? columns[k % 5] : columns[k - 14]) << n;
+    EXPECT_EQ(Fan(n)->mPosY, rows[k / 5]) << n;
+  }
+  const int firstFoundation = c.foundations == 8 ? 150 : c.redeals ? 250 : 310;
+  for (int k = 0; k < c.foundations; ++k) {
+    EXPECT_EQ(Foundation(k + 1)->mPosX, firstFoundation + 40 * k);
+    EXPECT_EQ(Foundation(k + 1)->mPosY, 5);
+  }
+  if (c.foundations == 8) {
+    EXPECT_EQ(h.Game<IntelligenceClass>()->stock->mPosX, 490);
+    EXPECT_EQ(h.Game<IntelligenceClass>()->redealSpace->mPosX, 530);
+  } else if (c.redeals) {
+    EXPECT_EQ(h.Game<LaBelleLucieClass>()->stock->mPosX, 450);
+  }
+
+  // Too narrow to centre: the margin stays at 5.
+  TableHarness narrow(500, 500);
+  ASSERT_TRUE(narrow.NewGame(c.name, kDeal));
+  auto* g = narrow.Game<FanFamilyGame>();
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(g->Fans()[static_cast<size_t>(k)]->mPosX, 5 + 100 * k);
+}
+
+// One card dragged from fan2 onto fan1 or foundation1, holding `onPile`.
+struct DropCase {
+  const char* game;
+  bool onFoundation;
+  const char* onPile;
+  const char* moving;
+  bool taken;
+};
+const DropCase kDrops[] = {
+    {"La Belle Lucie", false, "7H", "6H", true},
+    {"La Belle Lucie", false, "7D", "6H", false},
+    {"La Belle Lucie", false, "7H", "5H", false},
+    {"La Belle Lucie", false, "", "KS", false},
+    {"La Belle Lucie", false, "AH", "KH", false},
+    {"La Belle Lucie", true, "", "AS", true},
+    {"La Belle Lucie", true, "", "2S", false},
+    {"La Belle Lucie", true, "AS", "2S", true},
+    {"La Belle Lucie", true, "AS", "2H", false},
+    {"Scotch Patience", false, "8D", "7H", true},
+    {"Scotch Patience", false, "8D", "7S", true},
+    {"Scotch Patience", false, "9C", "7H", false},
+    {"Scotch Patience", false, "", "KS", true},
+    {"Scotch Patience", false, "", "QS", false},
+    {"Scotch Patience", false, "AC", "KD", false},
+    {"Scotch Patience", true, "", "AH", true},
+    {"Scotch Patience", true, "", "2H", false},
+    {"Scotch Patience", true, "AD", "2H", false},
+    {"Scotch Patience", true, "AD", "2C", true},
+    {"Scotch Patience", true, "AD", "2S", true},
+    {"Intelligence", false, "8H", "7H", true},
+    {"Intelligence", false, "6H", "7H", true},
+    {"Intelligence", false, "7H", "7H", false},
+    {"Intelligence", false, "8D", "7H", false},
+    {"Intelligence", false, "AS", "KS", false},
+    {"Intelligence", false, "KS", "AS", false},
+    {"Intelligence", false, "", "KS", false},
+    {"Intelligence", true, "", "AH", true},
+    {"Intelligence", true, "", "2H", false},
+    {"Intelligence", true, "AS", "2S", true},
+    {"Intelligence", true, "AS", "AS", false},
+};
+
+TEST(FanDropTest, EachGameTakesWhatItsRulesAllow) {
+  for (const DropCase& d : kDrops) {
+    SCOPED_TRACE(std::string(d.game) + (d.onFoundation ? " foundation " : " fan ") + d.onPile + " <- " + d.moving);
+    TableHarness h(800, 500);
+    ASSERT_TRUE(h.NewGame(QString::fromUtf8(d.game), kDeal));
+    auto* game = h.Game<FanFamilyGame>();
+    StackClass* target = d.onFoundation ? game->foundation1 : game->fan1;
+    arrange::Cards({{target, d.onPile}, {game->fan2, d.moving}}, game->fan18);
+    const int score = game->mScore->GetScore();
+    CardClass* moving = game->fan2->mTopCard;
+    h.DragCard(moving, target);
+    EXPECT_EQ(moving->GetStack(), d.taken ? target : game->fan2);
+    EXPECT_EQ(game->mMoves->GetMoves(), d.taken ? 1 : 0);
+    EXPECT_EQ(game->mUndo.size(), d.taken ? 1u : 0u);
+    const int points = d.game[0] == 'L' ? 5 : d.game[0] == 'S' ? 3 : 4;
+    EXPECT_EQ(game->mScore->GetScore() - score, d.taken && d.onFoundation ? points : 0);
+    if (d.taken) {
+      h.Table().GameUndo();
+      EXPECT_EQ(TableHarness::PileText(h.Game<FanFamilyGame>()->fan2), QString::fromUtf8(d.moving));
+      EXPECT_EQ(h.Game()->mScore->GetScore(), score);
+    }
+  }
+}
+
+TEST_P(FanFamilyTest, FoundationCardsScoreTheGamesPoints) {
+  arrange::Cards({{game->fan2, "AS"}}, game->fan18);
+  const int score = game->mScore->GetScore();
+  h.DragCard(game->fan2->mTopCard, game->foundation1);
+  EXPECT_EQ(game->mScore->GetScore() - score, c.points);
+  EXPECT_EQ(h.Window().mScoreText, QString::number(score + c.points));
+}
+
+TEST_P(FanFamilyTest, OnlyTheTopCardOfAFanLifts) {
+  arrange::Cards({{game->fan1, "2S 9D"}, {Foundation(1), "AS"}}, game->fan18);
+  const QString before = h.TableText();
+  h.DragTo(h.PointOnCard(game->fan1->mBottomCard), h.PointOnPile(Foundation(1)));
+  EXPECT_EQ(h.TableText(), before);
+  EXPECT_TRUE(game->mUndo.empty());
+  // A foundation's cards never lift.
+  h.DragTo(h.PointOnPile(Foundation(1)), h.PointOnPile(game->fan1));
+  EXPECT_EQ(h.TableText(), before);
+}
+
+TEST_P(FanFamilyTest, ADropOverItsOwnFanGoesToTheNextPileThatTakesIt) {
+  // fan1 is long enough to reach towards fan2; 6H lands where it overlaps what is left
+  // of its own fan a little more than the end of fan1.
+  arrange::Cards({{game->fan1, "2C 3C 4C 5C 6C 7C 8C 7H"}, {game->fan2, "2D 6H"}}, game->fan18);
+  CardClass* card = game->fan2->mTopCard;
+  const int fan1Right = game->fan1->GetRectangle().mPosX + game->fan1->GetRectangle().mWidth;
+  const int landing = game->fan2->mPosX - (game->fan2->mPosX + card->mWidth - fan1Right) / 2 + 1;
+  ASSERT_GT(fan1Right, landing);
+  const QPoint from = h.PointOnCard(card);
+  h.DragTo(from, from + QPoint(landing - card->mPosX, 0));
+  EXPECT_EQ(card->GetStack(), game->fan1);
+  EXPECT_EQ(game->mMoves->GetMoves(), 1);
+}
+
+TEST_P(FanFamilyTest, DoubleClickAndAutoPlaySendTopCardsUp) {
+  arrange::Cards({{game->fan1, "5C AS"}, {game->fan2, "9D AH"}, {game->fan3, "4C AD"}}, game->fan18);
+  const int score = game->mScore->GetScore();
+
+  // On a covered card: the fan's top card goes, to the first empty foundation.
+  h.DoubleClick(h.PointOnCard(game->fan1->mBottomCard));
+  EXPECT_EQ(TableHarness::PileText(Foundation(1)), "AS");
+  EXPECT_EQ(game->mMoves->GetMoves(), 1);
+  ASSERT_EQ(game->mUndo.size(), 1u);
+
+  // Nothing to send: no undo entry of its own.
+  h.DoubleClick(h.PointOnPile(game->fan1));
+  h.DoubleClick(h.PointOnPile(Foundation(1)));
+  EXPECT_EQ(game->mUndo.size(), 1u);
+  EXPECT_EQ(game->mMoves->GetMoves(), 1);
+
+  const QString beforeAutoPlay = h.TableText();
+  h.Table().GameAutoPlay();
+  EXPECT_EQ(TableHarness::PileText(Foundation(2)), "AH");
+  EXPECT_EQ(TableHarness::PileText(Foundation(3)), "AD");
+  EXPECT_EQ(game->mMoves->GetMoves(), 3);
+  EXPECT_EQ(game->mScore->GetScore() - score, 3 * c.points);
+  EXPECT_EQ(game->mUndo.size(), 2u);
+
+  h.Table().GameAutoPlay();  // nothing left to play
+  EXPECT_EQ(game->mUndo.size(), 2u);
+  EXPECT_TRUE(game->mTimer->IsRunning());
+
+  h.Table().GameUndo();
+  EXPECT_EQ(h.TableText(), beforeAutoPlay);
+}
+
+TEST_P(FanFamilyTest, ASavedGameComesBackAsItWasLeft) {
+  QTemporaryDir prefs;
+  QString position;
+  int moves = 0, extra = 0;
+  {
+    TableHarness first(800, 500, prefs.path());
+    first.Prefs().SetSaveGames(0);  // always save
+    ASSERT_TRUE(first.NewGame(c.name, kDeal));
+    auto* g = first.Game<FanFamilyGame>();
+    if (StackClass* redeal = RedealPile(g)) first.Click(first.PointOnPile(redeal));
+    arrange::Cards({{g->fan1, "7H"}, {g->fan2, "6H"}}, g->fan18);
+    first.DragCard(g->fan2->mTopCard, g->fan1);
+    ASSERT_EQ(Count(g->fan1), 2);
+    position = first.TableText();
+    moves = g->mMoves->GetMoves();
+    extra = g->mExtraData;
+    first.NewGame(c.name == QStringLiteral("Intelligence") ? QStringLiteral("Scotch Patience")
+                                                           : QStringLiteral("Intelligence"),
+                  1);
+  }
+  TableHarness second(800, 500, prefs.path());
+  ASSERT_TRUE(second.NewGame(c.name, 99));
+  auto* g = second.Game<FanFamilyGame>();
+  EXPECT_EQ(g->mGameNumber, kDeal);
+  EXPECT_EQ(second.TableText(), position);
+  EXPECT_EQ(g->mMoves->GetMoves(), moves);
+  EXPECT_EQ(g->mExtraData, extra);
+  second.Table().GameUndo();
+  EXPECT_EQ(Count(g->Fans()[1]), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, FanFamilyTest, ::testing::ValuesIn(kGames), CaseName);
+
+// Every foundation full but the last card, which lies alone on fan1.
+struct WinCase {
+  const char* game;
+  std::vector<const char*> foundations;
+  const char* last;
+  enum { Drag, DoubleClick, AutoPlay } how;
+};
+
+TEST(FanWinTest, TheLastCardUpWinsOnce) {
+  const WinCase cases[] = {
+      {"La Belle Lucie",
+       {"AC 2C 3C 4C 5C 6C 7C 8C 9C 10C JC QC KC", "AD 2D 3D 4D 5D 6D 7D 8D 9D 10D JD QD KD",
+        "AH 2H 3H 4H 5H 6H 7H 8H 9H 10H JH QH KH", "AS 2S 3S 4S 5S 6S 7S 8S 9S 10S JS QS"},
+       "KS", WinCase::Drag},
+      {"Scotch Patience",
+       {"AD 2C 3H 4S 5D 6C 7H 8S 9D 10C JH QS KD", "AH 2S 3D 4C 5H 6S 7D 8C 9H 10S JD QC KH",
+        "AC 2D 3S 4H 5C 6D 7S 8H 9C 10D JS QH KC", "AS 2H 3C 4D 5S 6H 7C 8D 9S 10H JC QD"},
+       "KS", WinCase::DoubleClick},
+      {"Intelligence",
+       {"AC 2C 3C 4C 5C 6C 7C 8C 9C 10C JC QC KC", "AC 2C 3C 4C 5C 6C 7C 8C 9C 10C JC QC KC",
+        "AD 2D 3D 4D 5D 6D 7D 8D 9D 10D JD QD KD", "AD 2D 3D 4D 5D 6D 7D 8D 9D 10D JD QD KD",
+        "AH 2H 3H 4H 5H 6H 7H 8H 9H 10H JH QH KH", "AH 2H 3H 4H 5H 6H 7H 8H 9H 10H JH QH KH",
+        "AS 2S 3S 4S 5S 6S 7S 8S 9S 10S JS QS KS", "AS 2S 3S 4S 5S 6S 7S 8S 9S 10S JS QS"},
+       "KS", WinCase::AutoPlay},
+  };
+  for (const WinCase& w : cases) {
+    SCOPED_TRACE(w.game);
+    const QString name = QString::fromUtf8(w.game);
+    TableHarness h(800, 500);
+    ASSERT_TRUE(h.NewGame(name, kDeal));
+    auto* game = h.Game<FanFamilyGame>();
+    std::vector<std::pair<StackClass*, QString>> piles;
+    for (size_t k = 0; k < w.foundations.size(); ++k) piles.push_back({game->Foundations()[k], w.foundations[k]});
+    piles.push_back({game->fan1, w.last});
+    arrange::Cards(piles, nullptr);
+    StackClass* lastFoundation = game->Foundations().back();
+    switch (w.how) {
+      case WinCase::Drag: h.DragCard(game->fan1->mTopCard, lastFoundation); break;
+      case WinCase::DoubleClick: h.DoubleClick(h.PointOnPile(game->fan1)); break;
+      case WinCase::AutoPlay: h.Table().GameAutoPlay(); break;
+    }
+    EXPECT_TRUE(game->mWon);
+    EXPECT_EQ(Count(lastFoundation), 13);
+    EXPECT_EQ(h.DialogMessages(), QStringList{QStringLiteral("You won ") + name + QStringLiteral("!")});
+    h.DoubleClick(h.PointOnPile(lastFoundation));
+    h.Table().GameAutoPlay();
+    ASSERT_TRUE(h.NewGame(name, 0));
+    const StatClass stats = h.Database().GetStats(name);
+    EXPECT_EQ(stats.mWins, 1);
+    EXPECT_EQ(stats.mTotal, 1);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+// The redeals of La Belle Lucie and Intelligence, and Intelligence's stock, through the
+// table on fixed deals.
+#include <gtest/gtest.h>
+
+#include "games/fan/IntelligenceClass.h"
+#include "games/fan/LaBelleLucieClass.h"
+#include "tests/games/fan/ArrangeCards.h"
+
+using arrange::Count;
+using arrange::PlaceholderKind;
+
+namespace {
+
+constexpr int32_t kDeal = 777;
+
+struct RedealGame {
+  const char* id;
+  QString name;
+};
+const RedealGame kGames[] = {{"LaBelleLucie", QStringLiteral("La Belle Lucie")},
+                             {"Intelligence", QStringLiteral("Intelligence")}};
+
+class FanRedealTest : public ::testing::TestWithParam<RedealGame> {
+ protected:
+  void SetUp() override {
+    h.Prefs().SetShowGameLoadedMessage(false);
+    ASSERT_TRUE(h.NewGame(GetParam().name, kDeal));
+    Bind();
+  }
+  void Bind() {
+    game = h.Game<FanFamilyGame>();
+    auto* lucie = h.Game<LaBelleLucieClass>();
+    redeal = lucie ? lucie->stock : h.Game<IntelligenceClass>()->redealSpace;
+  }
+  QString RedealHelp(int left) const {
+    return QStringLiteral("Redeal: Click to shuffle and redeal the fans. %1 of 2 redeals left.").arg(left);
+  }
+  int CardsOnFans() const {
+    int n = 0;
+    for (StackClass* fan : game->Fans()) n += Count(fan);
+    return n;
+  }
+
+  TableHarness h{800, 500};
+  FanFamilyGame* game = nullptr;
+  StackClass* redeal = nullptr;
+};
+
+TEST_P(FanRedealTest, ARedealShufflesTheFansAndCanBeUndoneAndRepeated) {
+  const QString dealt = h.TableText();
+  const int score = game->mScore->GetScore();
+  const int onFans = CardsOnFans();
+  h.Move(h.PointOnPile(redeal));
+  EXPECT_EQ(h.Window().mStackText, RedealHelp(2));
+
+  h.Click(h.PointOnPile(redeal));
+  EXPECT_EQ(h.Window().mStackText, RedealHelp(1));
+  EXPECT_EQ(game->mExtraData, 1);
+  EXPECT_EQ(game->mMoves->GetMoves(), 1);
+  EXPECT_EQ(game->mScore->GetScore(), score);
+  EXPECT_EQ(game->mUndo.size(), 1u);
+  EXPECT_NE(h.TableText(), dealt);
+  for (StackClass* fan : game->Fans()) EXPECT_EQ(fan->GetNumCards(kFaceDown), 0);
+  EXPECT_TRUE(redeal->IsEmpty());
+  EXPECT_EQ(PlaceholderKind(redeal), 17);
+  const QString redealt = h.TableText();
+
+  h.Table().GameUndo();
+  Bind();  // the undo made the piles afresh
+  EXPECT_EQ(h.TableText(), dealt);
+  EXPECT_EQ(game->mExtraData, 0);
+  h.Click(h.PointOnPile(redeal));
+  EXPECT_EQ(h.TableText(), redealt);
+  EXPECT_LE(CardsOnFans(), onFans);  // Intelligence lays Aces met on the foundations
+}
+
+TEST_P(FanRedealTest, AfterTheSecondRedealOnlyItsCornerAnswersWithAMessage) {
+  const QPoint area = h.PointOnPile(redeal);
+  h.Click(area);
+  h.Click(area);  // two quick presses are two redeals
+  EXPECT_EQ(game->mExtraData, 2);
+  EXPECT_EQ(PlaceholderKind(redeal), 18);
+  EXPECT_EQ(game->GetNumRedealsLeft(), 0);
+  const QString position = h.TableText();
+  const int moves = game->mMoves->GetMoves();
+
+  h.Click(area);
+  EXPECT_TRUE(h.Dialogs().empty());
+  h.Click(QPoint(redeal->mPosX, redeal->mPosY));
+  EXPECT_EQ(h.DialogMessages(), QStringList{"The fans can only be redealt twice."});
+  EXPECT_TRUE(h.Dialogs().back().explanation.isEmpty());
+  EXPECT_EQ(h.TableText(), position);
+  EXPECT_EQ(game->mMoves->GetMoves(), moves);
+  EXPECT_EQ(game->mUndo.size(), 2u);
+
+  // A saved game keeps the used-up button; undoing the last redeal brings it back.
+  h.Table().SaveGame();
+  ASSERT_TRUE(h.NewGame(GetParam().name, 5));
+  Bind();
+  EXPECT_EQ(h.TableText(), position);
+  EXPECT_EQ(PlaceholderKind(redeal), 18);
+  h.Table().GameUndo();
+  Bind();
+  EXPECT_EQ(PlaceholderKind(redeal), 17);
+  EXPECT_EQ(game->GetNumRedealsLeft(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, FanRedealTest, ::testing::ValuesIn(kGames),
+                         [](const auto& info) { return std::string(info.param.id); });
+
+TEST(LaBelleLucieRedealTest, DealsThreeToAFanUntilTheCardsRunOut) {
+  TableHarness h(800, 500);
+  ASSERT_TRUE(h.NewGame(QStringLiteral("La Belle Lucie"), kDeal));
+  auto* game = h.Game<LaBelleLucieClass>();
+  // 12 cards on a foundation leave 40 for the fans.
+  arrange::Cards({{game->foundation1, arrange::UpFromAce('S', 12)}}, game->fan5);
+  h.Click(h.PointOnPile(game->stock));
+  for (int n = 1; n <= 18; ++n) {
+    StackClass* fan = game->Fans()[static_cast<size_t>(n - 1)];
+    EXPECT_EQ(Count(fan), n <= 13 ? 3 : n == 14 ? 1 : 0) << n;
+    EXPECT_EQ(fan->GetNumCards(kFaceUp), Count(fan)) << n;
+  }
+  EXPECT_EQ(Count(game->foundation1), 12);
+  EXPECT_TRUE(game->stock->IsEmpty());
+}
+
+class IntelligenceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(h.NewGame(QStringLiteral("Intelligence"), kDeal));
+    game = h.Game<IntelligenceClass>();
+  }
+  // While the stock has cards no fan stays empty: three stock cards on every fan but fan1.
+  void FillOtherFans() {
+    for (StackClass* fan : game->Fans())
+      for (int k = 0; k < 3 && fan != game->fan1 && fan->GetNumCards(kAllFaces) < 3; ++k) {
+        CardClass* card = game->stock->mTopCard;
+        fan->AddCard(card);
+        card->mFace = kFaceUp;
+      }
+  }
+  TableHarness h{800, 500};
+  IntelligenceClass* game = nullptr;
+};
+
+TEST_F(IntelligenceTest, AnEmptiedFanIsRefilledFromTheStockInTheSameMove) {
+  arrange::Cards({{game->foundation1, "AH 2H 3H 4H"}, {game->fan1, "5H"}, {game->fan2, "9C"}}, game->stock);
+  FillOtherFans();
+  QStringList stock = TableHarness::PileText(game->stock).split(' ');
+  const int inStock = Count(game->stock);
+  h.DragCard(game->fan1->mTopCard, game->foundation1);
+  // The stock's top card comes first and lies lowest.
+  QStringList wanted;
+  for (int k = 1; k <= 3; ++k) wanted << stock[stock.size() - k].remove('[').remove(']');
+  EXPECT_EQ(TableHarness::PileText(game->fan1), wanted.join(' '));
+  EXPECT_EQ(Count(game->stock), inStock - 3);
+  EXPECT_EQ(h.Window().mStockText, QString::number(inStock - 3));
+  EXPECT_EQ(game->mMoves->GetMoves(), 1);
+
+  h.Table().GameUndo();
+  game = h.Game<IntelligenceClass>();
+  EXPECT_EQ(TableHarness::PileText(game->fan1), "5H");
+  EXPECT_EQ(Count(game->stock), inStock);
+  EXPECT_EQ(h.Window().mStockText, QString::number(inStock));
+}
+
+TEST_F(IntelligenceTest, AShortStockFillsWhatItCan) {
+  arrange::Cards({{game->foundation1, "AH 2H 3H 4H"}, {game->fan1, "5H"}, {game->stock, "[3C] [AC]"}}, game->fan18);
+  for (StackClass* fan : game->Fans())
+    if (fan != game->fan1 && fan != game->fan18) {
+      fan->AddCard(game->fan18->mTopCard);
+      fan->mTopCard->mFace = kFaceUp;
+    }
+  h.DoubleClick(h.PointOnPile(game->fan1));
+  EXPECT_EQ(TableHarness::PileText(game->fan1), "AC 3C");  // an Ace from the stock stays on the fan
+  EXPECT_EQ(h.Window().mStockText, "0");
+  EXPECT_EQ(Count(game->foundation1), 5);
+}
+
+TEST_F(IntelligenceTest, ARedealSendsAcesToTheFoundationsUnscored) {
+  arrange::Cards({{game->fan1, "AS 7D AS"}, {game->fan2, "AD"}}, game->stock);
+  const int score = game->mScore->GetScore();
+  h.Click(h.PointOnPile(game->redealSpace));
+  int aces = 0;
+  for (StackClass* f : game->Foundations()) {
+    if (f->IsEmpty()) continue;
+    ++aces;
+    EXPECT_EQ(Count(f), 1);
+  }
+  EXPECT_GT(aces, 0);
+  EXPECT_EQ(game->mScore->GetScore(), score);
+  EXPECT_EQ(game->mMoves->GetMoves(), 1);
+  for (StackClass* fan : game->Fans()) {
+    EXPECT_EQ(Count(fan), 3);
+    for (CardClass* card : TableHarness::Cards(fan)) EXPECT_NE(card->mRank, 1);
+  }
+  EXPECT_EQ(Count(game->stock), 104 - aces - 54);
+  EXPECT_EQ(h.Window().mStockText, QString::number(104 - aces - 54));
+}
+
+}  // namespace
