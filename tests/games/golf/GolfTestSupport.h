@@ -63,6 +63,13 @@ inline void Lay(TableHarness& h, StackClass* dump, std::vector<std::pair<StackCl
   }
 }
 
+// Lays the first copy of the named card face up on top of the pile.
+inline void Raise(TableHarness& h, StackClass* pile, const char* name) {
+  DeckClass& deck = *h.Table().mDeck;
+  for (int i = 0; i < deck.Count(); ++i)
+    if (Plain(deck.Card(i)) == QString::fromLatin1(name)) return PutOn(pile, deck.Card(i), kFaceUp);
+}
+
 // The cards of a fresh deck shuffled with the deal number, in the order they are drawn.
 inline QStringList DrawOrder(int numDecks, int deal) {
   DeckClass deck(numDecks, 2);
