@@ -236,7 +236,8 @@ void GameFinderWindow::CreateControls() {
   QPalette black = GameNameStaticText->palette();
   black.setColor(QPalette::WindowText, Qt::black);
   GameNameStaticText->setPalette(black);
-  DifficultyStaticText = header->Place(MakeLabel(QStringLiteral("Easy"), SmallFont()), QRect(311, 52, 60, 14), kLeft | kTop);
+  DifficultyStaticText =
+      header->Place(MakeLabel(QStringLiteral("Easy"), SmallFont()), QRect(311, 52, 60, 14), kLeft | kTop);
   DifficultyLabelStaticText =
       header->Place(MakeLabel(QStringLiteral("Difficulty:"), SmallFont()), QRect(255, 52, 54, 14), kLeft | kTop);
   Canvas1 = header->Place(new QLabel(), QRect(192, 17, 60, 60), kLeft | kTop);
@@ -806,7 +807,8 @@ void GameFinderWindow::StatisticsResetButton_Action() {
   MessageDialog d;
   d.icon = MessageDialog::Icon::Caution;
   d.message = QStringLiteral("Reset the statistics of ") + mSelectedGame + QStringLiteral("?");
-  d.explanation = QStringLiteral("Every count, time, streak and score of this game goes back to zero. This cannot be undone.");
+  d.explanation =
+      QStringLiteral("Every count, time, streak and score of this game goes back to zero. This cannot be undone.");
   d.actionCaption = QStringLiteral("Reset");
   d.cancelVisible = true;
   if (d.ShowModalWithin(this) != MessageDialog::Button::Action) return;
@@ -832,10 +834,12 @@ void GameFinderWindow::SetWinnableDeals() {
   QStringList paragraphs;
   paragraphs << QStringLiteral("<b>Decklane Community Project: Winnable Deals</b>");
   if (total == 0) {
-    paragraphs << QStringLiteral("No winnable deals of ") + name + QStringLiteral(" have been identified by players yet.");
+    paragraphs << QStringLiteral("No winnable deals of ") + name +
+                      QStringLiteral(" have been identified by players yet.");
   } else {
     if (total == 1)
-      paragraphs << QStringLiteral("<b>1</b> winnable deal of ") + name + QStringLiteral(" has been identified by players.");
+      paragraphs << QStringLiteral("<b>1</b> winnable deal of ") + name +
+                        QStringLiteral(" has been identified by players.");
     else
       paragraphs << bold(total) + QStringLiteral(" winnable deals of ") + name +
                         QStringLiteral(" have been identified by players.");

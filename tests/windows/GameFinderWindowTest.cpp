@@ -2,8 +2,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -111,7 +111,7 @@ class GameFinderWindowTest : public ::testing::Test {
     return Finder();
   }
   void RegisterTestGame() {
-    RegisterGame(kKlondike, [] () -> std::unique_ptr<GameClass> { return std::make_unique<OnePressPatience>(); });
+    RegisterGame(kKlondike, []() -> std::unique_ptr<GameClass> { return std::make_unique<OnePressPatience>(); });
     mRegistered = true;
   }
   // A press on the play window's table, as the player makes it.
@@ -162,7 +162,8 @@ TEST_F(GameFinderWindowTest, ShowFilterListsTheCatalogueByDifficulty) {
     f->ShowPopupMenu->setCurrentIndex(2 + difficulty);
     const QStringList rows = Rows(f->GamesListBox);
     EXPECT_EQ(rows, Globals::GetGameList_Difficulty(difficulty));
-    for (const QString& name : rows) EXPECT_EQ(GameCatalogue::Find(name)->mDifficulty, difficulty) << name.toStdString();
+    for (const QString& name : rows)
+      EXPECT_EQ(GameCatalogue::Find(name)->mDifficulty, difficulty) << name.toStdString();
     listed += rows.size();
     EXPECT_EQ(f->mShowPopupIndex, 2 + difficulty);
     // The shown game stays selected where the list holds it, else row 0 is shown.
@@ -184,7 +185,8 @@ TEST_F(GameFinderWindowTest, MyFavoritesInDatabaseOrderOrBackWithAMessageWhenThe
   EXPECT_EQ(Rows(f->GamesListBox), before);
   EXPECT_EQ(Selected(), kKlondike);
 
-  for (const char* name : {"Double or Quits", "Double Line", "Klondike"}) gPrefsDatabase->AddFavorite(QString::fromUtf8(name));
+  for (const char* name : {"Double or Quits", "Double Line", "Klondike"})
+    gPrefsDatabase->AddFavorite(QString::fromUtf8(name));
   f->ShowPopupMenu->setCurrentIndex(1);
   EXPECT_EQ(Rows(f->GamesListBox), (QStringList{"Double Line", "Double or Quits", "Klondike"}));
   EXPECT_EQ(Selected(), kKlondike);
@@ -297,7 +299,8 @@ TEST_F(GameFinderWindowTest, ValueFormats) {
   const struct {
     int wins, total;
     const char* text;
-  } percents[] = {{0, 0, "0%"}, {1, 3, "33.33%"}, {3, 3, "100.00%"}, {0, 4, ".00%"}, {2, 3, "66.67%"}, {1, 400, ".25%"}};
+  } percents[] = {{0, 0, "0%"},    {1, 3, "33.33%"}, {3, 3, "100.00%"},
+                  {0, 4, ".00%"}, {2, 3, "66.67%"}, {1, 400, ".25%"}};
   for (const auto& p : percents) EXPECT_EQ(GameFinderWindow::PercentText(p.wins, p.total), p.text) << p.text;
   EXPECT_EQ(GameFinderWindow::MinutesSecondsText(3725), "62m 5s");
   EXPECT_EQ(GameFinderWindow::StreakText(1, 2), "1 win");
@@ -366,7 +369,8 @@ TEST_F(GameFinderWindowTest, WinnableDealsTextAndButton) {
        "5 winnable deals of Klondike have been identified by players.\n\nYou have played 4 of them.\n\n"
        "1 is available for play.",
        true},
-      {5, 0, 0, "5 winnable deals of Klondike have been identified by players.\n\nYou have not played any of them.", true},
+      {5, 0, 0,
+       "5 winnable deals of Klondike have been identified by players.\n\nYou have not played any of them.", true},
       {5, 5, 0, "5 winnable deals of Klondike have been identified by players.\n\nYou have played all of them.", false},
       {0, 0, 3,
        "No winnable deals of Klondike have been identified by players yet.\n\n"

@@ -1,14 +1,14 @@
+#include <gtest/gtest.h>
+
 #include <QButtonGroup>
 #include <QTest>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include "windows/ProgrammableCheckboxClass.h"
 #include "windows/ProgrammableListboxClass.h"
 #include "windows/ProgrammableRadioButtonClass.h"
 
 namespace {
-
 
 TEST(ProgrammableControlsTest, CheckboxSetterIsSilentUserClickActsOnce) {
   QWidget window;
