@@ -213,6 +213,40 @@ TEST_F(PyramidTest, AReleaseOverTwoPilesTriesTheLargerOverlapFirstThenTheOther) 
   }
 }
 
+TEST_F(PyramidTest, WithClickLockAClickPicksACardUpAndAClickOnItsPartnerPairsThem) {
+  h.Prefs().SetUseClickLock(true);
+  const QPoint jack = h.PointOnPile(game->Tableau(22));
+  const QPoint two = h.PointOnPile(game->Tableau(23));
+  h.Click(jack);
+  h.Move(jack + QPoint(0, 20));
+  ASSERT_TRUE(h.Table().mDragStack);
+  h.Move(two);
+  h.Click(two);
+  EXPECT_EQ(Text(game->discard), "JH 2H");
+  EXPECT_EQ(Moves(), 1);
+  h.Click(h.PointOnPile(game->stock));  // a King leaves at a single click too
+  h.Click(h.PointOnPile(game->wastepile1));
+  EXPECT_EQ(Text(game->discard), "JH 2H KD");
+  h.Table().GameUndo();
+  h.Table().GameUndo();
+  h.Table().GameUndo();
+  EXPECT_EQ(Text(game->Tableau(22)) + " " + Text(game->Tableau(23)), "JH 2H");
+}
+
+TEST_F(PyramidTest, ThePointerOverAPileShowsItsRule) {
+  const struct {
+    StackClass* pile;
+    const char* help;
+  } cases[] = {{game->Tableau(10), "Tableau: Remove cards in pairs totaling 13. Remove Kings singly."},
+               {game->stock, "Stock: Deals 1 card to the first waste pile. No redeals."},
+               {game->wastepile2, "Waste: Holds cards dealt from stock."},
+               {game->discard, "Discard: Holds discarded cards."}};
+  for (const auto& c : cases) {
+    h.Move(h.PointOnPile(c.pile));
+    EXPECT_EQ(h.Window().mStackText, QString::fromLatin1(c.help));
+  }
+}
+
 TEST_F(PyramidTest, ASavedGameComesBackAsItWas) {
   h.Prefs().SetShowGameLoadedMessage(false);
   h.Click(h.PointOnPile(game->stock));
