@@ -1,0 +1,262 @@
+// Yukon, Russian Solitaire and Russian Revolver played through the table on fixed deals:
+// the deal and layout, moving groups, the drop rules, double click, automatic play,
+// saving, the win and Russian Revolver's redeals.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "engine/GameTimerClass.h"
+#include "games/yukon/RussianRevolverClass.h"
+#include "games/yukon/YukonFamily.h"
+#include "storage/Stat.h"
+#include "tests/games/fan/ArrangeCards.h"
+
+using arrange::Count;
+using arrange::PlaceholderKind;
+
+namespace {
+
+constexpr int32_t kDeal = 31337;
+
+struct YukonGame {
+  const char* id;
+  QString name;
+  int columns;
+  int points;
+  QString tableauHelp;
+};
+const YukonGame kGames[] = {
+    {"Yukon", QStringLiteral("Yukon"), 7, 4, QStringLiteral("Tableau: Builds downward in alternating color.")},
+    {"RussianSolitaire", QStringLiteral("Russian Solitaire"), 7, 5, QStringLiteral("Tableau: Builds downward in suit.")},
+    {"RussianRevolver", QStringLiteral("Russian Revolver"), 6, 3, QStringLiteral("Tableau: Builds downward in suit.")},
+};
+
+class YukonFamilyTest : public ::testing::TestWithParam<YukonGame> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(h.NewGame(c.name, kDeal));
+    game = h.Game<YukonFamilyGame>();
+    ASSERT_NE(game, nullptr);
+  }
+  StackClass* Column(int n) const { return game->Tableaux()[static_cast<size_t>(n - 1)]; }
+  StackClass* Foundation(int n) const { return game->Foundations()[static_cast<size_t>(n - 1)]; }
+  bool Revolver() const { return c.columns == 6; }
+  // A group that goes on the 10 of spades in this game.
+  QString Group() const { return c.id[0] == 'Y' ? QStringLiteral("9H 3C") : QStringLiteral("9S 3H"); }
+
+  const YukonGame& c = GetParam();
+  TableHarness h{800, 600};
+  YukonFamilyGame* game = nullptr;
+};
+
+TEST_P(YukonFamilyTest, DealsEveryCardToTheColumns) {
+  EXPECT_EQ(game->mName, c.name);
+  EXPECT_TRUE(h.Window().mRulesText.startsWith(QStringLiteral("<b>Object</b>")));
+  ASSERT_EQ(static_cast<int>(game->Tableaux().size()), c.columns);
+  for (int n = 1; n <= c.columns; ++n) {
+    const int down = Revolver() ? (n == 1 ? 0 : 3) : n - 1;
+    const int up = Revolver() ? (n == 1 ? 2 : 7) : (n == 1 ? 1 : 5);
+    EXPECT_EQ(Column(n)->GetNumCards(kFaceDown), down) << n;
+    EXPECT_EQ(Column(n)->GetNumCards(kFaceUp), up) << n;
+    EXPECT_EQ(Column(n)->mStackID, 3 + n);
+  }
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_TRUE(Foundation(k)->IsEmpty());
+    EXPECT_EQ(Foundation(k)->mStackID, k - 1);
+  }
+  if (Revolver()) {
+    auto* revolver = h.Game<RussianRevolverClass>();
+    EXPECT_TRUE(revolver->stock->IsEmpty());
+    EXPECT_EQ(revolver->stock->mStackID, 10);
+    EXPECT_EQ(PlaceholderKind(revolver->stock), 17);
+    EXPECT_EQ(revolver->tableau7, nullptr);
+  }
+  h.Move(h.PointOnPile(Column(3)));
+  EXPECT_EQ(h.Window().mStackText, c.tableauHelp);
+  h.Move(h.PointOnPile(Foundation(2)));
+  EXPECT_EQ(h.Window().mStackText, QStringLiteral("Foundation: Builds upward in suit."));
+
+  const QString dealt = h.TableText();
+  ASSERT_TRUE(h.NewGame(c.name, kDeal));
+  EXPECT_EQ(h.TableText(), dealt);
+}
+
+TEST_P(YukonFamilyTest, CentresTheColumnsUnderTheFoundations) {
+  // Medium cards, 56 x 76, on a table 800 wide.
+  const int left = Revolver() ? (800 - 6 * 56) / 2 : (800 - 7 * 56) / 2;
+  for (int n = 1; n <= c.columns; ++n) {
+    EXPECT_EQ(Column(n)->mPosX, left + (n - 1) * 56);
+    EXPECT_EQ(Column(n)->mPosY, 88);  // 5 + 1.1 x 76
+  }
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_EQ(Foundation(k)->mPosX, Revolver() ? left + (k - 1) * 56 : left + 28 + k * 56);
+    EXPECT_EQ(Foundation(k)->mPosY, 5);
+  }
+  if (Revolver()) EXPECT_EQ(h.Game<RussianRevolverClass>()->stock->mPosX, left + 5 * 56);
+
+  TableHarness narrow(300, 600);
+  ASSERT_TRUE(narrow.NewGame(c.name, kDeal));
+  EXPECT_EQ(narrow.Game<YukonFamilyGame>()->Tableaux()[0]->mPosX, 5);
+}
+
+// The face-up group `moving` (its first card dragged) from column 2, onto column 1 or
+// foundation 1 holding `onPile`.
+struct DropCase {
+  const char* game;
+  bool onFoundation;
+  const char* onPile;
+  const char* moving;
+  bool taken;
+};
+const DropCase kDrops[] = {
+    {"Yukon", false, "8H", "7S", true},
+    {"Yukon", false, "8H", "7S 2H JD", true},
+    {"Yukon", false, "8S", "7S", false},
+    {"Yukon", false, "9H", "7S", false},
+    {"Yukon", false, "AH", "KS", false},
+    {"Yukon", false, "", "KS 2H JD", true},
+    {"Yukon", false, "", "QS", false},
+    {"Russian Solitaire", false, "7H", "6H", true},
+    {"Russian Solitaire", false, "10C", "9C 2H JD", true},
+    {"Russian Solitaire", false, "7D", "6H", false},
+    {"Russian Solitaire", false, "7S", "6H", false},
+    {"Russian Solitaire", false, "AH", "KH", false},
+    {"Russian Solitaire", false, "", "KH", true},
+    {"Russian Solitaire", false, "", "QH 3C", false},
+    {"Russian Revolver", false, "7H", "6H 9S", true},
+    {"Russian Revolver", false, "7D", "6H", false},
+    {"Russian Revolver", false, "", "KD 5C", true},
+    {"Yukon", true, "", "AS", true},
+    {"Yukon", true, "", "2S", false},
+    {"Yukon", true, "AS", "2S", true},
+    {"Yukon", true, "AS", "2H", false},
+    {"Yukon", true, "AS", "2S 9D", false},
+    {"Russian Solitaire", true, "AD", "2D", true},
+    {"Russian Revolver", true, "", "AC", true},
+    {"Russian Revolver", true, "AC", "2C 3C", false},
+};
+
+TEST(YukonDropTest, EachGameTakesWhatItsRulesAllow) {
+  for (const DropCase& d : kDrops) {
+    SCOPED_TRACE(std::string(d.game) + (d.onFoundation ? " foundation " : " column ") + d.onPile + " <- " + d.moving);
+    TableHarness h(800, 600);
+    ASSERT_TRUE(h.NewGame(QString::fromUtf8(d.game), kDeal));
+    auto* game = h.Game<YukonFamilyGame>();
+    StackClass* target = d.onFoundation ? game->foundation1 : game->tableau1;
+    arrange::Cards({{target, d.onPile}, {game->tableau2, QStringLiteral("[4D] ") + d.moving}}, game->tableau6);
+    const int score = game->mScore->GetScore();
+    CardClass* moving = game->tableau2->mBottomCard->mNextCard;
+    const int group = static_cast<int>(QString(d.moving).split(' ').size());
+    h.DragCard(moving, target);
+    EXPECT_EQ(moving->GetStack(), d.taken ? target : game->tableau2);
+    EXPECT_EQ(Count(game->tableau2), d.taken ? 1 : 1 + group);
+    EXPECT_EQ(game->tableau2->mBottomCard->mFace, d.taken ? kFaceUp : kFaceDown);  // turned up by itself
+    EXPECT_EQ(game->mMoves->GetMoves(), d.taken ? 1 : 0);
+    EXPECT_EQ(game->mUndo.size(), d.taken ? 1u : 0u);
+    const int points = d.game[0] == 'Y' ? 4 : d.game[8] == 'S' ? 5 : 3;
+    EXPECT_EQ(game->mScore->GetScore() - score, d.taken && d.onFoundation ? points : 0);
+    if (d.taken) {
+      h.Table().GameUndo();
+      EXPECT_EQ(TableHarness::PileText(game->tableau2), QStringLiteral("[4D] ") + d.moving);
+    }
+  }
+}
+
+TEST_P(YukonFamilyTest, APressOnAFaceDownTopCardTurnsItInTheRussianTwoOnly) {
+  arrange::Cards({{Column(1), "[5C]"}, {Column(2), "[7D] [8D]"}}, Column(c.columns));
+  h.Click(h.PointOnCard(Column(2)->mBottomCard));  // covered: never
+  EXPECT_EQ(Column(2)->mBottomCard->mFace, kFaceDown);
+  h.Click(h.PointOnPile(Column(1)));
+  EXPECT_EQ(Column(1)->mTopCard->mFace, Revolver() ? kFaceDown : kFaceUp);
+  EXPECT_EQ(game->mMoves->GetMoves(), 0);
+  EXPECT_TRUE(game->mUndo.empty());
+}
+
+TEST_P(YukonFamilyTest, DoubleClickAndAutoPlaySendTopCardsUp) {
+  arrange::Cards({{Column(1), "5C 9D"}, {Column(2), "[3S] 2S AS"}, {Column(3), "KD AH"}, {Column(5), "QC AD"}},
+                 Column(c.columns));
+  const int score = game->mScore->GetScore();
+
+  // Anywhere on a column, even a face-down card: that column's top card goes.
+  h.DoubleClick(h.PointOnCard(Column(2)->mBottomCard));
+  EXPECT_EQ(TableHarness::PileText(Foundation(1)), "AS");
+  EXPECT_EQ(game->mUndo.size(), 1u);
+  h.DoubleClick(h.PointOnPile(Column(1)));
+  h.DoubleClick(h.PointOnPile(Foundation(1)));
+  EXPECT_EQ(game->mUndo.size(), 1u);
+  EXPECT_EQ(game->mMoves->GetMoves(), 1);
+
+  const QString before = h.TableText();
+  h.Table().GameAutoPlay();
+  EXPECT_EQ(TableHarness::PileText(Foundation(1)), "AS 2S 3S");  // the 3 turned up by itself
+  EXPECT_EQ(TableHarness::PileText(Foundation(2)), "AH");
+  EXPECT_EQ(TableHarness::PileText(Foundation(3)), "AD");
+  EXPECT_EQ(game->mMoves->GetMoves(), 5);
+  EXPECT_EQ(game->mScore->GetScore() - score, 5 * c.points);
+  EXPECT_EQ(game->mUndo.size(), 2u);
+  h.Table().GameAutoPlay();
+  EXPECT_EQ(game->mUndo.size(), 2u);
+  EXPECT_TRUE(game->mTimer->IsRunning());
+  h.Table().GameUndo();
+  EXPECT_EQ(h.TableText(), before);
+}
+
+TEST_P(YukonFamilyTest, ASavedGameComesBackAsItWasLeft) {
+  QTemporaryDir prefs;
+  QString dealt, position;
+  int moves = 0, extra = 0;
+  {
+    TableHarness first(800, 600, prefs.path());
+    first.Prefs().SetSaveGames(0);  // always save
+    ASSERT_TRUE(first.NewGame(c.name, kDeal));
+    auto* g = first.Game<YukonFamilyGame>();
+    if (auto* revolver = first.Game<RussianRevolverClass>()) first.Click(first.PointOnPile(revolver->stock));
+    dealt = first.TableText();
+    arrange::Cards({{g->tableau1, "10S"}, {g->tableau2, "[4D] " + Group()}}, g->tableau5);
+    first.DragCard(g->tableau2->mBottomCard->mNextCard, g->tableau1);
+    ASSERT_EQ(Count(g->tableau1), 3);
+    position = first.TableText();
+    moves = g->mMoves->GetMoves();
+    extra = g->mExtraData;
+    first.NewGame(c.name == QStringLiteral("Yukon") ? QStringLiteral("Russian Solitaire") : QStringLiteral("Yukon"), 1);
+  }
+  TableHarness second(800, 600, prefs.path());
+  ASSERT_TRUE(second.NewGame(c.name, 99));
+  auto* g = second.Game<YukonFamilyGame>();
+  EXPECT_EQ(g->mGameNumber, kDeal);
+  EXPECT_EQ(second.TableText(), position);
+  EXPECT_EQ(g->mMoves->GetMoves(), moves);
+  EXPECT_EQ(g->mExtraData, extra);
+  second.Table().GameUndo();
+  EXPECT_EQ(TableHarness::PileText(g->tableau2), "[4D] " + Group());
+}
+
+TEST_P(YukonFamilyTest, TheLastCardUpWinsOnce) {
+  arrange::Cards({{Foundation(1), arrange::UpFromAce('C')},
+                  {Foundation(2), arrange::UpFromAce('D')},
+                  {Foundation(3), arrange::UpFromAce('H')},
+                  {Foundation(4), arrange::UpFromAce('S', 12)},
+                  {Column(2), "KS"}},
+                 nullptr);
+  // One game wins by a drag, one by a double click, one by automatic play.
+  if (c.id[0] == 'Y')
+    h.DragCard(Column(2)->mTopCard, Foundation(4));
+  else if (!Revolver())
+    h.DoubleClick(h.PointOnPile(Column(2)));
+  else
+    h.Table().GameAutoPlay();
+  EXPECT_TRUE(game->mWon);
+  EXPECT_EQ(Count(Foundation(4)), 13);
+  EXPECT_EQ(h.DialogMessages(), QStringList{QStringLiteral("You won ") + c.name + QStringLiteral("!")});
+  h.DoubleClick(h.PointOnPile(Column(2)));
+  h.Table().GameAutoPlay();
+  ASSERT_TRUE(h.NewGame(c.name, 0));
+  const StatClass stats = h.Database().GetStats(c.name);
+  EXPECT_EQ(stats.mWins, 1);
+  EXPECT_EQ(stats.mTotal, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, YukonFamilyTest, ::testing::ValuesIn(kGames),
+                         [](const auto& info) { return std::string(info.param.id); });
+
+}  // namespace
