@@ -311,6 +311,22 @@ TEST_F(GameFinderWindowTest, ValueFormats) {
   EXPECT_EQ(GameFinderWindow::GroupedNumber(999), "999");
 }
 
+TEST_F(GameFinderWindowTest, ListRowsAreStripedByIndex) {
+  GameFinderWindow* f = Open(1);
+  f->SelectGame(QStringLiteral("Agnes Sorel"));
+  const QColor white(255, 255, 255), grey(242, 242, 242);
+  for (QAbstractItemView* list : {static_cast<QAbstractItemView*>(f->GamesListBox),
+                                  static_cast<QAbstractItemView*>(f->StatisticsListBox)}) {
+    const QImage image = list->viewport()->grab().toImage();
+    const int top = list->indexAt(QPoint(1, 1)).row();
+    for (int row = top + 1; row < top + 6; ++row) {  // the selected top row aside
+      const QRect r = list->visualRect(list->model()->index(row, list->model()->columnCount() - 1));
+      EXPECT_EQ(QColor(image.pixel(image.width() - 4, r.center().y())).name(), (row % 2 ? grey : white).name())
+          << list->objectName().toStdString() << " row " << row;
+    }
+  }
+}
+
 TEST_F(GameFinderWindowTest, ResetAsksFirstAndClearsOnlyWhenConfirmed) {
   StatClass s;
   s.mTotal = 3;
