@@ -52,25 +52,27 @@ TEST_F(PyramidTest, DealsTheTriangleAndTheStock) {
 }
 
 TEST_F(PyramidTest, LaysTheTriangleOutFromTheCardSizeAndTableWidth) {
-  const struct {
-    int size, width;
-    const char* pile;
-    int x, y;
-  } cases[] = {
-      // 56 x 76 cards on 700 pixels: a left margin of 98.
-      {2, 700, "t1", 322, 5},     {2, 700, "t2", 294, 43},    {2, 700, "t3", 350, 43},  {2, 700, "t16", 182, 195},
-      {2, 700, "t22", 154, 233},  {2, 700, "t28", 490, 233},  {2, 700, "stock", 546, 5}, {2, 700, "w1", 490, 5},
-      {2, 700, "w2", 434, 5},     {2, 700, "discard", 98, 5},
-      // 71 x 96 cards: a margin of 30.5 and half cards of 35.5 drop their fractions.
-      {3, 700, "discard", 30, 5}, {3, 700, "t2", 278, 53},   {3, 700, "t16", 136, 245}, {3, 700, "t28", 527, 293},
-      // Narrow tables: never left of 5.
-      {2, 514, "discard", 5, 5},  {2, 516, "discard", 6, 5}, {2, 300, "discard", 5, 5}, {2, 300, "stock", 453, 5}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.pile) + " at size " + std::to_string(c.size) + ", width " + std::to_string(c.width));
-    h.Table().Event_Resize(c.width, 500);
-    h.Table().ChangeCardSize(c.size);
-    EXPECT_EQ(Corner(P(QString::fromLatin1(c.pile))), QPoint(c.x, c.y));
-  }
+  ExpectLayout({// 56 x 76 cards on 700 pixels: a left margin of 98.
+                {2, 700, "t1", 322, 5},
+                {2, 700, "t2", 294, 43},
+                {2, 700, "t3", 350, 43},
+                {2, 700, "t16", 182, 195},
+                {2, 700, "t22", 154, 233},
+                {2, 700, "t28", 490, 233},
+                {2, 700, "stock", 546, 5},
+                {2, 700, "w1", 490, 5},
+                {2, 700, "w2", 434, 5},
+                {2, 700, "discard", 98, 5},
+                // 71 x 96 cards: a margin of 30.5 and half cards of 35.5 drop their fractions.
+                {3, 700, "discard", 30, 5},
+                {3, 700, "t2", 278, 53},
+                {3, 700, "t16", 136, 245},
+                {3, 700, "t28", 527, 293},
+                // Narrow tables: never left of 5.
+                {2, 514, "discard", 5, 5},
+                {2, 516, "discard", 6, 5},
+                {2, 300, "discard", 5, 5},
+                {2, 300, "stock", 453, 5}});
 }
 
 TEST_F(PyramidTest, TheStockDealsOnceOntoTwoWastePiles) {
@@ -154,12 +156,8 @@ TEST_F(PyramidTest, AFreeKingLeavesAtAPressAnyOtherFreeCardIsPickedUp) {
 }
 
 TEST_F(PyramidTest, FreeCardsTotallingThirteenLeaveAsAPair) {
-  const struct {
-    const char* arrange;
-    const char* from;
-    const char* to;
-    bool paired;
-  } cases[] = {{"", "t22", "t23", true},  // JH onto 2H
+  ExpectPairs(1, 10,
+              {{"", "t22", "t23", true},  // JH onto 2H
                {"", "t23", "t22", true},
                {"", "t24", "t25", false},  // 9H and 3C make 12
                {"t3= t4= t5= t1=QS t2=AC", "t2", "t1", false},  // onto the card it lay over
@@ -174,43 +172,14 @@ TEST_F(PyramidTest, FreeCardsTotallingThirteenLeaveAsAPair) {
                {"w2=8C 5H", "w2", "w2", true},  // meets the card it lay on
                {"w1=5H", "w1", "w1", false},
                {"", "t22", "stock", false},
-               {"discard=2S", "t22", "discard", false}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.arrange) + ": " + c.from + " onto " + c.to);
-    Deal(1);
-    Arrange(c.arrange);
-    CardClass* moving = P(QString::fromLatin1(c.from))->mTopCard;
-    const QString before = h.TableText();
-    const int discarded = Count(game->discard);
-    DragOnto(c.from, c.to);
-    if (c.paired) {
-      ASSERT_EQ(Count(game->discard), discarded + 2);
-      EXPECT_EQ(TableHarness::Cards(game->discard)[static_cast<size_t>(discarded)], moving);  // partner on top
-      EXPECT_EQ(Moves(), 1);
-      EXPECT_EQ(Score(), -42);
-      EXPECT_EQ(game->mUndo.size(), 1u);
-      h.Table().GameUndo();
-      EXPECT_EQ(Score(), -52);
-    } else {
-      EXPECT_TRUE(game->mUndo.empty());
-    }
-    EXPECT_EQ(h.TableText(), before);
-  }
+               {"discard=2S", "t22", "discard", false}});
 }
 
+// A pile that refuses the card passes it on to the pile overlapped next.
 TEST_F(PyramidTest, AReleaseOverTwoPilesTriesTheLargerOverlapFirstThenTheOther) {
-  const struct {
-    const char* arrange;
-    const char* partner;
-  } cases[] = {{"t22=QS t23=8C w1=5C", "8C"}, {"t22=8C t23=QS w1=5C", "8C"}, {"t22=8C t23=8D w1=5C", "8C"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.arrange);
-    Deal(1);
-    Arrange(c.arrange);
-    const int third = h.Table().GetCardWidth() / 3;
-    DropAt(game->wastepile1->mTopCard, Corner(game->Tableau(22)) + QPoint(third, 0));
-    EXPECT_EQ(Text(game->discard), QStringLiteral("5C ") + QString::fromLatin1(c.partner));
-  }
+  ExpectOverlapDrops(1, {{"t22=QS t23=8C w1=5C", "w1", "t22", "5C 8C"},
+                         {"t22=8C t23=QS w1=5C", "w1", "t22", "5C 8C"},
+                         {"t22=8C t23=8D w1=5C", "w1", "t22", "5C 8C"}});
 }
 
 TEST_F(PyramidTest, WithClickLockAClickPicksACardUpAndAClickOnItsPartnerPairsThem) {
@@ -279,31 +248,6 @@ TEST_F(PyramidTest, NothingIsPlayedAutomaticallyOrByDoubleClick) {
   EXPECT_EQ(h.TableText(), before);
 }
 
-TEST_F(PyramidTest, TheLastRemovalWinsOnce) {
-  const struct {
-    const char* arrange;
-    const char* from;
-    const char* to;  // empty: a press on `from`
-  } cases[] = {{"t28=9S w1=4C", "w1", "t28"}, {"t28= w2=KD", "w2", ""}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.arrange);
-    Deal(1);
-    Arrange(c.arrange);
-    StackClass* from = P(QString::fromLatin1(c.from));
-    StackClass* to = P(QString::fromLatin1(c.to));
-    PutAllBut(game->discard, {from, to});
-    ASSERT_EQ(Count(game->discard), to ? 50 : 51);
-    const int wins = Wins();
-    if (to)
-      h.DragCard(from->mTopCard, to);
-    else
-      h.Click(h.PointOnPile(from));
-    EXPECT_TRUE(game->mWon);
-    EXPECT_EQ(Wins(), wins + 1);
-    EXPECT_EQ(h.DialogMessages().last(), "You won Pyramid!");
-    h.Click(h.PointOnPile(game->discard));
-    EXPECT_EQ(Wins(), wins + 1);
-  }
-}
+TEST_F(PyramidTest, TheLastRemovalWinsOnce) { ExpectWinsOnce(1, {{"t28=9S w1=4C", "w1", "t28"}, {"t28= w2=KD", "w2", ""}}); }
 
 }  // namespace

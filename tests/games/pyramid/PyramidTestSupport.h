@@ -4,7 +4,9 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <set>
+#include <string>
 
 #include "cards/CardClass.h"
 #include "cards/DeckClass.h"
@@ -139,6 +141,99 @@ class ThirteensTest : public GameTest<Game> {
     DropAt(P(QString::fromLatin1(from))->mTopCard, Corner(P(QString::fromLatin1(to))));
   }
   static QPoint Corner(const StackClass* pile) { return QPoint(pile->mPosX, pile->mPosY); }
+
+  // --- Procedures both games are tested by, each over a table of cases.
+  struct Placed {
+    int size, width;
+    const char* pile;
+    int x, y;
+  };
+  void ExpectLayout(std::initializer_list<Placed> cases) {
+    for (const Placed& c : cases) {
+      SCOPED_TRACE(std::string(c.pile) + " at size " + std::to_string(c.size) + ", width " + std::to_string(c.width));
+      h.Table().Event_Resize(c.width, 500);
+      h.Table().ChangeCardSize(c.size);
+      EXPECT_EQ(Corner(P(QString::fromLatin1(c.pile))), QPoint(c.x, c.y));
+    }
+  }
+  // A pair is one move and one snapshot, earns `pairScore` points, and lays the dragged
+  // card on the discard pile first; undo puts both back. A refused drop leaves no trace.
+  struct Drop {
+    const char* arrange;
+    const char* from;
+    const char* to;
+    bool paired;
+  };
+  void ExpectPairs(int deal, int pairScore, std::initializer_list<Drop> cases) {
+    for (const Drop& c : cases) {
+      SCOPED_TRACE(std::string(c.arrange) + ": " + c.from + " onto " + c.to);
+      this->Deal(deal);
+      Arrange(c.arrange);
+      CardClass* moving = P(QString::fromLatin1(c.from))->mTopCard;
+      const QString before = h.TableText();
+      const int discarded = Count(game->discard);
+      const int score = this->Score();
+      DragOnto(c.from, c.to);
+      if (c.paired) {
+        ASSERT_EQ(Count(game->discard), discarded + 2);
+        EXPECT_EQ(TableHarness::Cards(game->discard)[static_cast<size_t>(discarded)], moving);
+        EXPECT_EQ(this->Moves(), 1);
+        EXPECT_EQ(this->Score(), score + pairScore);
+        EXPECT_EQ(game->mUndo.size(), 1u);
+        h.Table().GameUndo();
+        EXPECT_EQ(this->Score(), score);
+      } else {
+        EXPECT_TRUE(game->mUndo.empty());
+      }
+      EXPECT_EQ(h.TableText(), before);
+    }
+  }
+  // The card of `from` released two thirds over `over` and one third over the pile to its
+  // right; `discarded` is what the discard pile then holds.
+  struct Overlap {
+    const char* arrange;
+    const char* from;
+    const char* over;
+    const char* discarded;
+  };
+  void ExpectOverlapDrops(int deal, std::initializer_list<Overlap> cases) {
+    for (const Overlap& c : cases) {
+      SCOPED_TRACE(c.arrange);
+      this->Deal(deal);
+      Arrange(c.arrange);
+      const int third = h.Table().GetCardWidth() / 3;
+      DropAt(P(QString::fromLatin1(c.from))->mTopCard, Corner(P(QString::fromLatin1(c.over))) + QPoint(third, 0));
+      EXPECT_EQ(Text(game->discard), QString::fromLatin1(c.discarded));
+    }
+  }
+  // Every other card discarded, the last removal (a drag of `from` onto `to`, or a press
+  // on `from` when `to` is empty) wins, and the win is counted once.
+  struct LastRemoval {
+    const char* arrange;
+    const char* from;
+    const char* to;
+  };
+  void ExpectWinsOnce(int deal, std::initializer_list<LastRemoval> cases) {
+    for (const LastRemoval& c : cases) {
+      SCOPED_TRACE(c.arrange);
+      this->Deal(deal);
+      Arrange(c.arrange);
+      StackClass* from = P(QString::fromLatin1(c.from));
+      StackClass* to = P(QString::fromLatin1(c.to));
+      this->PutAllBut(game->discard, {from, to});
+      ASSERT_EQ(Count(game->discard), to ? 50 : 51);
+      const int wins = this->Wins();
+      if (to)
+        DragOnto(c.from, c.to);
+      else
+        h.Click(h.PointOnPile(from));
+      EXPECT_TRUE(game->mWon);
+      EXPECT_EQ(this->Wins(), wins + 1);
+      EXPECT_EQ(h.DialogMessages().last(), QStringLiteral("You won ") + this->mName + QStringLiteral("!"));
+      h.Click(h.PointOnPile(game->stock));
+      EXPECT_EQ(this->Wins(), wins + 1);
+    }
+  }
 };
 
 }  // namespace pyramid_test

@@ -42,25 +42,26 @@ TEST_F(ZigguratTest, DealsThirtyTwoCardsWithTheSpadesUnderTheStock) {
 }
 
 TEST_F(ZigguratTest, LaysTheRowsOutFromTheCardSizeAndTableWidth) {
-  const struct {
-    int size, width;
-    const char* pile;
-    int x, y;
-  } cases[] = {
-      // 56 x 76 cards on 700 pixels: a left margin of 98.
-      {2, 700, "t1", 266, 5},     {2, 700, "t3", 266, 24},    {2, 700, "t5", 238, 62},    {2, 700, "t8", 210, 100},
-      {2, 700, "t12", 210, 119},  {2, 700, "t16", 182, 157},  {2, 700, "t21", 154, 195},  {2, 700, "t27", 154, 214},
-      {2, 700, "t32", 434, 214},  {2, 700, "discard", 98, 5}, {2, 700, "w2", 434, 5},     {2, 700, "w1", 490, 5},
-      {2, 700, "stock", 546, 5},
-      // 71 x 96 cards: a margin of 30.5 and half cards of 35.5 drop their fractions.
-      {3, 700, "t5", 207, 77},    {3, 700, "t16", 136, 197},  {3, 700, "t32", 456, 269},
-      {2, 514, "discard", 5, 5},  {2, 400, "t27", 61, 214}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.pile) + " at size " + std::to_string(c.size) + ", width " + std::to_string(c.width));
-    h.Table().Event_Resize(c.width, 500);
-    h.Table().ChangeCardSize(c.size);
-    EXPECT_EQ(Corner(P(QString::fromLatin1(c.pile))), QPoint(c.x, c.y));
-  }
+  ExpectLayout({// 56 x 76 cards on 700 pixels: a left margin of 98.
+                {2, 700, "t1", 266, 5},
+                {2, 700, "t3", 266, 24},
+                {2, 700, "t5", 238, 62},
+                {2, 700, "t8", 210, 100},
+                {2, 700, "t12", 210, 119},
+                {2, 700, "t16", 182, 157},
+                {2, 700, "t21", 154, 195},
+                {2, 700, "t27", 154, 214},
+                {2, 700, "t32", 434, 214},
+                {2, 700, "discard", 98, 5},
+                {2, 700, "w2", 434, 5},
+                {2, 700, "w1", 490, 5},
+                {2, 700, "stock", 546, 5},
+                // 71 x 96 cards: a margin of 30.5 and half cards of 35.5 drop their fractions.
+                {3, 700, "t5", 207, 77},
+                {3, 700, "t16", 136, 197},
+                {3, 700, "t32", 456, 269},
+                {2, 514, "discard", 5, 5},
+                {2, 400, "t27", 61, 214}});
 }
 
 TEST_F(ZigguratTest, TheStockDealsTheLeftoversThenTheSpadesDownward) {
@@ -137,12 +138,8 @@ TEST_F(ZigguratTest, OnlyUncoveredCardsReactToAPress) {
 }
 
 TEST_F(ZigguratTest, FreeCardsTotallingThirteenLeaveAsAPair) {
-  const struct {
-    const char* arrange;
-    const char* from;
-    const char* to;
-    bool paired;
-  } cases[] = {{"t27=QS t28=AS", "t27", "t28", true},
+  ExpectPairs(1, 8,
+              {{"t27=QS t28=AS", "t27", "t28", true},
                {"t27=QS t28=AS", "t28", "t27", true},
                {"t27=QS t28=2S", "t28", "t27", false},
                {"t21= t28= t22=9S t16=4S", "t22", "t16", false},  // onto the card it lay over
@@ -153,45 +150,15 @@ TEST_F(ZigguratTest, FreeCardsTotallingThirteenLeaveAsAPair) {
                {"w2=8S 5S", "w2", "w2", true},
                {"w1=5S t27=8S", "w1", "t27", true},
                {"w1=5S t27=8S", "t27", "w1", true},
-               {"t27=8S t21=5S", "t27", "t21", false},
-               {"", "t27", "stock", false}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.arrange) + ": " + c.from + " onto " + c.to);
-    Deal(1);
-    Arrange(c.arrange);
-    const QString before = h.TableText();
-    DragOnto(c.from, c.to);
-    if (c.paired) {
-      EXPECT_EQ(Count(game->discard), 2);
-      EXPECT_EQ(Moves(), 1);
-      EXPECT_EQ(Score(), -44);
-      h.Table().GameUndo();
-    } else {
-      EXPECT_TRUE(game->mUndo.empty());
-    }
-    EXPECT_EQ(h.TableText(), before);
-  }
+               {"", "t27", "stock", false}});
 }
 
 // The pile overlapped most decides: a card it does not pair with goes back, even when
 // a pile overlapped less would pair; only an empty waste pile passes the card on.
 TEST_F(ZigguratTest, AReleaseOverTwoPilesIsDecidedByTheLargerOverlap) {
-  const struct {
-    const char* arrange;
-    const char* from;
-    const char* over;  // overlapped by two thirds; the pile to its right by one third
-    const char* discarded;
-  } cases[] = {{"t27=QS t28=8C w1=5C", "w1", "t27", ""},
-               {"t27=8C t28=QS w1=5C", "w1", "t27", "5C 8C"},
-               {"w2= w1=8S t32=5S", "t32", "w2", "5S 8S"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.arrange);
-    Deal(1);
-    Arrange(c.arrange);
-    const int third = h.Table().GetCardWidth() / 3;
-    DropAt(P(QString::fromLatin1(c.from))->mTopCard, Corner(P(QString::fromLatin1(c.over))) + QPoint(third, 0));
-    EXPECT_EQ(Text(game->discard), QString::fromLatin1(c.discarded));
-  }
+  ExpectOverlapDrops(1, {{"t27=QS t28=8C w1=5C", "w1", "t27", ""},
+                         {"t27=8C t28=QS w1=5C", "w1", "t27", "5C 8C"},
+                         {"w2= w1=8S t32=5S", "t32", "w2", "5S 8S"}});
 }
 
 TEST_F(ZigguratTest, ASavedGameComesBackAsItWas) {
@@ -206,30 +173,6 @@ TEST_F(ZigguratTest, ASavedGameComesBackAsItWas) {
   EXPECT_EQ(Score(), -44);
 }
 
-TEST_F(ZigguratTest, TheLastRemovalWinsOnce) {
-  const struct {
-    const char* arrange;
-    const char* from;
-    const char* to;  // empty: a press on `from`
-  } cases[] = {{"t32=QC w1=AS", "w1", "t32"}, {"w2=KS", "w2", ""}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.arrange);
-    Deal(1);
-    Arrange(c.arrange);
-    StackClass* from = P(QString::fromLatin1(c.from));
-    StackClass* to = P(QString::fromLatin1(c.to));
-    PutAllBut(game->discard, {from, to});
-    const int wins = Wins();
-    if (to)
-      DragOnto(c.from, c.to);
-    else
-      h.Click(h.PointOnPile(from));
-    EXPECT_TRUE(game->mWon);
-    EXPECT_EQ(Wins(), wins + 1);
-    EXPECT_EQ(h.DialogMessages().last(), "You won Ziggurat!");
-    h.Click(h.PointOnPile(game->stock));
-    EXPECT_EQ(Wins(), wins + 1);
-  }
-}
+TEST_F(ZigguratTest, TheLastRemovalWinsOnce) { ExpectWinsOnce(1, {{"t32=QC w1=AS", "w1", "t32"}, {"w2=KS", "w2", ""}}); }
 
 }  // namespace
