@@ -28,6 +28,7 @@ TEST_F(PyramidTest, DealsTheTriangleAndTheStock) {
   EXPECT_EQ(game->stock->GetNumCards(kFaceDown), 24);
   EXPECT_EQ(TableHarness::CardName(game->stock->mTopCard), "[KD]");
   EXPECT_EQ(h.Window().mStockText, "24");
+  EXPECT_TRUE(h.Window().mRulesText.startsWith(QStringLiteral("<b>Object</b>")));
   EXPECT_EQ(Moves(), 0);
   const struct {
     StackClass* pile;

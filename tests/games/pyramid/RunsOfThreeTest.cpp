@@ -56,6 +56,7 @@ TEST_P(RunsOfThreeTest, DealsEveryCardFaceUpToEighteenPiles) {
             "Builder: Build 3 cards downward consecutively, regardless of suit or color.");
   EXPECT_TRUE(game->builder->IsEmpty() && game->discard->IsEmpty());
   EXPECT_EQ(h.Table().mDeck->DrawCard(), nullptr);  // the whole deck is dealt
+  EXPECT_TRUE(h.Window().mRulesText.startsWith(QStringLiteral("<b>Object</b>")));
 
   const QString first = h.TableText();
   Deal(1);

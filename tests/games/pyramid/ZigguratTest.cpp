@@ -31,6 +31,7 @@ TEST_F(ZigguratTest, DealsThirtyTwoCardsWithTheSpadesUnderTheStock) {
   EXPECT_EQ(Text(game->stock),
             "[AS] [2S] [3S] [4S] [5S] [6S] [7S] [8S] [9S] [10S] [JS] [QS] [KS] [5H] [6C] [5C] [6H] [JC] [7C] [KD]");
   EXPECT_EQ(h.Window().mStockText, "20");
+  EXPECT_TRUE(h.Window().mRulesText.startsWith(QStringLiteral("<b>Object</b>")));
   EXPECT_EQ(Moves(), 0);
   EXPECT_EQ(game->stock->mStackID, 32);
   EXPECT_EQ(PlaceholderKind(game->stock), 17);
