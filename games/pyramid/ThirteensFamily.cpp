@@ -95,8 +95,6 @@ int ThirteensGame::TableauIndex(const StackClass* pile) const {
   return it == mTableau.end() ? -1 : static_cast<int>(it - mTableau.begin());
 }
 
-bool ThirteensGame::IsTableau(const StackClass* pile) const { return TableauIndex(pile) >= 0; }
-
 bool ThirteensGame::IsUncovered(const StackClass* pile) const {
   const int index = TableauIndex(pile);
   if (index < 0 || pile->IsEmpty()) return false;

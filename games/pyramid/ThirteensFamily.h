@@ -80,7 +80,6 @@ class ThirteensGame : public GameClass {
     double y;
     std::vector<int> covering;  // 0-based tableau indices
   };
-  bool IsTableau(const StackClass* pile) const;
   int TableauIndex(const StackClass* pile) const;
   bool IsDropCandidate(const StackClass* pile) const;
 
