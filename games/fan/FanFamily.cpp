@@ -8,10 +8,10 @@
 #include "cards/Layout.h"
 #include "cards/StackClass.h"
 #include "engine/TableClass.h"
-#include "games/common/AutoPlay.h"
 #include "games/common/Dealing.h"
 #include "games/common/FoundationMoves.h"
 #include "games/common/Foundations.h"
+#include "games/common/FreeCells.h"
 #include "games/common/Piles.h"
 #include "games/common/Redeals.h"
 #include "games/common/Rules.h"
@@ -188,20 +188,12 @@ bool FanFamilyGame::CheckCardForAutoPlay(CardClass* card) {
 }
 
 void FanFamilyGame::AutoPlay() {
-  play::RunAutoPlayPasses(*this, [this] {
-    std::vector<CardClass*> tops;
-    tops.reserve(mFans.size());
-    for (StackClass* fan : mFans) tops.push_back(fan->mTopCard);
-    return tops;
-  });
-  Start();
-  CheckForWin();
+  freecells::AutoPlayInPasses(*this, mFans, [this](CardClass* card) { return CheckCardForAutoPlay(card); });
 }
 
+// The first fan under the point offers its top card, wherever the click fell on it.
 void FanFamilyGame::MouseDoubleClick(int x, int y) {
-  StackClass* fan = play::PileAt(mFans, x, y);
-  play::OfferCardForAutoPlay(*this, fan ? fan->mTopCard : nullptr);
-  CheckForWin();
+  freecells::DoubleClickFirstHit(*this, mFans, x, y, [this](CardClass* card) { return CheckCardForAutoPlay(card); });
 }
 
 void FanFamilyGame::CheckForWin() {

@@ -5,10 +5,10 @@
 #include "cards/Layout.h"
 #include "cards/StackClass.h"
 #include "engine/TableClass.h"
-#include "games/common/AutoPlay.h"
 #include "games/common/Dealing.h"
 #include "games/common/FoundationMoves.h"
 #include "games/common/Foundations.h"
+#include "games/common/FreeCells.h"
 #include "games/common/Piles.h"
 #include "games/common/Rules.h"
 
@@ -138,20 +138,12 @@ bool YukonFamilyGame::CheckCardForAutoPlay(CardClass* card) {
 }
 
 void YukonFamilyGame::AutoPlay() {
-  play::RunAutoPlayPasses(*this, [this] {
-    std::vector<CardClass*> tops;
-    tops.reserve(mTableau.size());
-    for (StackClass* column : mTableau) tops.push_back(column->mTopCard);
-    return tops;
-  });
-  Start();
-  CheckForWin();
+  freecells::AutoPlayInPasses(*this, mTableau, [this](CardClass* card) { return CheckCardForAutoPlay(card); });
 }
 
+// The first column under the point offers its top card, wherever the click fell on it.
 void YukonFamilyGame::MouseDoubleClick(int x, int y) {
-  StackClass* column = play::PileAt(mTableau, x, y);
-  play::OfferCardForAutoPlay(*this, column ? column->mTopCard : nullptr);
-  CheckForWin();
+  freecells::DoubleClickFirstHit(*this, mTableau, x, y, [this](CardClass* card) { return CheckCardForAutoPlay(card); });
 }
 
 void YukonFamilyGame::CheckForWin() {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QTemporaryDir>
+#include <functional>
 #include <QStringList>
 #include <set>
 #include <utility>
@@ -12,6 +14,7 @@
 #include "cards/PlaceholderClass.h"
 #include "cards/StackClass.h"
 #include "engine/TableClass.h"
+#include "storage/Stat.h"
 #include "tests/harness/TableHarness.h"
 
 // Positions for the fan and Yukon tests that a deal cannot reach quickly.
@@ -74,5 +77,78 @@ inline QString UpFromAce(QChar suit, int last = 13) {
 
 inline int PlaceholderKind(const StackClass* pile) { return pile->mPlaceholder ? pile->mPlaceholder->mPlaceholder : -1; }
 inline int Count(const StackClass* pile) { return pile->GetNumCards(kAllFaces); }
+
+// One drop rule case: the lowest face-up card of `origin`, with the cards on it, dragged
+// onto `target`. Taken, it is one move (scoring `points` on a foundation) that one undo
+// takes back (`whenTaken` looks at the position before that); refused, nothing changes.
+inline void ExpectDrop(TableHarness& h, StackClass* origin, StackClass* target, bool taken, int points,
+                       bool onFoundation, const std::function<void()>& whenTaken = {}) {
+  GameClass* game = h.Game();
+  const QString before = h.TableText();
+  const int score = game->mScore->GetScore();
+  CardClass* moving = origin->mTopCard;
+  for (CardClass* c = origin->mBottomCard; c; c = c->mNextCard)
+    if (c->mFace == kFaceUp) {
+      moving = c;
+      break;
+    }
+  h.DragCard(moving, target);
+  EXPECT_EQ(moving->GetStack(), taken ? target : origin);
+  EXPECT_EQ(game->mMoves->GetMoves(), taken ? 1 : 0);
+  EXPECT_EQ(game->mUndo.size(), taken ? 1u : 0u);
+  EXPECT_EQ(game->mScore->GetScore() - score, taken && onFoundation ? points : 0);
+  if (!taken) {
+    EXPECT_EQ(h.TableText(), before);
+    return;
+  }
+  if (whenTaken) whenTaken();
+  h.Table().GameUndo();
+  EXPECT_EQ(h.TableText(), before);
+  EXPECT_EQ(game->mScore->GetScore(), score);
+}
+
+// What a game left in mid-play shows when it is started again in a new session.
+struct Saved {
+  QString position;
+  int moves = 0;
+  int extra = 0;
+};
+
+// Plays `name` (deal `deal`) with `play` in a session whose games are always saved, then
+// leaves it for `other`; returns the position it was left in.
+inline Saved PlayAndLeave(const QString& prefs, const QString& name, int32_t deal, const QString& other,
+                          const std::function<void(TableHarness&)>& play) {
+  TableHarness h(800, 600, prefs);
+  h.Prefs().SetSaveGames(0);
+  Saved saved;
+  if (!h.NewGame(name, deal)) return saved;
+  play(h);
+  saved = {h.TableText(), h.Game()->mMoves->GetMoves(), h.Game()->mExtraData};
+  h.NewGame(other, 1);
+  return saved;
+}
+
+// Starting the game again with another deal number brings the saved game back.
+inline void ExpectResumed(TableHarness& h, const QString& name, int32_t deal, const Saved& saved) {
+  ASSERT_TRUE(h.NewGame(name, deal + 1));
+  EXPECT_EQ(h.Game()->mGameNumber, deal);
+  EXPECT_EQ(h.TableText(), saved.position);
+  EXPECT_EQ(h.Game()->mMoves->GetMoves(), saved.moves);
+  EXPECT_EQ(h.Game()->mExtraData, saved.extra);
+}
+
+// The game has just been won: congratulated once, deaf to further clicks at `p` and to
+// automatic play, and counted as one game won in its statistics.
+inline void ExpectWonOnce(TableHarness& h, const QString& name, QPoint p) {
+  EXPECT_TRUE(h.Game()->mWon);
+  EXPECT_EQ(h.DialogMessages(), QStringList{QStringLiteral("You won ") + name + QStringLiteral("!")});
+  h.DoubleClick(p);
+  h.Table().GameAutoPlay();
+  EXPECT_EQ(h.DialogMessages().size(), 1);
+  ASSERT_TRUE(h.NewGame(name, 0));
+  const StatClass stats = h.Database().GetStats(name);
+  EXPECT_EQ(stats.mWins, 1);
+  EXPECT_EQ(stats.mTotal, 1);
+}
 
 }  // namespace arrange

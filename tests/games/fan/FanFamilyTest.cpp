@@ -64,7 +64,9 @@ TEST_P(FanFamilyTest, DealsFansOfThreeFaceUpCards) {
   }
   for (StackClass* f : game->Foundations()) {
     aces += Count(f);
-    if (!f->IsEmpty()) EXPECT_EQ(f->mTopCard->mRank, 1);
+    if (!f->IsEmpty()) {
+      EXPECT_EQ(f->mTopCard->mRank, 1);
+    }
   }
   if (c.foundations == 4) {
     EXPECT_EQ(onFans, 52);
@@ -169,19 +171,8 @@ TEST(FanDropTest, EachGameTakesWhatItsRulesAllow) {
     auto* game = h.Game<FanFamilyGame>();
     StackClass* target = d.onFoundation ? game->foundation1 : game->fan1;
     arrange::Cards({{target, d.onPile}, {game->fan2, d.moving}}, game->fan18);
-    const int score = game->mScore->GetScore();
-    CardClass* moving = game->fan2->mTopCard;
-    h.DragCard(moving, target);
-    EXPECT_EQ(moving->GetStack(), d.taken ? target : game->fan2);
-    EXPECT_EQ(game->mMoves->GetMoves(), d.taken ? 1 : 0);
-    EXPECT_EQ(game->mUndo.size(), d.taken ? 1u : 0u);
     const int points = d.game[0] == 'L' ? 5 : d.game[0] == 'S' ? 3 : 4;
-    EXPECT_EQ(game->mScore->GetScore() - score, d.taken && d.onFoundation ? points : 0);
-    if (d.taken) {
-      h.Table().GameUndo();
-      EXPECT_EQ(TableHarness::PileText(h.Game<FanFamilyGame>()->fan2), QString::fromUtf8(d.moving));
-      EXPECT_EQ(h.Game()->mScore->GetScore(), score);
-    }
+    arrange::ExpectDrop(h, game->fan2, target, d.taken, points, d.onFoundation);
   }
 }
 
@@ -252,33 +243,21 @@ TEST_P(FanFamilyTest, DoubleClickAndAutoPlaySendTopCardsUp) {
 
 TEST_P(FanFamilyTest, ASavedGameComesBackAsItWasLeft) {
   QTemporaryDir prefs;
-  QString position;
-  int moves = 0, extra = 0;
-  {
-    TableHarness first(800, 500, prefs.path());
-    first.Prefs().SetSaveGames(0);  // always save
-    ASSERT_TRUE(first.NewGame(c.name, kDeal));
-    auto* g = first.Game<FanFamilyGame>();
-    if (StackClass* redeal = RedealPile(g)) first.Click(first.PointOnPile(redeal));
+  const QString other = c.foundations == 8 ? QStringLiteral("Scotch Patience") : QStringLiteral("Intelligence");
+  const arrange::Saved saved = arrange::PlayAndLeave(prefs.path(), c.name, kDeal, other, [](TableHarness& t) {
+    auto* g = t.Game<FanFamilyGame>();
+    if (StackClass* redeal = RedealPile(g)) t.Click(t.PointOnPile(redeal));
     arrange::Cards({{g->fan1, "7H"}, {g->fan2, "6H"}}, g->fan18);
-    first.DragCard(g->fan2->mTopCard, g->fan1);
-    ASSERT_EQ(Count(g->fan1), 2);
-    position = first.TableText();
-    moves = g->mMoves->GetMoves();
-    extra = g->mExtraData;
-    first.NewGame(c.name == QStringLiteral("Intelligence") ? QStringLiteral("Scotch Patience")
-                                                           : QStringLiteral("Intelligence"),
-                  1);
+    t.DragCard(g->fan2->mTopCard, g->fan1);
+  });
+  EXPECT_EQ(saved.moves, c.redeals ? 2 : 1);
+  TableHarness again(800, 600, prefs.path());
+  arrange::ExpectResumed(again, c.name, kDeal, saved);
+  if (c.redeals) {
+    EXPECT_EQ(PlaceholderKind(RedealPile(again.Game<FanFamilyGame>())), 17);
   }
-  TableHarness second(800, 500, prefs.path());
-  ASSERT_TRUE(second.NewGame(c.name, 99));
-  auto* g = second.Game<FanFamilyGame>();
-  EXPECT_EQ(g->mGameNumber, kDeal);
-  EXPECT_EQ(second.TableText(), position);
-  EXPECT_EQ(g->mMoves->GetMoves(), moves);
-  EXPECT_EQ(g->mExtraData, extra);
-  second.Table().GameUndo();
-  EXPECT_EQ(Count(g->Fans()[1]), 1);
+  again.Table().GameUndo();
+  EXPECT_EQ(TableHarness::PileText(again.Game<FanFamilyGame>()->fan2), "6H");
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, FanFamilyTest, ::testing::ValuesIn(kGames), CaseName);
@@ -324,15 +303,8 @@ TEST(FanWinTest, TheLastCardUpWinsOnce) {
       case WinCase::DoubleClick: h.DoubleClick(h.PointOnPile(game->fan1)); break;
       case WinCase::AutoPlay: h.Table().GameAutoPlay(); break;
     }
-    EXPECT_TRUE(game->mWon);
     EXPECT_EQ(Count(lastFoundation), 13);
-    EXPECT_EQ(h.DialogMessages(), QStringList{QStringLiteral("You won ") + name + QStringLiteral("!")});
-    h.DoubleClick(h.PointOnPile(lastFoundation));
-    h.Table().GameAutoPlay();
-    ASSERT_TRUE(h.NewGame(name, 0));
-    const StatClass stats = h.Database().GetStats(name);
-    EXPECT_EQ(stats.mWins, 1);
-    EXPECT_EQ(stats.mTotal, 1);
+    arrange::ExpectWonOnce(h, name, h.PointOnPile(lastFoundation));
   }
 }
 

@@ -106,6 +106,7 @@ TEST_F(RussianRevolverTest, TheSixthRedealIsTheLast) {
 
   h.Table().SaveGame();
   ASSERT_TRUE(h.NewGame(QStringLiteral("Russian Revolver"), 5));
+  game = h.Game<RussianRevolverClass>();
   EXPECT_EQ(h.TableText(), position);
   EXPECT_EQ(PlaceholderKind(game->stock), 18);
   h.Table().GameUndo();

@@ -92,7 +92,9 @@ TEST_P(YukonFamilyTest, CentresTheColumnsUnderTheFoundations) {
     EXPECT_EQ(Foundation(k)->mPosX, Revolver() ? left + (k - 1) * 56 : left + 28 + k * 56);
     EXPECT_EQ(Foundation(k)->mPosY, 5);
   }
-  if (Revolver()) EXPECT_EQ(h.Game<RussianRevolverClass>()->stock->mPosX, left + 5 * 56);
+  if (Revolver()) {
+    EXPECT_EQ(h.Game<RussianRevolverClass>()->stock->mPosX, left + 5 * 56);
+  }
 
   TableHarness narrow(300, 600);
   ASSERT_TRUE(narrow.NewGame(c.name, kDeal));
@@ -144,21 +146,12 @@ TEST(YukonDropTest, EachGameTakesWhatItsRulesAllow) {
     auto* game = h.Game<YukonFamilyGame>();
     StackClass* target = d.onFoundation ? game->foundation1 : game->tableau1;
     arrange::Cards({{target, d.onPile}, {game->tableau2, QStringLiteral("[4D] ") + d.moving}}, game->tableau6);
-    const int score = game->mScore->GetScore();
-    CardClass* moving = game->tableau2->mBottomCard->mNextCard;
-    const int group = static_cast<int>(QString(d.moving).split(' ').size());
-    h.DragCard(moving, target);
-    EXPECT_EQ(moving->GetStack(), d.taken ? target : game->tableau2);
-    EXPECT_EQ(Count(game->tableau2), d.taken ? 1 : 1 + group);
-    EXPECT_EQ(game->tableau2->mBottomCard->mFace, d.taken ? kFaceUp : kFaceDown);  // turned up by itself
-    EXPECT_EQ(game->mMoves->GetMoves(), d.taken ? 1 : 0);
-    EXPECT_EQ(game->mUndo.size(), d.taken ? 1u : 0u);
     const int points = d.game[0] == 'Y' ? 4 : d.game[8] == 'S' ? 5 : 3;
-    EXPECT_EQ(game->mScore->GetScore() - score, d.taken && d.onFoundation ? points : 0);
-    if (d.taken) {
-      h.Table().GameUndo();
-      EXPECT_EQ(TableHarness::PileText(game->tableau2), QStringLiteral("[4D] ") + d.moving);
-    }
+    const QString after = (QString(d.onPile) + ' ' + d.moving).trimmed();
+    arrange::ExpectDrop(h, game->tableau2, target, d.taken, points, d.onFoundation, [&] {
+      EXPECT_EQ(TableHarness::PileText(target), after);  // the whole group, in its order
+      EXPECT_EQ(TableHarness::PileText(game->tableau2), "4D");  // turned up by itself
+    });
   }
 }
 
@@ -203,32 +196,19 @@ TEST_P(YukonFamilyTest, DoubleClickAndAutoPlaySendTopCardsUp) {
 
 TEST_P(YukonFamilyTest, ASavedGameComesBackAsItWasLeft) {
   QTemporaryDir prefs;
-  QString dealt, position;
-  int moves = 0, extra = 0;
-  {
-    TableHarness first(800, 600, prefs.path());
-    first.Prefs().SetSaveGames(0);  // always save
-    ASSERT_TRUE(first.NewGame(c.name, kDeal));
-    auto* g = first.Game<YukonFamilyGame>();
-    if (auto* revolver = first.Game<RussianRevolverClass>()) first.Click(first.PointOnPile(revolver->stock));
-    dealt = first.TableText();
-    arrange::Cards({{g->tableau1, "10S"}, {g->tableau2, "[4D] " + Group()}}, g->tableau5);
-    first.DragCard(g->tableau2->mBottomCard->mNextCard, g->tableau1);
-    ASSERT_EQ(Count(g->tableau1), 3);
-    position = first.TableText();
-    moves = g->mMoves->GetMoves();
-    extra = g->mExtraData;
-    first.NewGame(c.name == QStringLiteral("Yukon") ? QStringLiteral("Russian Solitaire") : QStringLiteral("Yukon"), 1);
-  }
-  TableHarness second(800, 600, prefs.path());
-  ASSERT_TRUE(second.NewGame(c.name, 99));
-  auto* g = second.Game<YukonFamilyGame>();
-  EXPECT_EQ(g->mGameNumber, kDeal);
-  EXPECT_EQ(second.TableText(), position);
-  EXPECT_EQ(g->mMoves->GetMoves(), moves);
-  EXPECT_EQ(g->mExtraData, extra);
-  second.Table().GameUndo();
-  EXPECT_EQ(TableHarness::PileText(g->tableau2), "[4D] " + Group());
+  const QString other = Revolver() ? QStringLiteral("Yukon") : QStringLiteral("Russian Revolver");
+  const QString group = Group();
+  const arrange::Saved saved = arrange::PlayAndLeave(prefs.path(), c.name, kDeal, other, [&](TableHarness& t) {
+    auto* g = t.Game<YukonFamilyGame>();
+    if (auto* revolver = t.Game<RussianRevolverClass>()) t.Click(t.PointOnPile(revolver->stock));
+    arrange::Cards({{g->tableau1, "10S"}, {g->tableau2, "[4D] " + group}}, g->tableau5);
+    t.DragCard(g->tableau2->mBottomCard->mNextCard, g->tableau1);
+  });
+  EXPECT_EQ(saved.moves, Revolver() ? 2 : 1);
+  TableHarness again(800, 600, prefs.path());
+  arrange::ExpectResumed(again, c.name, kDeal, saved);
+  again.Table().GameUndo();
+  EXPECT_EQ(TableHarness::PileText(again.Game<YukonFamilyGame>()->tableau2), "[4D] " + group);
 }
 
 TEST_P(YukonFamilyTest, TheLastCardUpWinsOnce) {
@@ -245,15 +225,8 @@ TEST_P(YukonFamilyTest, TheLastCardUpWinsOnce) {
     h.DoubleClick(h.PointOnPile(Column(2)));
   else
     h.Table().GameAutoPlay();
-  EXPECT_TRUE(game->mWon);
   EXPECT_EQ(Count(Foundation(4)), 13);
-  EXPECT_EQ(h.DialogMessages(), QStringList{QStringLiteral("You won ") + c.name + QStringLiteral("!")});
-  h.DoubleClick(h.PointOnPile(Column(2)));
-  h.Table().GameAutoPlay();
-  ASSERT_TRUE(h.NewGame(c.name, 0));
-  const StatClass stats = h.Database().GetStats(c.name);
-  EXPECT_EQ(stats.mWins, 1);
-  EXPECT_EQ(stats.mTotal, 1);
+  arrange::ExpectWonOnce(h, c.name, h.PointOnPile(Column(2)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, YukonFamilyTest, ::testing::ValuesIn(kGames),
