@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -55,6 +56,20 @@ TEST(HelpTextsShipped, EveryAccessorHasItsFile) {
       << #accessor;
   DL_HELP_TEXT_ACCESSORS(DL_CHECK_HELP_TEXT)
 #undef DL_CHECK_HELP_TEXT
+  ResetResourceTextsForTesting();
+}
+
+// The menus, labels and window titles spell the American way; the texts they sit beside do too.
+TEST(HelpTextsShipped, SpellTheWayTheProgramDoes) {
+  FolderItem::SetResourcesFolderOverride(QString());
+  ResetResourceTextsForTesting();
+  const QRegularExpression british(QStringLiteral("colour|favour|minimis|maximis|licence|centre|grey|behaviour"),
+                                   QRegularExpression::CaseInsensitiveOption);
+#define DL_CHECK_SPELLING(accessor)                         \
+  EXPECT_FALSE(ResourceText::accessor().contains(british)) \
+      << #accessor << ": " << british.match(ResourceText::accessor()).captured().toStdString();
+  DL_HELP_TEXT_ACCESSORS(DL_CHECK_SPELLING)
+#undef DL_CHECK_SPELLING
   ResetResourceTextsForTesting();
 }
 
