@@ -22,6 +22,7 @@
 #include "platform/System.h"
 #include "storage/GlobalPrefs.h"
 #include "storage/PrefsDatabase.h"
+#include "windows/GameFinderWindow.h"
 #include "windows/PaddedEditField.h"
 #include "windows/PlayGameNumberWindow.h"
 #include "windows/PlayWindowToolbarClass.h"
@@ -619,8 +620,11 @@ bool PlayWindow::_GameKeepInMyFavorites_Action() {
   // shortcut must not add the row twice.
   if (gPrefsDatabase->IsFavorite(name)) return false;
   gPrefsDatabase->AddFavorite(name);
-  if (gGameFinderWindow && gGameFinderWindow->mSelectedGame.compare(name, Qt::CaseInsensitive) == 0)
-    gGameFinderWindow->SelectGame(name);
+  // Only the finder's details of the game are refreshed (its check box among them): its
+  // list keeps its filter and scroll position.
+  if (auto* finder = dynamic_cast<GameFinderWindow*>(gGameFinderWindow);
+      finder && finder->mSelectedGame.compare(name, Qt::CaseInsensitive) == 0)
+    finder->SetGameInfo(name);
   MessageDialog d;
   d.icon = MessageDialog::Icon::Note;
   d.actionCaption = QStringLiteral("OK");

@@ -534,7 +534,7 @@ TEST_F(FinderCallsTest, RecentGameIsSelectedInTheFinderThenStarted) {
   EXPECT_EQ(gTable->mCurrentGame->mName, kSorted);
 }
 
-TEST_F(FinderCallsTest, FavoriteRefreshesTheFinderOnlyForItsGame) {
+TEST_F(FinderCallsTest, FavoriteNeverReselectsTheGameInTheFinderList) {
   OpenWithGame();
   mFinder.mSelectedGame = QStringLiteral("Some Other Game");
   Bar()->Choose(QStringLiteral("GameKeepInMyFavorites"));
@@ -542,7 +542,7 @@ TEST_F(FinderCallsTest, FavoriteRefreshesTheFinderOnlyForItsGame) {
   gPrefsDatabase->DeleteFavorite(kGame);
   mFinder.mSelectedGame = kGame.toUpper();
   Bar()->Choose(QStringLiteral("GameKeepInMyFavorites"));
-  EXPECT_EQ(mFinder.mSelected, QStringList{kGame});
+  EXPECT_TRUE(mFinder.mSelected.isEmpty());  // only the finder's details are refreshed
   EXPECT_EQ(mShown.size(), 2u);
 }
 
