@@ -5,6 +5,8 @@
 #include "cards/StackClass.h"
 #include "engine/GameFactory.h"
 #include "engine/TableClass.h"
+#include "games/common/Piles.h"
+#include "games/common/StatusLine.h"
 
 using namespace golf;
 
@@ -48,17 +50,17 @@ void DoubleOrQuitsClass::InitialDeal() {
     card->mFace = kFaceUp;
   }
   DealRest(stock);
-  ShowStockCount(stock);
+  play::ShowStockCount(stock);
 }
 
 void DoubleOrQuitsClass::SetDataAfterRestore() {
-  ShowStockCount(stock);
+  play::ShowStockCount(stock);
   if (mExtraData >= kRedeals) gTable->SetStackPlaceholderFromRank(stock, 18);
 }
 
 void DoubleOrQuitsClass::MouseDown(int x, int y) {
   const auto reserves = Reserves();
-  if (StackClass* pile = PileAt(reserves, x, y)) return MouseDownStack(x, y, pile);
+  if (StackClass* pile = play::PileAt(reserves, x, y)) return MouseDownStack(x, y, pile);
   if (wastepile->IsPointInside(x, y)) return MouseDownStack(x, y, wastepile);
   if (stock->IsPointInside(x, y)) MouseDownStock(x, y, stock);
 }
@@ -89,7 +91,7 @@ void DoubleOrQuitsClass::CheckForReserveSpaces() {
     gTable->MoveCardToStackAnimated(source->mTopCard, *it, kFaceUp);
     break;
   }
-  ShowStockCount(stock);
+  play::ShowStockCount(stock);
   gTable->FlipBuffer();
 }
 
@@ -107,7 +109,7 @@ void DoubleOrQuitsClass::MouseDownStock(int, int, StackClass*) {
     if (++mExtraData == kRedeals) gTable->SetStackPlaceholderFromRank(stock, 18);
   }
   gTable->FlipBuffer();
-  ShowStockCount(stock);
+  play::ShowStockCount(stock);
 }
 
 void DoubleOrQuitsClass::CheckForWin() {

@@ -6,8 +6,9 @@
 #include "cards/DeckClass.h"
 #include "cards/Layout.h"
 #include "cards/StackClass.h"
-#include "engine/PlayWindowInterface.h"
 #include "engine/TableClass.h"
+#include "games/common/Piles.h"
+#include "games/common/StatusLine.h"
 
 namespace golf {
 
@@ -77,27 +78,16 @@ CardClass* EndCardAt(const StackClass* pile, int x, int y) {
   return card && card == pile->mTopCard ? card : nullptr;
 }
 
-StackClass* PileAt(std::span<StackClass* const> piles, int x, int y) {
-  for (StackClass* pile : piles)
-    if (pile && pile->IsPointInside(x, y)) return pile;
-  return nullptr;
-}
-
 bool Contains(std::span<StackClass* const> piles, const StackClass* pile) {
   return pile && std::find(piles.begin(), piles.end(), pile) != piles.end();
-}
-
-bool AllEmpty(std::span<StackClass* const> piles) {
-  return std::all_of(piles.begin(), piles.end(), [](const StackClass* p) { return !p || p->IsEmpty(); });
-}
-
-void ShowStockCount(const StackClass* stock) {
-  if (gPlayWindow && stock) gPlayWindow->SetStockText(QString::number(stock->GetNumCards(kAllFaces)));
 }
 
 }  // namespace golf
 
 using namespace golf;
+using play::AreEmpty;
+using play::PileAt;
+using play::ShowStockCount;
 
 // ---------------------------------------------------------------------------------------
 
@@ -138,7 +128,7 @@ void FairwayGame::CheckForWin() {
   gTable->ShowWin();
 }
 
-bool FairwayGame::IsCleared() const { return AllEmpty(mFairway); }
+bool FairwayGame::IsCleared() const { return AreEmpty(mFairway); }
 
 CardClass* FairwayGame::PressedCard(const StackClass* pile, int x, int y) const { return EndCardAt(pile, x, y); }
 

@@ -43,11 +43,7 @@ bool IsNeighbourNoWrap(const CardClass* top, const CardClass* card);
 
 // The pile's top card when it lies under the point; null for a covered card or none.
 CardClass* EndCardAt(const StackClass* pile, int x, int y);
-StackClass* PileAt(std::span<StackClass* const> piles, int x, int y);
 bool Contains(std::span<StackClass* const> piles, const StackClass* pile);
-bool AllEmpty(std::span<StackClass* const> piles);
-// The stock part of the status line.
-void ShowStockCount(const StackClass* stock);
 
 }  // namespace golf
 

@@ -7,6 +7,8 @@
 #include "cards/StackClass.h"
 #include "engine/GameFactory.h"
 #include "engine/TableClass.h"
+#include "games/common/Piles.h"
+#include "games/common/StatusLine.h"
 
 using namespace golf;
 
@@ -49,17 +51,17 @@ void KingsWayClass::InitialDeal() {
   }
   DealFaceUp(wastepile, 1);
   DealRest(stock);
-  ShowStockCount(stock);
+  play::ShowStockCount(stock);
 }
 
 void KingsWayClass::SetDataAfterRestore() {
-  ShowStockCount(stock);
+  play::ShowStockCount(stock);
   if (mExtraData >= 1) gTable->SetStackPlaceholderFromRank(stock, 18);
 }
 
 void KingsWayClass::MouseDown(int x, int y) {
-  if (StackClass* pile = PileAt(Tableau(), x, y)) return MouseDownTableau(x, y, pile);
-  if (StackClass* pile = PileAt(Reserves(), x, y)) return MouseDownReserve(x, y, pile);
+  if (StackClass* pile = play::PileAt(Tableau(), x, y)) return MouseDownTableau(x, y, pile);
+  if (StackClass* pile = play::PileAt(Reserves(), x, y)) return MouseDownReserve(x, y, pile);
   if (wastepile->IsPointInside(x, y)) return MouseDownWastepile(x, y, wastepile);
   if (stock->IsPointInside(x, y)) MouseDownStock(x, y, stock);
 }
@@ -103,7 +105,7 @@ void KingsWayClass::MouseDownStock(int, int, StackClass*) {
     Redeal();
   }
   gTable->FlipBuffer();
-  ShowStockCount(stock);
+  play::ShowStockCount(stock);
 }
 
 void KingsWayClass::Redeal() {

@@ -4,6 +4,7 @@
 #include "cards/StackClass.h"
 #include "engine/GameFactory.h"
 #include "engine/TableClass.h"
+#include "games/common/Piles.h"
 
 using namespace golf;
 
@@ -40,4 +41,4 @@ void ProvisionalClass::MouseDownReserve(int x, int y, StackClass* pile) {
   if (card && FitsHole(card, wastepile)) PlayCard(card, wastepile);
 }
 
-bool ProvisionalClass::IsCleared() const { return AllEmpty(Fairway()) && reserve->IsEmpty(); }
+bool ProvisionalClass::IsCleared() const { return play::AreEmpty(Fairway()) && reserve->IsEmpty(); }

@@ -8,6 +8,7 @@
 #include "cards/StackClass.h"
 #include "engine/GameFactory.h"
 #include "engine/TableClass.h"
+#include "games/common/Piles.h"
 #include "games/common/Rules.h"
 
 using namespace golf;
@@ -52,7 +53,7 @@ void StripteaseClass::InitialDeal() {
 }
 
 void StripteaseClass::MouseDown(int x, int y) {
-  if (StackClass* pile = PileAt(Tableau(), x, y)) MouseDownTableau(x, y, pile);
+  if (StackClass* pile = play::PileAt(Tableau(), x, y)) MouseDownTableau(x, y, pile);
 }
 
 void StripteaseClass::MouseDownTableau(int x, int y, StackClass* pile) {
