@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "cards/RectClass.h"
+
 #include "tests/games/golf/GolfTestSupport.h"
 
 using namespace golf_test;
@@ -120,6 +122,27 @@ TEST_F(GolfFamilyTableTest, ASavedGameComesBackAsItWas) {
     h.Table().GameUndo();
     EXPECT_EQ(Undos(), 0u);
     EXPECT_NE(h.TableText(), position);
+  }
+}
+
+// Every pile of the dealt layout lies on the table, clear of the others, in a table as
+// wide as the play window with the rules sidebar closed and open.
+TEST_F(GolfFamilyTableTest, DealtLayoutsFitTheTableWithoutOverlaps) {
+  for (const int width : {780, 520}) {
+    h.Table().Event_Resize(width, 440);
+    for (const GameCase& c : kGames) {
+      SCOPED_TRACE(std::string(c.name) + " at width " + std::to_string(width));
+      ASSERT_NE(Deal<GameClass>(c.name, 4), nullptr);
+      std::vector<RectClass> areas;
+      for (StackClass* pile : AllPiles(h)) {
+        if (pile->mPosX < 0) continue;  // kept off the table on purpose
+        const RectClass r = pile->GetRectangle();
+        EXPECT_GE(r.mPosX, 5);
+        EXPECT_LE(r.mPosX + r.mWidth, width);
+        for (const RectClass& other : areas) EXPECT_FALSE(r.GetRectOverlap(other).has_value());
+        areas.push_back(r);
+      }
+    }
   }
 }
 
