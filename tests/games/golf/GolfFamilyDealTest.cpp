@@ -67,6 +67,7 @@ TEST_F(GolfDealTest, EachGameDealsItsPilesInTheShuffledOrder) {
       h.Window().mStockText.clear();
       ASSERT_NE(Deal<GameClass>(c.game, deal), nullptr);
       EXPECT_EQ(Shape(h), c.shape);
+      EXPECT_TRUE(h.Window().mRulesText.startsWith(QStringLiteral("<b>Object</b>")));
       EXPECT_EQ(h.Window().mStockText, c.stockText);
       EXPECT_EQ(h.Game()->mExtraData, 0);
       EXPECT_EQ(Undos(), 0u);
