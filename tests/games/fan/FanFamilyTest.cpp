@@ -24,11 +24,17 @@ struct FanGame {
   int foundations;
   int points;  // one card on a foundation
   bool redeals;
+  QString fanHelp;
+  QString foundationHelp;
 };
 const FanGame kGames[] = {
-    {"LaBelleLucie", QStringLiteral("La Belle Lucie"), 4, 5, true},
-    {"ScotchPatience", QStringLiteral("Scotch Patience"), 4, 3, false},
-    {"Intelligence", QStringLiteral("Intelligence"), 8, 4, true},
+    {"LaBelleLucie", QStringLiteral("La Belle Lucie"), 4, 5, true, QStringLiteral("Tableau: Builds downward in suit."),
+     QStringLiteral("Foundation: Builds upward in suit.")},
+    {"ScotchPatience", QStringLiteral("Scotch Patience"), 4, 3, false,
+     QStringLiteral("Tableau: Builds downward regardless of suit or color."),
+     QStringLiteral("Foundation: Builds upward in alternating color.")},
+    {"Intelligence", QStringLiteral("Intelligence"), 8, 4, true,
+     QStringLiteral("Tableau: Builds upward or downward in suit."), QStringLiteral("Foundation: Builds upward in suit.")},
 };
 StackClass* RedealPile(FanFamilyGame* game) {
   if (auto* lucie = dynamic_cast<LaBelleLucieClass*>(game)) return lucie->stock;
@@ -87,6 +93,14 @@ TEST_P(FanFamilyTest, DealsFansOfThreeFaceUpCards) {
   for (int n = 1; n <= 18; ++n) EXPECT_EQ(Fan(n)->mStackID, c.foundations + n - 1);
   EXPECT_EQ(static_cast<int>(h.Table().mStacks.size()), c.foundations + 18 + (c.redeals ? c.foundations / 4 : 0));
   EXPECT_EQ(PlaceholderKind(Fan(1)), c.redeals ? 18 : 13);
+  h.Move(h.PointOnPile(Fan(7)));
+  EXPECT_EQ(h.Window().mStackText, c.fanHelp);
+  h.Move(h.PointOnPile(Foundation(c.foundations)));
+  EXPECT_EQ(h.Window().mStackText, c.foundationHelp);
+  if (c.foundations == 8) {
+    h.Move(h.PointOnPile(h.Game<IntelligenceClass>()->stock));
+    EXPECT_EQ(h.Window().mStackText, QStringLiteral("Stock: Automatically fills empty tableau spaces with new fans."));
+  }
 
   const QString dealt = h.TableText();
   ASSERT_TRUE(h.NewGame(c.name, kDeal));
