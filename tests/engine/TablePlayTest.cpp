@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "cards/Layout.h"
 #include "cards/PlaceholderClass.h"
 #include "engine/GameFactory.h"
 #include "tests/engine/HarnessPatience.h"
@@ -378,6 +379,26 @@ TEST_F(TablePlayTest, ACardOnNoPileFliesFromWhereItLay) {
   EXPECT_EQ(TableHarness::PileText(game->waste), QStringLiteral("KD"));
   EXPECT_EQ(game->stock->GetNumCards(kAllFaces), 30);
   EXPECT_EQ(king->GetStack(), game->waste);
+}
+
+TEST_F(TablePlayTest, ARunMovedByTheGameLandsInTheTargetsFan) {
+  // 4H flies alone (its pile turns the 10H up), then 10C carries it along as one run.
+  h.Table().MoveStackToStackAnimated(game->tableau[2]->mTopCard, game->tableau[0]);
+  h.Table().MoveStackToStackAnimated(game->tableau[0]->mBottomCard, game->tableau[2]);
+  h.Table().FlipBuffer();
+  EXPECT_EQ(TableHarness::PileText(game->tableau[2]), QStringLiteral("[8D] 10H 10C 4H"));
+  EXPECT_TRUE(game->tableau[0]->IsEmpty());
+  EXPECT_EQ(h.Table().mDragStack, nullptr);
+  const std::vector<CardClass*> cards = TableHarness::Cards(game->tableau[2]);
+  for (size_t i = 1; i < cards.size(); ++i) {
+    EXPECT_EQ(cards[i]->mPosX, game->tableau[2]->mPosX);
+    EXPECT_EQ(cards[i]->mStackOrder, static_cast<int>(i));
+  }
+  EXPECT_EQ(cards[3]->mPosY - cards[2]->mPosY, RoundPx(cards[2]->mHeight * 0.26));
+  EXPECT_EQ(h.Screen().pixelColor(cards[3]->mPosX + 30, cards[3]->mPosY + 60), QColor(250, 250, 240));
+  // Nothing stays selected: the next press and drag lift nothing.
+  h.DragTo(QPoint(5, 480), QPoint(30, 480));
+  EXPECT_EQ(TableHarness::PileText(game->tableau[2]), QStringLiteral("[8D] 10H 10C 4H"));
 }
 
 TEST_F(TablePlayTest, TheScreenShowsTheTable) {
