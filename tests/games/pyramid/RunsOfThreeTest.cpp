@@ -57,6 +57,7 @@ TEST_P(RunsOfThreeTest, DealsEveryCardFaceUpToEighteenPiles) {
   EXPECT_TRUE(game->builder->IsEmpty() && game->discard->IsEmpty());
   EXPECT_EQ(h.Table().mDeck->DrawCard(), nullptr);  // the whole deck is dealt
   EXPECT_TRUE(h.Window().mRulesText.startsWith(QStringLiteral("<b>Object</b>")));
+  EXPECT_FALSE(h.Window().mRulesText.contains(QStringLiteral("colour")));  // spelled as the builder's own text
 
   const QString first = h.TableText();
   Deal(1);
