@@ -380,11 +380,16 @@ void PlayWindow::HideRulesDrawer() {
 
 // ---- Window events --------------------------------------------------------------------
 
-void PlayWindow::Event_Activate() { mWindowMenuItem->setChecked(true); }
-void PlayWindow::Event_Deactivate() { mWindowMenuItem->setChecked(false); }
+// The menu item is gone once the window has closed; hiding it still deactivates it.
+void PlayWindow::Event_Activate() {
+  if (mWindowMenuItem) mWindowMenuItem->setChecked(true);
+}
+void PlayWindow::Event_Deactivate() {
+  if (mWindowMenuItem) mWindowMenuItem->setChecked(false);
+}
 
 void PlayWindow::Event_Minimize() {
-  mWindowMenuItem->setChecked(false);
+  if (mWindowMenuItem) mWindowMenuItem->setChecked(false);
   mMinimized = true;
   if (GameClass* game = CurrentGame(); game && game->mStarted) game->mTimer->Pause();
 }
@@ -549,7 +554,7 @@ bool PlayWindow::_WindowMinimize_Action() {
   if (MouseIsDown()) return false;
   showMinimized();
   mMinimized = true;
-  mWindowMenuItem->setChecked(false);
+  if (mWindowMenuItem) mWindowMenuItem->setChecked(false);
   if (GameClass* game = CurrentGame()) game->mTimer->Pause();
   return false;
 }
