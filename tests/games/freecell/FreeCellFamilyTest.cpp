@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 
+#include "cards/PlaceholderClass.h"
 #include "tests/games/freecell/FreeCellTestSupport.h"
 
 using namespace fctest;
@@ -52,6 +53,31 @@ TEST_P(FamilyTest, DealLaysEveryCardFaceUpOnTheColumns) {
   EXPECT_EQ(h.TableText(), dealt);
   Deal(8);
   EXPECT_NE(h.TableText(), dealt);
+}
+
+// The status line names the pile under the pointer by its own rule; empty piles show
+// their pictures (Eight Off's columns the King, the others' a blank).
+TEST_P(FamilyTest, PilesShowTheirPlaceholdersAndHelpTexts) {
+  const bool alternate = GetParam() == kFreeCell;
+  const struct {
+    StackClass* pile;
+    int kind;
+    QString help;
+  } expected[] = {
+      {v.f[3], 1, QStringLiteral("Foundation: Builds upward in suit.")},
+      {v.t.back(), GetParam() == kEightOff ? 13 : 0,
+       alternate ? QStringLiteral("Tableau: Builds downward in alternating color.")
+                 : QStringLiteral("Tableau: Builds downward in suit.")},
+      {v.r.back(), 16, QStringLiteral("Reserve: Can hold 1 card.")},
+  };
+  ArrangeFull({{v.f[3], QString()}, {v.t.back(), QString()}, {v.r.back(), QString()}});
+  for (const auto& e : expected) {
+    SCOPED_TRACE(e.help.toStdString());
+    EXPECT_EQ(e.pile->mPlaceholder->mPlaceholder, e.kind);
+    h.Move(h.PointOnPile(e.pile));
+    EXPECT_EQ(h.Window().mStackText, e.help);
+    EXPECT_EQ(e.pile->mFullNumCards, e.kind == 1 ? 13 : 0);
+  }
 }
 
 TEST_P(FamilyTest, LayoutFollowsTheTableWidth) {
