@@ -608,7 +608,12 @@ bool TableClass::NewGame(const QString& name, int32_t dealNumber) {
   if (mCardback) mCardback->ChangeSize(mCardSize);
   if (mStackFullMarker) mStackFullMarker->ChangeSize(mCardSize);
   for (auto& placeholder : mPlaceholders) placeholder->ChangeSize(mCardSize);
-  if (gPlayWindow) gPlayWindow->SetRulesText(details.mRules);
+  if (gPlayWindow) {
+    gPlayWindow->SetRulesText(details.mRules);
+    // A game without a stock must not show the count of the game before it; games with
+    // one set it again after their deal or restore.
+    gPlayWindow->SetStockText(QString());
+  }
 
   if (!LoadGame(name)) {
     mDeck = std::make_unique<DeckClass>(details.mNumDecks, mCardSize);

@@ -254,7 +254,15 @@ void PlayWindow::SetPart(QString& field, const QString& prefix, const QString& t
 void PlayWindow::SetMovesText(const QString& text) { SetPart(mMovesText, QStringLiteral("Moves: "), text); }
 void PlayWindow::SetScoreText(const QString& text) { SetPart(mScoreText, QStringLiteral("Score: "), text); }
 void PlayWindow::SetTimerText(const QString& text) { SetPart(mTimerText, QStringLiteral("Time: "), text); }
-void PlayWindow::SetStockText(const QString& text) { SetPart(mStockText, QStringLiteral("Stock: "), text); }
+// An empty text takes the stock part off the line (a game without a stock).
+void PlayWindow::SetStockText(const QString& text) {
+  if (text.isEmpty()) {
+    if (mStockText.isEmpty()) return;
+    mStockText.clear();
+    return ResetStatusText();
+  }
+  SetPart(mStockText, QStringLiteral("Stock: "), text);
+}
 
 void PlayWindow::SetStackText(const QString& text) {
   // Compared before the token is replaced: a text with the token is worked out anew each
