@@ -63,7 +63,12 @@ class StatusBarCanvas : public QWidget {
     }
     if (picture) {
       QPainter p(this);
-      p.drawImage(0, 0, picture->Composite());
+      const QImage& image = picture->Composite();
+      p.drawImage(0, 0, image);
+      // A window wider than the picture continues its last column, so no seam shows.
+      if (width() > image.width() && image.width() > 0)
+        p.drawImage(QRect(image.width(), 0, width() - image.width(), image.height()), image,
+                    QRect(image.width() - 1, 0, 1, image.height()));
     }
   }
 };
