@@ -76,7 +76,9 @@ TEST_F(AppStartTest, FirstRunThenLaterRuns) {
   PlayWindow* w = Globals::ThePlayWindow();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
-  if (!gTable->mCurrentGame) EXPECT_TRUE(w->StatusText()->text().contains(QStringLiteral("Klondike")));
+  if (!gTable->mCurrentGame) {
+    EXPECT_TRUE(w->StatusText()->text().contains(QStringLiteral("Klondike")));
+  }
   EXPECT_EQ(MainMenuBar::Instance()->Item(QStringLiteral("OnlineVisitDecklane"))->text(),
             QStringLiteral("Visit decklane.example"));
 

@@ -180,7 +180,9 @@ TEST(PictCodec, ReadsWhatImageMagickWrites) {
     EXPECT_EQ(Difference(QImage(ref), ours, false, c.extra.isEmpty() ? 0 : 1), "")
         << c.size.width() << "x" << c.size.height();
     // ImageMagick drops the alpha plane when it reads; ours keeps it.
-    if (c.alpha) EXPECT_EQ(Difference(QImage(png), ours, true), "") << c.size.width() << "x" << c.size.height();
+    if (c.alpha) {
+      EXPECT_EQ(Difference(QImage(png), ours, true), "") << c.size.width() << "x" << c.size.height();
+    }
   }
 }
 

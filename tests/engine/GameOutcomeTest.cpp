@@ -194,10 +194,12 @@ TEST(GameOutcomeTest, LeavingAGameInProgress) {
     if (c.answer) h.Answer(*c.answer);
     h.NewGame(c.sameGame ? QStringLiteral("HARNESS PATIENCE") : kSorted, 2);
     EXPECT_EQ(h.Dialogs().size(), c.answer ? 1u : 0u);
-    if (c.answer && c.sameGame)
+    if (c.answer && c.sameGame) {
       EXPECT_EQ(h.Dialogs()[0].message, QStringLiteral("Are you sure you want to play a new game of HARNESS PATIENCE?"));
-    if (c.answer && !c.sameGame)
+    }
+    if (c.answer && !c.sameGame) {
       EXPECT_EQ(h.Dialogs()[0].message, QStringLiteral("Do you want to save Harness Patience before starting a different game?"));
+    }
     EXPECT_EQ(h.Database().GetStats(kPatience).mTotal, c.counted ? 1 : 0);
     QByteArray block;
     QDateTime at;

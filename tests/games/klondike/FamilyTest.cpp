@@ -169,7 +169,9 @@ TEST_P(PressTest, LiftsWhatTheGameAllows) {
   const QString before = h.TableText();
   EXPECT_EQ(t.Lift(Card(QString::fromUtf8(c.pressed))), c.lifted);
   EXPECT_EQ(h.DialogMessages().size(), c.message ? 1 : 0);
-  if (c.message) EXPECT_EQ(h.DialogMessages().value(0), QStringLiteral("You must move the entire column or just the end card."));
+  if (c.message) {
+    EXPECT_EQ(h.DialogMessages().value(0), QStringLiteral("You must move the entire column or just the end card."));
+  }
   EXPECT_EQ(h.TableText(), before);
   EXPECT_EQ(t.UndoEntries(), 0u);
 }
