@@ -42,17 +42,17 @@ struct CardSpec {
   int rank = 0, suit = 0, face = kFaceUp;
 };
 inline CardSpec ParseCard(QString text) {
-  CardSpec spec;
+  CardSpec parsed;
   if (text.startsWith(QLatin1Char('['))) {
-    spec.face = kFaceDown;
+    parsed.face = kFaceDown;
     text = text.mid(1, text.size() - 2);
   }
   static const char* ranks[] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
   const QString rank = text.left(text.size() - 1);
   for (int r = 1; r <= 13; ++r)
-    if (rank == QLatin1String(ranks[r])) spec.rank = r;
-  spec.suit = static_cast<int>(QStringLiteral("CDHS").indexOf(text.right(1))) + 1;
-  return spec;
+    if (rank == QLatin1String(ranks[r])) parsed.rank = r;
+  parsed.suit = static_cast<int>(QStringLiteral("CDHS").indexOf(text.right(1))) + 1;
+  return parsed;
 }
 
 // The suit that foundation k (0..7) holds in an arranged position, as Dieppe deals them.
@@ -85,13 +85,13 @@ inline void Arrange(Game& game, const std::vector<std::pair<StackClass*, QString
   };
   for (const auto& [pile, text] : piles)
     for (const QString& name : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-      const CardSpec spec = ParseCard(name);
-      CardClass* card = take(spec.rank, spec.suit);
+      const CardSpec parsed = ParseCard(name);
+      CardClass* card = take(parsed.rank, parsed.suit);
       if (!card) {
         ADD_FAILURE() << "no card left for " << name.toStdString();
         continue;
       }
-      card->mFace = spec.face;
+      card->mFace = parsed.face;
       pile->AddCard(card);
     }
   if (home) {
