@@ -130,7 +130,9 @@ TEST_P(SpiderFamilyTest, StockDealsOneCardOntoEveryPileAndUndoTakesItBack) {
   EXPECT_EQ(h.Window().mStockText, QString::number(c.stock));
   EXPECT_EQ(game->mMoves->GetMoves(), 0);
   EXPECT_EQ(game->mScore->GetScore(), c.startScore);
-  if (c.setAside) EXPECT_EQ(game->Holder()->GetNumCards(kAllFaces), c.setAside);
+  if (c.setAside) {
+    EXPECT_EQ(game->Holder()->GetNumCards(kAllFaces), c.setAside);
+  }
 }
 
 TEST_P(SpiderFamilyTest, StockRunsOutAndThenIgnoresPresses) {
@@ -152,7 +154,9 @@ TEST_P(SpiderFamilyTest, StockRunsOutAndThenIgnoresPresses) {
   }
   ASSERT_EQ(expected, 0);
   // The short last deal of the one-pack games reaches the first three piles only.
-  if (c.stock % piles) EXPECT_EQ(game->Tableaux()[3]->GetNumCards(kAllFaces), c.dealt[3] + c.stock / piles);
+  if (c.stock % piles) {
+    EXPECT_EQ(game->Tableaux()[3]->GetNumCards(kAllFaces), c.dealt[3] + c.stock / piles);
+  }
 
   const QString empty = h.TableText();
   h.Click(h.PointOnPile(game->stock));
@@ -282,7 +286,9 @@ TEST_P(SpiderFamilyTest, ASavedGameComesBackAsItWasLeft) {
   EXPECT_EQ(game->mMoves->GetMoves(), moves);
   EXPECT_EQ(game->mUndo.size(), undo);
   EXPECT_EQ(h.Window().mStockText, QString::number(game->stock->GetNumCards(kAllFaces)));
-  if (c.setAside) EXPECT_EQ(game->Holder()->GetNumCards(kAllFaces), c.setAside);
+  if (c.setAside) {
+    EXPECT_EQ(game->Holder()->GetNumCards(kAllFaces), c.setAside);
+  }
 
   // Undo goes back past the save to the deal, set-aside cards included.
   h.Table().GameUndo();

@@ -237,7 +237,9 @@ TEST(SpiderRulesTest, LayoutsCentreTheirBlockAndKeepFivePixels) {
     EXPECT_EQ(game->stock->mPosY, 5);
     EXPECT_EQ(game->wastepile->mPosX, lc.stockX);
     EXPECT_EQ(game->wastepile->mPosY, lc.wasteY);
-    if (game->Holder()) EXPECT_EQ(game->Holder()->mPosX, -10000);
+    if (game->Holder()) {
+      EXPECT_EQ(game->Holder()->mPosX, -10000);
+    }
   }
 }
 
