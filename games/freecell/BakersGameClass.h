@@ -1,26 +1,15 @@
 #pragma once
-#include <array>
+#include "games/freecell/FreeCellFamily.h"
 
-#include "engine/GameClass.h"
-
-class CardClass;
 class StackClass;
 
 // Baker’s Game: Free Cell built down in suit; a foundation's top card may come back
 // into play.
-class BakersGameClass : public GameClass {
+class BakersGameClass : public CellGameClass {
  public:
   BakersGameClass();
 
-  void InitialDeal() override;
-  void MouseDown(int x, int y) override;
-  void AutoPlay() override;
-  void CheckForWin() override;
   void Initialize() override;
-  void MouseUp(int x, int y) override;
-  void MouseDoubleClick(int x, int y) override;
-  void SetStackPositions() override;
-  void SetDataAfterRestore() override {}
 
   // Created in this order: stack IDs 0-3, 4-11, 12-15.
   StackClass* foundation1 = nullptr;
@@ -40,23 +29,9 @@ class BakersGameClass : public GameClass {
   StackClass* reserve3 = nullptr;
   StackClass* reserve4 = nullptr;
 
-  std::array<StackClass*, 4> Foundations() const { return {foundation1, foundation2, foundation3, foundation4}; }
-  std::array<StackClass*, 8> Tableaus() const {
+  PileList Foundations() const override { return {foundation1, foundation2, foundation3, foundation4}; }
+  PileList Tableaus() const override {
     return {tableau1, tableau2, tableau3, tableau4, tableau5, tableau6, tableau7, tableau8};
   }
-  std::array<StackClass*, 4> Reserves() const { return {reserve1, reserve2, reserve3, reserve4}; }
-
- protected:
-  bool CheckCardForAutoPlay(CardClass* card) override;
-  void MouseDownTableau(int x, int y, StackClass* pile);
-  void MouseDownFoundation(int x, int y, StackClass* pile);
-  bool MouseUpTableau(int x, int y, StackClass* pile);
-  bool MouseUpFoundation(int x, int y, StackClass* pile);
-  void MouseDownReserve(int x, int y, StackClass* pile);
-  bool MouseUpReserve(int x, int y, StackClass* pile);
-
- private:
-  // Tableau piles, then reserves: the order of double clicks and automatic play.
-  std::array<StackClass*, 12> PlayPiles() const;
-  int FreeSpaces() const;
+  PileList Reserves() const override { return {reserve1, reserve2, reserve3, reserve4}; }
 };

@@ -1,10 +1,15 @@
 #include "games/freecell/FreeCellFamily.h"
 
+#include <utility>
+
 #include "cards/CardClass.h"
 #include "cards/DeckClass.h"
 #include "cards/Layout.h"
+#include "cards/DragStackClass.h"
 #include "cards/StackClass.h"
 #include "engine/TableClass.h"
+#include "games/common/FreeCells.h"
+#include "games/common/Rules.h"
 
 namespace freecells {
 
@@ -65,3 +70,93 @@ void DealFaceUp(StackClass* pile, int count) {
 }
 
 }  // namespace freecells
+
+CellGameClass::CellGameClass(const QString& name, Rules rules) : GameClass(name), mRules(std::move(rules)) {}
+
+void CellGameClass::CreatePiles(std::initializer_list<StackClass**> foundations,
+                                std::initializer_list<StackClass**> tableaus, int columnPlaceholder,
+                                const QString& columnHelp, std::initializer_list<StackClass**> reserves) {
+  gTable->InitializeStacks();
+  for (StackClass** f : foundations) *f = freecells::CreatePile(1, freecells::kFoundationUpHelp, 13);
+  for (StackClass** t : tableaus) *t = freecells::CreateColumn(columnPlaceholder, columnHelp);
+  for (StackClass** r : reserves) *r = freecells::CreatePile(16, freecells::kReserveHelp);
+  SetStackPositions();
+}
+
+void CellGameClass::SetStackPositions() {
+  freecells::PlaceCellsOverColumns(Foundations(), Reserves(), Tableaus());
+}
+
+void CellGameClass::InitialDeal() {
+  freecells::EmptyPiles(Foundations());
+  freecells::EmptyPiles(Tableaus());
+  const PileList reserves = Reserves();
+  freecells::EmptyPiles(reserves);
+  size_t column = 0;
+  for (StackClass* t : Tableaus()) freecells::DealFaceUp(t, mRules.columnDeal.at(column++));
+  for (int k = 0; k < mRules.cellsDealt; ++k) freecells::DealFaceUp(reserves.at(static_cast<size_t>(k)), 1);
+}
+
+CellGameClass::PileList CellGameClass::PlayPiles() const {
+  PileList piles = Tableaus();
+  const PileList reserves = Reserves();
+  piles.insert(piles.end(), reserves.begin(), reserves.end());
+  return piles;
+}
+
+int CellGameClass::RoomForRun() const {
+  const int cells = freecells::CountEmpty(Reserves());
+  return mRules.kingsOnlyOnEmptyColumns ? cells : cells + freecells::CountEmpty(Tableaus());
+}
+
+void CellGameClass::MouseDown(int x, int y) {
+  for (StackClass* p : Tableaus())
+    if (p->IsPointInside(x, y)) {
+      CardClass* card = p->GetCardFromPoint(x, y);
+      if (card && freecells::CanLift(card, mRules.builds, RoomForRun())) gTable->SelectCard(card);
+      return;
+    }
+  if (mRules.foundationTopsPlay)
+    for (StackClass* p : Foundations())
+      if (p->IsPointInside(x, y)) return freecells::PressTopCard(p);
+  for (StackClass* p : Reserves())
+    if (p->IsPointInside(x, y)) return freecells::PressTopCard(p);
+}
+
+void CellGameClass::MouseUp(int /*x*/, int /*y*/) {
+  const PileList tableaus = Tableaus();
+  const PileList foundations = Foundations();
+  const PileList reserves = Reserves();
+  // The press limited the run; an empty column limits it again, counting itself.
+  auto emptyColumnTakes = [this](DragStackClass& d) {
+    return mRules.kingsOnlyOnEmptyColumns ? d.mBottomCard->mRank == 13 : d.GetNumCards(kAllFaces) <= RoomForRun();
+  };
+  rules::DropOnOverlappedPiles([&](StackClass* pile) {
+    if (freecells::IsOneOf(pile, tableaus))
+      return freecells::DropOnTableau(*this, pile, foundations, emptyColumnTakes, mRules.builds);
+    if (freecells::IsOneOf(pile, foundations)) return freecells::DropOnFoundation(*this, pile, foundations);
+    if (freecells::IsOneOf(pile, reserves))
+      return freecells::DropOnCell(*this, pile, foundations, mRules.cellRefusesOrigin);
+    return false;
+  });
+}
+
+void CellGameClass::MouseDoubleClick(int x, int y) {
+  freecells::DoubleClickFirstHit(*this, PlayPiles(), x, y, [this](CardClass* c) { return CheckCardForAutoPlay(c); });
+}
+
+bool CellGameClass::CheckCardForAutoPlay(CardClass* card) {
+  if (!freecells::IsFree(card)) return false;
+  return freecells::PlayUp(*this, card, freecells::FoundationFor(card, Foundations()));
+}
+
+void CellGameClass::AutoPlay() {
+  freecells::AutoPlayInPasses(*this, PlayPiles(), [this](CardClass* c) { return CheckCardForAutoPlay(c); });
+}
+
+void CellGameClass::CheckForWin() {
+  for (StackClass* p : PlayPiles())
+    if (!p->IsEmpty()) return;
+  mWon = true;
+  gTable->ShowWin();
+}
