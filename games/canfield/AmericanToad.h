@@ -1,7 +1,5 @@
 #pragma once
-#include <array>
-
-#include "engine/GameClass.h"
+#include "games/canfield/CanfieldFamily.h"
 
 class StackClass;
 
@@ -9,17 +7,14 @@ class StackClass;
 // built down in suit; eight foundations build up in suit from the rank dealt to the
 // first one; the stock deals one card at a time and may be redealt once
 // (mExtraData counts the redeals made).
-class AmericanToadClass : public GameClass {
+class AmericanToadClass : public ReserveGameClass {
  public:
-  AmericanToadClass() : GameClass(QStringLiteral("American Toad")) {}
+  AmericanToadClass() : ReserveGameClass(QStringLiteral("American Toad")) {}
 
   void InitialDeal() override;
   void MouseDown(int x, int y) override;
-  void AutoPlay() override;
   void CheckForWin() override;
   void Initialize() override;
-  void MouseUp(int x, int y) override;
-  void MouseDoubleClick(int x, int y) override;
   void SetStackPositions() override;
   void SetDataAfterRestore() override;
   int32_t GetNumRedealsLeft() override { return 1 - mExtraData; }
@@ -45,21 +40,18 @@ class AmericanToadClass : public GameClass {
   StackClass* tableau8 = nullptr;
 
  protected:
-  bool CheckCardForAutoPlay(CardClass* card) override;
-  void MouseDownTableau(int x, int y, StackClass* pile);
-  void MouseDownStock(int x, int y, StackClass* pile);
-  void MouseDownWastepile(int x, int y, StackClass* pile);
-  bool MouseUpTableau(int x, int y, StackClass* pile);
-  bool MouseUpFoundation(int x, int y, StackClass* pile);
-  void SetFoundationPlaceholders();
-  void MouseDownReserve(int x, int y, StackClass* pile);
-  void CheckForTableauSpaces();
-
- private:
-  std::array<StackClass*, 8> Foundations() const {
+  PileList Foundations() const override {
     return {foundation1, foundation2, foundation3, foundation4, foundation5, foundation6, foundation7, foundation8};
   }
-  std::array<StackClass*, 8> Tableau() const {
+  PileList Tableau() const override {
     return {tableau1, tableau2, tableau3, tableau4, tableau5, tableau6, tableau7, tableau8};
   }
+  PileList PlayPiles() const override {
+    return {tableau1, tableau2, tableau3, tableau4, tableau5, tableau6, tableau7, tableau8, reserve, wastepile};
+  }
+  StackClass* FeedingReserve() const override { return reserve; }
+  bool CheckCardForAutoPlay(CardClass* card) override;
+  bool MouseUpTableau(int x, int y, StackClass* pile) override;
+  bool MouseUpFoundation(int x, int y, StackClass* pile) override;
+  void SetFoundationPlaceholders();
 };

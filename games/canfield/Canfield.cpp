@@ -4,7 +4,7 @@
 #include "engine/GameFactory.h"
 #include "engine/TableClass.h"
 #include "games/canfield/CanfieldFamily.h"
-#include "games/common/AutoPlay.h"
+#include "games/common/Foundations.h"
 #include "games/common/Piles.h"
 #include "games/common/Rules.h"
 #include "games/common/StatusLine.h"
@@ -76,33 +76,15 @@ void CanfieldClass::SetDataAfterRestore() {
 StackClass* CanfieldClass::WasteTop() const { return fan->IsEmpty() ? wastepile : fan; }
 
 void CanfieldClass::MouseDown(int x, int y) {
-  if (StackClass* pile = play::PileAt(Tableau(), x, y)) return MouseDownTableau(x, y, pile);
-  if (reserve->IsPointInside(x, y)) return MouseDownReserve(x, y, reserve);
+  if (StackClass* pile = play::PileAt(Tableau(), x, y)) return PressEndCardOrTurnUp(pile, x, y);
+  if (reserve->IsPointInside(x, y)) return PressTopCardAt(reserve, x, y);
   if (stock->IsPointInside(x, y)) return MouseDownStock(x, y, stock);
   if (!fan->IsEmpty()) {
-    if (fan->IsPointInside(x, y)) MouseDownFan(x, y, fan);
+    if (fan->IsPointInside(x, y)) PressTopCardAt(fan, x, y);
   } else if (wastepile->IsPointInside(x, y)) {
-    MouseDownWastepile(x, y, wastepile);
+    PressTopCard(wastepile);
   }
 }
-
-void CanfieldClass::MouseDownTableau(int x, int y, StackClass* pile) {
-  CardClass* card = EndCardAt(pile, x, y, kEndCardOnly);
-  if (!card) return;
-  if (card->mFace == kFaceUp)
-    gTable->SelectCard(card);
-  else if (card == pile->mTopCard)
-    card->mFace = kFaceUp;
-}
-
-void CanfieldClass::MouseDownReserve(int x, int y, StackClass* pile) { PressTopCardAt(pile, x, y); }
-
-void CanfieldClass::MouseDownFan(int x, int y, StackClass* pile) {
-  CardClass* card = pile->GetCardFromPoint(x, y);
-  if (card && !card->mNextCard) gTable->SelectCard(card);
-}
-
-void CanfieldClass::MouseDownWastepile(int, int, StackClass* pile) { PressTopCard(pile); }
 
 // The fan's cards join the squared waste pile beneath it, in their order.
 void CanfieldClass::GatherFanOntoWaste() {
@@ -133,64 +115,18 @@ void CanfieldClass::MouseDownStock(int, int, StackClass*) {
   play::ShowStockCount(stock);
 }
 
-void CanfieldClass::MouseUp(int x, int y) {
-  const auto tableau = Tableau();
-  const auto foundations = Foundations();
-  rules::DropOnOverlappedPiles([&](StackClass* pile) {
-    if (Contains(tableau, pile)) return MouseUpTableau(x, y, pile);
-    if (Contains(foundations, pile)) return MouseUpFoundation(x, y, pile);
-    return false;
-  });
-}
-
 bool CanfieldClass::MouseUpTableau(int, int, StackClass* pile) {
-  DragStackClass* drag = gTable->mDragStack.get();
-  if (!pile || !drag || pile == drag->mStackFrom) return false;
-  CardClass* moving = drag->mBottomCard;
-  if (pile->IsEmpty()) {
-    if (reserve->IsEmpty() && (drag->mStackFrom == fan || drag->mStackFrom == wastepile)) {
-      UndoSave();
-      gTable->MoveSelectedCardTo(pile);
-      mMoves->AddMove();
-    } else {
-      gTable->ShowMessage(kFillFromWaste, QString());
-    }
-    return true;
-  }
-  if (!rules::DownAlternateCircular(pile->mTopCard, moving)) return false;
-  UndoSave();
-  gTable->MoveSelectedCardTo(pile);
-  pile->Draw();
-  mMoves->AddMove();
-  CheckForTableauSpaces();
-  return true;
+  return DropOnTableau(
+      pile, rules::DownAlternateCircular,
+      [this](const StackClass* from) { return reserve->IsEmpty() && (from == fan || from == wastepile); },
+      RefuseSpaceOutsideWaste);
 }
 
-bool CanfieldClass::MouseUpFoundation(int, int, StackClass* pile) {
-  DragStackClass* drag = gTable->mDragStack.get();
-  if (!pile || !drag || drag->GetNumCards(kAllFaces) > 1) return false;
-  const bool wasEmpty = pile->IsEmpty();
-  if (!FoundationTakes(pile, drag->mBottomCard, BaseRank(foundation1))) return false;
-  UndoSave();
-  gTable->MoveSelectedCardTo(pile);
-  pile->Draw();
-  mMoves->AddMove();
-  mScore->AddCard();
-  CheckForTableauSpaces();
-  if (!wasEmpty) CheckForWin();
-  return true;
-}
-
-void CanfieldClass::MouseDoubleClick(int x, int y) {
-  StackClass* pile = play::PileAt(std::array{tableau1, tableau2, tableau3, tableau4, reserve}, x, y);
-  if (!pile && WasteTop()->IsPointInside(x, y)) pile = WasteTop();
-  play::OfferCardForAutoPlay(*this, pile ? pile->mTopCard : nullptr);
-  CheckForWin();
-}
+bool CanfieldClass::MouseUpFoundation(int, int, StackClass* pile) { return DropOnFoundation(pile); }
 
 bool CanfieldClass::CheckCardForAutoPlay(CardClass* card) {
-  if (!card || card->mNextCard || card->mFace != kFaceUp) return false;
-  StackClass* target = BaseRankTarget(Foundations(), card, BaseRank(foundation1));
+  if (!rules::IsPlayableTopCard(card)) return false;
+  StackClass* target = BaseRankFoundationFor(card);
   if (!target) return false;
   if (card->GetStack() == fan && fan->mBottomCard == card) {
     // Uncover the waste pile before the fan's last card leaves it.
@@ -198,22 +134,8 @@ bool CanfieldClass::CheckCardForAutoPlay(CardClass* card) {
     wastepile->Erase();
     wastepile->Draw();
   }
-  MoveToFoundation(*this, card, target);
-  gTable->FlipBuffer();
-  CheckForTableauSpaces();
-  return true;
+  return PlayUp(card, target);
 }
-
-void CanfieldClass::AutoPlay() {
-  play::RunAutoPlayPasses(*this, [this] {
-    return std::array{tableau1->mTopCard, tableau2->mTopCard, tableau3->mTopCard, tableau4->mTopCard,
-                      reserve->mTopCard, WasteTop()->mTopCard};
-  });
-  Start();
-  CheckForWin();
-}
-
-void CanfieldClass::CheckForTableauSpaces() { RefillFromReserve(Tableau(), reserve); }
 
 void CanfieldClass::CheckForWin() {
   if (AllEmpty(std::array{stock, fan, wastepile, tableau1, tableau2, tableau3, tableau4, reserve})) {

@@ -1,25 +1,20 @@
 #pragma once
-#include <array>
-
-#include "engine/GameClass.h"
+#include "games/canfield/CanfieldFamily.h"
 
 class StackClass;
 
 // Canfield: a thirteen-card reserve feeds four tableau piles built down in alternating
 // colour; foundations build up in suit from the rank dealt to the first one; the stock
 // deals three at a time to the waste, with unlimited redeals.
-class CanfieldClass : public GameClass {
+class CanfieldClass : public ReserveGameClass {
  public:
-  CanfieldClass() : GameClass(QStringLiteral("Canfield")) {}
+  CanfieldClass() : ReserveGameClass(QStringLiteral("Canfield")) {}
 
   void InitialDeal() override;
   void MouseDown(int x, int y) override;
-  void AutoPlay() override;
   bool CheckCardForAutoPlay(CardClass* card) override;
   void CheckForWin() override;
   void Initialize() override;
-  void MouseUp(int x, int y) override;
-  void MouseDoubleClick(int x, int y) override;
   void SetStackPositions() override;
   void SetDataAfterRestore() override;
 
@@ -38,19 +33,16 @@ class CanfieldClass : public GameClass {
   StackClass* reserve = nullptr;
 
  protected:
-  void MouseDownTableau(int x, int y, StackClass* pile);
+  PileList Foundations() const override { return {foundation1, foundation2, foundation3, foundation4}; }
+  PileList Tableau() const override { return {tableau1, tableau2, tableau3, tableau4}; }
+  PileList PlayPiles() const override { return {tableau1, tableau2, tableau3, tableau4, reserve, WasteTop()}; }
+  StackClass* FeedingReserve() const override { return reserve; }
   void MouseDownStock(int x, int y, StackClass* pile);
-  void MouseDownWastepile(int x, int y, StackClass* pile);
-  bool MouseUpTableau(int x, int y, StackClass* pile);
-  bool MouseUpFoundation(int x, int y, StackClass* pile);
-  void MouseDownFan(int x, int y, StackClass* pile);
+  bool MouseUpTableau(int x, int y, StackClass* pile) override;
+  bool MouseUpFoundation(int x, int y, StackClass* pile) override;
   void SetFoundationPlaceholders();
-  void MouseDownReserve(int x, int y, StackClass* pile);
-  void CheckForTableauSpaces();
 
  private:
-  std::array<StackClass*, 4> Foundations() const { return {foundation1, foundation2, foundation3, foundation4}; }
-  std::array<StackClass*, 4> Tableau() const { return {tableau1, tableau2, tableau3, tableau4}; }
   // The pile whose top card is the playable waste card: the fan while it holds cards.
   StackClass* WasteTop() const;
   void GatherFanOntoWaste();

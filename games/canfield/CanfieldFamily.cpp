@@ -5,7 +5,10 @@
 #include "engine/GameMovesClass.h"
 #include "engine/GameScoreClass.h"
 #include "engine/TableClass.h"
+#include "games/common/AutoPlay.h"
+#include "games/common/Piles.h"
 #include "games/common/Rules.h"
+#include "games/common/StatusLine.h"
 
 namespace canfield {
 
@@ -91,6 +94,17 @@ CardClass* EndCardAt(StackClass* pile, int x, int y, const QString& middleMessag
   return nullptr;
 }
 
+void PressEndCardOrTurnUp(StackClass* pile, int x, int y) {
+  CardClass* card = EndCardAt(pile, x, y, kEndCardOnly);
+  if (!card) return;
+  if (card->mFace == kFaceUp)
+    gTable->SelectCard(card);
+  else if (card == pile->mTopCard)
+    card->mFace = kFaceUp;
+}
+
+void RefuseSpaceOutsideWaste(DragStackClass& /*drag*/) { gTable->ShowMessage(kFillFromWaste, QString()); }
+
 void PressTopCardAt(StackClass* pile, int x, int y) {
   if (!pile) return;
   CardClass* card = pile->GetCardFromPoint(x, y);
@@ -127,3 +141,79 @@ bool AllEmpty(std::span<StackClass* const> piles) {
 }
 
 }  // namespace canfield
+
+using namespace canfield;
+
+void ReserveGameClass::MouseUp(int x, int y) {
+  const PileList tableau = Tableau();
+  const PileList foundations = Foundations();
+  rules::DropOnOverlappedPiles([&](StackClass* pile) {
+    if (Contains(tableau, pile)) return MouseUpTableau(x, y, pile);
+    if (Contains(foundations, pile)) return MouseUpFoundation(x, y, pile);
+    return false;
+  });
+}
+
+void ReserveGameClass::MouseDoubleClick(int x, int y) {
+  StackClass* pile = play::PileAt(PlayPiles(), x, y);
+  play::OfferCardForAutoPlay(*this, pile ? pile->mTopCard : nullptr);
+  CheckForWin();
+}
+
+void ReserveGameClass::AutoPlay() {
+  play::RunAutoPlayPasses(*this, [this] {
+    std::vector<CardClass*> cards;
+    for (StackClass* pile : PlayPiles()) cards.push_back(pile->mTopCard);
+    return cards;
+  });
+  Start();
+  CheckForWin();
+}
+
+bool ReserveGameClass::DropOnFoundation(StackClass* pile) {
+  return DropOnFoundation(pile, [this](const StackClass* foundation, const CardClass* card) {
+    return FoundationTakes(foundation, card, BaseRank(Foundations().front()));
+  });
+}
+
+StackClass* ReserveGameClass::BaseRankFoundationFor(const CardClass* card) const {
+  const PileList foundations = Foundations();
+  return BaseRankTarget(foundations, card, BaseRank(foundations.front()));
+}
+
+bool ReserveGameClass::PlayUp(CardClass* card, StackClass* foundation) {
+  if (!foundation) return false;
+  MoveToFoundation(*this, card, foundation);
+  gTable->FlipBuffer();
+  CheckForTableauSpaces();
+  return true;
+}
+
+void ReserveGameClass::TurnStockCard(StackClass* stock, StackClass* waste, bool redealOnce) {
+  if (!stock->IsEmpty()) {
+    UndoSave();
+    gTable->MoveCardToStackAnimated(stock->mTopCard, waste, kFaceUp);
+    mMoves->AddMove();
+  } else if (!redealOnce) {
+    return;
+  } else if (!waste->IsEmpty()) {
+    if (mExtraData >= 1) {
+      gTable->ShowMessage(kRedealOnce, QString());
+    } else {
+      UndoSave();
+      gTable->RedealStackToStack(waste, stock, kFaceDown);
+      ++mExtraData;
+      if (mExtraData >= 1) gTable->SetStackPlaceholderFromRank(stock, 18);
+    }
+  }
+  gTable->FlipBuffer();
+  play::ShowStockCount(stock);
+}
+
+void ReserveGameClass::CheckForTableauSpaces() {
+  if (StackClass* reserve = FeedingReserve()) RefillFromReserve(Tableau(), reserve);
+}
+
+void ReserveGameClass::DrawBeforeRefill(StackClass* pile) {
+  if (FeedingReserve()) pile->Draw();
+}

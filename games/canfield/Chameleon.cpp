@@ -4,7 +4,7 @@
 #include "engine/GameFactory.h"
 #include "engine/TableClass.h"
 #include "games/canfield/CanfieldFamily.h"
-#include "games/common/AutoPlay.h"
+#include "games/common/Foundations.h"
 #include "games/common/Piles.h"
 #include "games/common/Rules.h"
 #include "games/common/StatusLine.h"
@@ -75,103 +75,27 @@ void ChameleonClass::SetDataAfterRestore() {
 }
 
 void ChameleonClass::MouseDown(int x, int y) {
-  if (StackClass* pile = play::PileAt(Tableau(), x, y)) return MouseDownTableau(x, y, pile);
-  if (reserve->IsPointInside(x, y)) return MouseDownReserve(x, y, reserve);
-  if (stock->IsPointInside(x, y)) return MouseDownStock(x, y, stock);
-  if (wastepile->IsPointInside(x, y)) MouseDownWastepile(x, y, wastepile);
-}
-
-// Every tableau pile is a descending run, so any card may be lifted with those above it.
-void ChameleonClass::MouseDownTableau(int x, int y, StackClass* pile) {
-  if (CardClass* card = pile->GetCardFromPoint(x, y)) gTable->SelectCard(card);
-}
-
-void ChameleonClass::MouseDownReserve(int x, int y, StackClass* pile) { PressTopCardAt(pile, x, y); }
-
-void ChameleonClass::MouseDownWastepile(int, int, StackClass* pile) { PressTopCard(pile); }
-
-void ChameleonClass::MouseDownStock(int, int, StackClass*) {
-  if (stock->IsEmpty()) return;
-  UndoSave();
-  gTable->MoveCardToStackAnimated(stock->mTopCard, wastepile, kFaceUp);
-  mMoves->AddMove();
-  gTable->FlipBuffer();
-  play::ShowStockCount(stock);
-}
-
-void ChameleonClass::MouseUp(int x, int y) {
-  const auto tableau = Tableau();
-  const auto foundations = Foundations();
-  rules::DropOnOverlappedPiles([&](StackClass* pile) {
-    if (Contains(tableau, pile)) return MouseUpTableau(x, y, pile);
-    if (Contains(foundations, pile)) return MouseUpFoundation(x, y, pile);
-    return false;
-  });
+  // Every tableau pile is a descending run, so any card may be lifted with those above it.
+  if (StackClass* pile = play::PileAt(Tableau(), x, y)) {
+    if (CardClass* card = pile->GetCardFromPoint(x, y)) gTable->SelectCard(card);
+    return;
+  }
+  if (reserve->IsPointInside(x, y)) return PressTopCardAt(reserve, x, y);
+  if (stock->IsPointInside(x, y)) return TurnStockCard(stock, wastepile, false);
+  if (wastepile->IsPointInside(x, y)) PressTopCard(wastepile);
 }
 
 bool ChameleonClass::MouseUpTableau(int, int, StackClass* pile) {
-  DragStackClass* drag = gTable->mDragStack.get();
-  if (!pile || !drag || pile == drag->mStackFrom) return false;
-  if (pile->IsEmpty()) {
-    if (reserve->IsEmpty() && drag->mStackFrom == wastepile) {
-      UndoSave();
-      gTable->MoveSelectedCardTo(pile);
-      mMoves->AddMove();
-    } else {
-      gTable->ShowMessage(kFillFromWaste, QString());
-    }
-    return true;
-  }
-  if (!pile->mTopCard->IsConsecutiveHigherThan(drag->mBottomCard)) return false;
-  UndoSave();
-  gTable->MoveSelectedCardTo(pile);
-  pile->Draw();
-  mMoves->AddMove();
-  CheckForTableauSpaces();
-  return true;
+  return DropOnTableau(
+      pile, [](const CardClass* top, const CardClass* moving) { return top->IsConsecutiveHigherThan(moving); },
+      [this](const StackClass* from) { return reserve->IsEmpty() && from == wastepile; }, RefuseSpaceOutsideWaste);
 }
 
-bool ChameleonClass::MouseUpFoundation(int, int, StackClass* pile) {
-  DragStackClass* drag = gTable->mDragStack.get();
-  if (!pile || !drag || drag->GetNumCards(kAllFaces) > 1) return false;
-  const bool wasEmpty = pile->IsEmpty();
-  if (!FoundationTakes(pile, drag->mBottomCard, BaseRank(foundation1))) return false;
-  UndoSave();
-  gTable->MoveSelectedCardTo(pile);
-  pile->Draw();
-  mMoves->AddMove();
-  mScore->AddCard();
-  CheckForTableauSpaces();
-  if (!wasEmpty) CheckForWin();
-  return true;
-}
-
-void ChameleonClass::MouseDoubleClick(int x, int y) {
-  StackClass* pile = play::PileAt(std::array{tableau1, tableau2, tableau3, reserve, wastepile}, x, y);
-  play::OfferCardForAutoPlay(*this, pile ? pile->mTopCard : nullptr);
-  CheckForWin();
-}
+bool ChameleonClass::MouseUpFoundation(int, int, StackClass* pile) { return DropOnFoundation(pile); }
 
 bool ChameleonClass::CheckCardForAutoPlay(CardClass* card) {
-  if (!card || card->mNextCard || card->mFace != kFaceUp) return false;
-  StackClass* target = BaseRankTarget(Foundations(), card, BaseRank(foundation1));
-  if (!target) return false;
-  MoveToFoundation(*this, card, target);
-  gTable->FlipBuffer();
-  CheckForTableauSpaces();
-  return true;
+  return rules::IsPlayableTopCard(card) && PlayUp(card, BaseRankFoundationFor(card));
 }
-
-void ChameleonClass::AutoPlay() {
-  play::RunAutoPlayPasses(*this, [this] {
-    return std::array{tableau1->mTopCard, tableau2->mTopCard, tableau3->mTopCard, reserve->mTopCard,
-                      wastepile->mTopCard};
-  });
-  Start();
-  CheckForWin();
-}
-
-void ChameleonClass::CheckForTableauSpaces() { RefillFromReserve(Tableau(), reserve); }
 
 void ChameleonClass::CheckForWin() {
   if (AllEmpty(std::array{stock, wastepile, tableau1, tableau2, tableau3, reserve})) {

@@ -1,25 +1,20 @@
 #pragma once
-#include <array>
-
-#include "engine/GameClass.h"
+#include "games/canfield/CanfieldFamily.h"
 
 class StackClass;
 
 // Chameleon: a twelve-card reserve feeds three tableau piles built down in any suit,
 // King on Ace; foundations build up in suit from the rank dealt to the first one; the
 // stock deals one card at a time and is not redealt.
-class ChameleonClass : public GameClass {
+class ChameleonClass : public ReserveGameClass {
  public:
-  ChameleonClass() : GameClass(QStringLiteral("Chameleon")) {}
+  ChameleonClass() : ReserveGameClass(QStringLiteral("Chameleon")) {}
 
   void InitialDeal() override;
   void MouseDown(int x, int y) override;
-  void AutoPlay() override;
   bool CheckCardForAutoPlay(CardClass* card) override;
   void CheckForWin() override;
   void Initialize() override;
-  void MouseUp(int x, int y) override;
-  void MouseDoubleClick(int x, int y) override;
   void SetStackPositions() override;
   void SetDataAfterRestore() override;
 
@@ -35,16 +30,11 @@ class ChameleonClass : public GameClass {
   StackClass* reserve = nullptr;
 
  protected:
-  void MouseDownTableau(int x, int y, StackClass* pile);
-  void MouseDownStock(int x, int y, StackClass* pile);
-  void MouseDownWastepile(int x, int y, StackClass* pile);
-  bool MouseUpTableau(int x, int y, StackClass* pile);
-  bool MouseUpFoundation(int x, int y, StackClass* pile);
+  PileList Foundations() const override { return {foundation1, foundation2, foundation3, foundation4}; }
+  PileList Tableau() const override { return {tableau1, tableau2, tableau3}; }
+  PileList PlayPiles() const override { return {tableau1, tableau2, tableau3, reserve, wastepile}; }
+  StackClass* FeedingReserve() const override { return reserve; }
+  bool MouseUpTableau(int x, int y, StackClass* pile) override;
+  bool MouseUpFoundation(int x, int y, StackClass* pile) override;
   void SetFoundationPlaceholders();
-  void MouseDownReserve(int x, int y, StackClass* pile);
-  void CheckForTableauSpaces();
-
- private:
-  std::array<StackClass*, 4> Foundations() const { return {foundation1, foundation2, foundation3, foundation4}; }
-  std::array<StackClass*, 3> Tableau() const { return {tableau1, tableau2, tableau3}; }
 };

@@ -4,7 +4,7 @@
 #include "engine/GameFactory.h"
 #include "engine/TableClass.h"
 #include "games/canfield/CanfieldFamily.h"
-#include "games/common/AutoPlay.h"
+#include "games/common/Foundations.h"
 #include "games/common/Piles.h"
 #include "games/common/Rules.h"
 #include "games/common/StatusLine.h"
@@ -75,48 +75,16 @@ void DuchessClass::ShowFirstMoveWarning() {
 bool DuchessClass::IsOpeningState() const { return AllEmpty(Foundations()); }
 
 void DuchessClass::MouseDown(int x, int y) {
-  if (StackClass* pile = play::PileAt(Tableau(), x, y)) return MouseDownTableau(x, y, pile);
-  if (StackClass* pile = play::PileAt(Reserves(), x, y)) return MouseDownReserve(x, y, pile);
-  if (stock->IsPointInside(x, y)) return MouseDownStock(x, y, stock);
-  if (wastepile->IsPointInside(x, y)) MouseDownWastepile(x, y, wastepile);
-}
-
-void DuchessClass::MouseDownTableau(int x, int y, StackClass* pile) {
-  if (CardClass* card = EndCardAt(pile, x, y, QString())) gTable->SelectCard(card);
-}
-
-void DuchessClass::MouseDownReserve(int x, int y, StackClass* pile) { PressTopCardAt(pile, x, y); }
-
-void DuchessClass::MouseDownWastepile(int, int, StackClass* pile) { PressTopCard(pile); }
-
-void DuchessClass::MouseDownStock(int, int, StackClass*) {
-  if (IsOpeningState()) return ShowFirstMoveWarning();
-  if (!stock->IsEmpty()) {
-    UndoSave();
-    gTable->MoveCardToStackAnimated(stock->mTopCard, wastepile, kFaceUp);
-    mMoves->AddMove();
-  } else if (!wastepile->IsEmpty()) {
-    if (mExtraData >= 1) {
-      gTable->ShowMessage(kRedealOnce, QString());
-    } else {
-      UndoSave();
-      gTable->RedealStackToStack(wastepile, stock, kFaceDown);
-      ++mExtraData;
-      if (mExtraData >= 1) gTable->SetStackPlaceholderFromRank(stock, 18);
-    }
+  if (StackClass* pile = play::PileAt(Tableau(), x, y)) {
+    if (CardClass* card = EndCardAt(pile, x, y, QString())) gTable->SelectCard(card);
+    return;
   }
-  gTable->FlipBuffer();
-  play::ShowStockCount(stock);
-}
-
-void DuchessClass::MouseUp(int x, int y) {
-  const auto tableau = Tableau();
-  const auto foundations = Foundations();
-  rules::DropOnOverlappedPiles([&](StackClass* pile) {
-    if (Contains(tableau, pile)) return MouseUpTableau(x, y, pile);
-    if (Contains(foundations, pile)) return MouseUpFoundation(x, y, pile);
-    return false;
-  });
+  if (StackClass* pile = play::PileAt(Reserves(), x, y)) return PressTopCardAt(pile, x, y);
+  if (stock->IsPointInside(x, y)) {
+    if (IsOpeningState()) return ShowFirstMoveWarning();
+    return TurnStockCard(stock, wastepile, true);
+  }
+  if (wastepile->IsPointInside(x, y)) PressTopCard(wastepile);
 }
 
 bool DuchessClass::MouseUpTableau(int, int, StackClass* pile) {
@@ -124,29 +92,20 @@ bool DuchessClass::MouseUpTableau(int, int, StackClass* pile) {
     ShowFirstMoveWarning();
     return true;
   }
-  DragStackClass* drag = gTable->mDragStack.get();
-  if (!pile || !drag || pile == drag->mStackFrom) return false;
-  if (pile->IsEmpty()) {
-    const bool fromReserve = Contains(Reserves(), drag->mStackFrom);
-    if (fromReserve || (drag->mStackFrom == wastepile && AllEmpty(Reserves()))) {
-      UndoSave();
-      gTable->MoveSelectedCardTo(pile);
-      mMoves->AddMove();
-    } else {
-      // Keep the cards painted where they were let go while the message shows.
-      gTable->FlipBuffer();
-      drag->Draw();
-      gTable->ShowMessage(
-          QStringLiteral("Empty tableau spaces can be filled only from the reserve, or waste pile if the reserve is empty."),
-          QString());
-    }
-    return true;
-  }
-  if (!rules::DownAlternateCircular(pile->mTopCard, drag->mBottomCard)) return false;
-  UndoSave();
-  gTable->MoveSelectedCardTo(pile);
-  mMoves->AddMove();
-  return true;
+  return DropOnTableau(
+      pile, rules::DownAlternateCircular,
+      [this](const StackClass* from) {
+        return Contains(Reserves(), from) || (from == wastepile && AllEmpty(Reserves()));
+      },
+      [](DragStackClass& drag) {
+        // Keep the cards painted where they were let go while the message shows.
+        gTable->FlipBuffer();
+        drag.Draw();
+        gTable->ShowMessage(
+            QStringLiteral(
+                "Empty tableau spaces can be filled only from the reserve, or waste pile if the reserve is empty."),
+            QString());
+      });
 }
 
 bool DuchessClass::MouseUpFoundation(int, int, StackClass* pile) {
@@ -166,43 +125,19 @@ bool DuchessClass::MouseUpFoundation(int, int, StackClass* pile) {
     mScore->AddCard();
     return true;
   }
-  const bool wasEmpty = pile->IsEmpty();
-  if (!FoundationTakes(pile, drag->mBottomCard, BaseRank(foundation1))) return false;
-  UndoSave();
-  gTable->MoveSelectedCardTo(pile);
-  mMoves->AddMove();
-  mScore->AddCard();
-  if (!wasEmpty) CheckForWin();
-  return true;
-}
-
-void DuchessClass::MouseDoubleClick(int x, int y) {
-  StackClass* pile = play::PileAt(std::array{tableau1, tableau2, tableau3, tableau4, reserve1, reserve2, reserve3,
-                                       reserve4, wastepile},
-                            x, y);
-  play::OfferCardForAutoPlay(*this, pile ? pile->mTopCard : nullptr);
-  CheckForWin();
+  return DropOnFoundation(pile);
 }
 
 bool DuchessClass::CheckCardForAutoPlay(CardClass* card) {
-  if (!card || card->mNextCard || card->mFace != kFaceUp) return false;
-  const bool first = IsOpeningState();
-  StackClass* target = nullptr;
-  if (first) {
-    if (!Contains(Reserves(), card->GetStack())) {
-      ShowFirstMoveWarning();
-      return false;
-    }
-    target = foundation1;
-  } else {
-    target = BaseRankTarget(Foundations(), card, BaseRank(foundation1));
-    if (!target) return false;
+  if (!rules::IsPlayableTopCard(card)) return false;
+  if (!IsOpeningState()) return PlayUp(card, BaseRankFoundationFor(card));
+  if (!Contains(Reserves(), card->GetStack())) {
+    ShowFirstMoveWarning();
+    return false;
   }
-  MoveToFoundation(*this, card, target);
-  if (first) {
-    SetFoundationPlaceholders();
-    for (StackClass* f : Foundations()) f->Draw();
-  }
+  MoveToFoundation(*this, card, foundation1);
+  SetFoundationPlaceholders();
+  for (StackClass* f : Foundations()) f->Draw();
   gTable->FlipBuffer();
   return true;
 }
@@ -210,13 +145,7 @@ bool DuchessClass::CheckCardForAutoPlay(CardClass* card) {
 void DuchessClass::AutoPlay() {
   // Automatic play never chooses the base rank.
   if (IsOpeningState()) return Start();
-  play::RunAutoPlayPasses(*this, [this] {
-    return std::array{tableau1->mTopCard, tableau2->mTopCard, tableau3->mTopCard, tableau4->mTopCard,
-                      reserve1->mTopCard, reserve2->mTopCard, reserve3->mTopCard, reserve4->mTopCard,
-                      wastepile->mTopCard};
-  });
-  Start();
-  CheckForWin();
+  ReserveGameClass::AutoPlay();
 }
 
 void DuchessClass::CheckForWin() {

@@ -1,7 +1,5 @@
 #pragma once
-#include <array>
-
-#include "engine/GameClass.h"
+#include "games/canfield/CanfieldFamily.h"
 
 class StackClass;
 
@@ -9,9 +7,9 @@ class StackClass;
 // from a fan, lands on the first foundation and fixes the base rank of all four; the
 // tableau builds down in alternating colour; the stock deals one card at a time and may
 // be redealt once (mExtraData counts the redeals made).
-class DuchessClass : public GameClass {
+class DuchessClass : public ReserveGameClass {
  public:
-  DuchessClass() : GameClass(QStringLiteral("Duchess")) {}
+  DuchessClass() : ReserveGameClass(QStringLiteral("Duchess")) {}
 
   void InitialDeal() override;
   void MouseDown(int x, int y) override;
@@ -19,8 +17,6 @@ class DuchessClass : public GameClass {
   bool CheckCardForAutoPlay(CardClass* card) override;
   void CheckForWin() override;
   void Initialize() override;
-  void MouseUp(int x, int y) override;
-  void MouseDoubleClick(int x, int y) override;
   void SetStackPositions() override;
   void SetDataAfterRestore() override;
   int32_t GetNumRedealsLeft() override { return 1 - mExtraData; }
@@ -41,19 +37,18 @@ class DuchessClass : public GameClass {
   StackClass* reserve4 = nullptr;
 
  protected:
-  void MouseDownTableau(int x, int y, StackClass* pile);
-  void MouseDownStock(int x, int y, StackClass* pile);
-  void MouseDownWastepile(int x, int y, StackClass* pile);
-  bool MouseUpTableau(int x, int y, StackClass* pile);
-  bool MouseUpFoundation(int x, int y, StackClass* pile);
+  PileList Foundations() const override { return {foundation1, foundation2, foundation3, foundation4}; }
+  PileList Tableau() const override { return {tableau1, tableau2, tableau3, tableau4}; }
+  PileList PlayPiles() const override {
+    return {tableau1, tableau2, tableau3, tableau4, reserve1, reserve2, reserve3, reserve4, wastepile};
+  }
+  bool MouseUpTableau(int x, int y, StackClass* pile) override;
+  bool MouseUpFoundation(int x, int y, StackClass* pile) override;
   void SetFoundationPlaceholders();
-  void MouseDownReserve(int x, int y, StackClass* pile);
 
  private:
   void ShowFirstMoveWarning();
   // No foundation holds a card yet: only a fan's top card may start one.
   bool IsOpeningState() const;
-  std::array<StackClass*, 4> Foundations() const { return {foundation1, foundation2, foundation3, foundation4}; }
-  std::array<StackClass*, 4> Tableau() const { return {tableau1, tableau2, tableau3, tableau4}; }
-  std::array<StackClass*, 4> Reserves() const { return {reserve1, reserve2, reserve3, reserve4}; }
+  PileList Reserves() const { return {reserve1, reserve2, reserve3, reserve4}; }
 };

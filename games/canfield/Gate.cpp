@@ -4,9 +4,8 @@
 #include "engine/GameFactory.h"
 #include "engine/TableClass.h"
 #include "games/canfield/CanfieldFamily.h"
-#include "games/common/AutoPlay.h"
-#include "games/common/Piles.h"
 #include "games/common/Foundations.h"
+#include "games/common/Piles.h"
 #include "games/common/Rules.h"
 #include "games/common/StatusLine.h"
 
@@ -61,104 +60,39 @@ void GateClass::InitialDeal() {
 void GateClass::SetDataAfterRestore() { play::ShowStockCount(stock); }
 
 void GateClass::MouseDown(int x, int y) {
-  if (StackClass* pile = play::PileAt(Tableau(), x, y)) return MouseDownTableau(x, y, pile);
-  if (StackClass* pile = play::PileAt(std::array{reserve1, reserve2}, x, y)) return MouseDownReserve(x, y, pile);
-  if (stock->IsPointInside(x, y)) return MouseDownStock(x, y, stock);
-  if (wastepile->IsPointInside(x, y)) MouseDownWastepile(x, y, wastepile);
-}
-
-void GateClass::MouseDownTableau(int x, int y, StackClass* pile) {
-  if (CardClass* card = EndCardAt(pile, x, y, QString())) gTable->SelectCard(card);
-}
-
-void GateClass::MouseDownReserve(int x, int y, StackClass* pile) { PressTopCardAt(pile, x, y); }
-
-void GateClass::MouseDownWastepile(int, int, StackClass* pile) { PressTopCard(pile); }
-
-void GateClass::MouseDownStock(int, int, StackClass*) {
-  if (stock->IsEmpty()) return;
-  UndoSave();
-  gTable->MoveCardToStackAnimated(stock->mTopCard, wastepile, kFaceUp);
-  mMoves->AddMove();
-  gTable->FlipBuffer();
-  play::ShowStockCount(stock);
-}
-
-void GateClass::MouseUp(int x, int y) {
-  const auto tableau = Tableau();
-  const auto foundations = Foundations();
-  rules::DropOnOverlappedPiles([&](StackClass* pile) {
-    if (Contains(tableau, pile)) return MouseUpTableau(x, y, pile);
-    if (Contains(foundations, pile)) return MouseUpFoundation(x, y, pile);
-    return false;
-  });
+  if (StackClass* pile = play::PileAt(Tableau(), x, y)) {
+    if (CardClass* card = EndCardAt(pile, x, y, QString())) gTable->SelectCard(card);
+    return;
+  }
+  if (StackClass* pile = play::PileAt(std::array{reserve1, reserve2}, x, y)) return PressTopCardAt(pile, x, y);
+  if (stock->IsPointInside(x, y)) return TurnStockCard(stock, wastepile, false);
+  if (wastepile->IsPointInside(x, y)) PressTopCard(wastepile);
 }
 
 bool GateClass::MouseUpTableau(int, int, StackClass* pile) {
-  DragStackClass* drag = gTable->mDragStack.get();
-  if (!pile || !drag || pile == drag->mStackFrom) return false;
-  if (pile->IsEmpty()) {
-    StackClass* from = drag->mStackFrom;
-    const bool reservesEmpty = reserve1->IsEmpty() && reserve2->IsEmpty();
-    if (from == reserve1 || from == reserve2 || (from == wastepile && reservesEmpty)) {
-      UndoSave();
-      gTable->MoveSelectedCardTo(pile);
-      mMoves->AddMove();
-    } else {
-      // Keep the cards painted where they were let go while the message shows.
-      drag->Draw();
-      gTable->FlipBuffer();
-      gTable->ShowMessage(
-          QStringLiteral("Empty tableau spaces can be filled only from the reserves, or waste pile if the reserves are empty."),
-          QString());
-    }
-    return true;
-  }
-  if (!rules::DownAlternate(pile->mTopCard, drag->mBottomCard)) return false;
-  UndoSave();
-  gTable->MoveSelectedCardTo(pile);
-  mMoves->AddMove();
-  return true;
+  return DropOnTableau(
+      pile, rules::DownAlternate,
+      [this](const StackClass* from) {
+        const bool reservesEmpty = reserve1->IsEmpty() && reserve2->IsEmpty();
+        return from == reserve1 || from == reserve2 || (from == wastepile && reservesEmpty);
+      },
+      [](DragStackClass& drag) {
+        // Keep the cards painted where they were let go while the message shows.
+        drag.Draw();
+        gTable->FlipBuffer();
+        gTable->ShowMessage(
+            QStringLiteral(
+                "Empty tableau spaces can be filled only from the reserves, or waste pile if the reserves are empty."),
+            QString());
+      });
 }
 
 bool GateClass::MouseUpFoundation(int, int, StackClass* pile) {
-  DragStackClass* drag = gTable->mDragStack.get();
-  if (!pile || !drag || drag->GetNumCards(kAllFaces) > 1) return false;
-  const bool wasEmpty = pile->IsEmpty();
-  if (!rules::FoundationTakesUpFromAce(pile, drag->mBottomCard)) return false;
-  UndoSave();
-  gTable->MoveSelectedCardTo(pile);
-  mMoves->AddMove();
-  mScore->AddCard();
-  if (!wasEmpty) CheckForWin();
-  return true;
-}
-
-void GateClass::MouseDoubleClick(int x, int y) {
-  StackClass* pile = play::PileAt(std::array{tableau1, tableau2, tableau3, tableau4, tableau5, tableau6, tableau7,
-                                       tableau8, reserve1, reserve2, wastepile},
-                            x, y);
-  play::OfferCardForAutoPlay(*this, pile ? pile->mTopCard : nullptr);
-  CheckForWin();
+  return DropOnFoundation(pile, rules::FoundationTakesUpFromAce);
 }
 
 bool GateClass::CheckCardForAutoPlay(CardClass* card) {
-  if (!rules::IsPlayableTopCard(card)) return false;
-  StackClass* target = rules::FoundationForCard(Foundations(), card);
-  if (!target) return false;
-  MoveToFoundation(*this, card, target);
-  gTable->FlipBuffer();
-  return true;
-}
-
-void GateClass::AutoPlay() {
-  play::RunAutoPlayPasses(*this, [this] {
-    return std::array{tableau1->mTopCard, tableau2->mTopCard, tableau3->mTopCard, tableau4->mTopCard,
-                      tableau5->mTopCard, tableau6->mTopCard, tableau7->mTopCard, tableau8->mTopCard,
-                      reserve1->mTopCard, reserve2->mTopCard, wastepile->mTopCard};
-  });
-  Start();
-  CheckForWin();
+  return rules::IsPlayableTopCard(card) && PlayUp(card, rules::FoundationForCard(Foundations(), card));
 }
 
 void GateClass::CheckForWin() {

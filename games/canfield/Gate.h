@@ -1,25 +1,20 @@
 #pragma once
-#include <array>
-
-#include "engine/GameClass.h"
+#include "games/canfield/CanfieldFamily.h"
 
 class StackClass;
 
 // Gate: two reserves of five cards at the table's edges fill the spaces of eight tableau
 // piles built down in alternating colour; foundations build up in suit from the Ace; the
 // stock deals one card at a time and is not redealt.
-class GateClass : public GameClass {
+class GateClass : public ReserveGameClass {
  public:
-  GateClass() : GameClass(QStringLiteral("Gate")) {}
+  GateClass() : ReserveGameClass(QStringLiteral("Gate")) {}
 
   void InitialDeal() override;
   void MouseDown(int x, int y) override;
-  void AutoPlay() override;
   bool CheckCardForAutoPlay(CardClass* card) override;
   void CheckForWin() override;
   void Initialize() override;
-  void MouseUp(int x, int y) override;
-  void MouseDoubleClick(int x, int y) override;
   void SetStackPositions() override;
   void SetDataAfterRestore() override;
 
@@ -41,16 +36,14 @@ class GateClass : public GameClass {
   StackClass* tableau8 = nullptr;
 
  protected:
-  void MouseDownTableau(int x, int y, StackClass* pile);
-  void MouseDownStock(int x, int y, StackClass* pile);
-  void MouseDownWastepile(int x, int y, StackClass* pile);
-  bool MouseUpTableau(int x, int y, StackClass* pile);
-  bool MouseUpFoundation(int x, int y, StackClass* pile);
-  void MouseDownReserve(int x, int y, StackClass* pile);
-
- private:
-  std::array<StackClass*, 4> Foundations() const { return {foundation1, foundation2, foundation3, foundation4}; }
-  std::array<StackClass*, 8> Tableau() const {
+  PileList Foundations() const override { return {foundation1, foundation2, foundation3, foundation4}; }
+  PileList Tableau() const override {
     return {tableau1, tableau2, tableau3, tableau4, tableau5, tableau6, tableau7, tableau8};
   }
+  PileList PlayPiles() const override {
+    return {tableau1, tableau2, tableau3, tableau4, tableau5, tableau6,
+            tableau7, tableau8, reserve1, reserve2, wastepile};
+  }
+  bool MouseUpTableau(int x, int y, StackClass* pile) override;
+  bool MouseUpFoundation(int x, int y, StackClass* pile) override;
 };
