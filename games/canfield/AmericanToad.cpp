@@ -19,13 +19,8 @@ void AmericanToadClass::Initialize() {
                             &foundation7, &foundation8})
     *pile = CreateFoundation(1);
   // tableau5 before tableau6: the order fixes the stack IDs that saved games record.
-  for (StackClass** pile :
-       {&tableau1, &tableau2, &tableau3, &tableau4, &tableau5, &tableau6, &tableau7, &tableau8}) {
-    *pile = CreatePile(0, QStringLiteral("Tableau: Builds downward in suit."));
-    (*pile)->mFaceUpDisplaceY = 0.26;
-    (*pile)->mFaceDownDisplaceY = 0.07;
-    (*pile)->mAutoFlip = true;
-  }
+  for (StackClass** pile : {&tableau1, &tableau2, &tableau3, &tableau4, &tableau5, &tableau6, &tableau7, &tableau8})
+    *pile = CreateTableauPile(QStringLiteral("Tableau: Builds downward in suit."));
   reserve = CreatePile(18, QStringLiteral("Reserve: No building. Top card available for play."));
   reserve->mFaceUpDisplaceX = 0.2;
   reserve->mAutoFlip = true;
@@ -57,20 +52,14 @@ void AmericanToadClass::InitialDeal() {
   ClearPiles(Tableau());
   ClearPiles(std::array{reserve, stock, wastepile});
   DealFaceUp(reserve, 20);
-  for (StackClass* pile : Tableau()) DealFaceUp(pile, 1);
-  DealFaceUp(foundation1, 1);
-  SetFoundationPlaceholders();
-  DealRestToStock(stock);
-  play::ShowStockCount(stock);
+  DealTableauAndStock(stock, true);
   mExtraData = 0;
 }
-
-void AmericanToadClass::SetFoundationPlaceholders() { SetBaseRankPlaceholders(Foundations()); }
 
 void AmericanToadClass::SetDataAfterRestore() {
   play::ShowStockCount(stock);
   SetFoundationPlaceholders();
-  if (mExtraData >= 1) gTable->SetStackPlaceholderFromRank(stock, 18);
+  ShowRedealUsed(stock);
 }
 
 void AmericanToadClass::MouseDown(int x, int y) {

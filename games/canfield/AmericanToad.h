@@ -53,5 +53,4 @@ class AmericanToadClass : public ReserveGameClass {
   bool CheckCardForAutoPlay(CardClass* card) override;
   bool MouseUpTableau(int x, int y, StackClass* pile) override;
   bool MouseUpFoundation(int x, int y, StackClass* pile) override;
-  void SetFoundationPlaceholders();
 };

@@ -19,12 +19,8 @@ void CanfieldClass::Initialize() {
   foundation2 = CreateFoundation(1);
   foundation3 = CreateFoundation(1);
   foundation4 = CreateFoundation(1);
-  for (StackClass** pile : {&tableau1, &tableau2, &tableau3, &tableau4}) {
-    *pile = CreatePile(0, QStringLiteral("Tableau: Builds downward in alternating color."));
-    (*pile)->mFaceUpDisplaceY = 0.26;
-    (*pile)->mFaceDownDisplaceY = 0.07;
-    (*pile)->mAutoFlip = true;
-  }
+  for (StackClass** pile : {&tableau1, &tableau2, &tableau3, &tableau4})
+    *pile = CreateTableauPile(QStringLiteral("Tableau: Builds downward in alternating color."));
   reserve = CreatePile(16, QStringLiteral("Reserve: Top card available for play."));
   reserve->mFaceUpDisplaceY = 0.07;
   reserve->mFaceDownDisplaceY = 0.07;
@@ -59,14 +55,8 @@ void CanfieldClass::InitialDeal() {
                         reserve, stock, wastepile, fan});
   DealFaceDown(reserve, 13);
   if (reserve->mTopCard) reserve->mTopCard->mFace = kFaceUp;
-  for (StackClass* pile : Tableau()) DealFaceUp(pile, 1);
-  DealFaceUp(foundation1, 1);
-  SetFoundationPlaceholders();
-  DealRestToStock(stock);
-  play::ShowStockCount(stock);
+  DealTableauAndStock(stock, true);
 }
-
-void CanfieldClass::SetFoundationPlaceholders() { SetBaseRankPlaceholders(Foundations()); }
 
 void CanfieldClass::SetDataAfterRestore() {
   play::ShowStockCount(stock);

@@ -40,7 +40,6 @@ class CanfieldClass : public ReserveGameClass {
   void MouseDownStock(int x, int y, StackClass* pile);
   bool MouseUpTableau(int x, int y, StackClass* pile) override;
   bool MouseUpFoundation(int x, int y, StackClass* pile) override;
-  void SetFoundationPlaceholders();
 
  private:
   // The pile whose top card is the playable waste card: the fan while it holds cards.

@@ -18,6 +18,14 @@ StackClass* CreatePile(int placeholderKind, const QString& helpText) {
   return pile;
 }
 
+StackClass* CreateTableauPile(const QString& helpText) {
+  StackClass* pile = CreatePile(0, helpText);
+  pile->mFaceUpDisplaceY = 0.26;
+  pile->mFaceDownDisplaceY = 0.07;
+  pile->mAutoFlip = true;
+  return pile;
+}
+
 StackClass* CreateFoundation(int placeholderKind) {
   StackClass* pile = CreatePile(placeholderKind, kFoundationHelp);
   pile->mFullNumCards = 13;
@@ -203,7 +211,7 @@ void ReserveGameClass::TurnStockCard(StackClass* stock, StackClass* waste, bool 
       UndoSave();
       gTable->RedealStackToStack(waste, stock, kFaceDown);
       ++mExtraData;
-      if (mExtraData >= 1) gTable->SetStackPlaceholderFromRank(stock, 18);
+      ShowRedealUsed(stock);
     }
   }
   gTable->FlipBuffer();
@@ -212,6 +220,22 @@ void ReserveGameClass::TurnStockCard(StackClass* stock, StackClass* waste, bool 
 
 void ReserveGameClass::CheckForTableauSpaces() {
   if (StackClass* reserve = FeedingReserve()) RefillFromReserve(Tableau(), reserve);
+}
+
+void ReserveGameClass::DealTableauAndStock(StackClass* stock, bool baseCard) {
+  for (StackClass* pile : Tableau()) DealFaceUp(pile, 1);
+  if (baseCard) {
+    DealFaceUp(Foundations().front(), 1);
+    SetFoundationPlaceholders();
+  }
+  DealRestToStock(stock);
+  play::ShowStockCount(stock);
+}
+
+void ReserveGameClass::SetFoundationPlaceholders() { SetBaseRankPlaceholders(Foundations()); }
+
+void ReserveGameClass::ShowRedealUsed(StackClass* stock) {
+  if (mExtraData >= 1) gTable->SetStackPlaceholderFromRank(stock, 18);
 }
 
 void ReserveGameClass::DrawBeforeRefill(StackClass* pile) {

@@ -26,6 +26,8 @@ inline const QString kRedealOnce = QStringLiteral("The stock can only be redealt
 
 // --- Piles, created through the table in the caller's order.
 StackClass* CreatePile(int placeholderKind, const QString& helpText);
+// A tableau pile fanned downward that turns up a face-down card left on top.
+StackClass* CreateTableauPile(const QString& helpText);
 // A foundation that shows the full-stack marker at 13 cards.
 StackClass* CreateFoundation(int placeholderKind);
 
@@ -123,6 +125,13 @@ class ReserveGameClass : public GameClass {
   void TurnStockCard(StackClass* stock, StackClass* waste, bool redealOnce);
   // Fills the tableau's spaces from the feeding reserve, if the game has one.
   void CheckForTableauSpaces();
+  // The end of the deal: one card face up to each tableau pile; with `baseCard` one to
+  // the first foundation, which fixes the base rank; the rest of the deck to the stock.
+  void DealTableauAndStock(StackClass* stock, bool baseCard);
+  // Every foundation shows the base rank while empty, once there is one.
+  void SetFoundationPlaceholders();
+  // Once the one redeal is used, the stock shows that it cannot be turned over again.
+  void ShowRedealUsed(StackClass* stock);
 
  private:
   // The end of a move onto `pile`: the feeding reserve draws the pile before it fills spaces.

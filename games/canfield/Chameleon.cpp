@@ -19,12 +19,8 @@ void ChameleonClass::Initialize() {
   foundation2 = CreateFoundation(1);
   foundation3 = CreateFoundation(1);
   foundation4 = CreateFoundation(1);
-  for (StackClass** pile : {&tableau1, &tableau2, &tableau3}) {
-    *pile = CreatePile(0, QStringLiteral("Tableau: Builds downward regardless of suit or color."));
-    (*pile)->mFaceUpDisplaceY = 0.26;
-    (*pile)->mFaceDownDisplaceY = 0.07;
-    (*pile)->mAutoFlip = true;
-  }
+  for (StackClass** pile : {&tableau1, &tableau2, &tableau3})
+    *pile = CreateTableauPile(QStringLiteral("Tableau: Builds downward regardless of suit or color."));
   reserve = CreatePile(16, QStringLiteral("Reserve: No building. Top card available for play."));
   reserve->mFaceUpDisplaceY = 0.07;
   reserve->mFaceDownDisplaceY = 0.07;
@@ -60,14 +56,8 @@ void ChameleonClass::InitialDeal() {
                         stock, wastepile});
   DealFaceDown(reserve, 12);
   if (reserve->mTopCard) reserve->mTopCard->mFace = kFaceUp;
-  for (StackClass* pile : Tableau()) DealFaceUp(pile, 1);
-  DealFaceUp(foundation1, 1);
-  SetFoundationPlaceholders();
-  DealRestToStock(stock);
-  play::ShowStockCount(stock);
+  DealTableauAndStock(stock, true);
 }
-
-void ChameleonClass::SetFoundationPlaceholders() { SetBaseRankPlaceholders(Foundations()); }
 
 void ChameleonClass::SetDataAfterRestore() {
   play::ShowStockCount(stock);

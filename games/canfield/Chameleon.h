@@ -36,5 +36,4 @@ class ChameleonClass : public ReserveGameClass {
   StackClass* FeedingReserve() const override { return reserve; }
   bool MouseUpTableau(int x, int y, StackClass* pile) override;
   bool MouseUpFoundation(int x, int y, StackClass* pile) override;
-  void SetFoundationPlaceholders();
 };

@@ -54,18 +54,14 @@ void DuchessClass::InitialDeal() {
   ClearPiles(Reserves());
   ClearPiles(std::array{stock, wastepile});
   for (StackClass* pile : Reserves()) DealFaceUp(pile, 3);
-  for (StackClass* pile : Tableau()) DealFaceUp(pile, 1);
-  DealRestToStock(stock);
-  play::ShowStockCount(stock);
+  DealTableauAndStock(stock, false);
   mExtraData = 0;
 }
-
-void DuchessClass::SetFoundationPlaceholders() { SetBaseRankPlaceholders(Foundations()); }
 
 void DuchessClass::SetDataAfterRestore() {
   play::ShowStockCount(stock);
   if (!foundation1->IsEmpty()) SetFoundationPlaceholders();
-  if (mExtraData >= 1) gTable->SetStackPlaceholderFromRank(stock, 18);
+  ShowRedealUsed(stock);
 }
 
 void DuchessClass::ShowFirstMoveWarning() {

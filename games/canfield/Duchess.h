@@ -44,7 +44,6 @@ class DuchessClass : public ReserveGameClass {
   }
   bool MouseUpTableau(int x, int y, StackClass* pile) override;
   bool MouseUpFoundation(int x, int y, StackClass* pile) override;
-  void SetFoundationPlaceholders();
 
  private:
   void ShowFirstMoveWarning();

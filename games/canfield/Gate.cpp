@@ -52,9 +52,7 @@ void GateClass::InitialDeal() {
   ClearPiles(std::array{reserve1, reserve2, stock, wastepile});
   DealFaceUp(reserve1, 5);
   DealFaceUp(reserve2, 5);
-  for (StackClass* pile : Tableau()) DealFaceUp(pile, 1);
-  DealRestToStock(stock);
-  play::ShowStockCount(stock);
+  DealTableauAndStock(stock, false);
 }
 
 void GateClass::SetDataAfterRestore() { play::ShowStockCount(stock); }
