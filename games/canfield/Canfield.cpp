@@ -1,5 +1,7 @@
 #include "games/canfield/Canfield.h"
 
+#include <array>
+
 #include "cards/DragStackClass.h"
 #include "engine/GameFactory.h"
 #include "engine/TableClass.h"
