@@ -113,9 +113,9 @@ class ThirteensTest : public GameTest<Game> {
   }
   // "t3= t22=JH w2=8D 5C": each pile named with '=' is emptied onto the stock, then gets
   // the cards that follow it.
-  void Arrange(const char* spec) {
+  void Arrange(const char* layout) {
     StackClass* pile = nullptr;
-    for (const QString& token : QString::fromLatin1(spec).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString& token : QString::fromLatin1(layout).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
       QString card = token;
       if (const qsizetype eq = token.indexOf(QLatin1Char('=')); eq >= 0) {
         pile = P(token.left(eq));
