@@ -438,23 +438,6 @@ void GameFinderWindow::SetContentFrame(const QRect& frame) {
 
 // ---- Window events ----------------------------------------------------------------------------
 
-void GameFinderWindow::changeEvent(QEvent* event) {
-  QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange) {
-    if (isActiveWindow())
-      Event_Activate();
-    else
-      Event_Deactivate();
-  } else if (event->type() == QEvent::WindowStateChange) {
-    if (isMinimized()) {
-      Event_Minimize();
-    } else if (mMinimized) {
-      Event_Restore();
-      // Some window systems keep the window active through minimising: no activation follows.
-      if (isActiveWindow()) Event_Activate();
-    }
-  }
-}
 
 void GameFinderWindow::Event_Activate() {
   if (mWindowMenuItem && !mClosed) mWindowMenuItem->setChecked(true);

@@ -1,5 +1,5 @@
 #pragma once
-#include <QMainWindow>
+#include "platform/EventWindow.h"
 #include <QString>
 #include <QStringList>
 
@@ -21,7 +21,7 @@ class ProgrammableListboxClass;
 // the selected game's name, difficulty and decks above three pages (Rules, Statistics,
 // Winnable Deals) on the right, the favourites check box and Play along the bottom.
 // At most one exists, held in gGameFinderWindow; Globals::ShowGameFinderWindow opens it.
-class GameFinderWindow : public QMainWindow, public GameFinderInterface {
+class GameFinderWindow : public EventWindow, public GameFinderInterface {
   Q_OBJECT
  public:
   static constexpr int kWidth = 600;
@@ -111,7 +111,6 @@ class GameFinderWindow : public QMainWindow, public GameFinderInterface {
   QComboBox* ShowPopupMenu = nullptr;
 
  protected:
-  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -121,10 +120,10 @@ class GameFinderWindow : public QMainWindow, public GameFinderInterface {
   void AddMenuHandlers();
   void Event_Open();
   void Event_Close();
-  void Event_Activate();
-  void Event_Deactivate();
-  void Event_Minimize();
-  void Event_Restore();
+  void Event_Activate() override;
+  void Event_Deactivate() override;
+  void Event_Minimize() override;
+  void Event_Restore() override;
   void ShowHelpTopic(const QString& topic);
   void StartGame(const QString& name, int dealNumber);
   int MenuBarHeight() const;

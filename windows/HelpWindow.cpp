@@ -337,20 +337,6 @@ void HelpWindow::SetSelection(int tabIndex, const QString& caption) {
 
 // ---- Window events ---------------------------------------------------------------------
 
-void HelpWindow::changeEvent(QEvent* event) {
-  QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange) {
-    if (isActiveWindow())
-      Event_Activate();
-    else
-      Event_Deactivate();
-  } else if (event->type() == QEvent::WindowStateChange) {
-    if (isMinimized())
-      Event_Minimize();
-    else if (mMinimized)
-      Event_Restore();
-  }
-}
 
 void HelpWindow::Event_Activate() {
   if (mWindowMenuItem) mWindowMenuItem->setChecked(true);

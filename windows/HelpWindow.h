@@ -1,5 +1,5 @@
 #pragma once
-#include <QMainWindow>
+#include "platform/EventWindow.h"
 #include <QString>
 
 class QListWidget;
@@ -11,7 +11,7 @@ class WindowMenuItem;
 // The help browser: three pages of topics ("How to Play", "Definitions", "Preferences"),
 // each a list of captions beside the text of the selected one. At most one exists, held
 // in gHelpWindow; its frame is kept in the preferences between runs.
-class HelpWindow : public QMainWindow {
+class HelpWindow : public EventWindow {
   Q_OBJECT
  public:
   // Builds the window with its three lists filled and shows it; adds its Window menu item.
@@ -38,17 +38,16 @@ class HelpWindow : public QMainWindow {
   bool mMinimized = false;
 
  protected:
-  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildControls();
   void Event_Open();
   void Event_Close();
-  void Event_Activate();
-  void Event_Deactivate();
-  void Event_Minimize();
-  void Event_Restore();
+  void Event_Activate() override;
+  void Event_Deactivate() override;
+  void Event_Minimize() override;
+  void Event_Restore() override;
   bool _GameCloseWindow_Action();
   void ListChanged(int tabIndex);
 

@@ -413,21 +413,6 @@ void PlayWindow::Event_Restore() {
   if (GameClass* game = CurrentGame(); game && game->mStarted && !game->mWon) game->mTimer->Resume();
 }
 
-void PlayWindow::changeEvent(QEvent* event) {
-  QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange) {
-    if (isActiveWindow())
-      Event_Activate();
-    else
-      Event_Deactivate();
-  } else if (event->type() == QEvent::WindowStateChange) {
-    const auto old = static_cast<QWindowStateChangeEvent*>(event)->oldState();
-    if (isMinimized() && !(old & Qt::WindowMinimized))
-      Event_Minimize();
-    else if (!isMinimized() && (old & Qt::WindowMinimized))
-      Event_Restore();
-  }
-}
 
 void PlayWindow::RefreshFinderAfterLoss(const QString& name) {
   if (gGameFinderWindow && gGameFinderWindow->mSelectedGame == name) gGameFinderWindow->SetStatistics();

@@ -1,5 +1,5 @@
 #pragma once
-#include <QMainWindow>
+#include "platform/EventWindow.h"
 #include <QRect>
 #include <QString>
 
@@ -16,7 +16,7 @@ class WindowMenuItem;
 // The window a game is played in: the card table, the rules sidebar that slides open at
 // its right, the status line along the bottom and the toolbar above. At most one exists
 // (Globals::ShowPlayWindow); it is created hidden and first shown by the table's new game.
-class PlayWindow : public QMainWindow, public PlayWindowInterface {
+class PlayWindow : public EventWindow, public PlayWindowInterface {
   Q_OBJECT
  public:
   static constexpr int kDefaultWidth = 780;
@@ -61,10 +61,10 @@ class PlayWindow : public QMainWindow, public PlayWindowInterface {
   void HideRulesDrawer();
 
   // --- Events.
-  void Event_Activate();
-  void Event_Deactivate();
-  void Event_Minimize();
-  void Event_Restore();
+  void Event_Activate() override;
+  void Event_Deactivate() override;
+  void Event_Minimize() override;
+  void Event_Restore() override;
   // True keeps the window open.
   bool Event_CancelClose(bool appQuitting);
   void Event_Close();
@@ -116,7 +116,6 @@ class PlayWindow : public QMainWindow, public PlayWindowInterface {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

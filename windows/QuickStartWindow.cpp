@@ -130,20 +130,6 @@ QuickStartWindow::~QuickStartWindow() {
   if (!mClosed) Event_Close();
 }
 
-void QuickStartWindow::changeEvent(QEvent* event) {
-  QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange) {
-    if (isActiveWindow())
-      Event_Activate();
-    else
-      Event_Deactivate();
-  } else if (event->type() == QEvent::WindowStateChange) {
-    if (isMinimized())
-      Event_Minimize();
-    else if (mMinimized)
-      Event_Restore();
-  }
-}
 
 void QuickStartWindow::Event_Activate() {
   if (mWindowMenuItem) mWindowMenuItem->setChecked(true);

@@ -1,12 +1,12 @@
 #pragma once
-#include <QMainWindow>
+#include "platform/EventWindow.h"
 
 class WindowMenuItem;
 
 // A one-page guide for new players: the about picture on the left, a heading and six
 // short paragraphs on the right. Opens by itself on the first run and from Help > Quick
 // Start Guide; it has an entry in the Window menu while open.
-class QuickStartWindow : public QMainWindow {
+class QuickStartWindow : public EventWindow {
   Q_OBJECT
  public:
   // The open guide, or a new one (built and on screen) when none is open. Never brings
@@ -21,16 +21,15 @@ class QuickStartWindow : public QMainWindow {
   bool mMinimized = false;
 
  protected:
-  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
   QuickStartWindow();
   ~QuickStartWindow() override;
-  void Event_Activate();
-  void Event_Deactivate();
-  void Event_Minimize();
-  void Event_Restore();
+  void Event_Activate() override;
+  void Event_Deactivate() override;
+  void Event_Minimize() override;
+  void Event_Restore() override;
   void Event_Close();
   bool _GameCloseWindow_Action();
 
