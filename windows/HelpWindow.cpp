@@ -337,7 +337,6 @@ void HelpWindow::SetSelection(int tabIndex, const QString& caption) {
 
 // ---- Window events ---------------------------------------------------------------------
 
-
 void HelpWindow::Event_Activate() {
   if (mWindowMenuItem) mWindowMenuItem->setChecked(true);
 }
@@ -346,9 +345,7 @@ void HelpWindow::Event_Deactivate() {
 }
 void HelpWindow::Event_Minimize() {
   if (mWindowMenuItem) mWindowMenuItem->setChecked(false);
-  mMinimized = true;
 }
-void HelpWindow::Event_Restore() { mMinimized = false; }
 
 void HelpWindow::closeEvent(QCloseEvent* event) {
   QMainWindow::closeEvent(event);

@@ -35,7 +35,6 @@ class HelpWindow : public EventWindow {
   QRect ContentFrame() const;
   void SetContentFrame(int left, int top, int width, int height);
 
-  bool mMinimized = false;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -47,7 +46,6 @@ class HelpWindow : public EventWindow {
   void Event_Activate() override;
   void Event_Deactivate() override;
   void Event_Minimize() override;
-  void Event_Restore() override;
   bool _GameCloseWindow_Action();
   void ListChanged(int tabIndex);
 

@@ -130,7 +130,6 @@ QuickStartWindow::~QuickStartWindow() {
   if (!mClosed) Event_Close();
 }
 
-
 void QuickStartWindow::Event_Activate() {
   if (mWindowMenuItem) mWindowMenuItem->setChecked(true);
 }
@@ -139,9 +138,7 @@ void QuickStartWindow::Event_Deactivate() {
 }
 void QuickStartWindow::Event_Minimize() {
   if (mWindowMenuItem) mWindowMenuItem->setChecked(false);
-  mMinimized = true;
 }
-void QuickStartWindow::Event_Restore() { mMinimized = false; }
 
 void QuickStartWindow::closeEvent(QCloseEvent* event) {
   QMainWindow::closeEvent(event);

@@ -18,7 +18,6 @@ class QuickStartWindow : public EventWindow {
   // The guide text, paragraph by paragraph as it stands on the page.
   static QString GuideText();
 
-  bool mMinimized = false;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -29,7 +28,6 @@ class QuickStartWindow : public EventWindow {
   void Event_Activate() override;
   void Event_Deactivate() override;
   void Event_Minimize() override;
-  void Event_Restore() override;
   void Event_Close();
   bool _GameCloseWindow_Action();
 
