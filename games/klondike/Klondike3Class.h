@@ -1,58 +1,28 @@
 #pragma once
-#include "engine/GameClass.h"
 #include "games/klondike/KlondikeFamily.h"
-
-class CardClass;
-class StackClass;
 
 // Klondike Deal 3: Klondike dealt three cards at a time into a fan over the waste pile,
 // with endless redeals, foundation cards that can be taken back, and any face-up tableau
 // card lifted with the cards above it.
-class Klondike3Class : public GameClass {
+class Klondike3Class : public KlondikeGameClass {
  public:
-  Klondike3Class() : GameClass(QStringLiteral("Klondike Deal 3")) {}
+  Klondike3Class();
 
-  void InitialDeal() override;
-  void MouseDown(int x, int y) override;
-  void AutoPlay() override;
-  bool CheckCardForAutoPlay(CardClass* card) override;
-  void CheckForWin() override;
-  void Initialize() override;
-  void MouseUp(int x, int y) override;
-  void MouseDoubleClick(int x, int y) override;
   void SetStackPositions() override;
-  void SetDataAfterRestore() override;
 
-  // Created in this order, which fixes their stack IDs (0 to 13) in saved games.
-  StackClass* foundation1 = nullptr;
-  StackClass* foundation2 = nullptr;
-  StackClass* foundation3 = nullptr;
-  StackClass* foundation4 = nullptr;
-  StackClass* tableau1 = nullptr;
-  StackClass* tableau2 = nullptr;
-  StackClass* tableau3 = nullptr;
-  StackClass* tableau4 = nullptr;
-  StackClass* tableau5 = nullptr;
-  StackClass* tableau6 = nullptr;
-  StackClass* tableau7 = nullptr;
-  StackClass* stock = nullptr;
-  StackClass* wastepile = nullptr;
-  // The cards of the last deal still unplayed, spread to the right over the waste pile.
+  // Stack ID 13, after the waste pile. The cards of the last deal still unplayed, spread
+  // to the right over the waste pile.
   StackClass* fan = nullptr;
 
-  klondike::FoundationPiles Foundations() const { return {foundation1, foundation2, foundation3, foundation4}; }
-  klondike::TableauPiles Tableaux() const {
-    return {tableau1, tableau2, tableau3, tableau4, tableau5, tableau6, tableau7};
-  }
+ protected:
+  void CreateMorePiles() override;
+  void PressStock() override;
+  void PressWaste(int x, int y) override;
+  // The fan covers the waste pile while it holds cards.
+  StackClass* WasteInPlay() const override;
+  void BeforeFlightHome(CardClass* card) override;
 
  private:
-  void MouseDownTableau(int x, int y, StackClass* pile);
-  void MouseDownFoundation(int x, int y, StackClass* pile);
-  void MouseDownStock(int x, int y, StackClass* pile);
-  void MouseDownWastepile(int x, int y, StackClass* pile);
-  bool MouseUpTableau(int x, int y, StackClass* pile);
-  bool MouseUpFoundation(int x, int y, StackClass* pile);
-  void MouseDownFan(int x, int y, StackClass* pile);
   // Lays the fan's cards on the waste pile, in the order they were dealt.
   void FanToWastepile();
 };

@@ -1,16 +1,21 @@
 #include "games/klondike/KlondikeFamily.h"
 
+#include <utility>
+
 #include "cards/CardClass.h"
 #include "cards/DeckClass.h"
 #include "cards/DragStackClass.h"
 #include "cards/Layout.h"
 #include "cards/StackClass.h"
 #include "engine/GameClass.h"
-#include "engine/GameScoreClass.h"
 #include "engine/GameMovesClass.h"
+#include "engine/GameScoreClass.h"
 #include "engine/TableClass.h"
+#include "games/common/AutoPlay.h"
 #include "games/common/Foundations.h"
+#include "games/common/Piles.h"
 #include "games/common/Rules.h"
+#include "games/common/StatusLine.h"
 
 namespace klondike {
 
@@ -73,6 +78,22 @@ void Deal(std::span<StackClass* const> piles, const TableauPiles& tableau, Stack
   while (CardClass* card = gTable->mDeck->DrawCard()) stock->AddCard(card);
 }
 
+void PressTableauEndOrRun(StackClass* pile, int x, int y) {
+  if (!pile) return;
+  CardClass* card = pile->GetCardFromPoint(x, y);
+  if (!card) return;
+  if (card == pile->mTopCard || card == rules::LowestFaceUp(pile))
+    gTable->SelectCard(card);
+  else
+    gTable->ShowMessage(QStringLiteral("You must move the entire column or just the end card."), QString());
+}
+
+void PressTableauRunInSuit(StackClass* pile, int x, int y) {
+  if (!pile) return;
+  CardClass* card = pile->GetCardFromPoint(x, y);
+  if (card && rules::IsRunDownInSuit(card)) gTable->SelectCard(card);
+}
+
 void PressTableauAnyFaceUp(StackClass* pile, int x, int y) {
   if (!pile) return;
   CardClass* card = pile->GetCardFromPoint(x, y);
@@ -93,6 +114,10 @@ bool DealOneCard(GameClass& game, StackClass* stock, StackClass* wastepile) {
   gTable->MoveCardToStackAnimated(stock->mTopCard, wastepile, kFaceUp);
   game.mMoves->AddMove();
   return true;
+}
+
+bool DownAlternateKingOnEmpty(const CardClass* top, const CardClass* moving) {
+  return top ? rules::DownAlternate(top, moving) : moving->mRank == 13;
 }
 
 bool DropOnTableau(GameClass& game, StackClass* pile, const FoundationPiles& foundations,
@@ -138,12 +163,98 @@ std::array<CardClass*, 8> AutoPlayCandidates(const TableauPiles& tableau, CardCl
   return cards;
 }
 
-bool SendToFoundation(GameClass& game, const FoundationPiles& foundations, CardClass* card) {
+}  // namespace klondike
+
+KlondikeGameClass::KlondikeGameClass(const QString& name, Rules rules) : GameClass(name), mRules(std::move(rules)) {}
+
+void KlondikeGameClass::Initialize() {
+  gTable->InitializeStacks();
+  for (StackClass** f : {&foundation1, &foundation2, &foundation3, &foundation4}) *f = klondike::CreateFoundation();
+  for (StackClass** t : {&tableau1, &tableau2, &tableau3, &tableau4, &tableau5, &tableau6, &tableau7})
+    *t = klondike::CreateTableau(mRules.tableauPlaceholder, mRules.tableauHelp);
+  stock = klondike::CreatePile(mRules.stockPlaceholder, mRules.stockHelp);
+  wastepile = klondike::CreatePile(14, klondike::kWasteHelp);
+  CreateMorePiles();
+  SetStackPositions();
+}
+
+void KlondikeGameClass::SetStackPositions() {
+  klondike::PlacePiles(Foundations(), Tableaux(), stock, wastepile, mRules.wasteColumn);
+}
+
+void KlondikeGameClass::InitialDeal() {
+  const std::array piles{foundation1, foundation2, foundation3, foundation4, tableau1, tableau2, tableau3,
+                         tableau4,    tableau5,    tableau6,    tableau7,    stock,    wastepile};
+  klondike::Deal(piles, Tableaux(), stock, mRules.everyCardFaceUp);
+  play::ShowStockCount(stock);
+}
+
+void KlondikeGameClass::MouseDown(int x, int y) {
+  if (StackClass* pile = play::PileAt(Tableaux(), x, y)) return mRules.pressTableau(pile, x, y);
+  if (mRules.foundationTopsPlay)
+    if (StackClass* pile = play::PileAt(Foundations(), x, y)) return klondike::PressTopCard(pile);
+  if (stock->IsPointInside(x, y)) return PressStock();
+  PressWaste(x, y);
+}
+
+void KlondikeGameClass::PressStock() {
+  if (!klondike::DealOneCard(*this, stock, wastepile)) {
+    if (!mRules.redeals) return;
+    if (!wastepile->IsEmpty()) {
+      UndoSave();
+      gTable->RedealStackToStack(wastepile, stock, kFaceDown);
+    }
+  }
+  gTable->FlipBuffer();
+  play::ShowStockCount(stock);
+}
+
+void KlondikeGameClass::PressWaste(int x, int y) {
+  if (wastepile->IsPointInside(x, y)) klondike::PressTopCard(wastepile);
+}
+
+void KlondikeGameClass::MouseUp(int /*x*/, int /*y*/) {
+  const klondike::TableauPiles tableau = Tableaux();
+  const klondike::FoundationPiles foundations = Foundations();
+  rules::DropOnOverlappedPiles([&](StackClass* pile) {
+    if (rules::IsOneOf(pile, {tableau.begin(), tableau.end()}))
+      return klondike::DropOnTableau(*this, pile, foundations, mRules.fits);
+    if (rules::IsOneOf(pile, {foundations.begin(), foundations.end()}))
+      return klondike::DropOnFoundation(*this, pile, foundations);
+    return false;
+  });
+}
+
+void KlondikeGameClass::MouseDoubleClick(int x, int y) {
+  StackClass* pile = play::PileAt(Tableaux(), x, y);
+  StackClass* waste = WasteInPlay();
+  if (!pile && waste->IsPointInside(x, y)) pile = waste;
+  play::OfferCardForAutoPlay(*this, pile ? pile->mTopCard : nullptr);
+  CheckForWin();
+}
+
+bool KlondikeGameClass::CheckCardForAutoPlay(CardClass* card) {
   if (!rules::IsPlayableTopCard(card)) return false;
-  StackClass* destination = rules::FoundationForCard(foundations, card);
+  StackClass* destination = rules::FoundationForCard(Foundations(), card);
   if (!destination) return false;
-  PlayToFoundation(game, card, destination);
+  BeforeFlightHome(card);
+  klondike::PlayToFoundation(*this, card, destination);
   return true;
 }
 
-}  // namespace klondike
+// The last candidate is asked anew each pass: the waste in play can change between passes.
+void KlondikeGameClass::AutoPlay() {
+  play::RunAutoPlayPasses(*this, [this] { return klondike::AutoPlayCandidates(Tableaux(), WasteInPlay()->mTopCard); });
+  Start();
+  CheckForWin();
+}
+
+// The foundations need no look: with one deck, every other pile empty means all 52 are
+// home. The waste in play covers a pile laid over the waste pile, where a game has one.
+void KlondikeGameClass::CheckForWin() {
+  if (!stock->IsEmpty() || !wastepile->IsEmpty() || !WasteInPlay()->IsEmpty() || !play::AreEmpty(Tableaux())) return;
+  mWon = true;
+  gTable->ShowWin();
+}
+
+void KlondikeGameClass::SetDataAfterRestore() { play::ShowStockCount(stock); }

@@ -3,14 +3,14 @@
 #include <array>
 #include <span>
 
+#include "engine/GameClass.h"
+
 class CardClass;
-class GameClass;
 class StackClass;
 
 // What the games of the Klondike family share: the piles, the layout of seven columns
-// under a top row, the deal of 1 to 7 cards per tableau pile, and the ways a drop or an
-// automatic move lands. Each game still derives straight from GameClass and keeps its
-// piles in fields of its own; these helpers work on the piles it passes in.
+// under a top row, the deal of 1 to 7 cards per tableau pile, and the ways a press, a
+// drop or an automatic move lands. KlondikeGameClass below plays them on its piles.
 namespace klondike {
 
 using FoundationPiles = std::array<StackClass*, 4>;
@@ -42,6 +42,11 @@ void PlacePiles(const FoundationPiles& foundations, const TableauPiles& tableau,
 void Deal(std::span<StackClass* const> piles, const TableauPiles& tableau, StackClass* stock, bool everyCardFaceUp);
 
 // --- Presses.
+// Selects the end card alone or the whole face-up run; a press between them is refused
+// with a message.
+void PressTableauEndOrRun(StackClass* pile, int x, int y);
+// Selects a card with a run in its own suit above it (or the top card alone).
+void PressTableauRunInSuit(StackClass* pile, int x, int y);
 // Selects any face-up card of the pile for dragging with the cards above it; a
 // face-down top card is turned up instead (no move, no undo step: the release redraws).
 void PressTableauAnyFaceUp(StackClass* pile, int x, int y);
@@ -51,6 +56,8 @@ void PressTopCard(StackClass* pile);
 bool DealOneCard(GameClass& game, StackClass* stock, StackClass* wastepile);
 
 // --- Drops.
+// A King (or a run headed by one) on an empty pile, otherwise one rank lower in the other colour.
+bool DownAlternateKingOnEmpty(const CardClass* top, const CardClass* moving);
 // Cards dropped on a tableau pile: refused on the pile they came from and wherever
 // `fits(top, moving)` fails (top is null for an empty pile). Taken as one move; a card
 // taken off a foundation gives its points back.
@@ -64,9 +71,80 @@ bool DropOnFoundation(GameClass& game, StackClass* pile, const FoundationPiles& 
 // --- Automatic moves.
 // The top cards of the tableau piles, left to right, then `last`: what automatic play offers.
 std::array<CardClass*, 8> AutoPlayCandidates(const TableauPiles& tableau, CardClass* last);
-// CheckCardForAutoPlay of the family: a face-up top card goes to its foundation.
-bool SendToFoundation(GameClass& game, const FoundationPiles& foundations, CardClass* card);
 // The animated move of a card onto a foundation, counted and scored.
 void PlayToFoundation(GameClass& game, CardClass* card, StackClass* foundation);
 
 }  // namespace klondike
+
+// The games of the Klondike family. Each game gives its rules and, where its stock or
+// waste pile differ, overrides the hooks; the piles, presses, drops, double clicks,
+// automatic play and the win test are these.
+class KlondikeGameClass : public GameClass {
+ public:
+  void Initialize() override;
+  void SetStackPositions() override;
+  void InitialDeal() override;
+  void MouseDown(int x, int y) override;
+  void MouseUp(int x, int y) override;
+  void MouseDoubleClick(int x, int y) override;
+  bool CheckCardForAutoPlay(CardClass* card) override;
+  void AutoPlay() override;
+  void CheckForWin() override;
+  void SetDataAfterRestore() override;
+
+  // Created in this order, which fixes their stack IDs (0 to 12) in saved games.
+  StackClass* foundation1 = nullptr;
+  StackClass* foundation2 = nullptr;
+  StackClass* foundation3 = nullptr;
+  StackClass* foundation4 = nullptr;
+  StackClass* tableau1 = nullptr;
+  StackClass* tableau2 = nullptr;
+  StackClass* tableau3 = nullptr;
+  StackClass* tableau4 = nullptr;
+  StackClass* tableau5 = nullptr;
+  StackClass* tableau6 = nullptr;
+  StackClass* tableau7 = nullptr;
+  StackClass* stock = nullptr;
+  StackClass* wastepile = nullptr;
+
+  klondike::FoundationPiles Foundations() const { return {foundation1, foundation2, foundation3, foundation4}; }
+  klondike::TableauPiles Tableaux() const {
+    return {tableau1, tableau2, tableau3, tableau4, tableau5, tableau6, tableau7};
+  }
+
+ protected:
+  struct Rules {
+    int tableauPlaceholder = 13;
+    QString tableauHelp;
+    // What a press on a tableau pile lifts.
+    void (*pressTableau)(StackClass* pile, int x, int y) = nullptr;
+    // Whether cards fit on a tableau pile's top card (null for an empty pile).
+    bool (*fits)(const CardClass* top, const CardClass* moving) = nullptr;
+    int stockPlaceholder = 18;
+    QString stockHelp;
+    // An empty stock takes the waste pile back, as often as the player likes.
+    bool redeals = false;
+    // A foundation's top card may be lifted back into play.
+    bool foundationTopsPlay = false;
+    bool everyCardFaceUp = false;
+    // The waste pile's column in the top row, counted from 0.
+    double wasteColumn = 5;
+  };
+
+  KlondikeGameClass(const QString& name, Rules rules);
+
+  // Piles a game adds after the waste pile, before the layout is placed.
+  virtual void CreateMorePiles() {}
+  // One card to the waste pile; on an empty stock, the redeal the rules allow (no move
+  // counted, no score).
+  virtual void PressStock();
+  // A press on none of the other piles: the waste pile's top card.
+  virtual void PressWaste(int x, int y);
+  // The pile whose top card the stock's deals offer to play.
+  virtual StackClass* WasteInPlay() const { return wastepile; }
+  // Just before a card flies to its foundation.
+  virtual void BeforeFlightHome(CardClass* /*card*/) {}
+
+ private:
+  Rules mRules;
+};

@@ -1,98 +1,18 @@
 #include "games/klondike/ThumbAndPouchClass.h"
 
 #include "cards/CardClass.h"
-#include "cards/StackClass.h"
 #include "engine/GameFactory.h"
-#include "engine/TableClass.h"
-#include "games/common/AutoPlay.h"
-#include "games/common/Piles.h"
-#include "games/common/Rules.h"
-#include "games/common/StatusLine.h"
 #include "games/common/TableauBuilds.h"
 
 DECKLANE_REGISTER_GAME(ThumbAndPouchClass, "Thumb and Pouch")
 
-void ThumbAndPouchClass::Initialize() {
-  gTable->InitializeStacks();
-  for (StackClass** f : {&foundation1, &foundation2, &foundation3, &foundation4}) *f = klondike::CreateFoundation();
-  for (StackClass** t : {&tableau1, &tableau2, &tableau3, &tableau4, &tableau5, &tableau6, &tableau7})
-    *t = klondike::CreateTableau(0, QStringLiteral("Tableau: Builds downward. A card may be built on any suit but its own."));
-  stock = klondike::CreatePile(18, QStringLiteral("Stock: Deals 1 card to the waste pile. No redeals."));
-  wastepile = klondike::CreatePile(14, klondike::kWasteHelp);
-  SetStackPositions();
-}
-
-void ThumbAndPouchClass::SetStackPositions() {
-  klondike::PlacePiles(Foundations(), Tableaux(), stock, wastepile, 5);
-}
-
-void ThumbAndPouchClass::InitialDeal() {
-  const std::array piles{foundation1, foundation2, foundation3, foundation4, tableau1, tableau2, tableau3,
-                         tableau4,    tableau5,    tableau6,    tableau7,    stock,    wastepile};
-  klondike::Deal(piles, Tableaux(), stock, false);
-  play::ShowStockCount(stock);
-}
-
-void ThumbAndPouchClass::MouseDown(int x, int y) {
-  if (StackClass* pile = play::PileAt(Tableaux(), x, y)) return MouseDownTableau(x, y, pile);
-  if (stock->IsPointInside(x, y)) return MouseDownStock(x, y, stock);
-  if (wastepile->IsPointInside(x, y)) return MouseDownWastepile(x, y, wastepile);
-}
-
-void ThumbAndPouchClass::MouseDownTableau(int x, int y, StackClass* pile) {
-  klondike::PressTableauAnyFaceUp(pile, x, y);
-}
-
-void ThumbAndPouchClass::MouseDownStock(int /*x*/, int /*y*/, StackClass* pile) {
-  if (!klondike::DealOneCard(*this, pile, wastepile)) return;
-  gTable->FlipBuffer();
-  play::ShowStockCount(pile);
-}
-
-void ThumbAndPouchClass::MouseDownWastepile(int /*x*/, int /*y*/, StackClass* pile) { klondike::PressTopCard(pile); }
-
-void ThumbAndPouchClass::MouseUp(int x, int y) {
-  const klondike::TableauPiles tableau = Tableaux();
-  const klondike::FoundationPiles foundations = Foundations();
-  rules::DropOnOverlappedPiles([&](StackClass* pile) {
-    if (rules::IsOneOf(pile, {tableau.begin(), tableau.end()})) return MouseUpTableau(x, y, pile);
-    if (rules::IsOneOf(pile, {foundations.begin(), foundations.end()})) return MouseUpFoundation(x, y, pile);
-    return false;
-  });
-}
-
-// Anything on an empty pile, otherwise one rank lower in any other suit.
-bool ThumbAndPouchClass::MouseUpTableau(int /*x*/, int /*y*/, StackClass* pile) {
-  return klondike::DropOnTableau(*this, pile, Foundations(), [](const CardClass* top, const CardClass* moving) {
-    return !top || rules::DownOtherSuit(top, moving);
-  });
-}
-
-bool ThumbAndPouchClass::MouseUpFoundation(int /*x*/, int /*y*/, StackClass* pile) {
-  return klondike::DropOnFoundation(*this, pile, Foundations());
-}
-
-void ThumbAndPouchClass::MouseDoubleClick(int x, int y) {
-  StackClass* pile = play::PileAt(Tableaux(), x, y);
-  if (!pile && wastepile->IsPointInside(x, y)) pile = wastepile;
-  play::OfferCardForAutoPlay(*this, pile ? pile->mTopCard : nullptr);
-  CheckForWin();
-}
-
-bool ThumbAndPouchClass::CheckCardForAutoPlay(CardClass* card) {
-  return klondike::SendToFoundation(*this, Foundations(), card);
-}
-
-void ThumbAndPouchClass::AutoPlay() {
-  play::RunAutoPlayPasses(*this, [this] { return klondike::AutoPlayCandidates(Tableaux(), wastepile->mTopCard); });
-  Start();
-  CheckForWin();
-}
-
-void ThumbAndPouchClass::CheckForWin() {
-  if (!stock->IsEmpty() || !wastepile->IsEmpty() || !play::AreEmpty(Tableaux())) return;
-  mWon = true;
-  gTable->ShowWin();
-}
-
-void ThumbAndPouchClass::SetDataAfterRestore() { play::ShowStockCount(stock); }
+ThumbAndPouchClass::ThumbAndPouchClass()
+    : KlondikeGameClass(
+          QStringLiteral("Thumb and Pouch"),
+          {.tableauPlaceholder = 0,
+           .tableauHelp = QStringLiteral("Tableau: Builds downward. A card may be built on any suit but its own."),
+           .pressTableau = klondike::PressTableauAnyFaceUp,
+           // Anything on an empty pile, otherwise one rank lower in any other suit.
+           .fits = [](const CardClass* top,
+                      const CardClass* moving) { return !top || rules::DownOtherSuit(top, moving); },
+           .stockHelp = QStringLiteral("Stock: Deals 1 card to the waste pile. No redeals.")}) {}
