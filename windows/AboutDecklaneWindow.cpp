@@ -3,13 +3,12 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 
 #include "app/Globals.h"
 #include "app/MainMenuBar.h"
-#include "platform/Picture.h"
+#include "platform/BackdropCanvas.h"
 #include "resources/ResourcePictures.h"
 
 namespace {
@@ -19,19 +18,6 @@ QPointer<AboutDecklaneWindow>& OpenAbout() {
   return about;
 }
 
-// A canvas whose backdrop is the about picture.
-class BackdropCanvas : public QWidget {
- public:
-  using QWidget::QWidget;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    if (PicturePtr picture = ResourcePicture::about()) {
-      QPainter p(this);
-      p.drawImage(0, 0, picture->Composite());
-    }
-  }
-};
 
 // The web address: a press anywhere on it opens the site's home page.
 class LinkLabel : public QLabel {
@@ -76,7 +62,7 @@ AboutDecklaneWindow::AboutDecklaneWindow() {
   setMenuBar(menus->CreateMenuBarFor(this));
   menus->AddMenuHandler(this, QStringLiteral("GameCloseWindow"), [this] { return _GameCloseWindow_Action(); });
 
-  auto* canvas = new BackdropCanvas(this);
+  auto* canvas = new BackdropCanvas([] { return ResourcePicture::about(); }, this);
   canvas->setObjectName(QStringLiteral("Canvas1"));
   canvas->setFixedSize(300, 450);
   setCentralWidget(canvas);

@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPainter>
 #include <QScreen>
 
 #include "app/Globals.h"
@@ -17,8 +16,8 @@
 #include "engine/GameTimerClass.h"
 #include "engine/TableClass.h"
 #include "engine/TableWidget.h"
+#include "platform/BackdropCanvas.h"
 #include "platform/MessageDialog.h"
-#include "platform/Nil.h"
 #include "platform/System.h"
 #include "storage/GlobalPrefs.h"
 #include "storage/PrefsDatabase.h"
@@ -45,33 +44,6 @@ void WritePref(const char* key, const QVariant& value) {
   if (gPrefsDatabase) gPrefsDatabase->SetPref(QString::fromLatin1(key), value);
 }
 
-// The status bar's backdrop, drawn unscaled from its top left corner.
-class StatusBarCanvas : public QWidget {
- public:
-  explicit StatusBarCanvas(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("StatusBarBgCanvas"));
-    setFocusPolicy(Qt::NoFocus);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    PicturePtr picture;
-    try {
-      picture = ResourcePicture::ui_statusbar_long();
-    } catch (const NilObjectException&) {
-      // no resources folder: the bar shows without its backdrop
-    }
-    if (picture) {
-      QPainter p(this);
-      const QImage& image = picture->Composite();
-      p.drawImage(0, 0, image);
-      // A window wider than the picture continues its last column, so no seam shows.
-      if (width() > image.width() && image.width() > 0)
-        p.drawImage(QRect(image.width(), 0, width() - image.width(), image.height()), image,
-                    QRect(image.width() - 1, 0, 1, image.height()));
-    }
-  }
-};
 
 MainMenuBar* Menus() { return MainMenuBar::Instance(); }
 
@@ -126,7 +98,8 @@ void PlayWindow::CreateControls() {
   mRules->SetBorderLeftColor(QColor(102, 102, 102));
 
   // 2, 3. The status bar and its one line, sharing the table's bottom row.
-  mStatusCanvas = new StatusBarCanvas(mContent);
+  mStatusCanvas = new BackdropCanvas([] { return ResourcePicture::ui_statusbar_long(); }, mContent);
+  mStatusCanvas->setObjectName(QStringLiteral("StatusBarBgCanvas"));
   mStatusCanvas->setGeometry(0, kDefaultHeight - kStatusBarHeight, kDefaultWidth, kStatusBarHeight);
   mStatusText = new QLabel(mStatusCanvas);
   mStatusText->setObjectName(QStringLiteral("StatusText"));

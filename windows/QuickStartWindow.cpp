@@ -3,13 +3,12 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 
 #include "app/Globals.h"
 #include "app/MainMenuBar.h"
-#include "platform/Picture.h"
+#include "platform/BackdropCanvas.h"
 #include "resources/ResourcePictures.h"
 #include "app/WindowMenuItem.h"
 
@@ -20,18 +19,6 @@ QPointer<QuickStartWindow>& OpenGuide() {
   return guide;
 }
 
-// A canvas whose backdrop is the about picture; white where there is none.
-class BackdropCanvas : public QWidget {
- public:
-  using QWidget::QWidget;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    if (PicturePtr picture = ResourcePicture::about()) p.drawImage(0, 0, picture->Composite());
-  }
-};
 
 // Black text that turns grey while the window is inactive.
 void DimWhenInactive(QLabel* label) {
@@ -91,7 +78,7 @@ QuickStartWindow::QuickStartWindow() {
   content->setPalette(palette);
   setCentralWidget(content);
 
-  auto* canvas = new BackdropCanvas(content);
+  auto* canvas = new BackdropCanvas([] { return ResourcePicture::about(); }, content, Qt::white);
   canvas->setObjectName(QStringLiteral("Canvas1"));
   canvas->setGeometry(0, 0, 300, 450);
 

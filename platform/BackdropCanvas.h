@@ -1,0 +1,23 @@
+#pragma once
+#include <QColor>
+#include <QWidget>
+#include <functional>
+
+#include "platform/Picture.h"
+
+// A canvas that shows a backdrop picture unscaled from its top left corner. Where the
+// canvas is wider than the picture, the picture's last column continues, so a bar that
+// widens with its window shows no seam. The picture is asked for at each paint; a missing
+// one (nil, or no resources folder at all) leaves only the fill colour, if any.
+class BackdropCanvas : public QWidget {
+ public:
+  using PictureSource = std::function<PicturePtr()>;
+  explicit BackdropCanvas(PictureSource source, QWidget* parent = nullptr, QColor fill = QColor());
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  PictureSource mSource;
+  QColor mFill;
+};
