@@ -32,7 +32,7 @@ namespace {
 constexpr int kAnimationTicks = 5;
 constexpr int kFrameMs = 1000 / 60;  // one tick: the frame waits instead of spinning
 constexpr int kNumPlaceholders = 20;
-constexpr int kDragPlaceholder = 18;
+constexpr size_t kDragPlaceholder = static_cast<size_t>(PlaceholderKind::None);
 constexpr int kDoubleClickDistance = 5;
 const QString kAutoPlayButton = QStringLiteral("AutoPlayToolItem");
 
@@ -101,10 +101,9 @@ void TableClass::InitializeStacks() {
   mNextStackID = 0;
 }
 
-StackClass* TableClass::CreateStack(int kind) {
+StackClass* TableClass::CreateStack(PlaceholderKind kind) {
   auto stack = std::make_unique<StackClass>();
-  if (kind >= 0 && kind < static_cast<int>(mPlaceholders.size()))
-    stack->SetPlaceholder(mPlaceholders[static_cast<size_t>(kind)].get());
+  SetStackPlaceholder(stack.get(), kind);
   stack->mStackID = mNextStackID;
   StackClass* result = stack.get();
   mStacks.push_back(std::move(stack));
@@ -180,9 +179,10 @@ void TableClass::CardSizeShrink() {
   if (mCardSize == 3) ChangeCardSize(2);
 }
 
-void TableClass::SetStackPlaceholderFromRank(StackClass* stack, int kind) {
-  if (!stack || kind < 0 || kind >= static_cast<int>(mPlaceholders.size())) return;
-  stack->SetPlaceholder(mPlaceholders[static_cast<size_t>(kind)].get());
+void TableClass::SetStackPlaceholder(StackClass* stack, PlaceholderKind kind) {
+  const int index = static_cast<int>(kind);
+  if (!stack || index < 0 || index >= static_cast<int>(mPlaceholders.size())) return;
+  stack->SetPlaceholder(mPlaceholders[static_cast<size_t>(index)].get());
 }
 
 // ---------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include "cards/BufferedCanvasClass.h"
 #include "cards/CardTableContext.h"
+#include "cards/PlaceholderKind.h"
 #include "cards/UndoDeckClass.h"
 #include "platform/MessageDialog.h"
 
@@ -66,7 +67,7 @@ class TableClass : public BufferedCanvasClass, public CardTableContext {
   // --- Set-up and drawing.
   void Initialize();
   void InitializeStacks();
-  StackClass* CreateStack(int kind);
+  StackClass* CreateStack(PlaceholderKind kind);
   void Draw(bool flip);
   void SetBackgroundColor(const QColor& color) override;
 
@@ -77,7 +78,7 @@ class TableClass : public BufferedCanvasClass, public CardTableContext {
   int GetCardHeight() const;
   void CardSizeGrow();
   void CardSizeShrink();
-  void SetStackPlaceholderFromRank(StackClass* stack, int kind);
+  void SetStackPlaceholder(StackClass* stack, PlaceholderKind kind);
 
   // --- Mouse routing and drag and drop.
   void SelectCard(CardClass* card) { mSelectedCard = card; }

@@ -6,10 +6,8 @@
 #include "engine/GameFactory.h"
 #include "engine/TableClass.h"
 #include "games/canfield/CanfieldFamily.h"
-#include "games/common/Foundations.h"
-#include "games/common/Piles.h"
 #include "games/common/Rules.h"
-#include "games/common/StatusLine.h"
+#include "games/common/Play.h"
 
 using namespace canfield;
 
@@ -19,15 +17,15 @@ void AmericanToadClass::Initialize() {
   gTable->InitializeStacks();
   for (StackClass** pile : {&foundation1, &foundation2, &foundation3, &foundation4, &foundation5, &foundation6,
                             &foundation7, &foundation8})
-    *pile = CreateFoundation(1);
+    *pile = CreateFoundation(PlaceholderKind::Ace);
   // tableau5 before tableau6: the order fixes the stack IDs that saved games record.
   for (StackClass** pile : {&tableau1, &tableau2, &tableau3, &tableau4, &tableau5, &tableau6, &tableau7, &tableau8})
     *pile = CreateTableauPile(QStringLiteral("Tableau: Builds downward in suit."));
-  reserve = CreatePile(18, QStringLiteral("Reserve: No building. Top card available for play."));
+  reserve = CreatePile(PlaceholderKind::None, QStringLiteral("Reserve: No building. Top card available for play."));
   reserve->mFaceUpDisplaceX = 0.2;
   reserve->mAutoFlip = true;
-  stock = CreatePile(17, QStringLiteral("Stock: Deals 1 card to the waste pile. <REDEAL_TEXT> of 1 redeals left."));
-  wastepile = CreatePile(14, kWasteHelp);
+  stock = CreatePile(PlaceholderKind::Redeal, QStringLiteral("Stock: Deals 1 card to the waste pile. <REDEAL_TEXT> of 1 redeals left."));
+  wastepile = CreatePile(PlaceholderKind::Cross, kWasteHelp);
   SetStackPositions();
 }
 
@@ -65,7 +63,7 @@ void AmericanToadClass::SetDataAfterRestore() {
 }
 
 void AmericanToadClass::MouseDown(int x, int y) {
-  if (StackClass* pile = play::PileAt(Tableau(), x, y)) return PressEndCardOrTurnUp(pile, x, y);
+  if (StackClass* pile = rules::PileAt(Tableau(), x, y)) return PressEndCardOrTurnUp(pile, x, y);
   if (reserve->IsPointInside(x, y)) return PressTopCardAt(reserve, x, y);
   if (stock->IsPointInside(x, y)) return TurnStockCard(stock, wastepile, true);
   if (wastepile->IsPointInside(x, y)) PressTopCard(wastepile);

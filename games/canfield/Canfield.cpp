@@ -6,10 +6,8 @@
 #include "engine/GameFactory.h"
 #include "engine/TableClass.h"
 #include "games/canfield/CanfieldFamily.h"
-#include "games/common/Foundations.h"
-#include "games/common/Piles.h"
 #include "games/common/Rules.h"
-#include "games/common/StatusLine.h"
+#include "games/common/Play.h"
 
 using namespace canfield;
 
@@ -17,19 +15,19 @@ DECKLANE_REGISTER_GAME(CanfieldClass, "Canfield")
 
 void CanfieldClass::Initialize() {
   gTable->InitializeStacks();
-  foundation1 = CreateFoundation(1);
-  foundation2 = CreateFoundation(1);
-  foundation3 = CreateFoundation(1);
-  foundation4 = CreateFoundation(1);
+  foundation1 = CreateFoundation(PlaceholderKind::Ace);
+  foundation2 = CreateFoundation(PlaceholderKind::Ace);
+  foundation3 = CreateFoundation(PlaceholderKind::Ace);
+  foundation4 = CreateFoundation(PlaceholderKind::Ace);
   for (StackClass** pile : {&tableau1, &tableau2, &tableau3, &tableau4})
     *pile = CreateTableauPile(QStringLiteral("Tableau: Builds downward in alternating color."));
-  reserve = CreatePile(16, QStringLiteral("Reserve: Top card available for play."));
+  reserve = CreatePile(PlaceholderKind::LetterR, QStringLiteral("Reserve: Top card available for play."));
   reserve->mFaceUpDisplaceY = 0.07;
   reserve->mFaceDownDisplaceY = 0.07;
   reserve->mAutoFlip = true;
-  stock = CreatePile(17, QStringLiteral("Stock: Deals 3 cards to the waste pile. Redeals allowed."));
-  wastepile = CreatePile(14, kWasteHelp);
-  fan = CreatePile(18, kWasteHelp);
+  stock = CreatePile(PlaceholderKind::Redeal, QStringLiteral("Stock: Deals 3 cards to the waste pile. Redeals allowed."));
+  wastepile = CreatePile(PlaceholderKind::Cross, kWasteHelp);
+  fan = CreatePile(PlaceholderKind::None, kWasteHelp);
   fan->mFaceUpDisplaceX = 0.2;
   SetStackPositions();
 }
@@ -68,7 +66,7 @@ void CanfieldClass::SetDataAfterRestore() {
 StackClass* CanfieldClass::WasteTop() const { return fan->IsEmpty() ? wastepile : fan; }
 
 void CanfieldClass::MouseDown(int x, int y) {
-  if (StackClass* pile = play::PileAt(Tableau(), x, y)) return PressEndCardOrTurnUp(pile, x, y);
+  if (StackClass* pile = rules::PileAt(Tableau(), x, y)) return PressEndCardOrTurnUp(pile, x, y);
   if (reserve->IsPointInside(x, y)) return PressTopCardAt(reserve, x, y);
   if (stock->IsPointInside(x, y)) return MouseDownStock(x, y, stock);
   if (!fan->IsEmpty()) {

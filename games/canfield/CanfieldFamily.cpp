@@ -6,27 +6,26 @@
 #include "engine/GameScoreClass.h"
 #include "engine/TableClass.h"
 #include "games/common/AutoPlay.h"
-#include "games/common/Piles.h"
 #include "games/common/Rules.h"
-#include "games/common/StatusLine.h"
+#include "games/common/Play.h"
 
 namespace canfield {
 
-StackClass* CreatePile(int placeholderKind, const QString& helpText) {
+StackClass* CreatePile(PlaceholderKind placeholderKind, const QString& helpText) {
   StackClass* pile = gTable->CreateStack(placeholderKind);
   pile->mHelpText = helpText;
   return pile;
 }
 
 StackClass* CreateTableauPile(const QString& helpText) {
-  StackClass* pile = CreatePile(0, helpText);
+  StackClass* pile = CreatePile(PlaceholderKind::Blank, helpText);
   pile->mFaceUpDisplaceY = 0.26;
   pile->mFaceDownDisplaceY = 0.07;
   pile->mAutoFlip = true;
   return pile;
 }
 
-StackClass* CreateFoundation(int placeholderKind) {
+StackClass* CreateFoundation(PlaceholderKind placeholderKind) {
   StackClass* pile = CreatePile(placeholderKind, kFoundationHelp);
   pile->mFullNumCards = 13;
   return pile;
@@ -71,7 +70,7 @@ void SetBaseRankPlaceholders(std::span<StackClass* const> foundations) {
   if (foundations.empty()) return;
   const int base = BaseRank(foundations.front());
   if (base == 0) return;
-  for (StackClass* pile : foundations) gTable->SetStackPlaceholderFromRank(pile, base);
+  for (StackClass* pile : foundations) gTable->SetStackPlaceholder(pile, PlaceholderForRank(base));
 }
 
 bool FoundationTakes(const StackClass* foundation, const CardClass* card, int baseRank) {
@@ -155,7 +154,7 @@ using namespace canfield;
 void ReserveGameClass::MouseUp(int x, int y) {
   const PileList tableau = Tableau();
   const PileList foundations = Foundations();
-  rules::DropOnOverlappedPiles([&](StackClass* pile) {
+  play::DropOnOverlappedPiles([&](StackClass* pile) {
     if (Contains(tableau, pile)) return MouseUpTableau(x, y, pile);
     if (Contains(foundations, pile)) return MouseUpFoundation(x, y, pile);
     return false;
@@ -163,7 +162,7 @@ void ReserveGameClass::MouseUp(int x, int y) {
 }
 
 void ReserveGameClass::MouseDoubleClick(int x, int y) {
-  StackClass* pile = play::PileAt(PlayPiles(), x, y);
+  StackClass* pile = rules::PileAt(PlayPiles(), x, y);
   play::OfferCardForAutoPlay(*this, pile ? pile->mTopCard : nullptr);
   CheckForWin();
 }
@@ -235,7 +234,7 @@ void ReserveGameClass::DealTableauAndStock(StackClass* stock, bool baseCard) {
 void ReserveGameClass::SetFoundationPlaceholders() { SetBaseRankPlaceholders(Foundations()); }
 
 void ReserveGameClass::ShowRedealUsed(StackClass* stock) {
-  if (mExtraData >= 1) gTable->SetStackPlaceholderFromRank(stock, 18);
+  if (mExtraData >= 1) gTable->SetStackPlaceholder(stock, PlaceholderKind::None);
 }
 
 void ReserveGameClass::DrawBeforeRefill(StackClass* pile) {

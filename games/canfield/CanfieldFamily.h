@@ -6,6 +6,7 @@
 #include "cards/CardClass.h"
 #include "cards/DragStackClass.h"
 #include "cards/StackClass.h"
+#include "cards/PlaceholderKind.h"
 #include "engine/GameClass.h"
 #include "engine/GameMovesClass.h"
 #include "engine/GameScoreClass.h"
@@ -25,11 +26,11 @@ inline const QString kFillFromWaste = QStringLiteral("Empty tableau spaces can b
 inline const QString kRedealOnce = QStringLiteral("The stock can only be redealt once.");
 
 // --- Piles, created through the table in the caller's order.
-StackClass* CreatePile(int placeholderKind, const QString& helpText);
+StackClass* CreatePile(PlaceholderKind placeholderKind, const QString& helpText);
 // A tableau pile fanned downward that turns up a face-down card left on top.
 StackClass* CreateTableauPile(const QString& helpText);
 // A foundation that shows the full-stack marker at 13 cards.
-StackClass* CreateFoundation(int placeholderKind);
+StackClass* CreateFoundation(PlaceholderKind placeholderKind);
 
 // --- Layout.
 // The left edge of a layout `widthInCards` card widths wide, centred, never left of 5.

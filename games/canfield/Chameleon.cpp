@@ -6,10 +6,8 @@
 #include "engine/GameFactory.h"
 #include "engine/TableClass.h"
 #include "games/canfield/CanfieldFamily.h"
-#include "games/common/Foundations.h"
-#include "games/common/Piles.h"
 #include "games/common/Rules.h"
-#include "games/common/StatusLine.h"
+#include "games/common/Play.h"
 
 using namespace canfield;
 
@@ -17,18 +15,18 @@ DECKLANE_REGISTER_GAME(ChameleonClass, "Chameleon")
 
 void ChameleonClass::Initialize() {
   gTable->InitializeStacks();
-  foundation1 = CreateFoundation(1);
-  foundation2 = CreateFoundation(1);
-  foundation3 = CreateFoundation(1);
-  foundation4 = CreateFoundation(1);
+  foundation1 = CreateFoundation(PlaceholderKind::Ace);
+  foundation2 = CreateFoundation(PlaceholderKind::Ace);
+  foundation3 = CreateFoundation(PlaceholderKind::Ace);
+  foundation4 = CreateFoundation(PlaceholderKind::Ace);
   for (StackClass** pile : {&tableau1, &tableau2, &tableau3})
     *pile = CreateTableauPile(QStringLiteral("Tableau: Builds downward regardless of suit or color."));
-  reserve = CreatePile(16, QStringLiteral("Reserve: No building. Top card available for play."));
+  reserve = CreatePile(PlaceholderKind::LetterR, QStringLiteral("Reserve: No building. Top card available for play."));
   reserve->mFaceUpDisplaceY = 0.07;
   reserve->mFaceDownDisplaceY = 0.07;
   reserve->mAutoFlip = true;
-  stock = CreatePile(18, QStringLiteral("Stock: Deals 1 card to the waste pile. No redeals."));
-  wastepile = CreatePile(14, kWasteHelp);
+  stock = CreatePile(PlaceholderKind::None, QStringLiteral("Stock: Deals 1 card to the waste pile. No redeals."));
+  wastepile = CreatePile(PlaceholderKind::Cross, kWasteHelp);
   SetStackPositions();
 }
 
@@ -68,7 +66,7 @@ void ChameleonClass::SetDataAfterRestore() {
 
 void ChameleonClass::MouseDown(int x, int y) {
   // Every tableau pile is a descending run, so any card may be lifted with those above it.
-  if (StackClass* pile = play::PileAt(Tableau(), x, y)) {
+  if (StackClass* pile = rules::PileAt(Tableau(), x, y)) {
     if (CardClass* card = pile->GetCardFromPoint(x, y)) gTable->SelectCard(card);
     return;
   }

@@ -6,10 +6,8 @@
 #include "engine/GameFactory.h"
 #include "engine/TableClass.h"
 #include "games/canfield/CanfieldFamily.h"
-#include "games/common/Foundations.h"
-#include "games/common/Piles.h"
 #include "games/common/Rules.h"
-#include "games/common/StatusLine.h"
+#include "games/common/Play.h"
 
 using namespace canfield;
 
@@ -17,17 +15,17 @@ DECKLANE_REGISTER_GAME(DuchessClass, "Duchess")
 
 void DuchessClass::Initialize() {
   gTable->InitializeStacks();
-  for (StackClass** pile : {&foundation1, &foundation2, &foundation3, &foundation4}) *pile = CreateFoundation(0);
+  for (StackClass** pile : {&foundation1, &foundation2, &foundation3, &foundation4}) *pile = CreateFoundation(PlaceholderKind::Blank);
   for (StackClass** pile : {&tableau1, &tableau2, &tableau3, &tableau4}) {
-    *pile = CreatePile(0, QStringLiteral("Tableau: Builds downward in alternating color."));
+    *pile = CreatePile(PlaceholderKind::Blank, QStringLiteral("Tableau: Builds downward in alternating color."));
     (*pile)->mFaceUpDisplaceY = 0.26;
   }
   for (StackClass** pile : {&reserve1, &reserve2, &reserve3, &reserve4}) {
-    *pile = CreatePile(18, QStringLiteral("Reserve: Top card available for play."));
+    *pile = CreatePile(PlaceholderKind::None, QStringLiteral("Reserve: Top card available for play."));
     (*pile)->mFaceUpDisplaceX = 0.2;
   }
-  stock = CreatePile(17, QStringLiteral("Stock: Deals 1 card to the waste pile. <REDEAL_TEXT> of 1 redeals left."));
-  wastepile = CreatePile(14, kWasteHelp);
+  stock = CreatePile(PlaceholderKind::Redeal, QStringLiteral("Stock: Deals 1 card to the waste pile. <REDEAL_TEXT> of 1 redeals left."));
+  wastepile = CreatePile(PlaceholderKind::Cross, kWasteHelp);
   SetStackPositions();
 }
 
@@ -73,11 +71,11 @@ void DuchessClass::ShowFirstMoveWarning() {
 bool DuchessClass::IsOpeningState() const { return AllEmpty(Foundations()); }
 
 void DuchessClass::MouseDown(int x, int y) {
-  if (StackClass* pile = play::PileAt(Tableau(), x, y)) {
+  if (StackClass* pile = rules::PileAt(Tableau(), x, y)) {
     if (CardClass* card = EndCardAt(pile, x, y, QString())) gTable->SelectCard(card);
     return;
   }
-  if (StackClass* pile = play::PileAt(Reserves(), x, y)) return PressTopCardAt(pile, x, y);
+  if (StackClass* pile = rules::PileAt(Reserves(), x, y)) return PressTopCardAt(pile, x, y);
   if (stock->IsPointInside(x, y)) {
     if (IsOpeningState()) return ShowFirstMoveWarning();
     return TurnStockCard(stock, wastepile, true);

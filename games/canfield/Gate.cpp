@@ -6,10 +6,8 @@
 #include "engine/GameFactory.h"
 #include "engine/TableClass.h"
 #include "games/canfield/CanfieldFamily.h"
-#include "games/common/Foundations.h"
-#include "games/common/Piles.h"
 #include "games/common/Rules.h"
-#include "games/common/StatusLine.h"
+#include "games/common/Play.h"
 
 using namespace canfield;
 
@@ -17,18 +15,18 @@ DECKLANE_REGISTER_GAME(GateClass, "Gate")
 
 void GateClass::Initialize() {
   gTable->InitializeStacks();
-  for (StackClass** pile : {&foundation1, &foundation2, &foundation3, &foundation4}) *pile = CreateFoundation(1);
+  for (StackClass** pile : {&foundation1, &foundation2, &foundation3, &foundation4}) *pile = CreateFoundation(PlaceholderKind::Ace);
   for (StackClass** pile :
        {&tableau1, &tableau2, &tableau3, &tableau4, &tableau5, &tableau6, &tableau7, &tableau8}) {
-    *pile = CreatePile(0, QStringLiteral("Tableau: Builds downward in alternating color."));
+    *pile = CreatePile(PlaceholderKind::Blank, QStringLiteral("Tableau: Builds downward in alternating color."));
     (*pile)->mFaceUpDisplaceY = 0.26;
   }
   for (StackClass** pile : {&reserve1, &reserve2}) {
-    *pile = CreatePile(18, QStringLiteral("Reserve: Uncovered end cards are available for play."));
+    *pile = CreatePile(PlaceholderKind::None, QStringLiteral("Reserve: Uncovered end cards are available for play."));
     (*pile)->mFaceUpDisplaceY = 0.8;
   }
-  stock = CreatePile(18, QStringLiteral("Stock: Deals 1 card to the waste pile. No redeals."));
-  wastepile = CreatePile(14, kWasteHelp);
+  stock = CreatePile(PlaceholderKind::None, QStringLiteral("Stock: Deals 1 card to the waste pile. No redeals."));
+  wastepile = CreatePile(PlaceholderKind::Cross, kWasteHelp);
   SetStackPositions();
 }
 
@@ -60,11 +58,11 @@ void GateClass::InitialDeal() {
 void GateClass::SetDataAfterRestore() { play::ShowStockCount(stock); }
 
 void GateClass::MouseDown(int x, int y) {
-  if (StackClass* pile = play::PileAt(Tableau(), x, y)) {
+  if (StackClass* pile = rules::PileAt(Tableau(), x, y)) {
     if (CardClass* card = EndCardAt(pile, x, y, QString())) gTable->SelectCard(card);
     return;
   }
-  if (StackClass* pile = play::PileAt(std::array{reserve1, reserve2}, x, y)) return PressTopCardAt(pile, x, y);
+  if (StackClass* pile = rules::PileAt(std::array{reserve1, reserve2}, x, y)) return PressTopCardAt(pile, x, y);
   if (stock->IsPointInside(x, y)) return TurnStockCard(stock, wastepile, false);
   if (wastepile->IsPointInside(x, y)) PressTopCard(wastepile);
 }

@@ -4,17 +4,12 @@
 #include "cards/StackClass.h"
 #include "engine/GameClass.h"
 #include "engine/TableClass.h"
+#include "games/common/Play.h"
 
 // The two ways a card reaches a foundation in games where it never leaves one again:
 // dragged there by the player, or flown there by a double click or automatic play.
 // Each counts one move and one card's score; the caller tests for the win.
 namespace play {
-
-// The dragged cards, or null when nothing is dragged.
-inline DragStackClass* DraggedCards() {
-  DragStackClass* drag = gTable ? gTable->mDragStack.get() : nullptr;
-  return drag && drag->mBottomCard ? drag : nullptr;
-}
 
 // Puts the dragged card on the foundation as one move with its own undo entry.
 inline void PutDraggedOnFoundation(GameClass& game, StackClass* foundation) {

@@ -6,6 +6,8 @@
 #include "cards/StackClass.h"
 #include "engine/GameClass.h"
 #include "engine/TableClass.h"
+#include "games/common/Play.h"
+#include "games/common/Rules.h"
 
 // What the free-cell games share: counting free spaces, lifting runs within a capacity,
 // and playing cards up to foundations built from the Ace in suit, one pass at a time.
@@ -13,28 +15,6 @@
 namespace freecells {
 
 using Piles = std::span<StackClass* const>;
-
-// Empty piles among these, counted now: while cards are dragged, a pile the lift
-// emptied counts too.
-inline int CountEmpty(Piles piles) {
-  int n = 0;
-  for (const StackClass* p : piles)
-    if (p && p->IsEmpty()) ++n;
-  return n;
-}
-
-inline StackClass* FirstEmpty(Piles piles) {
-  for (StackClass* p : piles)
-    if (p && p->IsEmpty()) return p;
-  return nullptr;
-}
-
-inline bool IsOneOf(const StackClass* pile, Piles piles) {
-  if (!pile) return false;
-  for (const StackClass* p : piles)
-    if (p == pile) return true;
-  return false;
-}
 
 // Whether a press on `card` may lift it with every card above it: those cards lie in
 // sequence by `onTop(lower, upper)` and there are at most `maxAbove` of them.
@@ -50,21 +30,10 @@ bool CanLift(const CardClass* card, Test onTop, int maxAbove) {
   return run && above <= maxAbove;
 }
 
-// Selects the pile's top card for dragging, if it has one.
-inline void PressTopCard(StackClass* pile) {
-  if (pile && pile->mTopCard && gTable) gTable->SelectCard(pile->mTopCard);
-}
-
-// The dragged cards, or null when nothing is dragged.
-inline DragStackClass* Dragged() {
-  DragStackClass* drag = gTable ? gTable->mDragStack.get() : nullptr;
-  return drag && drag->mBottomCard ? drag : nullptr;
-}
-
 // Puts the dragged cards on the pile as one move with its own undo entry; a card taken
 // off one of `foundations` gives its points back.
 inline bool TakeDrop(GameClass& game, StackClass* pile, Piles foundations) {
-  const bool fromFoundation = IsOneOf(gTable->mDragStack->mStackFrom, foundations);
+  const bool fromFoundation = rules::IsOneOf(gTable->mDragStack->mStackFrom, foundations);
   game.UndoSave();
   gTable->MoveSelectedCardTo(pile);
   game.mMoves->AddMove();
@@ -76,7 +45,7 @@ inline bool TakeDrop(GameClass& game, StackClass* pile, Piles foundations) {
 // `emptyTakes(dragged)` allows, any other what `fits(top, moving)` allows.
 template <class EmptyTakes, class Fits>
 bool DropOnTableau(GameClass& game, StackClass* pile, Piles foundations, EmptyTakes emptyTakes, Fits fits) {
-  DragStackClass* drag = Dragged();
+  DragStackClass* drag = play::DraggedCards();
   if (!pile || !drag || pile == drag->mStackFrom) return false;
   if (pile->IsEmpty() ? !emptyTakes(*drag) : !fits(pile->mTopCard, drag->mBottomCard)) return false;
   return TakeDrop(game, pile, foundations);
@@ -85,7 +54,7 @@ bool DropOnTableau(GameClass& game, StackClass* pile, Piles foundations, EmptyTa
 // One card on an empty cell. Some games refuse the cell the card was lifted from; the
 // others take it back there as a move of its own.
 inline bool DropOnCell(GameClass& game, StackClass* pile, Piles foundations, bool refuseOrigin) {
-  DragStackClass* drag = Dragged();
+  DragStackClass* drag = play::DraggedCards();
   if (!pile || !drag || drag->GetNumCards(kAllFaces) > 1 || !pile->IsEmpty()) return false;
   if (refuseOrigin && pile == drag->mStackFrom) return false;
   return TakeDrop(game, pile, foundations);
@@ -95,7 +64,7 @@ inline bool DropOnCell(GameClass& game, StackClass* pile, Piles foundations, boo
 // foundation it was lifted from is no move and takes no undo entry; one moved between
 // foundations scores nothing. A card on an Ace may finish the game.
 inline bool DropOnFoundation(GameClass& game, StackClass* pile, Piles foundations) {
-  DragStackClass* drag = Dragged();
+  DragStackClass* drag = play::DraggedCards();
   if (!pile || !drag || drag->GetNumCards(kAllFaces) > 1) return false;
   CardClass* card = drag->mBottomCard;
   const bool wasEmpty = pile->IsEmpty();
@@ -107,23 +76,9 @@ inline bool DropOnFoundation(GameClass& game, StackClass* pile, Piles foundation
   if (!backHome) game.UndoSave();
   gTable->MoveSelectedCardTo(pile);
   if (!backHome) game.mMoves->AddMove();
-  if (!IsOneOf(from, foundations)) game.mScore->AddCard();
+  if (!rules::IsOneOf(from, foundations)) game.mScore->AddCard();
   if (!wasEmpty) game.CheckForWin();
   return true;
-}
-
-// A card that may go up on its own: nothing on it, face up.
-inline bool IsFree(const CardClass* card) { return card && !card->mNextCard && card->mFace != kFaceDown; }
-
-// Where a double click or automatic play sends a card, on foundations built up in suit
-// from the Ace: an Ace to the first empty one, any other card to the first whose bottom
-// card has its suit and whose top card is one rank below it.
-inline StackClass* FoundationFor(const CardClass* card, Piles foundations) {
-  if (!card) return nullptr;
-  if (card->mRank == 1) return FirstEmpty(foundations);
-  for (StackClass* f : foundations)
-    if (f && card->IsSameSuitAs(f->mBottomCard) && card->IsKingHigherThan(f->mTopCard)) return f;
-  return nullptr;
 }
 
 // Flies the card up, face up, and counts one move and one card's score.

@@ -1,15 +1,18 @@
 #pragma once
-#include <initializer_list>
-#include <vector>
+#include <QString>
+#include <span>
 
 #include "cards/CardClass.h"
 #include "cards/StackClass.h"
-#include "engine/TableClass.h"
 
-// Rule tests that several games share, so that a game's file reads like its rules.
+// The one rule vocabulary of the games, so that a game's file reads like its rules.
 // `top` is the card already on the pile, `moving` the card put on it; every test is
 // false when either card is missing.
 namespace rules {
+
+using Piles = std::span<StackClass* const>;
+
+// --- How one card goes on another.
 
 // One rank lower, aces low, no wrap (nothing goes on an Ace).
 inline bool DownAnySuit(const CardClass* top, const CardClass* moving) {
@@ -21,9 +24,20 @@ inline bool DownAlternate(const CardClass* top, const CardClass* moving) {
 inline bool DownInSuit(const CardClass* top, const CardClass* moving) {
   return DownAnySuit(top, moving) && top->IsSameSuitAs(moving);
 }
+// One rank lower in any suit but the top card's own.
+inline bool DownOtherSuit(const CardClass* top, const CardClass* moving) {
+  return DownAnySuit(top, moving) && !top->IsSameSuitAs(moving);
+}
+// One rank lower in the top card's colour.
+inline bool DownSameColor(const CardClass* top, const CardClass* moving) {
+  return DownAnySuit(top, moving) && top->IsSameColorAs(moving);
+}
 // One rank higher in the same suit, aces low, no wrap (foundations from the Ace).
 inline bool UpInSuit(const CardClass* top, const CardClass* moving) {
   return top && moving && moving->IsSameSuitAs(top) && moving->IsKingHigherThan(top);
+}
+inline bool UpOrDownInSuit(const CardClass* top, const CardClass* moving) {
+  return DownInSuit(top, moving) || UpInSuit(top, moving);
 }
 // One rank higher in the same suit, King to Ace continuing (foundations from a dealt base).
 inline bool UpInSuitCircular(const CardClass* top, const CardClass* moving) {
@@ -35,6 +49,27 @@ inline bool DownInSuitCircular(const CardClass* top, const CardClass* moving) {
 inline bool DownAlternateCircular(const CardClass* top, const CardClass* moving) {
   return top && moving && !top->IsSameColorAs(moving) && top->IsConsecutiveHigherThan(moving);
 }
+
+// A build rule with the words a pile's help text uses for it: the check and the text
+// are written together so they cannot drift apart.
+struct Build {
+  bool (*fits)(const CardClass* top, const CardClass* moving) = nullptr;
+  const char* words = "";
+
+  bool operator()(const CardClass* top, const CardClass* moving) const { return fits && fits(top, moving); }
+  // "<pile>: <words>", the help text of a pile that builds this way.
+  QString Help(const char* pile) const { return QLatin1String(pile) + QStringLiteral(": ") + QString::fromUtf8(words); }
+};
+
+inline constexpr Build kDownAlternate{DownAlternate, "Builds downward in alternating color."};
+inline constexpr Build kDownInSuit{DownInSuit, "Builds downward in suit."};
+inline constexpr Build kDownAnySuit{DownAnySuit, "Builds downward regardless of suit or color."};
+inline constexpr Build kDownOtherSuit{DownOtherSuit, "Builds downward. A card may be built on any suit but its own."};
+inline constexpr Build kDownSameColor{DownSameColor, "Builds downward in the same color."};
+inline constexpr Build kUpInSuit{UpInSuit, "Builds upward in suit."};
+inline constexpr Build kUpOrDownInSuit{UpOrDownInSuit, "Builds upward or downward in suit."};
+
+// --- Runs.
 
 // Whether every card from `from` up to the top of its pile lies on the one below it by
 // the given test (a single card is a run).
@@ -48,6 +83,25 @@ bool IsRun(const CardClass* from, Test test) {
 inline bool IsRunDownAlternate(const CardClass* from) { return IsRun(from, DownAlternate); }
 inline bool IsRunDownInSuit(const CardClass* from) { return IsRun(from, DownInSuit); }
 inline bool IsRunDownAnySuit(const CardClass* from) { return IsRun(from, DownAnySuit); }
+inline bool IsRunDownSameColor(const CardClass* from) { return IsRun(from, DownSameColor); }
+
+// How many cards lie on this one.
+inline int CardsAbove(const CardClass* card) {
+  int n = 0;
+  for (const CardClass* c = card; c && c->mNextCard; c = c->mNextCard) ++n;
+  return n;
+}
+
+// Exactly thirteen cards, the King at the bottom, each next one a rank lower in the
+// King's suit, the Ace on top.
+inline bool IsKingToAceInSuit(const StackClass* pile) {
+  if (!pile || pile->GetNumCards(kAllFaces) != 13) return false;
+  const CardClass* king = pile->mBottomCard;
+  int rank = 13;
+  for (const CardClass* c = king; c; c = c->mNextCard, --rank)
+    if (c->mRank != rank || !c->IsSameSuitAs(king)) return false;
+  return true;
+}
 
 // The lowest face-up card of a pile, or null when none is face up.
 inline CardClass* LowestFaceUp(const StackClass* pile) {
@@ -57,27 +111,68 @@ inline CardClass* LowestFaceUp(const StackClass* pile) {
   return nullptr;
 }
 
-inline bool IsOneOf(const StackClass* pile, const std::vector<StackClass*>& piles) {
+// --- Piles.
+
+inline bool IsOneOf(const StackClass* pile, Piles piles) {
   if (!pile) return false;
   for (const StackClass* p : piles)
     if (p == pile) return true;
   return false;
 }
 
-// Offers the piles that the dragged stack overlaps to tryPile, largest overlap first,
-// until one takes the drop (tryPile returns true). Cards no pile takes go back to their
-// pile: the table does that after the game's MouseUp.
-template <class TryPile>
-bool DropOnOverlappedPiles(TryPile&& tryPile) {
-  if (!gTable) return false;
-  std::vector<StackClass*> piles;
-  gTable->GetStacksOverlappedByDragStack(piles);
-  while (!piles.empty()) {
-    StackClass* pile = piles.back();
-    piles.pop_back();
-    if (tryPile(pile)) return true;
+// The first of the piles whose rectangle holds the point, or null.
+inline StackClass* PileAt(Piles piles, int x, int y) {
+  for (StackClass* pile : piles)
+    if (pile && pile->IsPointInside(x, y)) return pile;
+  return nullptr;
+}
+
+// Whether every one of the piles is empty.
+inline bool AreEmpty(Piles piles) {
+  for (const StackClass* pile : piles)
+    if (pile && !pile->IsEmpty()) return false;
+  return true;
+}
+
+// Empty piles among these, counted now: while cards are dragged, a pile the lift
+// emptied counts too.
+inline int CountEmpty(Piles piles) {
+  int n = 0;
+  for (const StackClass* p : piles)
+    if (p && p->IsEmpty()) ++n;
+  return n;
+}
+
+inline StackClass* FirstEmpty(Piles piles) {
+  for (StackClass* p : piles)
+    if (p && p->IsEmpty()) return p;
+  return nullptr;
+}
+
+// --- Foundations built upward in suit from the Ace.
+
+// An empty foundation takes an Ace; one with cards the next card of its suit.
+inline bool FoundationTakesUpFromAce(const StackClass* pile, const CardClass* card) {
+  if (!pile || !card) return false;
+  return pile->mTopCard ? UpInSuit(pile->mTopCard, card) : card->mRank == 1;
+}
+
+// A card that may go up on its own: lying on top of its pile, face up.
+inline bool IsPlayableTopCard(const CardClass* card) {
+  return card && !card->mNextCard && card->mFace == kFaceUp;
+}
+
+// Where a double click or automatic play sends a card: an Ace to the first empty
+// foundation, any other card to the first foundation of its suit whose top card is one
+// rank below it; null for none. With two foundations of a suit the first that fits wins.
+inline StackClass* FoundationForCard(Piles foundations, const CardClass* card) {
+  if (!card) return nullptr;
+  for (StackClass* f : foundations) {
+    if (!f) continue;
+    if (card->mRank == 1 ? f->IsEmpty() : card->IsSameSuitAs(f->mBottomCard) && card->IsKingHigherThan(f->mTopCard))
+      return f;
   }
-  return false;
+  return nullptr;
 }
 
 }  // namespace rules

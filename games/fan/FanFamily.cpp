@@ -8,13 +8,10 @@
 #include "cards/Layout.h"
 #include "cards/StackClass.h"
 #include "engine/TableClass.h"
-#include "games/common/Dealing.h"
 #include "games/common/FoundationMoves.h"
-#include "games/common/Foundations.h"
 #include "games/common/FreeCells.h"
-#include "games/common/Piles.h"
-#include "games/common/Redeals.h"
 #include "games/common/Rules.h"
+#include "games/common/Play.h"
 
 const QString FanFamilyGame::kFoundationHelpInSuit = QStringLiteral("Foundation: Builds upward in suit.");
 const QString FanFamilyGame::kRedealHelp =
@@ -45,7 +42,7 @@ void FanFamilyGame::Initialize() {
   gTable->InitializeStacks();
   mFoundations.assign(static_cast<size_t>(mPiles.foundations), nullptr);
   for (size_t k = 0; k < mFoundations.size(); ++k) {
-    StackClass* pile = gTable->CreateStack(1);
+    StackClass* pile = gTable->CreateStack(PlaceholderKind::Ace);
     pile->mHelpText = mPiles.foundationHelp;
     pile->mFullNumCards = 13;
     mFoundations[k] = pile;
@@ -113,7 +110,7 @@ bool FanFamilyGame::IsFan(const StackClass* pile) const { return rules::IsOneOf(
 bool FanFamilyGame::IsFoundation(const StackClass* pile) const { return rules::IsOneOf(pile, mFoundations); }
 
 void FanFamilyGame::MouseDown(int x, int y) {
-  if (StackClass* fan = play::PileAt(mFans, x, y))
+  if (StackClass* fan = rules::PileAt(mFans, x, y))
     MouseDownFan(x, y, fan);
   else if (mRedealPile && mRedealPile->IsPointInside(x, y))
     MouseDownRedeal(x, y, mRedealPile);
@@ -132,7 +129,7 @@ void FanFamilyGame::MouseDownRedeal(int /*x*/, int /*y*/, StackClass* pile) {
 // --- Releases
 
 void FanFamilyGame::MouseUp(int x, int y) {
-  rules::DropOnOverlappedPiles([&](StackClass* pile) {
+  play::DropOnOverlappedPiles([&](StackClass* pile) {
     if (IsFan(pile)) return MouseUpFan(x, y, pile);
     if (IsFoundation(pile)) return MouseUpFoundation(x, y, pile);
     return false;
@@ -198,7 +195,7 @@ void FanFamilyGame::MouseDoubleClick(int x, int y) {
 
 void FanFamilyGame::CheckForWin() {
   if (mStock && !mStock->IsEmpty()) return;
-  if (!play::AreEmpty(mFans)) return;
+  if (!rules::AreEmpty(mFans)) return;
   mWon = true;
   gTable->ShowWin();
 }

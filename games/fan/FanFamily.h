@@ -2,6 +2,7 @@
 #include <QString>
 #include <vector>
 
+#include "cards/PlaceholderKind.h"
 #include "engine/GameClass.h"
 
 class CardClass;
@@ -63,7 +64,7 @@ class FanFamilyGame : public GameClass {
     int foundations = 4;
     QString foundationHelp;
     QString fanHelp;
-    int fanPlaceholder = 18;  // 18: an empty fan has no picture and no area
+    PlaceholderKind fanPlaceholder = PlaceholderKind::None;  // 18: an empty fan has no picture and no area
     std::vector<double> foundationColumns;  // card widths from the left margin
     double stockColumn = 0;
     double redealColumn = 0;

@@ -5,15 +5,14 @@
 #include "cards/StackClass.h"
 #include "engine/GameFactory.h"
 #include "engine/TableClass.h"
-#include "games/common/Dealing.h"
 #include "games/common/Rules.h"
-#include "games/common/StatusLine.h"
+#include "games/common/Play.h"
 
 DECKLANE_REGISTER_GAME(IntelligenceClass, "Intelligence")
 
 IntelligenceClass::IntelligenceClass()
     : FanFamilyGame(QStringLiteral("Intelligence"),
-                    {8, kFoundationHelpInSuit, QStringLiteral("Tableau: Builds upward or downward in suit."), 18,
+                    {8, kFoundationHelpInSuit, QStringLiteral("Tableau: Builds upward or downward in suit."), PlaceholderKind::None,
                      {0, 1, 2, 3, 4, 5, 6, 7}, 8.5, 9.5}) {}
 
 void IntelligenceClass::Initialize() {
@@ -25,9 +24,9 @@ void IntelligenceClass::Initialize() {
 }
 
 void IntelligenceClass::CreateOtherPiles() {
-  redealSpace = gTable->CreateStack(17);
+  redealSpace = gTable->CreateStack(PlaceholderKind::Redeal);
   redealSpace->mHelpText = kRedealHelp;
-  stock = gTable->CreateStack(18);
+  stock = gTable->CreateStack(PlaceholderKind::None);
   stock->mHelpText = QStringLiteral("Stock: Automatically fills empty tableau spaces with new fans.");
   mStock = stock;
   mRedealPile = redealSpace;

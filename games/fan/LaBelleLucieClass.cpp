@@ -10,11 +10,11 @@ DECKLANE_REGISTER_GAME(LaBelleLucieClass, "La Belle Lucie")
 
 LaBelleLucieClass::LaBelleLucieClass()
     : FanFamilyGame(QStringLiteral("La Belle Lucie"),
-                    {4, kFoundationHelpInSuit, QStringLiteral("Tableau: Builds downward in suit."), 18,
+                    {4, kFoundationHelpInSuit, QStringLiteral("Tableau: Builds downward in suit."), PlaceholderKind::None,
                      {2.5, 3.5, 4.5, 5.5}, 7.5, 7.5}) {}
 
 void LaBelleLucieClass::CreateOtherPiles() {
-  stock = gTable->CreateStack(17);
+  stock = gTable->CreateStack(PlaceholderKind::Redeal);
   stock->mHelpText = kRedealHelp;
   mStock = mRedealPile = stock;
 }

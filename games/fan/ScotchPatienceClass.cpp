@@ -9,7 +9,7 @@ DECKLANE_REGISTER_GAME(ScotchPatienceClass, "Scotch Patience")
 ScotchPatienceClass::ScotchPatienceClass()
     : FanFamilyGame(QStringLiteral("Scotch Patience"),
                     {4, QStringLiteral("Foundation: Builds upward in alternating color."),
-                     QStringLiteral("Tableau: Builds downward regardless of suit or color."), 13, {4, 5, 6, 7}}) {}
+                     QStringLiteral("Tableau: Builds downward regardless of suit or color."), PlaceholderKind::King, {4, 5, 6, 7}}) {}
 
 bool ScotchPatienceClass::FanTakes(const CardClass* top, const CardClass* moving) const {
   return top ? rules::DownAnySuit(top, moving) : moving && moving->mRank == 13;

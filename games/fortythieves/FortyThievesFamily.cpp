@@ -9,10 +9,8 @@
 #include "engine/GameScoreClass.h"
 #include "engine/TableClass.h"
 #include "games/common/AutoPlay.h"
-#include "games/common/Foundations.h"
-#include "games/common/Piles.h"
 #include "games/common/Rules.h"
-#include "games/common/StatusLine.h"
+#include "games/common/Play.h"
 
 const QString FortyThievesFamilyGame::kFoundationHelp = QStringLiteral("Foundation: Builds upward in suit.");
 const QString FortyThievesFamilyGame::kStockHelp = QStringLiteral("Stock: Deals 1 card to the waste pile. No redeals.");
@@ -36,7 +34,7 @@ void FortyThievesFamilyGame::Initialize() {
   gTable->InitializeStacks();
   for (StackClass** f : {&foundation1, &foundation2, &foundation3, &foundation4, &foundation5, &foundation6,
                          &foundation7, &foundation8}) {
-    *f = gTable->CreateStack(1);
+    *f = gTable->CreateStack(PlaceholderKind::Ace);
     (*f)->mHelpText = kFoundationHelp;
     (*f)->mFullNumCards = 13;
   }
@@ -47,15 +45,15 @@ void FortyThievesFamilyGame::Initialize() {
       *t = nullptr;
       continue;
     }
-    *t = gTable->CreateStack(0);
+    *t = gTable->CreateStack(PlaceholderKind::Blank);
     (*t)->mFaceDownDisplaceY = mSetup.tableauFaceDownY;
     (*t)->mFaceUpDisplaceY = 0.26;
     (*t)->mHelpText = mSetup.tableauHelp;
     (*t)->mAutoFlip = mSetup.tableauAutoFlip;
   }
-  stock = gTable->CreateStack(18);
+  stock = gTable->CreateStack(PlaceholderKind::None);
   stock->mHelpText = mSetup.stockHelp;
-  wastepile = gTable->CreateStack(14);
+  wastepile = gTable->CreateStack(PlaceholderKind::Cross);
   wastepile->mHelpText = kWasteHelp;
   if (mSetup.fanWaste) wastepile->mFaceUpDisplaceY = 0.26;
   SetStackPositions();
@@ -118,8 +116,8 @@ void FortyThievesFamilyGame::InitialDeal() {
 void FortyThievesFamilyGame::SetDataAfterRestore() { ShowStockCount(); }
 
 void FortyThievesFamilyGame::MouseDown(int x, int y) {
-  if (StackClass* pile = play::PileAt(Tableaux(), x, y)) return MouseDownTableau(x, y, pile);
-  if (StackClass* pile = play::PileAt(Foundations(), x, y)) return MouseDownFoundation(x, y, pile);
+  if (StackClass* pile = rules::PileAt(Tableaux(), x, y)) return MouseDownTableau(x, y, pile);
+  if (StackClass* pile = rules::PileAt(Foundations(), x, y)) return MouseDownFoundation(x, y, pile);
   if (stock->IsPointInside(x, y)) return MouseDownStock(x, y, stock);
   if (wastepile->IsPointInside(x, y)) return MouseDownWastepile(x, y, wastepile);
 }
@@ -152,7 +150,7 @@ void FortyThievesFamilyGame::MouseDownFoundation(int /*x*/, int /*y*/, StackClas
 
 void FortyThievesFamilyGame::MouseUp(int x, int y) {
   const auto tableau = Tableaux();
-  rules::DropOnOverlappedPiles([&](StackClass* pile) {
+  play::DropOnOverlappedPiles([&](StackClass* pile) {
     YieldToFramework();
     if (rules::IsOneOf(pile, tableau)) return MouseUpTableau(x, y, pile);
     if (IsFoundation(pile)) return MouseUpFoundation(x, y, pile);
@@ -195,7 +193,7 @@ bool FortyThievesFamilyGame::MouseUpFoundation(int /*x*/, int /*y*/, StackClass*
 void FortyThievesFamilyGame::MouseDoubleClick(int x, int y) {
   auto piles = Tableaux();
   piles.push_back(wastepile);
-  StackClass* pile = play::PileAt(piles, x, y);
+  StackClass* pile = rules::PileAt(piles, x, y);
   play::OfferCardForAutoPlay(*this, pile ? pile->mTopCard : nullptr);
   CheckForWin();
 }

@@ -2,7 +2,7 @@
 
 #include "cards/StackClass.h"
 #include "engine/GameFactory.h"
-#include "games/common/TableauBuilds.h"
+#include "games/common/Rules.h"
 
 DECKLANE_REGISTER_GAME(IndianClass, "Indian")
 

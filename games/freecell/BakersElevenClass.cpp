@@ -19,7 +19,7 @@ void BakersElevenClass::Initialize() {
   CreatePiles({&foundation1, &foundation2, &foundation3, &foundation4},
               {&tableau1, &tableau2, &tableau3, &tableau4, &tableau5, &tableau6, &tableau7, &tableau8, &tableau9,
                &tableau10, &tableau11},
-              0, QStringLiteral("Tableau: Builds downward in suit."), {&reserve1, &reserve2, &reserve3, &reserve4});
+              PlaceholderKind::Blank, QStringLiteral("Tableau: Builds downward in suit."), {&reserve1, &reserve2, &reserve3, &reserve4});
 }
 
 void BakersElevenClass::SetStackPositions() {

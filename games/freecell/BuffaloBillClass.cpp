@@ -18,16 +18,16 @@ BuffaloBillClass::BuffaloBillClass() : GameClass(QStringLiteral("Buffalo Bill"))
 void BuffaloBillClass::Initialize() {
   gTable->InitializeStacks();
   for (StackClass** f : {&foundation1, &foundation2, &foundation3, &foundation4})
-    *f = freecells::CreatePile(1, freecells::kFoundationUpHelp, 13);
+    *f = freecells::CreatePile(PlaceholderKind::Ace, freecells::kFoundationUpHelp, 13);
   for (StackClass** f : {&foundation5, &foundation6, &foundation7, &foundation8})
-    *f = freecells::CreatePile(13, QStringLiteral("Foundation: Builds downward in suit."), 13);
+    *f = freecells::CreatePile(PlaceholderKind::King, QStringLiteral("Foundation: Builds downward in suit."), 13);
   for (StackClass*& t : tableau) {
     // Never built on: an emptied pile shows nothing.
-    t = freecells::CreatePile(18, QStringLiteral("Tableau: End cards available for play."));
+    t = freecells::CreatePile(PlaceholderKind::None, QStringLiteral("Tableau: End cards available for play."));
     t->mFaceUpDisplaceY = 0.26;
   }
   for (StackClass** r : {&reserve1, &reserve2, &reserve3, &reserve4, &reserve5, &reserve6, &reserve7, &reserve8})
-    *r = freecells::CreatePile(16, freecells::kReserveHelp);
+    *r = freecells::CreatePile(PlaceholderKind::LetterR, freecells::kReserveHelp);
   SetStackPositions();
 }
 
@@ -89,17 +89,17 @@ void BuffaloBillClass::MouseDownTableau(int x, int y, StackClass* pile) {
   if (card && card == pile->mTopCard) gTable->SelectCard(card);
 }
 
-void BuffaloBillClass::MouseDownReserve(int /*x*/, int /*y*/, StackClass* pile) { freecells::PressTopCard(pile); }
+void BuffaloBillClass::MouseDownReserve(int /*x*/, int /*y*/, StackClass* pile) { play::PressTopCard(pile); }
 
 void BuffaloBillClass::MouseUp(int x, int y) {
   const auto leftSide = LeftFoundations();
   const auto rightSide = RightFoundations();
   const auto reserves = Reserves();
   // Nothing is ever put on a tableau pile.
-  rules::DropOnOverlappedPiles([&](StackClass* pile) {
-    if (freecells::IsOneOf(pile, leftSide) || freecells::IsOneOf(pile, rightSide))
+  play::DropOnOverlappedPiles([&](StackClass* pile) {
+    if (rules::IsOneOf(pile, leftSide) || rules::IsOneOf(pile, rightSide))
       return MouseUpFoundation(x, y, pile);
-    if (freecells::IsOneOf(pile, reserves)) return MouseUpReserve(x, y, pile);
+    if (rules::IsOneOf(pile, reserves)) return MouseUpReserve(x, y, pile);
     return false;
   });
 }
@@ -111,12 +111,12 @@ bool BuffaloBillClass::SuitFounded(const std::array<StackClass*, 4>& side, const
 }
 
 bool BuffaloBillClass::MouseUpFoundation(int /*x*/, int /*y*/, StackClass* pile) {
-  DragStackClass* drag = freecells::Dragged();
+  DragStackClass* drag = play::DraggedCards();
   if (!pile || !drag || drag->GetNumCards(kAllFaces) > 1) return false;
   CardClass* card = drag->mBottomCard;
   const auto leftSide = LeftFoundations();
   const auto rightSide = RightFoundations();
-  const bool onLeft = freecells::IsOneOf(pile, leftSide);
+  const bool onLeft = rules::IsOneOf(pile, leftSide);
   const bool wasEmpty = pile->IsEmpty();
   if (wasEmpty) {
     // Each suit founds one pile on each side; the second Ace or King is told where to go.
@@ -148,7 +148,7 @@ bool BuffaloBillClass::MouseUpReserve(int /*x*/, int /*y*/, StackClass* pile) {
 }
 
 bool BuffaloBillClass::CheckCardForAutoPlay(CardClass* card) {
-  if (!freecells::IsFree(card)) return false;
+  if (!rules::IsPlayableTopCard(card)) return false;
   const auto leftSide = LeftFoundations();
   const auto rightSide = RightFoundations();
   auto firstOn = [card](const std::array<StackClass*, 4>& side, auto fits) -> StackClass* {
@@ -159,9 +159,9 @@ bool BuffaloBillClass::CheckCardForAutoPlay(CardClass* card) {
   StackClass* target = nullptr;
   if (card->mRank == 1) {
     // The first Ace of a suit always founds a left pile; the second goes on the right's 2.
-    target = SuitFounded(leftSide, card) ? firstOn(rightSide, rules::DownInSuit) : freecells::FirstEmpty(leftSide);
+    target = SuitFounded(leftSide, card) ? firstOn(rightSide, rules::DownInSuit) : rules::FirstEmpty(leftSide);
   } else if (card->mRank == 13) {
-    target = SuitFounded(rightSide, card) ? firstOn(leftSide, rules::UpInSuit) : freecells::FirstEmpty(rightSide);
+    target = SuitFounded(rightSide, card) ? firstOn(leftSide, rules::UpInSuit) : rules::FirstEmpty(rightSide);
   } else {
     target = firstOn(leftSide, rules::UpInSuit);
     if (!target) target = firstOn(rightSide, rules::DownInSuit);

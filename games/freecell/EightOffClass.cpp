@@ -16,7 +16,7 @@ EightOffClass::EightOffClass()
 
 void EightOffClass::Initialize() {
   CreatePiles({&foundation1, &foundation2, &foundation3, &foundation4},
-              {&tableau1, &tableau2, &tableau3, &tableau4, &tableau5, &tableau6, &tableau7, &tableau8}, 13,
+              {&tableau1, &tableau2, &tableau3, &tableau4, &tableau5, &tableau6, &tableau7, &tableau8}, PlaceholderKind::King,
               QStringLiteral("Tableau: Builds downward in suit."),
               {&reserve1, &reserve2, &reserve3, &reserve4, &reserve5, &reserve6, &reserve7, &reserve8});
 }

@@ -12,7 +12,7 @@ FreeCellClass::FreeCellClass()
 
 void FreeCellClass::Initialize() {
   CreatePiles({&foundation1, &foundation2, &foundation3, &foundation4},
-              {&tableau1, &tableau2, &tableau3, &tableau4, &tableau5, &tableau6, &tableau7, &tableau8}, 0,
+              {&tableau1, &tableau2, &tableau3, &tableau4, &tableau5, &tableau6, &tableau7, &tableau8}, PlaceholderKind::Blank,
               QStringLiteral("Tableau: Builds downward in alternating color."),
               {&reserve1, &reserve2, &reserve3, &reserve4});
 }

@@ -13,14 +13,14 @@
 
 namespace freecells {
 
-StackClass* CreatePile(int placeholderKind, const QString& helpText, int fullCount) {
+StackClass* CreatePile(PlaceholderKind placeholderKind, const QString& helpText, int fullCount) {
   StackClass* pile = gTable->CreateStack(placeholderKind);
   pile->mHelpText = helpText;
   pile->mFullNumCards = fullCount;
   return pile;
 }
 
-StackClass* CreateColumn(int placeholderKind, const QString& helpText) {
+StackClass* CreateColumn(PlaceholderKind placeholderKind, const QString& helpText) {
   StackClass* pile = gTable->CreateStack(placeholderKind);
   pile->mFaceUpDisplaceY = 0.26;
   pile->mFaceDownDisplaceY = 0.07;
@@ -74,12 +74,12 @@ void DealFaceUp(StackClass* pile, int count) {
 CellGameClass::CellGameClass(const QString& name, Rules rules) : GameClass(name), mRules(std::move(rules)) {}
 
 void CellGameClass::CreatePiles(std::initializer_list<StackClass**> foundations,
-                                std::initializer_list<StackClass**> tableaus, int columnPlaceholder,
+                                std::initializer_list<StackClass**> tableaus, PlaceholderKind columnPlaceholder,
                                 const QString& columnHelp, std::initializer_list<StackClass**> reserves) {
   gTable->InitializeStacks();
-  for (StackClass** f : foundations) *f = freecells::CreatePile(1, freecells::kFoundationUpHelp, 13);
+  for (StackClass** f : foundations) *f = freecells::CreatePile(PlaceholderKind::Ace, freecells::kFoundationUpHelp, 13);
   for (StackClass** t : tableaus) *t = freecells::CreateColumn(columnPlaceholder, columnHelp);
-  for (StackClass** r : reserves) *r = freecells::CreatePile(16, freecells::kReserveHelp);
+  for (StackClass** r : reserves) *r = freecells::CreatePile(PlaceholderKind::LetterR, freecells::kReserveHelp);
   SetStackPositions();
 }
 
@@ -105,8 +105,8 @@ CellGameClass::PileList CellGameClass::PlayPiles() const {
 }
 
 int CellGameClass::RoomForRun() const {
-  const int cells = freecells::CountEmpty(Reserves());
-  return mRules.kingsOnlyOnEmptyColumns ? cells : cells + freecells::CountEmpty(Tableaus());
+  const int cells = rules::CountEmpty(Reserves());
+  return mRules.kingsOnlyOnEmptyColumns ? cells : cells + rules::CountEmpty(Tableaus());
 }
 
 void CellGameClass::MouseDown(int x, int y) {
@@ -118,9 +118,9 @@ void CellGameClass::MouseDown(int x, int y) {
     }
   if (mRules.foundationTopsPlay)
     for (StackClass* p : Foundations())
-      if (p->IsPointInside(x, y)) return freecells::PressTopCard(p);
+      if (p->IsPointInside(x, y)) return play::PressTopCard(p);
   for (StackClass* p : Reserves())
-    if (p->IsPointInside(x, y)) return freecells::PressTopCard(p);
+    if (p->IsPointInside(x, y)) return play::PressTopCard(p);
 }
 
 void CellGameClass::MouseUp(int /*x*/, int /*y*/) {
@@ -131,11 +131,11 @@ void CellGameClass::MouseUp(int /*x*/, int /*y*/) {
   auto emptyColumnTakes = [this](DragStackClass& d) {
     return mRules.kingsOnlyOnEmptyColumns ? d.mBottomCard->mRank == 13 : d.GetNumCards(kAllFaces) <= RoomForRun();
   };
-  rules::DropOnOverlappedPiles([&](StackClass* pile) {
-    if (freecells::IsOneOf(pile, tableaus))
+  play::DropOnOverlappedPiles([&](StackClass* pile) {
+    if (rules::IsOneOf(pile, tableaus))
       return freecells::DropOnTableau(*this, pile, foundations, emptyColumnTakes, mRules.builds);
-    if (freecells::IsOneOf(pile, foundations)) return freecells::DropOnFoundation(*this, pile, foundations);
-    if (freecells::IsOneOf(pile, reserves))
+    if (rules::IsOneOf(pile, foundations)) return freecells::DropOnFoundation(*this, pile, foundations);
+    if (rules::IsOneOf(pile, reserves))
       return freecells::DropOnCell(*this, pile, foundations, mRules.cellRefusesOrigin);
     return false;
   });
@@ -146,8 +146,8 @@ void CellGameClass::MouseDoubleClick(int x, int y) {
 }
 
 bool CellGameClass::CheckCardForAutoPlay(CardClass* card) {
-  if (!freecells::IsFree(card)) return false;
-  return freecells::PlayUp(*this, card, freecells::FoundationFor(card, Foundations()));
+  if (!rules::IsPlayableTopCard(card)) return false;
+  return freecells::PlayUp(*this, card, rules::FoundationForCard(Foundations(), card));
 }
 
 void CellGameClass::AutoPlay() {

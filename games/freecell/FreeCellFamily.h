@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "cards/PlaceholderKind.h"
 #include "engine/GameClass.h"
 
 class CardClass;
@@ -17,10 +18,10 @@ inline const QString kFoundationUpHelp = QStringLiteral("Foundation: Builds upwa
 inline const QString kReserveHelp = QStringLiteral("Reserve: Can hold 1 card.");
 
 // A pile made through the table: its empty picture, help text and full count.
-StackClass* CreatePile(int placeholderKind, const QString& helpText, int fullCount = 0);
+StackClass* CreatePile(PlaceholderKind placeholderKind, const QString& helpText, int fullCount = 0);
 // A column fanned downward (0.26 of a card over a face-up card, 0.07 over a face-down
 // one) that turns up a face-down card left on top.
-StackClass* CreateColumn(int placeholderKind, const QString& helpText);
+StackClass* CreateColumn(PlaceholderKind placeholderKind, const QString& helpText);
 
 // Half the width the table has beyond `columns` card widths, never below `floor`.
 int LeftMargin(int columns, int floor);
@@ -81,7 +82,7 @@ class CellGameClass : public GameClass {
   // Clears the table and creates the foundations, the columns and the cells, in that
   // order (the order fixes the stack IDs that saved games store), then places them.
   void CreatePiles(std::initializer_list<StackClass**> foundations, std::initializer_list<StackClass**> tableaus,
-                   int columnPlaceholder, const QString& columnHelp, std::initializer_list<StackClass**> reserves);
+                   PlaceholderKind columnPlaceholder, const QString& columnHelp, std::initializer_list<StackClass**> reserves);
 
  private:
   // Tableau piles, then reserves: the order of double clicks, automatic play and the win.

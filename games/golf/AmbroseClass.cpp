@@ -17,11 +17,11 @@ void AmbroseClass::Initialize() {
     mFairway.push_back(*pile);
   }
   for (StackClass** pile : {&mulligan1, &mulligan2}) {
-    *pile = CreatePile(18, QStringLiteral("Mulligan: Deals a card into golf hole at any time."));
+    *pile = CreatePile(PlaceholderKind::None, QStringLiteral("Mulligan: Deals a card into golf hole at any time."));
     (*pile)->mFaceDownDisplaceX = 0.1;
   }
   for (StackClass** pile : {&hole1, &hole2})
-    *pile = CreatePile(14, QStringLiteral("Golf Hole: Builds upward or downward regardless of suit or color."));
+    *pile = CreatePile(PlaceholderKind::Cross, QStringLiteral("Golf Hole: Builds upward or downward regardless of suit or color."));
   mDealers = {mulligan1, mulligan2};
   mHoles = {hole1, hole2};
   SetStackPositions();

@@ -13,11 +13,11 @@ void BlackHoleClass::Initialize() {
   gTable->InitializeStacks();
   mFairway.clear();
   for (StackClass*& fan : tableau) {
-    fan = CreatePile(18, QStringLiteral("Tableau: End cards available for play into black hole."));
+    fan = CreatePile(PlaceholderKind::None, QStringLiteral("Tableau: End cards available for play into black hole."));
     fan->mFaceUpDisplaceX = 0.19;
     mFairway.push_back(fan);
   }
-  hole = CreatePile(0, QStringLiteral("Black Hole: Builds upward or downward regardless of suit or color."));
+  hole = CreatePile(PlaceholderKind::Blank, QStringLiteral("Black Hole: Builds upward or downward regardless of suit or color."));
   mHoles = {hole};
   SetStackPositions();
 }

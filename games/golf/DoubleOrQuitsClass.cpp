@@ -5,8 +5,8 @@
 #include "cards/StackClass.h"
 #include "engine/GameFactory.h"
 #include "engine/TableClass.h"
-#include "games/common/Piles.h"
-#include "games/common/StatusLine.h"
+#include "games/common/Play.h"
+#include "games/common/Rules.h"
 
 using namespace golf;
 
@@ -20,10 +20,10 @@ constexpr int kRedeals = 2;
 void DoubleOrQuitsClass::Initialize() {
   gTable->InitializeStacks();
   for (StackClass** pile : {&reserve1, &reserve2, &reserve3, &reserve4, &reserve5, &reserve6, &reserve7})
-    *pile = CreatePile(18, QStringLiteral("Reserve: Card available for play into foundation."));
-  stock = CreatePile(17, QStringLiteral("Stock: Deals 1 card to the waste pile. <REDEAL_TEXT> of 2 redeals left."));
-  wastepile = CreatePile(14, QStringLiteral("Waste: Holds cards dealt from stock."));
-  foundation = CreatePile(0, QStringLiteral("Foundation: Builds upward in doubling rank sequence."));
+    *pile = CreatePile(PlaceholderKind::None, QStringLiteral("Reserve: Card available for play into foundation."));
+  stock = CreatePile(PlaceholderKind::Redeal, QStringLiteral("Stock: Deals 1 card to the waste pile. <REDEAL_TEXT> of 2 redeals left."));
+  wastepile = CreatePile(PlaceholderKind::Cross, QStringLiteral("Waste: Holds cards dealt from stock."));
+  foundation = CreatePile(PlaceholderKind::Blank, QStringLiteral("Foundation: Builds upward in doubling rank sequence."));
   SetStackPositions();
 }
 
@@ -55,12 +55,12 @@ void DoubleOrQuitsClass::InitialDeal() {
 
 void DoubleOrQuitsClass::SetDataAfterRestore() {
   play::ShowStockCount(stock);
-  if (mExtraData >= kRedeals) gTable->SetStackPlaceholderFromRank(stock, 18);
+  if (mExtraData >= kRedeals) gTable->SetStackPlaceholder(stock, PlaceholderKind::None);
 }
 
 void DoubleOrQuitsClass::MouseDown(int x, int y) {
   const auto reserves = Reserves();
-  if (StackClass* pile = play::PileAt(reserves, x, y)) return MouseDownStack(x, y, pile);
+  if (StackClass* pile = rules::PileAt(reserves, x, y)) return MouseDownStack(x, y, pile);
   if (wastepile->IsPointInside(x, y)) return MouseDownStack(x, y, wastepile);
   if (stock->IsPointInside(x, y)) MouseDownStock(x, y, stock);
 }
@@ -106,7 +106,7 @@ void DoubleOrQuitsClass::MouseDownStock(int, int, StackClass*) {
     // A redeal is no move; the stock deals its cards again in the same order.
     UndoSave();
     gTable->RedealStackToStack(wastepile, stock, kFaceDown);
-    if (++mExtraData == kRedeals) gTable->SetStackPlaceholderFromRank(stock, 18);
+    if (++mExtraData == kRedeals) gTable->SetStackPlaceholder(stock, PlaceholderKind::None);
   }
   gTable->FlipBuffer();
   play::ShowStockCount(stock);

@@ -7,19 +7,19 @@
 #include "cards/Layout.h"
 #include "cards/StackClass.h"
 #include "engine/TableClass.h"
-#include "games/common/Piles.h"
-#include "games/common/StatusLine.h"
+#include "games/common/Play.h"
+#include "games/common/Rules.h"
 
 namespace golf {
 
-StackClass* CreatePile(int placeholderKind, const QString& helpText) {
+StackClass* CreatePile(PlaceholderKind placeholderKind, const QString& helpText) {
   StackClass* pile = gTable->CreateStack(placeholderKind);
   pile->mHelpText = helpText;
   return pile;
 }
 
 StackClass* CreateColumn(const QString& helpText, double faceDownOffset, bool autoFlip) {
-  StackClass* pile = CreatePile(18, helpText);
+  StackClass* pile = CreatePile(PlaceholderKind::None, helpText);
   pile->mFaceUpDisplaceY = 0.26;
   pile->mFaceDownDisplaceY = faceDownOffset;
   pile->mAutoFlip = autoFlip;
@@ -85,8 +85,8 @@ bool Contains(std::span<StackClass* const> piles, const StackClass* pile) {
 }  // namespace golf
 
 using namespace golf;
-using play::AreEmpty;
-using play::PileAt;
+using rules::AreEmpty;
+using rules::PileAt;
 using play::ShowStockCount;
 
 // ---------------------------------------------------------------------------------------
@@ -163,8 +163,8 @@ void GolfCourseGame::Initialize() {
     *column = CreateColumn(mColumnHelp, 0.07, true);
     mFairway.push_back(*column);
   }
-  stock = CreatePile(18, QStringLiteral("Stock: Deals 1 card to the golf hole. No redeals."));
-  wastepile = CreatePile(14, QStringLiteral("Golf Hole: Builds upward or downward regardless of suit or color."));
+  stock = CreatePile(PlaceholderKind::None, QStringLiteral("Stock: Deals 1 card to the golf hole. No redeals."));
+  wastepile = CreatePile(PlaceholderKind::Cross, QStringLiteral("Golf Hole: Builds upward or downward regardless of suit or color."));
   mHoles = {wastepile};
   mDealers = {stock};
   CreateMorePiles();

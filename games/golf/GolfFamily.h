@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "cards/PlaceholderKind.h"
 #include "engine/GameClass.h"
 
 class CardClass;
@@ -14,7 +15,7 @@ class StackClass;
 namespace golf {
 
 // --- Piles, created through the table in the caller's order.
-StackClass* CreatePile(int placeholderKind, const QString& helpText);
+StackClass* CreatePile(PlaceholderKind placeholderKind, const QString& helpText);
 // A column that fans straight down (face-up offset 0.26 of the card height).
 StackClass* CreateColumn(const QString& helpText, double faceDownOffset, bool autoFlip);
 

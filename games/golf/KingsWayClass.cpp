@@ -7,8 +7,8 @@
 #include "cards/StackClass.h"
 #include "engine/GameFactory.h"
 #include "engine/TableClass.h"
-#include "games/common/Piles.h"
-#include "games/common/StatusLine.h"
+#include "games/common/Play.h"
+#include "games/common/Rules.h"
 
 using namespace golf;
 
@@ -21,10 +21,10 @@ void KingsWayClass::Initialize() {
     *pile = CreateColumn(QStringLiteral("Tableau: End cards available for play onto waste pile."), 0.15, true);
   for (StackClass** pile :
        {&reserve1, &reserve2, &reserve3, &reserve4, &reserve5, &reserve6, &reserve7, &reserve8})
-    *pile = CreatePile(1, QStringLiteral("Reserve: Holds 1 Ace."));
-  stock = CreatePile(17, QStringLiteral("Stock: Deals 1 card to the waste pile. <REDEAL_TEXT> of 1 redeals left."));
-  wastepile = CreatePile(14, QStringLiteral("Waste: Builds upward or downward in alternate color."));
-  invisibleHolder = CreatePile(18, QString());
+    *pile = CreatePile(PlaceholderKind::Ace, QStringLiteral("Reserve: Holds 1 Ace."));
+  stock = CreatePile(PlaceholderKind::Redeal, QStringLiteral("Stock: Deals 1 card to the waste pile. <REDEAL_TEXT> of 1 redeals left."));
+  wastepile = CreatePile(PlaceholderKind::Cross, QStringLiteral("Waste: Builds upward or downward in alternate color."));
+  invisibleHolder = CreatePile(PlaceholderKind::None, QString());
   SetStackPositions();
 }
 
@@ -56,12 +56,12 @@ void KingsWayClass::InitialDeal() {
 
 void KingsWayClass::SetDataAfterRestore() {
   play::ShowStockCount(stock);
-  if (mExtraData >= 1) gTable->SetStackPlaceholderFromRank(stock, 18);
+  if (mExtraData >= 1) gTable->SetStackPlaceholder(stock, PlaceholderKind::None);
 }
 
 void KingsWayClass::MouseDown(int x, int y) {
-  if (StackClass* pile = play::PileAt(Tableau(), x, y)) return MouseDownTableau(x, y, pile);
-  if (StackClass* pile = play::PileAt(Reserves(), x, y)) return MouseDownReserve(x, y, pile);
+  if (StackClass* pile = rules::PileAt(Tableau(), x, y)) return MouseDownTableau(x, y, pile);
+  if (StackClass* pile = rules::PileAt(Reserves(), x, y)) return MouseDownReserve(x, y, pile);
   if (wastepile->IsPointInside(x, y)) return MouseDownWastepile(x, y, wastepile);
   if (stock->IsPointInside(x, y)) MouseDownStock(x, y, stock);
 }
@@ -132,7 +132,7 @@ void KingsWayClass::Redeal() {
   }
   ++mExtraData;
   mMoves->AddMove();
-  gTable->SetStackPlaceholderFromRank(stock, 18);
+  gTable->SetStackPlaceholder(stock, PlaceholderKind::None);
 }
 
 void KingsWayClass::CheckForWin() {

@@ -4,7 +4,7 @@
 #include "cards/StackClass.h"
 #include "engine/GameFactory.h"
 #include "engine/TableClass.h"
-#include "games/common/Piles.h"
+#include "games/common/Rules.h"
 
 using namespace golf;
 
@@ -14,7 +14,7 @@ ProvisionalClass::ProvisionalClass()
     : GolfCourseGame(QStringLiteral("Provisional"), QStringLiteral("Fairway: End cards available for play into golf hole.")) {}
 
 void ProvisionalClass::CreateMorePiles() {
-  reserve = CreatePile(16, QStringLiteral("Reserve: Holds any one card."));
+  reserve = CreatePile(PlaceholderKind::LetterR, QStringLiteral("Reserve: Holds any one card."));
   mDealers.push_back(reserve);
 }
 
@@ -41,4 +41,4 @@ void ProvisionalClass::MouseDownReserve(int x, int y, StackClass* pile) {
   if (card && FitsHole(card, wastepile)) PlayCard(card, wastepile);
 }
 
-bool ProvisionalClass::IsCleared() const { return play::AreEmpty(Fairway()) && reserve->IsEmpty(); }
+bool ProvisionalClass::IsCleared() const { return rules::AreEmpty(Fairway()) && reserve->IsEmpty(); }

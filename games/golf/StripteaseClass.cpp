@@ -8,7 +8,7 @@
 #include "cards/StackClass.h"
 #include "engine/GameFactory.h"
 #include "engine/TableClass.h"
-#include "games/common/Piles.h"
+#include "games/common/Play.h"
 #include "games/common/Rules.h"
 
 using namespace golf;
@@ -28,7 +28,7 @@ void StripteaseClass::Initialize() {
   for (StackClass** pile : {&tableau1, &tableau2, &tableau3, &tableau4})
     *pile = CreateColumn(QStringLiteral("Tableau: End cards available for play onto waste piles."), 0.15, false);
   for (StackClass** pile : {&waste1, &waste2, &waste3, &waste4})
-    *pile = CreatePile(14, QStringLiteral("Waste: Builds upward or downward regardless of suit or color."));
+    *pile = CreatePile(PlaceholderKind::Cross, QStringLiteral("Waste: Builds upward or downward regardless of suit or color."));
   SetStackPositions();
 }
 
@@ -53,7 +53,7 @@ void StripteaseClass::InitialDeal() {
 }
 
 void StripteaseClass::MouseDown(int x, int y) {
-  if (StackClass* pile = play::PileAt(Tableau(), x, y)) MouseDownTableau(x, y, pile);
+  if (StackClass* pile = rules::PileAt(Tableau(), x, y)) MouseDownTableau(x, y, pile);
 }
 
 void StripteaseClass::MouseDownTableau(int x, int y, StackClass* pile) {
@@ -65,7 +65,7 @@ void StripteaseClass::MouseDownTableau(int x, int y, StackClass* pile) {
 
 void StripteaseClass::MouseUp(int x, int y) {
   const auto wastes = Wastes();
-  rules::DropOnOverlappedPiles(
+  play::DropOnOverlappedPiles(
       [&](StackClass* pile) { return Contains(wastes, pile) && MouseUpWaste(x, y, pile); });
 }
 

@@ -17,8 +17,8 @@ void TripleMulliganClass::Initialize() {
     mFairway.push_back(*pile);
   }
   for (StackClass** pile : {&mulligan1, &mulligan2, &mulligan3})
-    *pile = CreatePile(18, QStringLiteral("Mulligan: Deals a card into golf hole at any time."));
-  hole = CreatePile(14, QStringLiteral("Golf Hole: Builds upward or downward regardless of suit or color."));
+    *pile = CreatePile(PlaceholderKind::None, QStringLiteral("Mulligan: Deals a card into golf hole at any time."));
+  hole = CreatePile(PlaceholderKind::Cross, QStringLiteral("Golf Hole: Builds upward or downward regardless of suit or color."));
   mDealers = {mulligan1, mulligan2, mulligan3};
   mHoles = {hole};
   SetStackPositions();

@@ -11,7 +11,7 @@ Klondike1Class::Klondike1Class()
                          .pressTableau = klondike::PressTableauAnyFaceUp,
                          .fits = klondike::DownAlternateKingOnEmpty,
                          // The redeal picture stays for the whole game: the stock can always be turned over again.
-                         .stockPlaceholder = 17,
+                         .stockPlaceholder = PlaceholderKind::Redeal,
                          .stockHelp = QStringLiteral("Stock: Deals 1 card to the waste pile. Redeals allowed."),
                          .redeals = true,
                          .foundationTopsPlay = true}) {}

@@ -5,7 +5,7 @@
 #include "engine/GameFactory.h"
 #include "engine/GameMovesClass.h"
 #include "engine/TableClass.h"
-#include "games/common/StatusLine.h"
+#include "games/common/Play.h"
 
 DECKLANE_REGISTER_GAME(Klondike3Class, "Klondike Deal 3")
 
@@ -14,7 +14,7 @@ Klondike3Class::Klondike3Class()
                         {.tableauHelp = QStringLiteral("Tableau: Builds downward in alternating color."),
                          .pressTableau = klondike::PressTableauAnyFaceUp,
                          .fits = klondike::DownAlternateKingOnEmpty,
-                         .stockPlaceholder = 17,
+                         .stockPlaceholder = PlaceholderKind::Redeal,
                          .stockHelp = QStringLiteral("Stock: Deals 3 cards to the waste pile. Redeals allowed."),
                          .redeals = true,
                          .foundationTopsPlay = true,
@@ -23,7 +23,7 @@ Klondike3Class::Klondike3Class()
 
 // Created after the waste pile so that it is drawn over it; no picture when empty.
 void Klondike3Class::CreateMorePiles() {
-  fan = klondike::CreatePile(18, klondike::kWasteHelp);
+  fan = klondike::CreatePile(PlaceholderKind::None, klondike::kWasteHelp);
   fan->mFaceUpDisplaceX = 0.2;
 }
 

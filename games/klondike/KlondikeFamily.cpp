@@ -12,21 +12,19 @@
 #include "engine/GameScoreClass.h"
 #include "engine/TableClass.h"
 #include "games/common/AutoPlay.h"
-#include "games/common/Foundations.h"
-#include "games/common/Piles.h"
 #include "games/common/Rules.h"
-#include "games/common/StatusLine.h"
+#include "games/common/Play.h"
 
 namespace klondike {
 
 StackClass* CreateFoundation() {
-  StackClass* pile = gTable->CreateStack(1);
+  StackClass* pile = gTable->CreateStack(PlaceholderKind::Ace);
   pile->mHelpText = kFoundationHelp;
   pile->mFullNumCards = 13;
   return pile;
 }
 
-StackClass* CreateTableau(int placeholderKind, const QString& helpText) {
+StackClass* CreateTableau(PlaceholderKind placeholderKind, const QString& helpText) {
   StackClass* pile = gTable->CreateStack(placeholderKind);
   pile->mFaceUpDisplaceY = 0.26;
   pile->mFaceDownDisplaceY = 0.07;
@@ -35,7 +33,7 @@ StackClass* CreateTableau(int placeholderKind, const QString& helpText) {
   return pile;
 }
 
-StackClass* CreatePile(int placeholderKind, const QString& helpText) {
+StackClass* CreatePile(PlaceholderKind placeholderKind, const QString& helpText) {
   StackClass* pile = gTable->CreateStack(placeholderKind);
   pile->mHelpText = helpText;
   return pile;
@@ -173,7 +171,7 @@ void KlondikeGameClass::Initialize() {
   for (StackClass** t : {&tableau1, &tableau2, &tableau3, &tableau4, &tableau5, &tableau6, &tableau7})
     *t = klondike::CreateTableau(mRules.tableauPlaceholder, mRules.tableauHelp);
   stock = klondike::CreatePile(mRules.stockPlaceholder, mRules.stockHelp);
-  wastepile = klondike::CreatePile(14, klondike::kWasteHelp);
+  wastepile = klondike::CreatePile(PlaceholderKind::Cross, klondike::kWasteHelp);
   CreateMorePiles();
   SetStackPositions();
 }
@@ -190,9 +188,9 @@ void KlondikeGameClass::InitialDeal() {
 }
 
 void KlondikeGameClass::MouseDown(int x, int y) {
-  if (StackClass* pile = play::PileAt(Tableaux(), x, y)) return mRules.pressTableau(pile, x, y);
+  if (StackClass* pile = rules::PileAt(Tableaux(), x, y)) return mRules.pressTableau(pile, x, y);
   if (mRules.foundationTopsPlay)
-    if (StackClass* pile = play::PileAt(Foundations(), x, y)) return klondike::PressTopCard(pile);
+    if (StackClass* pile = rules::PileAt(Foundations(), x, y)) return klondike::PressTopCard(pile);
   if (stock->IsPointInside(x, y)) return PressStock();
   PressWaste(x, y);
 }
@@ -216,7 +214,7 @@ void KlondikeGameClass::PressWaste(int x, int y) {
 void KlondikeGameClass::MouseUp(int /*x*/, int /*y*/) {
   const klondike::TableauPiles tableau = Tableaux();
   const klondike::FoundationPiles foundations = Foundations();
-  rules::DropOnOverlappedPiles([&](StackClass* pile) {
+  play::DropOnOverlappedPiles([&](StackClass* pile) {
     if (rules::IsOneOf(pile, {tableau.begin(), tableau.end()}))
       return klondike::DropOnTableau(*this, pile, foundations, mRules.fits);
     if (rules::IsOneOf(pile, {foundations.begin(), foundations.end()}))
@@ -226,7 +224,7 @@ void KlondikeGameClass::MouseUp(int /*x*/, int /*y*/) {
 }
 
 void KlondikeGameClass::MouseDoubleClick(int x, int y) {
-  StackClass* pile = play::PileAt(Tableaux(), x, y);
+  StackClass* pile = rules::PileAt(Tableaux(), x, y);
   StackClass* waste = WasteInPlay();
   if (!pile && waste->IsPointInside(x, y)) pile = waste;
   play::OfferCardForAutoPlay(*this, pile ? pile->mTopCard : nullptr);
@@ -252,7 +250,7 @@ void KlondikeGameClass::AutoPlay() {
 // The foundations need no look: with one deck, every other pile empty means all 52 are
 // home. The waste in play covers a pile laid over the waste pile, where a game has one.
 void KlondikeGameClass::CheckForWin() {
-  if (!stock->IsEmpty() || !wastepile->IsEmpty() || !WasteInPlay()->IsEmpty() || !play::AreEmpty(Tableaux())) return;
+  if (!stock->IsEmpty() || !wastepile->IsEmpty() || !WasteInPlay()->IsEmpty() || !rules::AreEmpty(Tableaux())) return;
   mWon = true;
   gTable->ShowWin();
 }

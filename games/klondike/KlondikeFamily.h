@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "cards/PlaceholderKind.h"
 #include "engine/GameClass.h"
 
 class CardClass;
@@ -23,8 +24,8 @@ inline const QString kWasteHelp = QStringLiteral("Waste: Holds cards dealt from 
 // A foundation: the Ace picture when empty, the full-stack marker at 13 cards.
 StackClass* CreateFoundation();
 // A tableau pile fanned downward, turning up a face-down card left on top.
-StackClass* CreateTableau(int placeholderKind, const QString& helpText);
-StackClass* CreatePile(int placeholderKind, const QString& helpText);
+StackClass* CreateTableau(PlaceholderKind placeholderKind, const QString& helpText);
+StackClass* CreatePile(PlaceholderKind placeholderKind, const QString& helpText);
 
 // --- Layout.
 // The left edge of seven card columns centred on the table, never left of 5 pixels.
@@ -114,13 +115,13 @@ class KlondikeGameClass : public GameClass {
 
  protected:
   struct Rules {
-    int tableauPlaceholder = 13;
+    PlaceholderKind tableauPlaceholder = PlaceholderKind::King;
     QString tableauHelp;
     // What a press on a tableau pile lifts.
     void (*pressTableau)(StackClass* pile, int x, int y) = nullptr;
     // Whether cards fit on a tableau pile's top card (null for an empty pile).
     bool (*fits)(const CardClass* top, const CardClass* moving) = nullptr;
-    int stockPlaceholder = 18;
+    PlaceholderKind stockPlaceholder = PlaceholderKind::None;
     QString stockHelp;
     // An empty stock takes the waste pile back, as often as the player likes.
     bool redeals = false;

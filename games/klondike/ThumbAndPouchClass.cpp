@@ -2,14 +2,14 @@
 
 #include "cards/CardClass.h"
 #include "engine/GameFactory.h"
-#include "games/common/TableauBuilds.h"
+#include "games/common/Rules.h"
 
 DECKLANE_REGISTER_GAME(ThumbAndPouchClass, "Thumb and Pouch")
 
 ThumbAndPouchClass::ThumbAndPouchClass()
     : KlondikeGameClass(
           QStringLiteral("Thumb and Pouch"),
-          {.tableauPlaceholder = 0,
+          {.tableauPlaceholder = PlaceholderKind::Blank,
            .tableauHelp = QStringLiteral("Tableau: Builds downward. A card may be built on any suit but its own."),
            .pressTableau = klondike::PressTableauAnyFaceUp,
            // Anything on an empty pile, otherwise one rank lower in any other suit.

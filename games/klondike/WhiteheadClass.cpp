@@ -2,13 +2,13 @@
 
 #include "cards/CardClass.h"
 #include "engine/GameFactory.h"
-#include "games/common/TableauBuilds.h"
+#include "games/common/Rules.h"
 
 DECKLANE_REGISTER_GAME(WhiteheadClass, "Whitehead")
 
 WhiteheadClass::WhiteheadClass()
     : KlondikeGameClass(QStringLiteral("Whitehead"),
-                        {.tableauPlaceholder = 0,
+                        {.tableauPlaceholder = PlaceholderKind::Blank,
                          .tableauHelp = QStringLiteral("Tableau: Builds downward in the same color."),
                          .pressTableau = klondike::PressTableauRunInSuit,
                          // Anything on an empty pile, otherwise one rank lower in the same colour.

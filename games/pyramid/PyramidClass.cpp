@@ -22,5 +22,5 @@ std::vector<ThirteensGame::Row> Triangle() {
 
 PyramidClass::PyramidClass()
     : ThirteensGame(QStringLiteral("Pyramid"),
-                    {Triangle(), QStringLiteral("Tableau: Remove cards in pairs totaling 13. Remove Kings singly."), 18,
+                    {Triangle(), QStringLiteral("Tableau: Remove cards in pairs totaling 13. Remove Kings singly."), PlaceholderKind::None,
                      QStringLiteral("Stock: Deals 1 card to the first waste pile. No redeals."), 0, false}) {}

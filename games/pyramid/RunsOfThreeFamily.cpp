@@ -5,8 +5,8 @@
 #include "cards/CardClass.h"
 #include "cards/StackClass.h"
 #include "engine/TableClass.h"
-#include "games/common/Dealing.h"
 #include "games/pyramid/FamilyLayout.h"
+#include "games/common/Play.h"
 
 namespace {
 constexpr int kRunLength = 3;
@@ -19,14 +19,14 @@ void RunsOfThreeGame::Initialize() {
   gTable->InitializeStacks();
   mTableau.clear();
   for (int n = 1; n <= kTableauPiles; ++n) {
-    StackClass* pile = gTable->CreateStack(18);
+    StackClass* pile = gTable->CreateStack(PlaceholderKind::None);
     pile->mHelpText = QStringLiteral("Tableau: End cards available for play into builder space.");
     pile->mFaceUpDisplaceY = 0.26;
     mTableau.push_back(pile);
   }
-  discard = gTable->CreateStack(14);
+  discard = gTable->CreateStack(PlaceholderKind::Cross);
   discard->mHelpText = QStringLiteral("Discard: Holds discarded cards.");
-  builder = gTable->CreateStack(0);
+  builder = gTable->CreateStack(PlaceholderKind::Blank);
   builder->mHelpText = QStringLiteral("Builder: Build 3 cards downward consecutively, regardless of suit or color.");
   builder->mFaceUpDisplaceY = 0.26;
   SetStackPositions();

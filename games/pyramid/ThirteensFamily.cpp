@@ -9,10 +9,9 @@
 #include "cards/DragStackClass.h"
 #include "cards/StackClass.h"
 #include "engine/TableClass.h"
-#include "games/common/Dealing.h"
 #include "games/common/Rules.h"
-#include "games/common/StatusLine.h"
 #include "games/pyramid/FamilyLayout.h"
+#include "games/common/Play.h"
 
 const QString ThirteensGame::kWasteHelp = QStringLiteral("Waste: Holds cards dealt from stock.");
 const QString ThirteensGame::kDiscardHelp = QStringLiteral("Discard: Holds discarded cards.");
@@ -42,17 +41,17 @@ void ThirteensGame::Initialize() {
   gTable->InitializeStacks();
   mTableau.clear();
   for (size_t i = 0; i < mSpots.size(); ++i) {
-    StackClass* pile = gTable->CreateStack(18);
+    StackClass* pile = gTable->CreateStack(PlaceholderKind::None);
     pile->mHelpText = mSetup.tableauHelp;
     mTableau.push_back(pile);
   }
   stock = gTable->CreateStack(mSetup.stockPlaceholder);
   stock->mHelpText = mSetup.stockHelp;
-  wastepile1 = gTable->CreateStack(14);
+  wastepile1 = gTable->CreateStack(PlaceholderKind::Cross);
   wastepile1->mHelpText = kWasteHelp;
-  wastepile2 = gTable->CreateStack(14);
+  wastepile2 = gTable->CreateStack(PlaceholderKind::Cross);
   wastepile2->mHelpText = kWasteHelp;
-  discard = gTable->CreateStack(14);
+  discard = gTable->CreateStack(PlaceholderKind::Cross);
   discard->mHelpText = kDiscardHelp;
   SetStackPositions();
 }
@@ -148,7 +147,7 @@ bool ThirteensGame::IsDropCandidate(const StackClass* pile) const {
 }
 
 void ThirteensGame::MouseUp(int x, int y) {
-  rules::DropOnOverlappedPiles([&](StackClass* pile) { return IsDropCandidate(pile) && MouseUpStack(x, y, pile); });
+  play::DropOnOverlappedPiles([&](StackClass* pile) { return IsDropCandidate(pile) && MouseUpStack(x, y, pile); });
 }
 
 bool ThirteensGame::MouseUpStack(int, int, StackClass* pile) {

@@ -2,6 +2,7 @@
 #include <QString>
 #include <vector>
 
+#include "cards/PlaceholderKind.h"
 #include "engine/GameClass.h"
 
 class CardClass;
@@ -53,7 +54,7 @@ class ThirteensGame : public GameClass {
   struct Setup {
     std::vector<Row> rows;
     QString tableauHelp;
-    int stockPlaceholder = 18;
+    PlaceholderKind stockPlaceholder = PlaceholderKind::None;
     QString stockHelp;
     // The suit whose thirteen cards go under the stock, Ace lowest, before the deal (0: none).
     int suitUnderStock = 0;

@@ -18,7 +18,7 @@ ZigguratClass::ZigguratClass()
                       {2.5, {1, 2, 3, 4, 5, 6}},
                       {2.75, {1, 2, 3, 4, 5, 6}}},
                      QStringLiteral("Ziggurat: Remove cards in pairs totaling 13. Remove Kings singly."),
-                     17,
+                     PlaceholderKind::Redeal,
                      QStringLiteral("Stock: Deals 1 card to the first waste pile. Redeals allowed."),
                      4,
                      true}) {}

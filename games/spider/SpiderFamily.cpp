@@ -8,10 +8,8 @@
 #include "cards/Layout.h"
 #include "cards/StackClass.h"
 #include "engine/TableClass.h"
-#include "games/common/Piles.h"
 #include "games/common/Rules.h"
-#include "games/common/Sequences.h"
-#include "games/common/StatusLine.h"
+#include "games/common/Play.h"
 
 const QString SpiderFamilyGame::kTableauHelp = QStringLiteral("Tableau: Builds downward regardless of suit or color.");
 const QString SpiderFamilyGame::kTableauHelpOneSuit = QStringLiteral("Tableau: Builds downward.");
@@ -33,17 +31,17 @@ void SpiderFamilyGame::Initialize() {
   gTable->InitializeStacks();
   mTableau.assign(static_cast<size_t>(mPiles.tableauCount), nullptr);
   for (StackClass*& pile : mTableau) {
-    pile = gTable->CreateStack(0);
+    pile = gTable->CreateStack(PlaceholderKind::Blank);
     pile->mFaceUpDisplaceY = 0.26;
     pile->mFaceDownDisplaceY = 0.07;
     pile->mHelpText = mPiles.tableauHelp;
     pile->mAutoFlip = true;
   }
-  stock = gTable->CreateStack(18);
+  stock = gTable->CreateStack(PlaceholderKind::None);
   stock->mHelpText = kStockHelp;
-  wastepile = gTable->CreateStack(14);
+  wastepile = gTable->CreateStack(PlaceholderKind::Cross);
   wastepile->mHelpText = mPiles.wasteHelp;
-  mHolder = mPiles.holder ? gTable->CreateStack(18) : nullptr;
+  mHolder = mPiles.holder ? gTable->CreateStack(PlaceholderKind::None) : nullptr;
   SetStackPositions();
 }
 
@@ -110,7 +108,7 @@ bool SpiderFamilyGame::IsTableau(const StackClass* pile) const {
 // --- Presses
 
 void SpiderFamilyGame::MouseDown(int x, int y) {
-  if (StackClass* pile = play::PileAt(mTableau, x, y))
+  if (StackClass* pile = rules::PileAt(mTableau, x, y))
     MouseDownTableau(x, y, pile);
   else if (stock->IsPointInside(x, y))
     MouseDownStock(x, y, stock);
@@ -151,7 +149,7 @@ void SpiderFamilyGame::MouseDownStock(int /*x*/, int /*y*/, StackClass* pile) {
 // --- Releases
 
 void SpiderFamilyGame::MouseUp(int x, int y) {
-  rules::DropOnOverlappedPiles([&](StackClass* pile) {
+  play::DropOnOverlappedPiles([&](StackClass* pile) {
     if (IsTableau(pile)) return MouseUpTableau(x, y, pile);
     if (pile == wastepile) return MouseUpWastepile(x, y, pile);
     return false;

@@ -1,7 +1,7 @@
 #include "games/spider/TarantulaClass.h"
 
 #include "engine/GameFactory.h"
-#include "games/common/Sequences.h"
+#include "games/common/Rules.h"
 
 DECKLANE_REGISTER_GAME(TarantulaClass, "Tarantula")
 

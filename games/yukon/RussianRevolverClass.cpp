@@ -5,10 +5,8 @@
 #include "cards/StackClass.h"
 #include "engine/GameFactory.h"
 #include "engine/TableClass.h"
-#include "games/common/Dealing.h"
-#include "games/common/Piles.h"
-#include "games/common/Redeals.h"
 #include "games/common/Rules.h"
+#include "games/common/Play.h"
 
 DECKLANE_REGISTER_GAME(RussianRevolverClass, "Russian Revolver")
 
@@ -16,7 +14,7 @@ RussianRevolverClass::RussianRevolverClass()
     : YukonFamilyGame(QStringLiteral("Russian Revolver"), 6, kTableauHelpInSuit) {}
 
 void RussianRevolverClass::CreateOtherPiles() {
-  stock = gTable->CreateStack(17);
+  stock = gTable->CreateStack(PlaceholderKind::Redeal);
   stock->mHelpText =
       QStringLiteral("Redeal: Click to shuffle and redeal the tableau columns. <REDEAL_TEXT> of 6 redeals left.");
 }
@@ -43,7 +41,7 @@ void RussianRevolverClass::InitialDeal() {
 }
 
 void RussianRevolverClass::MouseDown(int x, int y) {
-  if (StackClass* column = play::PileAt(mTableau, x, y))
+  if (StackClass* column = rules::PileAt(mTableau, x, y))
     MouseDownTableau(x, y, column);
   else if (stock->IsPointInside(x, y))
     MouseDownStock(x, y, stock);

@@ -5,8 +5,8 @@
 #include "cards/StackClass.h"
 #include "engine/GameFactory.h"
 #include "engine/TableClass.h"
-#include "games/common/Dealing.h"
 #include "games/common/Rules.h"
+#include "games/common/Play.h"
 
 DECKLANE_REGISTER_GAME(YukonClass, "Yukon")
 

@@ -5,12 +5,10 @@
 #include "cards/Layout.h"
 #include "cards/StackClass.h"
 #include "engine/TableClass.h"
-#include "games/common/Dealing.h"
 #include "games/common/FoundationMoves.h"
-#include "games/common/Foundations.h"
 #include "games/common/FreeCells.h"
-#include "games/common/Piles.h"
 #include "games/common/Rules.h"
+#include "games/common/Play.h"
 
 const QString YukonFamilyGame::kTableauHelpInSuit = QStringLiteral("Tableau: Builds downward in suit.");
 
@@ -29,7 +27,7 @@ void YukonFamilyGame::Initialize() {
   gTable->InitializeStacks();
   mFoundations.clear();
   for (StackClass* YukonFamilyGame::*field : kFoundationFields) {
-    StackClass* pile = gTable->CreateStack(1);
+    StackClass* pile = gTable->CreateStack(PlaceholderKind::Ace);
     pile->mHelpText = QStringLiteral("Foundation: Builds upward in suit.");
     pile->mFullNumCards = 13;
     mFoundations.push_back(this->*field = pile);
@@ -38,7 +36,7 @@ void YukonFamilyGame::Initialize() {
   for (int k = 0; k < 7; ++k) {
     StackClass* pile = nullptr;
     if (k < mColumns) {
-      pile = gTable->CreateStack(13);
+      pile = gTable->CreateStack(PlaceholderKind::King);
       pile->mFaceUpDisplaceY = 0.26;
       pile->mFaceDownDisplaceY = 0.07;
       pile->mHelpText = mTableauHelp;
@@ -82,7 +80,7 @@ bool YukonFamilyGame::IsTableau(const StackClass* pile) const { return rules::Is
 bool YukonFamilyGame::IsFoundation(const StackClass* pile) const { return rules::IsOneOf(pile, mFoundations); }
 
 void YukonFamilyGame::MouseDown(int x, int y) {
-  if (StackClass* column = play::PileAt(mTableau, x, y)) MouseDownTableau(x, y, column);
+  if (StackClass* column = rules::PileAt(mTableau, x, y)) MouseDownTableau(x, y, column);
 }
 
 void YukonFamilyGame::MouseDownTableau(int x, int y, StackClass* pile) {
@@ -98,7 +96,7 @@ void YukonFamilyGame::MouseDownTableau(int x, int y, StackClass* pile) {
 // --- Releases
 
 void YukonFamilyGame::MouseUp(int x, int y) {
-  rules::DropOnOverlappedPiles([&](StackClass* pile) {
+  play::DropOnOverlappedPiles([&](StackClass* pile) {
     if (IsTableau(pile)) return MouseUpTableau(x, y, pile);
     if (IsFoundation(pile)) return MouseUpFoundation(x, y, pile);
     return false;
@@ -148,7 +146,7 @@ void YukonFamilyGame::MouseDoubleClick(int x, int y) {
 
 void YukonFamilyGame::CheckForWin() {
   if (StackClass* other = OtherPileToEmpty(); other && !other->IsEmpty()) return;
-  if (!play::AreEmpty(mTableau)) return;
+  if (!rules::AreEmpty(mTableau)) return;
   mWon = true;
   gTable->ShowWin();
 }

@@ -26,17 +26,17 @@ const bool kDetails = [] {
 
 void HarnessPatience::Initialize() {
   gTable->InitializeStacks();
-  stock = gTable->CreateStack(17);
+  stock = gTable->CreateStack(PlaceholderKind::Redeal);
   stock->mHelpText = QStringLiteral("Stock: Deals one card to the waste; <REDEAL_TEXT> redeal left.");
-  waste = gTable->CreateStack(14);
+  waste = gTable->CreateStack(PlaceholderKind::Cross);
   waste->mHelpText = QStringLiteral("Waste: The top card can be played.");
   for (StackClass*& f : foundation) {
-    f = gTable->CreateStack(1);
+    f = gTable->CreateStack(PlaceholderKind::Ace);
     f->mFullNumCards = 13;
     f->mHelpText = QStringLiteral("Foundation: Builds upward in suit.");
   }
   for (StackClass*& t : tableau) {
-    t = gTable->CreateStack(0);
+    t = gTable->CreateStack(PlaceholderKind::Blank);
     t->mFaceUpDisplaceY = 0.26;
     t->mFaceDownDisplaceY = 0.1;
     t->mAutoFlip = true;
@@ -115,7 +115,7 @@ void HarnessPatience::MouseDownStock() {
     UndoSave();
     ++mExtraData;
     gTable->RedealStackToStack(waste, stock, kFaceDown);
-    gTable->SetStackPlaceholderFromRank(stock, 18);
+    gTable->SetStackPlaceholder(stock, PlaceholderKind::None);
     mMoves->AddMove();
     gTable->FlipBuffer();
   }
@@ -235,6 +235,6 @@ void HarnessPatience::CheckForWin() {
 }
 
 void HarnessPatience::SetDataAfterRestore() {
-  gTable->SetStackPlaceholderFromRank(stock, mExtraData >= 1 ? 18 : 17);
+  gTable->SetStackPlaceholder(stock, mExtraData >= 1 ? PlaceholderKind::None : PlaceholderKind::Redeal);
   ShowStockCount();
 }

@@ -44,7 +44,7 @@ class OnePressPatience : public GameClass {
   OnePressPatience() : GameClass(QStringLiteral("Klondike")) {}
   void Initialize() override {
     gTable->InitializeStacks();
-    mPile = gTable->CreateStack(0);
+    mPile = gTable->CreateStack(PlaceholderKind::Blank);
     mPile->mPosX = 10;
     mPile->mPosY = 10;
   }

@@ -25,7 +25,7 @@ class OnePile : public GameClass {
   OnePile() : GameClass(kGame) {}
   void Initialize() override {
     gTable->InitializeStacks();
-    mPile = gTable->CreateStack(0);
+    mPile = gTable->CreateStack(PlaceholderKind::Blank);
   }
   void InitialDeal() override {
     while (CardClass* card = gTable->mDeck->DrawCard()) mPile->AddCard(card);

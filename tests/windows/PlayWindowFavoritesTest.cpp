@@ -33,7 +33,7 @@ class OnePilePatience : public GameClass {
   OnePilePatience() : GameClass(QStringLiteral("Klondike")) {}
   void Initialize() override {
     gTable->InitializeStacks();
-    mPile = gTable->CreateStack(0);
+    mPile = gTable->CreateStack(PlaceholderKind::Blank);
   }
   void InitialDeal() override {
     while (CardClass* card = gTable->mDeck->DrawCard()) mPile->AddCard(card);

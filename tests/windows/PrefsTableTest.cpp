@@ -29,8 +29,8 @@ class FaceDownGame : public GameClass {
   FaceDownGame() : GameClass(kGameName) {}
   void Initialize() override {
     gTable->InitializeStacks();
-    mPile = gTable->CreateStack(0);
-    mEmpty = gTable->CreateStack(0);
+    mPile = gTable->CreateStack(PlaceholderKind::Blank);
+    mEmpty = gTable->CreateStack(PlaceholderKind::Blank);
     SetStackPositions();
   }
   void SetStackPositions() override {

@@ -42,12 +42,12 @@ TEST_F(AmericanToadTest, DealsTwentyReserveCardsEightPilesAndTheBaseCard) {
   for (StackClass* pile : Tableau()) tableau << Text(pile);
   EXPECT_EQ(tableau.join('|'), "QH|5D|8S|4D|10D|AS|3S|3D");
   EXPECT_EQ(Text(game->foundation1), "7H");
-  EXPECT_EQ(PlaceholderKind(game->foundation8), 7);
+  EXPECT_EQ(PlaceholderShown(game->foundation8), 7);
   EXPECT_EQ(game->stock->GetNumCards(kFaceDown), 75);
   EXPECT_EQ(h.Window().mStockText, "75");
   EXPECT_EQ(game->mExtraData, 0);
   EXPECT_EQ(game->GetNumRedealsLeft(), 1);
-  EXPECT_EQ(PlaceholderKind(game->stock), 17);
+  EXPECT_EQ(PlaceholderShown(game->stock), 17);
   // tableau5 is created before tableau6, whatever the declaration order.
   EXPECT_EQ(game->tableau5->mStackID, 12);
   EXPECT_EQ(game->tableau6->mStackID, 13);
@@ -73,7 +73,7 @@ TEST_F(AmericanToadTest, StockDealsOneCardAndIsRedealtOnce) {
   EXPECT_EQ(game->mExtraData, 1);
   EXPECT_EQ(game->mMoves->GetMoves(), 1);
   EXPECT_EQ(h.Window().mStockText, "75");
-  EXPECT_EQ(PlaceholderKind(game->stock), 18);
+  EXPECT_EQ(PlaceholderShown(game->stock), 18);
   h.Move(h.PointOnPile(game->stock));
   EXPECT_EQ(h.Window().mStackText, "Stock: Deals 1 card to the waste pile. 0 of 1 redeals left.");
 
@@ -92,7 +92,7 @@ TEST_F(AmericanToadTest, StockDealsOneCardAndIsRedealtOnce) {
   ASSERT_EQ(game->mUndo.size(), undo - 1);
   EXPECT_EQ(h.TableText(), beforeRedeal);
   EXPECT_EQ(game->mExtraData, 0);
-  EXPECT_EQ(PlaceholderKind(game->stock), 17);
+  EXPECT_EQ(PlaceholderShown(game->stock), 17);
 }
 
 TEST_F(AmericanToadTest, TableauBuildsDownInSuitTurningTheCorner) {
@@ -191,8 +191,8 @@ TEST_F(AmericanToadTest, ASavedGameKeepsItsRedeal) {
   EXPECT_EQ(h.TableText(), position);
   EXPECT_EQ(game->mExtraData, 1);
   EXPECT_EQ(game->GetNumRedealsLeft(), 0);
-  EXPECT_EQ(PlaceholderKind(game->stock), 18);
-  EXPECT_EQ(PlaceholderKind(game->foundation5), 7);
+  EXPECT_EQ(PlaceholderShown(game->stock), 18);
+  EXPECT_EQ(PlaceholderShown(game->foundation5), 7);
   EXPECT_EQ(h.Window().mStockText, "74");
 }
 

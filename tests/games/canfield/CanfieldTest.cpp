@@ -48,7 +48,7 @@ TEST_F(CanfieldTest, DealsReserveTableauBaseCardAndStock) {
   EXPECT_EQ(h.Window().mStockText, "34");
   // Every foundation shows the base rank; the piles keep their creation order as IDs.
   for (StackClass* f : {game->foundation1, game->foundation2, game->foundation3, game->foundation4})
-    EXPECT_EQ(PlaceholderKind(f), 9);
+    EXPECT_EQ(PlaceholderShown(f), 9);
   const StackClass* order[] = {game->foundation1, game->foundation2, game->foundation3, game->foundation4,
                                game->tableau1,    game->tableau2,    game->tableau3,    game->tableau4,
                                game->reserve,     game->stock,       game->wastepile,   game->fan};
@@ -74,7 +74,7 @@ TEST_F(CanfieldTest, StockDealsThreeToTheFanAndRedealsWithoutLimit) {
   h.Click(h.PointOnPile(game->stock));
   EXPECT_EQ(Count(game->fan), 2);
   EXPECT_EQ(h.Window().mStockText, "0");
-  EXPECT_EQ(PlaceholderKind(game->stock), 17);
+  EXPECT_EQ(PlaceholderShown(game->stock), 17);
 
   // The empty stock turns the whole waste over, fan included; the first card dealt in the
   // last pass comes first again. No move is counted; undo brings the waste back.
@@ -248,10 +248,10 @@ TEST_F(CanfieldTest, ASavedGameComesBackWithItsBaseRankAndStock) {
   EXPECT_EQ(h.TableText(), position);
   EXPECT_EQ(game->mMoves->GetMoves(), moves);
   EXPECT_EQ(h.Window().mStockText, "28");
-  for (StackClass* f : {game->foundation2, game->foundation3, game->foundation4}) EXPECT_EQ(PlaceholderKind(f), 9);
+  for (StackClass* f : {game->foundation2, game->foundation3, game->foundation4}) EXPECT_EQ(PlaceholderShown(f), 9);
   // Undo after the load shows the base rank again too.
   h.Table().GameUndo();
-  EXPECT_EQ(PlaceholderKind(game->foundation4), 9);
+  EXPECT_EQ(PlaceholderShown(game->foundation4), 9);
   EXPECT_EQ(h.Window().mStockText, "31");
 }
 

@@ -63,7 +63,7 @@ inline void Clear(std::initializer_list<StackClass*> piles, StackClass* dump) {
     while (CardClass* top = pile->mTopCard) PutOn(dump, top, kFaceDown);
 }
 
-inline int PlaceholderKind(const StackClass* pile) { return pile->mPlaceholder ? pile->mPlaceholder->mPlaceholder : -1; }
+inline int PlaceholderShown(const StackClass* pile) { return pile->mPlaceholder ? pile->mPlaceholder->mPlaceholder : -1; }
 
 inline int Count(const StackClass* pile) { return pile->GetNumCards(kAllFaces); }
 

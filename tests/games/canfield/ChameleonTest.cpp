@@ -30,7 +30,7 @@ TEST_F(ChameleonTest, DealsReserveTableauBaseCardAndStock) {
   EXPECT_EQ(game->stock->GetNumCards(kFaceDown), 36);
   EXPECT_EQ(h.Window().mStockText, "36");
   for (StackClass* f : {game->foundation1, game->foundation2, game->foundation3, game->foundation4})
-    EXPECT_EQ(PlaceholderKind(f), 4);
+    EXPECT_EQ(PlaceholderShown(f), 4);
   const StackClass* order[] = {game->foundation1, game->foundation2, game->foundation3, game->foundation4,
                                game->tableau1,    game->tableau2,    game->tableau3,    game->reserve,
                                game->stock,       game->wastepile};
@@ -52,7 +52,7 @@ TEST_F(ChameleonTest, StockDealsOneCardAndIsNeverRedealt) {
   h.Click(QPoint(game->stock->mPosX, game->stock->mPosY));  // the empty stock's only point
   EXPECT_EQ(h.TableText(), before);
   EXPECT_EQ(game->mUndo.size(), 1u);
-  EXPECT_EQ(PlaceholderKind(game->stock), 18);
+  EXPECT_EQ(PlaceholderShown(game->stock), 18);
 }
 
 TEST_F(ChameleonTest, TableauBuildsDownInAnySuitTurningTheCorner) {
@@ -158,7 +158,7 @@ TEST_F(ChameleonTest, ASavedGameComesBackWithItsBaseRank) {
   Deal(9);
   EXPECT_EQ(h.TableText(), position);
   EXPECT_EQ(h.Window().mStockText, "35");
-  EXPECT_EQ(PlaceholderKind(game->foundation3), 4);
+  EXPECT_EQ(PlaceholderShown(game->foundation3), 4);
 }
 
 TEST_F(ChameleonTest, AutomaticPlayOfTheLastCardsWinsOnce) {

@@ -38,7 +38,7 @@ TEST_F(DuchessTest, DealsFourFansFourPilesAndTheStock) {
   EXPECT_EQ(h.Window().mStockText, "36");
   for (StackClass* f : Foundations()) {
     EXPECT_TRUE(f->IsEmpty());
-    EXPECT_EQ(PlaceholderKind(f), 0);
+    EXPECT_EQ(PlaceholderShown(f), 0);
   }
   EXPECT_EQ(game->GetNumRedealsLeft(), 1);
   EXPECT_EQ(game->reserve1->mStackID, 8);
@@ -64,16 +64,16 @@ TEST_F(DuchessTest, TheFirstCardMustComeFromAFanToAFoundation) {
   h.DragCard(game->reserve4->mTopCard, game->foundation3);
   EXPECT_EQ(Text(game->foundation1), "3H");
   EXPECT_TRUE(game->foundation3->IsEmpty());
-  for (StackClass* f : Foundations()) EXPECT_EQ(PlaceholderKind(f), 3);
+  for (StackClass* f : Foundations()) EXPECT_EQ(PlaceholderShown(f), 3);
   EXPECT_EQ(game->mMoves->GetMoves(), 1);
   EXPECT_EQ(game->mScore->GetScore(), -47);
 
   // Undone, the foundations are blank again; a double click on a fan's top card starts them too.
   h.Table().GameUndo();
-  EXPECT_EQ(PlaceholderKind(game->foundation2), 0);
+  EXPECT_EQ(PlaceholderShown(game->foundation2), 0);
   h.DoubleClick(h.PointOnPile(game->reserve2));
   EXPECT_EQ(Text(game->foundation1), "4H");
-  EXPECT_EQ(PlaceholderKind(game->foundation4), 4);
+  EXPECT_EQ(PlaceholderShown(game->foundation4), 4);
 }
 
 TEST_F(DuchessTest, FoundationsBuildUpInSuitFromTheBaseRank) {
@@ -167,7 +167,7 @@ TEST_F(DuchessTest, StockDealsOneCardAndIsRedealtOnce) {
   EXPECT_EQ(TableHarness::CardName(game->stock->mTopCard), "[KD]");
   EXPECT_EQ(game->mMoves->GetMoves(), moves);
   EXPECT_EQ(game->GetNumRedealsLeft(), 0);
-  EXPECT_EQ(PlaceholderKind(game->stock), 18);
+  EXPECT_EQ(PlaceholderShown(game->stock), 18);
   while (!game->stock->IsEmpty()) PutOn(game->wastepile, game->stock->mTopCard);
   h.Click(QPoint(game->stock->mPosX + 20, game->stock->mPosY + 20));
   EXPECT_TRUE(h.Dialogs().empty());
@@ -176,7 +176,7 @@ TEST_F(DuchessTest, StockDealsOneCardAndIsRedealtOnce) {
   h.Table().GameUndo();
   EXPECT_EQ(h.TableText(), beforeRedeal);
   EXPECT_EQ(game->GetNumRedealsLeft(), 1);
-  EXPECT_EQ(PlaceholderKind(game->stock), 17);
+  EXPECT_EQ(PlaceholderShown(game->stock), 17);
 }
 
 TEST_F(DuchessTest, ASavedGameKeepsItsBaseRankAndRedeal) {
@@ -189,8 +189,8 @@ TEST_F(DuchessTest, ASavedGameKeepsItsBaseRankAndRedeal) {
   Deal(4);
   EXPECT_EQ(h.TableText(), position);
   EXPECT_EQ(game->mExtraData, 1);
-  EXPECT_EQ(PlaceholderKind(game->stock), 18);
-  EXPECT_EQ(PlaceholderKind(game->foundation4), 3);
+  EXPECT_EQ(PlaceholderShown(game->stock), 18);
+  EXPECT_EQ(PlaceholderShown(game->foundation4), 3);
   EXPECT_EQ(h.Window().mStockText, "36");
 }
 

@@ -38,8 +38,8 @@ TEST_F(GateTest, DealsTwoReservesEightPilesAndTheStock) {
   EXPECT_EQ(tableau.join('|'), "7D|3H|2C|JD|4S|AH|KH|9D");
   EXPECT_EQ(game->stock->GetNumCards(kFaceDown), 34);
   EXPECT_EQ(h.Window().mStockText, "34");
-  EXPECT_EQ(PlaceholderKind(game->foundation1), 1);
-  EXPECT_EQ(PlaceholderKind(game->reserve1), 18);
+  EXPECT_EQ(PlaceholderShown(game->foundation1), 1);
+  EXPECT_EQ(PlaceholderShown(game->reserve1), 18);
   EXPECT_EQ(game->tableau8->mStackID, 11);
   EXPECT_EQ(game->reserve1->mStackID, 12);
   EXPECT_EQ(game->stock->mStackID, 14);

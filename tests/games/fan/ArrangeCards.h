@@ -75,7 +75,7 @@ inline QString UpFromAce(QChar suit, int last = 13) {
   return names.join(QLatin1Char(' '));
 }
 
-inline int PlaceholderKind(const StackClass* pile) { return pile->mPlaceholder ? pile->mPlaceholder->mPlaceholder : -1; }
+inline int PlaceholderShown(const StackClass* pile) { return pile->mPlaceholder ? pile->mPlaceholder->mPlaceholder : -1; }
 inline int Count(const StackClass* pile) { return pile->GetNumCards(kAllFaces); }
 
 // One drop rule case: the lowest face-up card of `origin`, with the cards on it, dragged

@@ -12,7 +12,7 @@
 #include "tests/games/fan/ArrangeCards.h"
 
 using arrange::Count;
-using arrange::PlaceholderKind;
+using arrange::PlaceholderShown;
 
 namespace {
 
@@ -92,7 +92,7 @@ TEST_P(FanFamilyTest, DealsFansOfThreeFaceUpCards) {
   for (int k = 0; k < c.foundations; ++k) EXPECT_EQ(Foundation(k + 1)->mStackID, k);
   for (int n = 1; n <= 18; ++n) EXPECT_EQ(Fan(n)->mStackID, c.foundations + n - 1);
   EXPECT_EQ(static_cast<int>(h.Table().mStacks.size()), c.foundations + 18 + (c.redeals ? c.foundations / 4 : 0));
-  EXPECT_EQ(PlaceholderKind(Fan(1)), c.redeals ? 18 : 13);
+  EXPECT_EQ(PlaceholderShown(Fan(1)), c.redeals ? 18 : 13);
   h.Move(h.PointOnPile(Fan(7)));
   EXPECT_EQ(h.Window().mStackText, c.fanHelp);
   h.Move(h.PointOnPile(Foundation(c.foundations)));
@@ -268,7 +268,7 @@ TEST_P(FanFamilyTest, ASavedGameComesBackAsItWasLeft) {
   TableHarness again(800, 600, prefs.path());
   arrange::ExpectResumed(again, c.name, kDeal, saved);
   if (c.redeals) {
-    EXPECT_EQ(PlaceholderKind(RedealPile(again.Game<FanFamilyGame>())), 17);
+    EXPECT_EQ(PlaceholderShown(RedealPile(again.Game<FanFamilyGame>())), 17);
   }
   again.Table().GameUndo();
   EXPECT_EQ(TableHarness::PileText(again.Game<FanFamilyGame>()->fan2), "6H");

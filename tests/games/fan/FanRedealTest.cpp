@@ -7,7 +7,7 @@
 #include "tests/games/fan/ArrangeCards.h"
 
 using arrange::Count;
-using arrange::PlaceholderKind;
+using arrange::PlaceholderShown;
 
 namespace {
 
@@ -62,7 +62,7 @@ TEST_P(FanRedealTest, ARedealShufflesTheFansAndCanBeUndoneAndRepeated) {
   EXPECT_NE(h.TableText(), dealt);
   for (StackClass* fan : game->Fans()) EXPECT_EQ(fan->GetNumCards(kFaceDown), 0);
   EXPECT_TRUE(redeal->IsEmpty());
-  EXPECT_EQ(PlaceholderKind(redeal), 17);
+  EXPECT_EQ(PlaceholderShown(redeal), 17);
   const QString redealt = h.TableText();
 
   h.Table().GameUndo();
@@ -79,7 +79,7 @@ TEST_P(FanRedealTest, AfterTheSecondRedealOnlyItsCornerAnswersWithAMessage) {
   h.Click(area);
   h.Click(area);  // two quick presses are two redeals
   EXPECT_EQ(game->mExtraData, 2);
-  EXPECT_EQ(PlaceholderKind(redeal), 18);
+  EXPECT_EQ(PlaceholderShown(redeal), 18);
   EXPECT_EQ(game->GetNumRedealsLeft(), 0);
   const QString position = h.TableText();
   const int moves = game->mMoves->GetMoves();
@@ -98,10 +98,10 @@ TEST_P(FanRedealTest, AfterTheSecondRedealOnlyItsCornerAnswersWithAMessage) {
   ASSERT_TRUE(h.NewGame(GetParam().name, 5));
   Bind();
   EXPECT_EQ(h.TableText(), position);
-  EXPECT_EQ(PlaceholderKind(redeal), 18);
+  EXPECT_EQ(PlaceholderShown(redeal), 18);
   h.Table().GameUndo();
   Bind();
-  EXPECT_EQ(PlaceholderKind(redeal), 17);
+  EXPECT_EQ(PlaceholderShown(redeal), 17);
   EXPECT_EQ(game->GetNumRedealsLeft(), 1);
 }
 

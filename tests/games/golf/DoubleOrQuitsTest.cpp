@@ -108,12 +108,12 @@ TEST_F(DoubleOrQuitsTest, TheStockIsTurnedOverTwice) {
   EXPECT_EQ(Text(game->stock), "[4H] [10D] [QC]");
   EXPECT_EQ(Moves(), moves);  // a redeal is no move
   EXPECT_EQ(game->GetNumRedealsLeft(), 1);
-  EXPECT_EQ(PlaceholderKind(game->stock), 17);
+  EXPECT_EQ(PlaceholderShown(game->stock), 17);
   EXPECT_EQ(dealAll(), "QC 10D 4H");
   PressEmptyStock();
   EXPECT_EQ(game->GetNumRedealsLeft(), 0);
   EXPECT_EQ(dealAll(), "QC 10D 4H");
-  EXPECT_EQ(PlaceholderKind(game->stock), 18);
+  EXPECT_EQ(PlaceholderShown(game->stock), 18);
   const size_t undos = Undos();
   const QString position = h.TableText();
   PressEmptyStock();
@@ -127,12 +127,12 @@ TEST_F(DoubleOrQuitsTest, TheStockIsTurnedOverTwice) {
   game = Deal<DoubleOrQuitsClass>("Double or Quits", 3);
   EXPECT_EQ(h.TableText(), position);
   EXPECT_EQ(game->mExtraData, 2);
-  EXPECT_EQ(PlaceholderKind(game->stock), 18);
+  EXPECT_EQ(PlaceholderShown(game->stock), 18);
   EXPECT_EQ(h.Window().mStockText, "0");
   // Undoing the deals and the second redeal gives the redeal picture back.
   for (int k = 0; k < 4; ++k) h.Table().GameUndo();
   EXPECT_EQ(game->mExtraData, 1);
-  EXPECT_EQ(PlaceholderKind(game->stock), 17);
+  EXPECT_EQ(PlaceholderShown(game->stock), 17);
 
   // With the waste pile empty too, the empty stock says nothing.
   Lay(h, game->foundation, {{game->stock, ""}, {game->wastepile, ""}});

@@ -20,7 +20,7 @@ QString Shape(TableHarness& h) {
   for (StackClass* pile : AllPiles(h)) {
     QString s = QString::number(Count(pile));
     if (const int down = pile->GetNumCards(kFaceDown)) s += QStringLiteral("v") + QString::number(down);
-    shape << s + QStringLiteral(":") + QString::number(PlaceholderKind(pile));
+    shape << s + QStringLiteral(":") + QString::number(PlaceholderShown(pile));
   }
   return shape.join(QLatin1Char(' '));
 }

@@ -21,7 +21,7 @@ namespace golf_test {
 
 inline QString Text(const StackClass* pile) { return TableHarness::PileText(pile); }
 inline int Count(const StackClass* pile) { return pile->GetNumCards(kAllFaces); }
-inline int PlaceholderKind(const StackClass* pile) { return pile->mPlaceholder ? pile->mPlaceholder->mPlaceholder : -1; }
+inline int PlaceholderShown(const StackClass* pile) { return pile->mPlaceholder ? pile->mPlaceholder->mPlaceholder : -1; }
 
 // The name of a card without the brackets of a face-down one.
 inline QString Plain(const CardClass* card) {

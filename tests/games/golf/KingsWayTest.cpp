@@ -98,7 +98,7 @@ TEST_F(KingsWayTest, TheRedealKeepsOneLowWasteCardPerReservedAce) {
   EXPECT_EQ(Count(game->invisibleHolder), outOfPlay + 3);
   EXPECT_EQ(Moves(), 1);
   EXPECT_EQ(game->mExtraData, 1);
-  EXPECT_EQ(PlaceholderKind(game->stock), 18);
+  EXPECT_EQ(PlaceholderShown(game->stock), 18);
   EXPECT_EQ(h.Window().mStockText, "2");
   EXPECT_EQ(StatusOverStock(), "Stock: Deals 1 card to the waste pile. 0 of 1 redeals left.");
   Click(game->stock);
@@ -111,13 +111,13 @@ TEST_F(KingsWayTest, TheRedealKeepsOneLowWasteCardPerReservedAce) {
   game = Deal<KingsWayClass>("King’s Way", 99);
   EXPECT_EQ(h.TableText(), position);
   EXPECT_EQ(game->mExtraData, 1);
-  EXPECT_EQ(PlaceholderKind(game->stock), 18);
+  EXPECT_EQ(PlaceholderShown(game->stock), 18);
   h.Table().GameUndo();
-  EXPECT_EQ(PlaceholderKind(game->stock), 18);
+  EXPECT_EQ(PlaceholderShown(game->stock), 18);
   h.Table().GameUndo();
   EXPECT_EQ(Text(game->wastepile), "3C 4D 5S 6H 7C");
   EXPECT_EQ(game->mExtraData, 0);
-  EXPECT_EQ(PlaceholderKind(game->stock), 17);
+  EXPECT_EQ(PlaceholderShown(game->stock), 17);
   EXPECT_EQ(Count(game->invisibleHolder), outOfPlay);
 }
 

@@ -21,7 +21,7 @@ TEST_F(PyramidTest, DealsTheTriangleAndTheStock) {
     EXPECT_EQ(game->Tableau(n)->mTopCard->mFace, kFaceUp);
     EXPECT_EQ(game->Tableau(n)->mStackID, n - 1);
     EXPECT_EQ(game->Tableau(n)->mHelpText, "Tableau: Remove cards in pairs totaling 13. Remove Kings singly.");
-    EXPECT_EQ(PlaceholderKind(game->Tableau(n)), 18);
+    EXPECT_EQ(PlaceholderShown(game->Tableau(n)), 18);
   }
   EXPECT_EQ(Text(game->Tableau(1)), "10C");
   EXPECT_EQ(Text(game->Tableau(28)), "9S");
@@ -41,7 +41,7 @@ TEST_F(PyramidTest, DealsTheTriangleAndTheStock) {
                 {game->discard, 31, 14, "Discard: Holds discarded cards."}};
   for (const auto& o : others) {
     EXPECT_EQ(o.pile->mStackID, o.id);
-    EXPECT_EQ(PlaceholderKind(o.pile), o.kind);
+    EXPECT_EQ(PlaceholderShown(o.pile), o.kind);
     EXPECT_EQ(o.pile->mHelpText, QString::fromLatin1(o.help));
   }
   EXPECT_TRUE(game->wastepile1->IsEmpty() && game->wastepile2->IsEmpty() && game->discard->IsEmpty());

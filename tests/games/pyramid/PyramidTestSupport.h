@@ -21,7 +21,7 @@ namespace pyramid_test {
 
 inline QString Text(const StackClass* pile) { return TableHarness::PileText(pile); }
 inline int Count(const StackClass* pile) { return pile->GetNumCards(kAllFaces); }
-inline int PlaceholderKind(const StackClass* pile) { return pile->mPlaceholder ? pile->mPlaceholder->mPlaceholder : -1; }
+inline int PlaceholderShown(const StackClass* pile) { return pile->mPlaceholder ? pile->mPlaceholder->mPlaceholder : -1; }
 
 // Moves this one card (not those lying on it) onto the pile with the given face.
 inline void PutOn(StackClass* pile, CardClass* card, int face = kFaceUp) {

@@ -41,16 +41,16 @@ TEST_P(RunsOfThreeTest, DealsEveryCardFaceUpToEighteenPiles) {
     EXPECT_EQ(pile->GetNumCards(kFaceUp), n <= 16 ? v.dealtToFirstSixteen : v.dealtToLastTwo) << n;
     EXPECT_EQ(pile->GetNumCards(kFaceDown), 0);
     EXPECT_EQ(pile->mStackID, n - 1);
-    EXPECT_EQ(PlaceholderKind(pile), 18);
+    EXPECT_EQ(PlaceholderShown(pile), 18);
     EXPECT_EQ(pile->mFaceUpDisplaceY, 0.26);
     EXPECT_EQ(pile->mHelpText, "Tableau: End cards available for play into builder space.");
   }
   EXPECT_EQ(game->discard->mStackID, 18);
-  EXPECT_EQ(PlaceholderKind(game->discard), 14);
+  EXPECT_EQ(PlaceholderShown(game->discard), 14);
   EXPECT_EQ(game->discard->mFaceUpDisplaceY, 0.0);
   EXPECT_EQ(game->discard->mHelpText, "Discard: Holds discarded cards.");
   EXPECT_EQ(game->builder->mStackID, 19);
-  EXPECT_EQ(PlaceholderKind(game->builder), 0);
+  EXPECT_EQ(PlaceholderShown(game->builder), 0);
   EXPECT_EQ(game->builder->mFaceUpDisplaceY, 0.26);
   EXPECT_EQ(game->builder->mHelpText,
             "Builder: Build 3 cards downward consecutively, regardless of suit or color.");

@@ -25,7 +25,7 @@ TEST_F(ZigguratTest, DealsThirtyTwoCardsWithTheSpadesUnderTheStock) {
     EXPECT_EQ(pile->mTopCard->mFace, kFaceUp);
     EXPECT_NE(pile->mTopCard->mSuit, 4);
     EXPECT_EQ(pile->mStackID, n - 1);
-    EXPECT_EQ(PlaceholderKind(pile), 18);
+    EXPECT_EQ(PlaceholderShown(pile), 18);
     EXPECT_EQ(pile->mHelpText, "Ziggurat: Remove cards in pairs totaling 13. Remove Kings singly.");
   }
   EXPECT_EQ(Text(game->stock),
@@ -34,7 +34,7 @@ TEST_F(ZigguratTest, DealsThirtyTwoCardsWithTheSpadesUnderTheStock) {
   EXPECT_TRUE(h.Window().mRulesText.startsWith(QStringLiteral("<b>Object</b>")));
   EXPECT_EQ(Moves(), 0);
   EXPECT_EQ(game->stock->mStackID, 32);
-  EXPECT_EQ(PlaceholderKind(game->stock), 17);
+  EXPECT_EQ(PlaceholderShown(game->stock), 17);
   EXPECT_EQ(game->stock->mHelpText, "Stock: Deals 1 card to the first waste pile. Redeals allowed.");
   EXPECT_EQ(game->wastepile1->mStackID, 33);
   EXPECT_EQ(game->wastepile2->mStackID, 34);

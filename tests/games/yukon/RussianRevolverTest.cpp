@@ -5,7 +5,7 @@
 #include "tests/games/fan/ArrangeCards.h"
 
 using arrange::Count;
-using arrange::PlaceholderKind;
+using arrange::PlaceholderShown;
 
 namespace {
 
@@ -93,7 +93,7 @@ TEST_F(RussianRevolverTest, TheSixthRedealIsTheLast) {
   for (int k = 0; k < 6; ++k) h.Click(area);
   EXPECT_EQ(game->mExtraData, 6);
   EXPECT_EQ(game->GetNumRedealsLeft(), 0);
-  EXPECT_EQ(PlaceholderKind(game->stock), 18);
+  EXPECT_EQ(PlaceholderShown(game->stock), 18);
   const QString position = h.TableText();
 
   h.Click(area);  // the picture is gone, and with it the place to press
@@ -108,9 +108,9 @@ TEST_F(RussianRevolverTest, TheSixthRedealIsTheLast) {
   ASSERT_TRUE(h.NewGame(QStringLiteral("Russian Revolver"), 5));
   game = h.Game<RussianRevolverClass>();
   EXPECT_EQ(h.TableText(), position);
-  EXPECT_EQ(PlaceholderKind(game->stock), 18);
+  EXPECT_EQ(PlaceholderShown(game->stock), 18);
   h.Table().GameUndo();
-  EXPECT_EQ(PlaceholderKind(game->stock), 17);
+  EXPECT_EQ(PlaceholderShown(game->stock), 17);
   h.Move(h.PointOnPile(game->stock));
   EXPECT_EQ(h.Window().mStackText, RedealHelp(1));
 }

@@ -12,7 +12,7 @@
 #include "tests/games/fan/ArrangeCards.h"
 
 using arrange::Count;
-using arrange::PlaceholderKind;
+using arrange::PlaceholderShown;
 
 namespace {
 
@@ -68,7 +68,7 @@ TEST_P(YukonFamilyTest, DealsEveryCardToTheColumns) {
     auto* revolver = h.Game<RussianRevolverClass>();
     EXPECT_TRUE(revolver->stock->IsEmpty());
     EXPECT_EQ(revolver->stock->mStackID, 10);
-    EXPECT_EQ(PlaceholderKind(revolver->stock), 17);
+    EXPECT_EQ(PlaceholderShown(revolver->stock), 17);
     EXPECT_EQ(revolver->tableau7, nullptr);
   }
   h.Move(h.PointOnPile(Column(3)));

@@ -1,0 +1,131 @@
+#pragma once
+#include <QString>
+#include <span>
+#include <vector>
+
+#include "cards/CardClass.h"
+#include "cards/DeckClass.h"
+#include "cards/DragStackClass.h"
+#include "cards/StackClass.h"
+#include "engine/GameClass.h"
+#include "engine/GameMovesClass.h"
+#include "engine/PlayWindowInterface.h"
+#include "engine/TableClass.h"
+
+// The plain steps the games take on the table: deals from the shuffled deck, the
+// dragged cards, the status line, and redeals that gather piles and deal them again.
+namespace play {
+
+using Piles = std::span<StackClass* const>;
+
+// --- Deals.
+
+// Forgets every pile's cards without touching the cards (the deck has just been shuffled).
+inline void ClearPiles(Piles piles) {
+  for (StackClass* pile : piles) {
+    if (!pile) continue;
+    pile->mBottomCard = nullptr;
+    pile->mTopCard = nullptr;
+  }
+}
+
+// Deals `count` cards onto the pile, each turned face up once it lies there.
+inline void DealFaceUp(StackClass* pile, int count) {
+  for (int k = 0; k < count; ++k) {
+    CardClass* card = gTable->mDeck->DrawCard();
+    if (!card) return;
+    pile->AddCard(card);
+    card->mFace = kFaceUp;
+  }
+}
+
+// Deals `count` cards onto the pile face down, as drawn.
+inline void DealFaceDown(StackClass* pile, int count) {
+  for (int k = 0; k < count; ++k) {
+    CardClass* card = gTable->mDeck->DrawCard();
+    if (!card) return;
+    pile->AddCard(card);
+  }
+}
+
+// Every card left in the deck onto the pile as drawn (face down), the last one on top.
+inline void DealRest(StackClass* pile) {
+  while (CardClass* card = gTable->mDeck->DrawCard()) pile->AddCard(card);
+}
+
+// The card of that rank and suit, taken out of the deck and laid face up on the pile.
+inline void DealNamedCard(StackClass* pile, int rank, int suit) {
+  CardClass* card = gTable->mDeck->DrawCard(rank, suit);
+  if (!card) return;
+  card->mFace = kFaceUp;
+  pile->AddCard(card);
+}
+
+// --- Presses, drags and drops.
+
+// Selects the pile's top card for dragging, if it has one.
+inline void PressTopCard(StackClass* pile) {
+  if (pile && pile->mTopCard && gTable) gTable->SelectCard(pile->mTopCard);
+}
+
+// The dragged cards, or null when nothing is dragged.
+inline DragStackClass* DraggedCards() {
+  DragStackClass* drag = gTable ? gTable->mDragStack.get() : nullptr;
+  return drag && drag->mBottomCard ? drag : nullptr;
+}
+
+// Offers the piles that the dragged stack overlaps to tryPile, largest overlap first,
+// until one takes the drop (tryPile returns true). Cards no pile takes go back to their
+// pile: the table does that after the game's MouseUp.
+template <class TryPile>
+bool DropOnOverlappedPiles(TryPile&& tryPile) {
+  if (!gTable) return false;
+  std::vector<StackClass*> piles;
+  gTable->GetStacksOverlappedByDragStack(piles);
+  while (!piles.empty()) {
+    StackClass* pile = piles.back();
+    piles.pop_back();
+    if (tryPile(pile)) return true;
+  }
+  return false;
+}
+
+// --- The status line.
+
+// The stock part of the status line: the number of cards left in the stock.
+inline void ShowStockCount(const StackClass* stock) {
+  if (gPlayWindow && stock) gPlayWindow->SetStockText(QString::number(stock->GetNumCards(kAllFaces)));
+}
+
+// --- Redeals.
+
+// A press on a redeal button that gathers `piles` into `into`, shuffles it and deals it
+// out again with `deal()`. The game's mExtraData counts the redeals made; at `limit`
+// the press only shows `limitMessage`. The redeal is one move with its own undo entry;
+// the last one takes the button's picture away (and with it the button's area).
+template <class Deal>
+void RedealPiles(GameClass& game, StackClass* button, StackClass* into, Piles piles, int limit,
+                 const QString& limitMessage, Deal&& deal) {
+  if (!button || !into) return;
+  if (game.mExtraData >= limit) {
+    gTable->ShowMessage(limitMessage, QString());
+    return;
+  }
+  game.UndoSave();
+  ++game.mExtraData;
+  if (game.mExtraData >= limit) gTable->SetStackPlaceholder(button, PlaceholderKind::None);
+  for (StackClass* pile : piles) pile->Erase();
+  gTable->FlipBuffer();
+  for (StackClass* pile : piles) pile->RedealTo(into, kFaceDown);
+  into->Shuffle();
+  deal();
+  game.mMoves->AddMove();
+  gTable->Draw(true);
+}
+
+// After a restore: a button whose redeals are used up shows no picture again.
+inline void HideUsedUpRedealButton(const GameClass& game, StackClass* button, int limit) {
+  if (button && game.mExtraData >= limit) gTable->SetStackPlaceholder(button, PlaceholderKind::None);
+}
+
+}  // namespace play
