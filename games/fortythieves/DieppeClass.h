@@ -1,11 +1,11 @@
 #pragma once
-#include "games/fortythieves/FortyThievesFamily.h"
+#include "games/fortythieves/FortyThievesGame.h"
 
 // Dieppe: the eight Aces start on the foundations and every other card in the stock,
 // whose first three deals put a card on each of the eight columns; only then does it
 // deal to the waste pile and do the columns take cards. Columns build down in any suit,
 // and any such run lifts as one. mExtraData counts the stock's column deals (0 to 3).
-class DieppeClass : public FortyThievesFamilyGame {
+class DieppeClass : public FortyThievesGame {
  public:
   DieppeClass();
 
@@ -16,7 +16,7 @@ class DieppeClass : public FortyThievesFamilyGame {
   static constexpr int kColumnDeals = 3;
 
  protected:
-  void MouseDownStock(int x, int y, StackClass* pile) override;
+  void PressStock(StackClass* stock) override;
   bool CanLift(const StackClass* pile, const CardClass* card) const override;
-  bool ColumnTakes(const StackClass* pile, const CardClass* moving) const override;
+  bool Takes(const StackClass* pile, const CardClass* moving, int count) const override;
 };

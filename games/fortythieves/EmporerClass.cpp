@@ -4,42 +4,31 @@
 #include "cards/StackClass.h"
 #include "engine/GameFactory.h"
 #include "engine/TableClass.h"
-#include "games/common/Rules.h"
 
 DECKLANE_REGISTER_GAME(EmporerClass, "Emporer")
 
 EmporerClass::EmporerClass()
-    : FortyThievesFamilyGame(
-          QStringLiteral("Emporer"),
-          {.columns = 10,
-           .tableauHelp =
-               QStringLiteral("Tableau: Builds downward in alternating color. Play any card on face-down cards."),
-           .tableauFaceDownY = 0.15,
-           .tableauAutoFlip = false,
-           .fanWaste = false,
-           .dealt = 4,
-           .dealtFaceDown = 3}) {}
+    : FortyThievesGame(QStringLiteral("Emporer"), {.build = rules::kDownAlternate,
+                                                   .buildNote = "Play any card on face-down cards.",
+                                                   .tableauFaceDownY = 0.15,
+                                                   .tableauAutoFlip = false,
+                                                   .dealtFaceDown = 3}) {}
 
 // Only the end card moves. Turning it up is an undo step of its own but no move.
-void EmporerClass::MouseDownTableau(int x, int y, StackClass* pile) {
-  if (!pile || pile->IsEmpty()) return;
-  CardClass* card = pile->GetCardFromPoint(x, y);
-  if (!card || card != pile->mTopCard) return;
-  if (card->mFace == kFaceDown) {
-    UndoSave();
-    card->mFace = kFaceUp;
-    card->GetStack()->Draw();
-    gTable->FlipBuffer();
-    return;
-  }
-  gTable->SelectCard(card);
+void EmporerClass::Press(StackClass* pile, int x, int y) {
+  CardClass* card = Is(pile, PileRole::Tableau) ? pile->GetCardFromPoint(x, y) : nullptr;
+  if (!card || card != pile->mTopCard || card->mFace != kFaceDown) return FortyThievesGame::Press(pile, x, y);
+  UndoSave();
+  card->mFace = kFaceUp;
+  pile->Draw();
+  gTable->FlipBuffer();
 }
 
-void EmporerClass::MouseDownFoundation(int /*x*/, int /*y*/, StackClass* pile) {
-  if (pile->mTopCard) gTable->SelectCard(pile->mTopCard);
+bool EmporerClass::CanLift(const StackClass* pile, const CardClass* card) const {
+  if (Is(pile, PileRole::Foundation)) return card == pile->mTopCard;
+  return FortyThievesGame::CanLift(pile, card);
 }
 
-bool EmporerClass::ColumnTakes(const StackClass* pile, const CardClass* moving) const {
-  const CardClass* top = pile->mTopCard;
-  return !top || top->mFace == kFaceDown || rules::DownAlternate(top, moving);
+bool EmporerClass::Builds(const CardClass* top, const CardClass* moving) const {
+  return top->mFace == kFaceDown || FortyThievesGame::Builds(top, moving);
 }

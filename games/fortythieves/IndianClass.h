@@ -1,12 +1,9 @@
 #pragma once
-#include "games/fortythieves/FortyThievesFamily.h"
+#include "games/fortythieves/FortyThievesGame.h"
 
 // Indian: ten columns of one face-down and two face-up cards, built down on any suit but
 // the card's own; the waste pile shows only its top card.
-class IndianClass : public FortyThievesFamilyGame {
+class IndianClass : public FortyThievesGame {
  public:
   IndianClass();
-
- protected:
-  bool ColumnTakes(const StackClass* pile, const CardClass* moving) const override;
 };

@@ -1,13 +1,12 @@
 #pragma once
-#include "games/fortythieves/FortyThievesFamily.h"
+#include "games/fortythieves/FortyThievesGame.h"
 
 // Josephine: Forty Thieves in which any run in suit lifts from a column as one, and the
 // waste pile shows only its top card.
-class JosephineClass : public FortyThievesFamilyGame {
+class JosephineClass : public FortyThievesGame {
  public:
   JosephineClass();
 
  protected:
   bool CanLift(const StackClass* pile, const CardClass* card) const override;
-  bool ColumnTakes(const StackClass* pile, const CardClass* moving) const override;
 };

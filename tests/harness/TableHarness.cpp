@@ -1,8 +1,11 @@
 #include "tests/harness/TableHarness.h"
 
+#include <gtest/gtest.h>
+
 #include <QPainter>
 #include <algorithm>
 
+#include "cards/PlaceholderClass.h"
 #include "catalogue/GameDetailsClass.h"
 #include "engine/GameDetailsSource.h"
 #include "platform/FolderItem.h"
@@ -314,6 +317,69 @@ QString TableHarness::TableText() const {
   for (const auto& stack : mTable->mStacks)
     lines << QString::number(stack->mStackID) + QStringLiteral(": ") + PileText(stack.get());
   return lines.join(QLatin1Char('\n'));
+}
+
+int TableHarness::PlaceholderShown(const StackClass* stack) {
+  return stack && stack->mPlaceholder ? stack->mPlaceholder->mPlaceholder : -1;
+}
+
+bool TableHarness::ParseCard(QString text, int& rank, int& suit, int& face) {
+  face = kFaceUp;
+  if (text.startsWith(QLatin1Char('[')) && text.endsWith(QLatin1Char(']'))) {
+    face = kFaceDown;
+    text = text.mid(1, text.size() - 2);
+  }
+  static const char* ranks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+  const QString rankText = text.left(text.size() - 1);
+  rank = 0;
+  for (int r = 1; r <= 13; ++r)
+    if (rankText == QLatin1String(ranks[r - 1])) rank = r;
+  suit = static_cast<int>(QStringLiteral("CDHS").indexOf(text.right(1))) + 1;
+  return rank > 0 && suit > 0 && !text.isEmpty();
+}
+
+std::vector<CardClass*> TableHarness::Arrange(const std::vector<std::pair<StackClass*, QString>>& piles) {
+  std::vector<CardClass*> left;
+  if (!gTable || !gTable->mDeck) return left;
+  for (auto& stack : gTable->mStacks) stack->mBottomCard = stack->mTopCard = nullptr;
+  DeckClass& deck = *gTable->mDeck;
+  for (auto& card : deck.mDeck) {
+    card->mNextCard = nullptr;
+    card->SetStack(nullptr);
+  }
+  std::vector<bool> used(deck.mDeck.size(), false);
+  for (const auto& [pile, text] : piles) {
+    for (const QString& name : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      int rank = 0, suit = 0, face = kFaceUp;
+      if (!ParseCard(name, rank, suit, face)) {
+        ADD_FAILURE() << "not a card: " << name.toStdString();
+        continue;
+      }
+      CardClass* card = nullptr;
+      for (size_t k = 0; k < deck.mDeck.size() && !card; ++k)
+        if (!used[k] && deck.mDeck[k]->mRank == rank && deck.mDeck[k]->mSuit == suit) {
+          used[k] = true;
+          card = deck.mDeck[k].get();
+        }
+      if (!card) {
+        ADD_FAILURE() << "no copy left of " << name.toStdString();
+        continue;
+      }
+      card->mFace = face;
+      pile->AddCard(card);
+    }
+  }
+  for (size_t k = 0; k < deck.mDeck.size(); ++k)
+    if (!used[k]) left.push_back(deck.mDeck[k].get());
+  return left;
+}
+
+void TableHarness::Arrange(const std::vector<std::pair<StackClass*, QString>>& piles, StackClass* rest) {
+  for (CardClass* card : Arrange(piles)) {
+    card->mFace = kFaceDown;
+    if (rest) rest->AddCard(card);
+  }
+  if (gTable) gTable->Draw(true);
 }
 
 void TableHarness::TickTimer(int seconds) {

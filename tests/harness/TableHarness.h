@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <deque>
 #include <map>
+#include <utility>
 #include <tuple>
 #include <memory>
 #include <vector>
@@ -35,9 +36,10 @@
 //
 //   TableHarness h;
 //   ASSERT_TRUE(h.NewGame("Klondike", 1234));
-//   auto* game = h.Game<KlondikeGame>();
-//   h.DragCard(game->tableau[6]->mTopCard, game->foundation[0]);
-//   EXPECT_EQ(h.PileText(game->foundation[0]), "AS");
+//   auto* game = h.Game<PatienceGame>();
+//   h.Arrange({{game->Tableau()[6], "KH [5C] AS"}}, game->Stock());
+//   h.DragCard(game->Tableau()[6]->mTopCard, game->Foundations()[0]);
+//   EXPECT_EQ(h.PileText(game->Foundations()[0]), "AS");
 //
 // A game test links the harness and the games whole, so their registrations are kept:
 //   dl_add_test(test_klondike SOURCES KlondikeTest.cpp
@@ -157,6 +159,18 @@ class TableHarness {
   static QString PileText(const StackClass* stack);
   // Every pile's text, one line each ("3: AS 2S [KD]").
   QString TableText() const;
+  // The placeholder kind a pile shows when empty, or -1 for none.
+  static int PlaceholderShown(const StackClass* stack);
+
+  // --- Laying out a test position. Every pile is emptied, then each listed pile gets
+  // its cards from text, bottom first ("KS QH [5C]": bracketed cards face down), each
+  // taken from the deck's copies not yet placed. A name with no copy left fails the test.
+  // Returns the cards no pile names, in deck order, for the caller to place.
+  static std::vector<CardClass*> Arrange(const std::vector<std::pair<StackClass*, QString>>& piles);
+  // The same, with every card no pile names laid face down on `rest`; then redraws.
+  static void Arrange(const std::vector<std::pair<StackClass*, QString>>& piles, StackClass* rest);
+  // "10H" -> rank 10, suit 3 (hearts), face up; "[KC]" face down. False for no card.
+  static bool ParseCard(QString text, int& rank, int& suit, int& face);
 
   // --- Time.
   int64_t Now() const { return mNow; }

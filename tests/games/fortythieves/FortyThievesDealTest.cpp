@@ -55,15 +55,12 @@ TEST_P(DealTest, PilesFacesAndTexts) {
   // Stack IDs: foundations 0-7, columns next, then stock and waste pile.
   ASSERT_EQ(h.Table().mStacks.size(), static_cast<size_t>(10 + dc.columns));
   const auto foundations = game->Foundations();
-  const auto tableau = game->Tableaux();
+  const auto tableau = game->Tableau();
   ASSERT_EQ(tableau.size(), static_cast<size_t>(dc.columns));
   for (int k = 0; k < 8; ++k) EXPECT_EQ(foundations[k]->mStackID, k);
   for (int k = 0; k < dc.columns; ++k) EXPECT_EQ(tableau[k]->mStackID, 8 + k);
-  EXPECT_EQ(game->stock->mStackID, 8 + dc.columns);
-  EXPECT_EQ(game->wastepile->mStackID, 9 + dc.columns);
-  if (dc.columns == 8) {
-    EXPECT_EQ(game->tableau9, nullptr);
-  }
+  EXPECT_EQ(game->Stock()->mStackID, 8 + dc.columns);
+  EXPECT_EQ(game->Waste()->mStackID, 9 + dc.columns);
 
   QString column;
   for (int k = 0; k < dc.dealt; ++k) column += k < dc.faceDown ? QStringLiteral("d") : QStringLiteral("u");
@@ -81,13 +78,13 @@ TEST_P(DealTest, PilesFacesAndTexts) {
     EXPECT_EQ(f->mHelpText, QStringLiteral("Foundation: Builds upward in suit."));
     EXPECT_EQ(f->mFullNumCards, 13);
   }
-  EXPECT_EQ(Count(game->stock), dc.stock);
-  EXPECT_EQ(game->stock->GetNumCards(kFaceDown), dc.stock);
-  EXPECT_TRUE(game->wastepile->IsEmpty());
-  EXPECT_DOUBLE_EQ(game->wastepile->mFaceUpDisplaceY, dc.fannedWaste ? 0.26 : 0.0);
+  EXPECT_EQ(Count(game->Stock()), dc.stock);
+  EXPECT_EQ(game->Stock()->GetNumCards(kFaceDown), dc.stock);
+  EXPECT_TRUE(game->Waste()->IsEmpty());
+  EXPECT_DOUBLE_EQ(game->Waste()->mFaceUpDisplaceY, dc.fannedWaste ? 0.26 : 0.0);
   EXPECT_EQ(h.Window().mStockText, QString::number(dc.stock));
-  EXPECT_EQ(game->stock->mHelpText, dc.stockHelp);
-  EXPECT_EQ(game->wastepile->mHelpText, QStringLiteral("Waste: Holds cards dealt from stock."));
+  EXPECT_EQ(game->Stock()->mHelpText, dc.stockHelp);
+  EXPECT_EQ(game->Waste()->mHelpText, QStringLiteral("Waste: Holds cards dealt from stock."));
   EXPECT_EQ(game->mExtraData, 0);
   EXPECT_EQ(Moves(h), 0);
   EXPECT_TRUE(game->mUndo.empty());
@@ -120,9 +117,9 @@ TEST_P(DealTest, DealsTheShuffledDeckInOrder) {
   QStringList home, dealt;
   for (StackClass* f : game->Foundations())
     for (const CardClass* c : TableHarness::Cards(f)) home << Name(c);
-  for (StackClass* pile : game->Tableaux())
+  for (StackClass* pile : game->Tableau())
     for (const CardClass* c : TableHarness::Cards(pile)) dealt << Name(c);
-  for (const CardClass* c : TableHarness::Cards(game->stock)) dealt << Name(c);
+  for (const CardClass* c : TableHarness::Cards(game->Stock())) dealt << Name(c);
   EXPECT_EQ(home, expectedHome);
   EXPECT_EQ(dealt, draws);
 }
@@ -155,17 +152,17 @@ TEST(LayoutTest, PilesStandWhereTheWidthAndCardSizePutThem) {
     ASSERT_TRUE(h.NewGame(lc.name, 1));
     h.Table().ChangeCardSize(lc.cardSize);
     auto* game = h.Game<Game>();
-    const auto tableau = game->Tableaux();
-    EXPECT_EQ(game->foundation1->mPosX, lc.foundation1X);
-    EXPECT_EQ(game->foundation8->mPosX, lc.foundation8X);
-    EXPECT_EQ(game->foundation1->mPosY, 5);
+    const auto tableau = game->Tableau();
+    EXPECT_EQ(game->Foundations()[0]->mPosX, lc.foundation1X);
+    EXPECT_EQ(game->Foundations()[7]->mPosX, lc.foundation8X);
+    EXPECT_EQ(game->Foundations()[0]->mPosY, 5);
     EXPECT_EQ(tableau.front()->mPosX, lc.tableau1X);
     EXPECT_EQ(tableau.back()->mPosX, lc.lastColumnX);
     EXPECT_EQ(tableau.front()->mPosY, lc.tableauY);
-    EXPECT_EQ(game->stock->mPosX, lc.stockX);
-    EXPECT_EQ(game->stock->mPosY, 5);
-    EXPECT_EQ(game->wastepile->mPosX, lc.stockX);
-    EXPECT_EQ(game->wastepile->mPosY, lc.tableauY);
+    EXPECT_EQ(game->Stock()->mPosX, lc.stockX);
+    EXPECT_EQ(game->Stock()->mPosY, 5);
+    EXPECT_EQ(game->Waste()->mPosX, lc.stockX);
+    EXPECT_EQ(game->Waste()->mPosY, lc.tableauY);
   }
 }
 

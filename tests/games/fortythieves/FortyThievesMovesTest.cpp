@@ -33,7 +33,7 @@ TEST(FortyThievesMovesTest, PressesLiftByTheGamesRule) {
     TableHarness h;
     ASSERT_TRUE(h.NewGame(lc.game, 1));
     auto* game = h.Game<Game>();
-    StackClass* pile = game->tableau3;
+    StackClass* pile = game->Tableau()[2];
     Arrange(*game, {{pile, QString::fromLatin1(lc.pile)}});
     const QString position = h.TableText();
     const auto cards = TableHarness::Cards(pile);
@@ -52,21 +52,21 @@ TEST(FortyThievesMovesTest, WasteAndFoundationPresses) {
     TableHarness h;
     ASSERT_TRUE(h.NewGame(kFortyThieves, 1));
     auto* game = h.Game<Game>();
-    Arrange(*game, {{game->wastepile, "4D 9C 2H"}, {game->foundation2, "AH"}});
-    EXPECT_EQ(Lift(h, TableHarness::Cards(game->wastepile)[0]), 1);
-    EXPECT_EQ(Lift(h, game->foundation2->mTopCard), 0);
+    Arrange(*game, {{game->Waste(), "4D 9C 2H"}, {game->Foundations()[1], "AH"}});
+    EXPECT_EQ(Lift(h, TableHarness::Cards(game->Waste())[0]), 1);
+    EXPECT_EQ(Lift(h, game->Foundations()[1]->mTopCard), 0);
   }
   for (const QString& name : {kJosephine, kEmporer}) {
     TableHarness h;
     ASSERT_TRUE(h.NewGame(name, 1));
     auto* game = h.Game<Game>();
-    Arrange(*game, {{game->wastepile, "4D 9C 2H"}, {game->foundation2, "AH 2H"}});
-    const QPoint below = h.PointOnPile(game->wastepile) + QPoint(0, game->wastepile->mTopCard->mHeight / 2 + 4);
+    Arrange(*game, {{game->Waste(), "4D 9C 2H"}, {game->Foundations()[1], "AH 2H"}});
+    const QPoint below = h.PointOnPile(game->Waste()) + QPoint(0, game->Waste()->mTopCard->mHeight / 2 + 4);
     h.Press(below);  // under the unfanned waste pile's one card: nothing there
     h.Drag(below + QPoint(0, 3));
     EXPECT_EQ(h.Table().mDragStack, nullptr);
     h.Release(below + QPoint(0, 3));
-    EXPECT_EQ(Lift(h, game->foundation2->mTopCard), name == kEmporer ? 1 : 0);
+    EXPECT_EQ(Lift(h, game->Foundations()[1]->mTopCard), name == kEmporer ? 1 : 0);
   }
 }
 
@@ -115,8 +115,8 @@ TEST(FortyThievesMovesTest, ColumnsTakeCardsByTheGamesRule) {
     ASSERT_TRUE(h.NewGame(dc.game, 1));
     auto* game = h.Game<Game>();
     game->mExtraData = 3;
-    StackClass* origin = game->tableau1;
-    StackClass* target = game->tableau4;
+    StackClass* origin = game->Tableau()[0];
+    StackClass* target = game->Tableau()[3];
     Arrange(*game, {{origin, QString::fromLatin1(dc.origin)}, {target, QString::fromLatin1(dc.target)}});
     const QString position = h.TableText();
     const int score = Score(h);
@@ -148,14 +148,14 @@ TEST(FortyThievesMovesTest, DieppeColumnsRefuseDropsUntilTheThirdDeal) {
   auto* game = h.Game<Game>();
   for (int deals = 0; deals < 3; ++deals) {
     game->mExtraData = deals;
-    Arrange(*game, {{game->tableau1, "7H"}, {game->tableau4, "8H"}, {game->foundation1, "AS"}, {game->tableau7, "2S"}});
+    Arrange(*game, {{game->Tableau()[0], "7H"}, {game->Tableau()[3], "8H"}, {game->Foundations()[0], "AS"}, {game->Tableau()[6], "2S"}});
     const QString position = h.TableText();
-    h.DragCard(game->tableau1->mTopCard, game->tableau4);
-    h.DragCard(game->tableau1->mTopCard, game->tableau5);
+    h.DragCard(game->Tableau()[0]->mTopCard, game->Tableau()[3]);
+    h.DragCard(game->Tableau()[0]->mTopCard, game->Tableau()[4]);
     EXPECT_EQ(h.TableText(), position) << deals;
   }
-  h.DragCard(game->tableau7->mTopCard, game->foundation1);
-  EXPECT_EQ(Text(game->foundation1), QStringLiteral("AS 2S"));
+  h.DragCard(game->Tableau()[6]->mTopCard, game->Foundations()[0]);
+  EXPECT_EQ(Text(game->Foundations()[0]), QStringLiteral("AS 2S"));
 }
 
 struct FoundationCase {
@@ -177,13 +177,13 @@ TEST(FortyThievesMovesTest, FoundationsTakeOneCardUpInSuit) {
     TableHarness h;
     ASSERT_TRUE(h.NewGame(kJosephine, 1));
     auto* game = h.Game<Game>();
-    Arrange(*game, {{game->tableau2, QString::fromLatin1(fc.column)}, {game->foundation3, QString::fromLatin1(fc.foundation)}});
+    Arrange(*game, {{game->Tableau()[1], QString::fromLatin1(fc.column)}, {game->Foundations()[2], QString::fromLatin1(fc.foundation)}});
     const QString position = h.TableText();
     const int score = Score(h);
-    CardClass* card = TableHarness::Cards(game->tableau2)[static_cast<size_t>(fc.from)];
-    h.DragCard(card, game->foundation3);
+    CardClass* card = TableHarness::Cards(game->Tableau()[1])[static_cast<size_t>(fc.from)];
+    h.DragCard(card, game->Foundations()[2]);
     if (fc.taken) {
-      EXPECT_EQ(card->GetStack(), game->foundation3);
+      EXPECT_EQ(card->GetStack(), game->Foundations()[2]);
       EXPECT_EQ(Score(h), score + 4);
       EXPECT_EQ(Moves(h), 1);
       EXPECT_EQ(UndoEntries(h), 1u);
@@ -209,10 +209,10 @@ TEST(FortyThievesMovesTest, EachGameScoresByItsDifficulty) {
     auto* game = h.Game<Game>();
     EXPECT_EQ(Score(h), -104);
     game->mExtraData = 3;
-    Arrange(*game, {{game->tableau2, "8C 2S"}, {game->foundation1, "AS"}});
-    h.DragCard(game->tableau2->mTopCard, game->foundation1);
+    Arrange(*game, {{game->Tableau()[1], "8C 2S"}, {game->Foundations()[0], "AS"}});
+    h.DragCard(game->Tableau()[1]->mTopCard, game->Foundations()[0]);
     EXPECT_EQ(Score(h), -104 + points);
-    h.DragCard(game->tableau2->mTopCard, game->tableau5);
+    h.DragCard(game->Tableau()[1]->mTopCard, game->Tableau()[4]);
     EXPECT_EQ(Moves(h), 2);
     EXPECT_EQ(Score(h), -104 + points);
   }
@@ -224,49 +224,49 @@ TEST(FortyThievesMovesTest, EmporerTurnsCardsUpAndTakesFoundationCardsBack) {
   TableHarness h;
   ASSERT_TRUE(h.NewGame(kEmporer, 1));
   auto* game = h.Game<Game>();
-  Arrange(*game, {{game->tableau1, "[9S] [4D]"},
-                  {game->tableau2, "8C"},
-                  {game->tableau3, "[5C] 7H"},
-                  {game->foundation1, "AH 2H 3H 4H 5H 6H 7H"},
-                  {game->foundation2, "AS"}});
+  Arrange(*game, {{game->Tableau()[0], "[9S] [4D]"},
+                  {game->Tableau()[1], "8C"},
+                  {game->Tableau()[2], "[5C] 7H"},
+                  {game->Foundations()[0], "AH 2H 3H 4H 5H 6H 7H"},
+                  {game->Foundations()[1], "AS"}});
   const int score = Score(h);
 
   // A press on a covered card does nothing; a press on the face-down end card turns it up.
-  h.Click(h.PointOnCard(game->tableau1->mBottomCard));
+  h.Click(h.PointOnCard(game->Tableau()[0]->mBottomCard));
   EXPECT_EQ(UndoEntries(h), 0u);
-  h.Click(h.PointOnCard(game->tableau1->mTopCard));
-  EXPECT_EQ(Text(game->tableau1), QStringLiteral("[9S] 4D"));
+  h.Click(h.PointOnCard(game->Tableau()[0]->mTopCard));
+  EXPECT_EQ(Text(game->Tableau()[0]), QStringLiteral("[9S] 4D"));
   EXPECT_EQ(UndoEntries(h), 1u);
   EXPECT_EQ(Moves(h), 0);
   h.Table().GameUndo();
-  EXPECT_EQ(Text(game->tableau1), QStringLiteral("[9S] [4D]"));
+  EXPECT_EQ(Text(game->Tableau()[0]), QStringLiteral("[9S] [4D]"));
   // A contextual click does not turn it.
-  h.RightClick(h.PointOnCard(game->tableau1->mTopCard));
-  EXPECT_EQ(Text(game->tableau1), QStringLiteral("[9S] [4D]"));
+  h.RightClick(h.PointOnCard(game->Tableau()[0]->mTopCard));
+  EXPECT_EQ(Text(game->Tableau()[0]), QStringLiteral("[9S] [4D]"));
   EXPECT_EQ(UndoEntries(h), 0u);
 
   // A foundation card back onto a column costs its points; between foundations it is a
   // move that scores nothing; back on its own foundation it is a move again.
-  h.DragCard(game->foundation1->mTopCard, game->tableau2);
-  EXPECT_EQ(Text(game->tableau2), QStringLiteral("8C 7H"));
+  h.DragCard(game->Foundations()[0]->mTopCard, game->Tableau()[1]);
+  EXPECT_EQ(Text(game->Tableau()[1]), QStringLiteral("8C 7H"));
   EXPECT_EQ(Score(h), score - 4);
-  h.DragCard(game->foundation2->mTopCard, game->foundation5);
-  EXPECT_EQ(Text(game->foundation5), QStringLiteral("AS"));
+  h.DragCard(game->Foundations()[1]->mTopCard, game->Foundations()[4]);
+  EXPECT_EQ(Text(game->Foundations()[4]), QStringLiteral("AS"));
   EXPECT_EQ(Score(h), score - 4);
-  const QPoint onFoundation = h.PointOnPile(game->foundation1);
+  const QPoint onFoundation = h.PointOnPile(game->Foundations()[0]);
   h.DragTo(onFoundation, onFoundation + QPoint(4, 4));
-  EXPECT_EQ(Text(game->foundation1), QStringLiteral("AH 2H 3H 4H 5H 6H"));
+  EXPECT_EQ(Text(game->Foundations()[0]), QStringLiteral("AH 2H 3H 4H 5H 6H"));
   EXPECT_EQ(Moves(h), 3);
   EXPECT_EQ(UndoEntries(h), 3u);
 
   // A card taken off a column leaves the face-down card under it face down.
-  h.DragCard(game->tableau3->mTopCard, game->foundation1);
-  EXPECT_EQ(Text(game->tableau3), QStringLiteral("[5C]"));
+  h.DragCard(game->Tableau()[2]->mTopCard, game->Foundations()[0]);
+  EXPECT_EQ(Text(game->Tableau()[2]), QStringLiteral("[5C]"));
   EXPECT_EQ(Score(h), score);
   // A column card dropped back on its own column is refused.
   const size_t entries = UndoEntries(h);
-  h.DragCard(game->tableau2->mTopCard, game->tableau2);
-  EXPECT_EQ(Text(game->tableau2), QStringLiteral("8C 7H"));
+  h.DragCard(game->Tableau()[1]->mTopCard, game->Tableau()[1]);
+  EXPECT_EQ(Text(game->Tableau()[1]), QStringLiteral("8C 7H"));
   EXPECT_EQ(UndoEntries(h), entries);
 }
 
@@ -275,16 +275,16 @@ TEST(FortyThievesMovesTest, IndianTurnsUpAnUncoveredCard) {
   TableHarness h;
   ASSERT_TRUE(h.NewGame(kIndian, 1));
   auto* game = h.Game<Game>();
-  Arrange(*game, {{game->tableau1, "[9S] 2H"}, {game->foundation4, "AH"}, {game->tableau2, "[4C] 7H"}, {game->tableau5, "8S"}});
-  h.DragCard(game->tableau1->mTopCard, game->foundation4);
-  EXPECT_EQ(Text(game->tableau1), QStringLiteral("9S"));
-  h.DoubleClick(h.PointOnPile(game->tableau2));  // nothing to play: stays as it is
-  h.DragCard(game->tableau2->mTopCard, game->tableau5);
-  EXPECT_EQ(Text(game->tableau2), QStringLiteral("4C"));
+  Arrange(*game, {{game->Tableau()[0], "[9S] 2H"}, {game->Foundations()[3], "AH"}, {game->Tableau()[1], "[4C] 7H"}, {game->Tableau()[4], "8S"}});
+  h.DragCard(game->Tableau()[0]->mTopCard, game->Foundations()[3]);
+  EXPECT_EQ(Text(game->Tableau()[0]), QStringLiteral("9S"));
+  h.DoubleClick(h.PointOnPile(game->Tableau()[1]));  // nothing to play: stays as it is
+  h.DragCard(game->Tableau()[1]->mTopCard, game->Tableau()[4]);
+  EXPECT_EQ(Text(game->Tableau()[1]), QStringLiteral("4C"));
   h.Table().GameUndo();
   h.Table().GameUndo();
-  EXPECT_EQ(Text(game->tableau1), QStringLiteral("[9S] 2H"));
-  EXPECT_EQ(Text(game->tableau2), QStringLiteral("[4C] 7H"));
+  EXPECT_EQ(Text(game->Tableau()[0]), QStringLiteral("[9S] 2H"));
+  EXPECT_EQ(Text(game->Tableau()[1]), QStringLiteral("[4C] 7H"));
 }
 
 }  // namespace

@@ -21,12 +21,12 @@ TEST_P(WasteStockTest, DealsOneCardAtATimeWithoutRedeal) {
   ASSERT_TRUE(h.NewGame(GetParam(), 31));
   auto* game = h.Game<Game>();
   const QString dealt = h.TableText();
-  const int cards = Count(game->stock);
+  const int cards = Count(game->Stock());
   const int score = Score(h);
-  CardClass* top = game->stock->mTopCard;
+  CardClass* top = game->Stock()->mTopCard;
 
-  h.Click(h.PointOnPile(game->stock));
-  EXPECT_EQ(game->wastepile->mTopCard, top);
+  h.Click(h.PointOnPile(game->Stock()));
+  EXPECT_EQ(game->Waste()->mTopCard, top);
   EXPECT_EQ(top->mFace, kFaceUp);
   EXPECT_EQ(h.Window().mStockText, QString::number(cards - 1));
   EXPECT_EQ(Moves(h), 1);
@@ -36,13 +36,13 @@ TEST_P(WasteStockTest, DealsOneCardAtATimeWithoutRedeal) {
   EXPECT_EQ(h.TableText(), dealt);
   EXPECT_EQ(h.Window().mStockText, QString::number(cards));
 
-  for (int i = 0; i < cards; ++i) h.Click(h.PointOnPile(game->stock));
-  EXPECT_TRUE(game->stock->IsEmpty());
-  EXPECT_EQ(Count(game->wastepile), cards);
+  for (int i = 0; i < cards; ++i) h.Click(h.PointOnPile(game->Stock()));
+  EXPECT_TRUE(game->Stock()->IsEmpty());
+  EXPECT_EQ(Count(game->Waste()), cards);
   EXPECT_EQ(h.Window().mStockText, QStringLiteral("0"));
   const size_t entries = UndoEntries(h);
   const int moves = Moves(h);
-  h.Click(h.PointOnPile(game->stock));
+  h.Click(h.PointOnPile(game->Stock()));
   EXPECT_EQ(UndoEntries(h), entries);
   EXPECT_EQ(Moves(h), moves);
   EXPECT_TRUE(h.Dialogs().empty());
@@ -58,23 +58,23 @@ TEST(DieppeStockTest, ThreeColumnDealsThenTheWastePile) {
   TableHarness h;
   ASSERT_TRUE(h.NewGame(kDieppe, 31));
   auto* game = h.Game<Game>();
-  const QPoint stock = h.PointOnPile(game->stock);
+  const QPoint stock = h.PointOnPile(game->Stock());
   const int counts[] = {88, 80, 72};
   for (int deal = 1; deal <= 3; ++deal) {
     SCOPED_TRACE(deal);
     std::vector<CardClass*> next;
-    for (CardClass* c = game->stock->mTopCard; next.size() < 8; c = game->stock->GetPreviousCard(c)) next.push_back(c);
+    for (CardClass* c = game->Stock()->mTopCard; next.size() < 8; c = game->Stock()->GetPreviousCard(c)) next.push_back(c);
     h.Click(stock);
     for (size_t k = 0; k < 8; ++k) {
-      EXPECT_EQ(game->Tableaux()[k]->mTopCard, next[k]);
-      EXPECT_EQ(Count(game->Tableaux()[k]), deal);
+      EXPECT_EQ(game->Tableau()[k]->mTopCard, next[k]);
+      EXPECT_EQ(Count(game->Tableau()[k]), deal);
     }
-    EXPECT_EQ(game->wastepile->GetNumCards(kAllFaces), 0);
-    EXPECT_EQ(game->stock->GetNumCards(kFaceUp), 0);
+    EXPECT_EQ(game->Waste()->GetNumCards(kAllFaces), 0);
+    EXPECT_EQ(game->Stock()->GetNumCards(kFaceUp), 0);
     EXPECT_EQ(h.Window().mStockText, QString::number(counts[deal - 1]));
     EXPECT_EQ(game->mExtraData, deal);
     EXPECT_EQ(Moves(h), deal);
-    EXPECT_EQ(game->stock->mHelpText, deal < 3 ? kColumnsStockHelp : kWasteStockHelp);
+    EXPECT_EQ(game->Stock()->mHelpText, deal < 3 ? kColumnsStockHelp : kWasteStockHelp);
   }
   EXPECT_EQ(h.Window().mStackText, kWasteStockHelp);  // shown at once under the pointer
   EXPECT_EQ(Score(h), -104);
@@ -82,24 +82,24 @@ TEST(DieppeStockTest, ThreeColumnDealsThenTheWastePile) {
   // Undoing the third deal brings back the first phase; the next press deals to the columns.
   h.Table().GameUndo();
   EXPECT_EQ(game->mExtraData, 2);
-  EXPECT_EQ(game->stock->mHelpText, kColumnsStockHelp);
+  EXPECT_EQ(game->Stock()->mHelpText, kColumnsStockHelp);
   EXPECT_EQ(h.Window().mStockText, QStringLiteral("80"));
   h.Table().GameUndo();
   h.Table().GameUndo();
   h.Click(stock);
   h.Click(stock);
   h.Click(stock);
-  EXPECT_EQ(Count(game->tableau8), 3);
+  EXPECT_EQ(Count(game->Tableau()[7]), 3);
   h.Click(stock);
-  EXPECT_EQ(Count(game->tableau8), 3);
-  EXPECT_EQ(Count(game->wastepile), 1);
+  EXPECT_EQ(Count(game->Tableau()[7]), 3);
+  EXPECT_EQ(Count(game->Waste()), 1);
   EXPECT_EQ(h.Window().mStockText, QStringLiteral("71"));
   for (int i = 0; i < 71; ++i) h.Click(stock);
-  EXPECT_TRUE(game->stock->IsEmpty());
+  EXPECT_TRUE(game->Stock()->IsEmpty());
   const size_t entries = UndoEntries(h);
   h.Click(stock);
   EXPECT_EQ(UndoEntries(h), entries);
-  EXPECT_EQ(Count(game->wastepile), 72);
+  EXPECT_EQ(Count(game->Waste()), 72);
 }
 
 // A double click plays the top card of the pile under the pointer, even from a covered
@@ -108,49 +108,49 @@ TEST(FortyThievesPlayTest, DoubleClicksPlayTheTopCard) {
   TableHarness h;
   ASSERT_TRUE(h.NewGame(kFortyThieves, 5));
   auto* game = h.Game<Game>();
-  Arrange(*game, {{game->tableau1, "5D 2H"},
-                  {game->foundation2, "AH"},
-                  {game->foundation1, "AS 2S 3S 4S 5S 6S"},
-                  {game->foundation5, "AS 2S 3S 4S 5S 6S"},
-                  {game->tableau3, "7S"},
-                  {game->tableau6, "9C"},
-                  {game->wastepile, "10C 3H"}});
+  Arrange(*game, {{game->Tableau()[0], "5D 2H"},
+                  {game->Foundations()[1], "AH"},
+                  {game->Foundations()[0], "AS 2S 3S 4S 5S 6S"},
+                  {game->Foundations()[4], "AS 2S 3S 4S 5S 6S"},
+                  {game->Tableau()[2], "7S"},
+                  {game->Tableau()[5], "9C"},
+                  {game->Waste(), "10C 3H"}});
   const int score = Score(h);
-  h.DoubleClick(h.PointOnCard(game->tableau1->mBottomCard));
-  EXPECT_EQ(Text(game->foundation2), QStringLiteral("AH 2H"));
-  h.DoubleClick(h.PointOnPile(game->tableau3));
-  EXPECT_EQ(Count(game->foundation1), 7);
-  EXPECT_EQ(Count(game->foundation5), 6);
-  h.DoubleClick(h.PointOnCard(game->wastepile->mBottomCard));
-  EXPECT_EQ(Text(game->foundation2), QStringLiteral("AH 2H 3H"));
+  h.DoubleClick(h.PointOnCard(game->Tableau()[0]->mBottomCard));
+  EXPECT_EQ(Text(game->Foundations()[1]), QStringLiteral("AH 2H"));
+  h.DoubleClick(h.PointOnPile(game->Tableau()[2]));
+  EXPECT_EQ(Count(game->Foundations()[0]), 7);
+  EXPECT_EQ(Count(game->Foundations()[4]), 6);
+  h.DoubleClick(h.PointOnCard(game->Waste()->mBottomCard));
+  EXPECT_EQ(Text(game->Foundations()[1]), QStringLiteral("AH 2H 3H"));
   EXPECT_EQ(Score(h), score + 15);
   EXPECT_EQ(Moves(h), 3);
   EXPECT_EQ(UndoEntries(h), 3u);
 
   // Nothing to play, or no column, waste or stock under the pointer: no undo step.
   const QString position = h.TableText();
-  for (StackClass* pile : {game->tableau6, game->tableau1, game->foundation1, game->tableau9})
+  for (StackClass* pile : {game->Tableau()[5], game->Tableau()[0], game->Foundations()[0], game->Tableau()[8]})
     h.DoubleClick(h.PointOnPile(pile));
   EXPECT_EQ(h.TableText(), position);
   EXPECT_EQ(UndoEntries(h), 3u);
   // On the stock each of the two presses deals.
-  h.DoubleClick(h.PointOnPile(game->stock));
+  h.DoubleClick(h.PointOnPile(game->Stock()));
   EXPECT_EQ(UndoEntries(h), 5u);
-  EXPECT_EQ(Count(game->wastepile), 3);
+  EXPECT_EQ(Count(game->Waste()), 3);
 }
 
 TEST(FortyThievesPlayTest, EmporerDoubleClickTurnsUpThenPlays) {
   TableHarness h;
   ASSERT_TRUE(h.NewGame(kEmporer, 5));
   auto* game = h.Game<Game>();
-  Arrange(*game, {{game->tableau2, "[9D] [2C]"}, {game->foundation3, "AC"}});
-  h.DoubleClick(h.PointOnPile(game->tableau2));
-  EXPECT_EQ(Text(game->foundation3), QStringLiteral("AC 2C"));
-  EXPECT_EQ(Text(game->tableau2), QStringLiteral("[9D]"));
+  Arrange(*game, {{game->Tableau()[1], "[9D] [2C]"}, {game->Foundations()[2], "AC"}});
+  h.DoubleClick(h.PointOnPile(game->Tableau()[1]));
+  EXPECT_EQ(Text(game->Foundations()[2]), QStringLiteral("AC 2C"));
+  EXPECT_EQ(Text(game->Tableau()[1]), QStringLiteral("[9D]"));
   EXPECT_EQ(UndoEntries(h), 2u);
   EXPECT_EQ(Moves(h), 1);
   h.Table().GameUndo();
-  EXPECT_EQ(Text(game->tableau2), QStringLiteral("[9D] 2C"));
+  EXPECT_EQ(Text(game->Tableau()[1]), QStringLiteral("[9D] 2C"));
 }
 
 // Automatic play sends every playable top card up, pass after pass, as one undo step;
@@ -162,21 +162,21 @@ TEST(FortyThievesPlayTest, AutoPlayIsOneUndoStep) {
     TableHarness h;
     ASSERT_TRUE(h.NewGame(name, 9));
     auto* game = h.Game<Game>();
-    Arrange(*game, {{game->foundation1, "AS"},
-                    {game->foundation2, "AH"},
-                    {game->tableau1, "2S"},
-                    {game->tableau2, "3S"},
-                    {game->tableau3, "2H"},
-                    {game->tableau4, "[5S] [3H]"},
-                    {game->tableau5, "9C"},
-                    {game->wastepile, "4S"}});
+    Arrange(*game, {{game->Foundations()[0], "AS"},
+                    {game->Foundations()[1], "AH"},
+                    {game->Tableau()[0], "2S"},
+                    {game->Tableau()[1], "3S"},
+                    {game->Tableau()[2], "2H"},
+                    {game->Tableau()[3], "[5S] [3H]"},
+                    {game->Tableau()[4], "9C"},
+                    {game->Waste(), "4S"}});
     const QString position = h.TableText();
     const int score = Score(h);
     EXPECT_FALSE(game->mStarted);
     h.Table().GameAutoPlay();
-    EXPECT_EQ(Text(game->foundation1), QStringLiteral("AS 2S 3S 4S"));
-    EXPECT_EQ(Text(game->foundation2), QStringLiteral("AH 2H"));
-    EXPECT_EQ(Text(game->tableau4), QStringLiteral("[5S] [3H]"));
+    EXPECT_EQ(Text(game->Foundations()[0]), QStringLiteral("AS 2S 3S 4S"));
+    EXPECT_EQ(Text(game->Foundations()[1]), QStringLiteral("AH 2H"));
+    EXPECT_EQ(Text(game->Tableau()[3]), QStringLiteral("[5S] [3H]"));
     EXPECT_EQ(Moves(h), 4);
     EXPECT_EQ(Score(h), score + 4 * points);
     EXPECT_EQ(UndoEntries(h), 1u);
@@ -186,7 +186,7 @@ TEST(FortyThievesPlayTest, AutoPlayIsOneUndoStep) {
     EXPECT_EQ(Score(h), score);
 
     // Nothing to play: no undo step, but the game has started.
-    Arrange(*game, {{game->tableau1, "9C"}, {game->foundation1, "AH"}});
+    Arrange(*game, {{game->Tableau()[0], "9C"}, {game->Foundations()[0], "AH"}});
     game->mStarted = false;
     h.Table().GameAutoPlay();
     EXPECT_EQ(UndoEntries(h), 0u);
@@ -207,13 +207,13 @@ TEST_P(SaveRestoreTest, ASavedGameComesBackAsItWasLeft) {
     TableHarness h(700, 500, prefs.path());
     ASSERT_TRUE(h.NewGame(name, 1234));
     auto* game = h.Game<Game>();
-    for (int i = 0; i < 4; ++i) h.Click(h.PointOnPile(game->stock));
+    for (int i = 0; i < 4; ++i) h.Click(h.PointOnPile(game->Stock()));
     h.Table().GameAutoPlay();
-    for (StackClass* pile : game->Tableaux())
+    for (StackClass* pile : game->Tableau())
       if (pile->mTopCard && pile->mTopCard->mFace == kFaceDown) h.Click(h.PointOnPile(pile));
     position = h.TableText();
     stockText = h.Window().mStockText;
-    stockHelp = game->stock->mHelpText;
+    stockHelp = game->Stock()->mHelpText;
     moves = Moves(h);
     score = Score(h);
     extra = game->mExtraData;
@@ -227,7 +227,7 @@ TEST_P(SaveRestoreTest, ASavedGameComesBackAsItWasLeft) {
   EXPECT_EQ(game->mGameNumber, 1234);
   EXPECT_EQ(h.TableText(), position);
   EXPECT_EQ(h.Window().mStockText, stockText);
-  EXPECT_EQ(game->stock->mHelpText, stockHelp);
+  EXPECT_EQ(game->Stock()->mHelpText, stockHelp);
   EXPECT_EQ(game->mExtraData, extra);
   EXPECT_EQ(Moves(h), moves);
   EXPECT_EQ(Score(h), score);
@@ -246,13 +246,13 @@ TEST(DieppeStockTest, RestoredPhaseSetsTheStockHelp) {
     {
       TableHarness h(700, 500, prefs.path());
       ASSERT_TRUE(h.NewGame(kDieppe, 8));
-      for (int i = 0; i < deals; ++i) h.Click(h.PointOnPile(h.Game<Game>()->stock));
+      for (int i = 0; i < deals; ++i) h.Click(h.PointOnPile(h.Game<Game>()->Stock()));
       h.Table().SaveGame();
     }
     TableHarness h(700, 500, prefs.path());
     ASSERT_TRUE(h.NewGame(kDieppe, 0));
     EXPECT_EQ(h.Game()->mExtraData, deals);
-    EXPECT_EQ(h.Game<Game>()->stock->mHelpText, deals < 3 ? kColumnsStockHelp : kWasteStockHelp);
+    EXPECT_EQ(h.Game<Game>()->Stock()->mHelpText, deals < 3 ? kColumnsStockHelp : kWasteStockHelp);
   }
 }
 
@@ -274,28 +274,28 @@ TEST_P(WinTest, TheLastCardHomeWinsOnce) {
   TableHarness h;
   ASSERT_TRUE(h.NewGame(wc.name, 2026));
   auto* game = h.Game<Game>();
-  Arrange(*game, {{game->tableau1, "KS"}, {game->tableau2, "KH"}, {game->wastepile, "KD"}}, true);
-  ASSERT_EQ(Count(game->stock), 0);
-  h.DragCard(game->tableau1->mTopCard, game->foundation5);
-  h.DoubleClick(h.PointOnPile(game->tableau2));
-  EXPECT_EQ(Count(game->foundation5), 13);
-  EXPECT_EQ(Count(game->foundation6), 13);
+  Arrange(*game, {{game->Tableau()[0], "KS"}, {game->Tableau()[1], "KH"}, {game->Waste(), "KD"}}, true);
+  ASSERT_EQ(Count(game->Stock()), 0);
+  h.DragCard(game->Tableau()[0]->mTopCard, game->Foundations()[4]);
+  h.DoubleClick(h.PointOnPile(game->Tableau()[1]));
+  EXPECT_EQ(Count(game->Foundations()[4]), 13);
+  EXPECT_EQ(Count(game->Foundations()[5]), 13);
   EXPECT_FALSE(game->mWon);
   EXPECT_TRUE(h.Dialogs().empty());
 
   h.Prefs().SetAlwaysAutoPlay(true);
   switch (wc.finish) {
-    case Finish::Drag: h.DragCard(game->wastepile->mTopCard, game->foundation8); break;
-    case Finish::DoubleClick: h.DoubleClick(h.PointOnPile(game->wastepile)); break;
+    case Finish::Drag: h.DragCard(game->Waste()->mTopCard, game->Foundations()[7]); break;
+    case Finish::DoubleClick: h.DoubleClick(h.PointOnPile(game->Waste())); break;
     case Finish::AutoPlay: h.Table().GameAutoPlay(); break;
   }
   EXPECT_TRUE(game->mWon);
-  EXPECT_EQ(Count(game->foundation8), 13);
+  EXPECT_EQ(Count(game->Foundations()[7]), 13);
   EXPECT_EQ(game->mStats.mWins, 1);
   EXPECT_EQ(h.DialogMessages(), QStringList{QStringLiteral("You won %1!").arg(wc.name)});
   // A won game takes no more presses.
   h.Table().GameAutoPlay();
-  h.DoubleClick(h.PointOnPile(game->foundation8));
+  h.DoubleClick(h.PointOnPile(game->Foundations()[7]));
   EXPECT_EQ(game->mStats.mWins, 1);
   EXPECT_EQ(h.Dialogs().size(), 1u);
 }

@@ -18,7 +18,7 @@
 #include "engine/GameMovesClass.h"
 #include "engine/GameScoreClass.h"
 #include "engine/TableClass.h"
-#include "games/fortythieves/FortyThievesFamily.h"
+#include "games/fortythieves/FortyThievesGame.h"
 #include "tests/harness/TableHarness.h"
 
 // Readable names for parameterised cases.
@@ -29,7 +29,7 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdSt
 // played through the harness's presses, drags, releases and double clicks.
 namespace ftt {
 
-using Game = FortyThievesFamilyGame;
+using Game = FortyThievesGame;
 
 inline const QString kFortyThieves = QStringLiteral("Forty Thieves");
 inline const QString kJosephine = QStringLiteral("Josephine");
@@ -37,76 +37,34 @@ inline const QString kIndian = QStringLiteral("Indian");
 inline const QString kEmporer = QStringLiteral("Emporer");
 inline const QString kDieppe = QStringLiteral("Dieppe");
 
-// "10H" -> rank 10, suit 3; "[KC]" is face down.
-struct CardSpec {
-  int rank = 0, suit = 0, face = kFaceUp;
-};
-inline CardSpec ParseCard(QString text) {
-  CardSpec parsed;
-  if (text.startsWith(QLatin1Char('['))) {
-    parsed.face = kFaceDown;
-    text = text.mid(1, text.size() - 2);
-  }
-  static const char* ranks[] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-  const QString rank = text.left(text.size() - 1);
-  for (int r = 1; r <= 13; ++r)
-    if (rank == QLatin1String(ranks[r])) parsed.rank = r;
-  parsed.suit = static_cast<int>(QStringLiteral("CDHS").indexOf(text.right(1))) + 1;
-  return parsed;
-}
-
 // The suit that foundation k (0..7) holds in an arranged position, as Dieppe deals them.
 inline int FoundationSuit(size_t k) {
   static const int suits[] = {4, 3, 1, 2};
   return suits[k % 4];
 }
 
-// Lays out a position. Each listed pile holds exactly the named cards, bottom first
-// ("9S 8H [7C]": bracketed cards face down), taken from the deck's copies not yet
-// placed. Every other card goes face down onto the stock, or with `home` face up in rank
-// order onto the foundations of its suit (by FoundationSuit, the first copy onto
-// foundation1..4 and the second onto foundation5..8): meant for positions in which only
-// the highest cards are left to play. Then redraws.
+// Lays out a position (TableHarness::Arrange). Every card no pile names goes face down
+// onto the stock, or with `home` face up in rank order onto the foundations of its suit
+// (by FoundationSuit, the first copy onto foundations 1..4 and the second onto 5..8):
+// meant for positions in which only the highest cards are left to play. Then redraws.
 inline void Arrange(Game& game, const std::vector<std::pair<StackClass*, QString>>& piles, bool home = false) {
-  for (auto& stack : gTable->mStacks) stack->mBottomCard = stack->mTopCard = nullptr;
-  DeckClass& deck = *gTable->mDeck;
-  for (auto& card : deck.mDeck) {
-    card->mNextCard = nullptr;
-    card->SetStack(nullptr);
-  }
-  std::set<CardClass*> used;
-  auto take = [&](int rank, int suit) -> CardClass* {
-    for (auto& card : deck.mDeck)
-      if (!used.count(card.get()) && card->mRank == rank && card->mSuit == suit) {
-        used.insert(card.get());
-        return card.get();
-      }
-    return nullptr;
-  };
-  for (const auto& [pile, text] : piles)
-    for (const QString& name : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-      const CardSpec parsed = ParseCard(name);
-      CardClass* card = take(parsed.rank, parsed.suit);
-      if (!card) {
-        ADD_FAILURE() << "no card left for " << name.toStdString();
-        continue;
-      }
-      card->mFace = parsed.face;
-      pile->AddCard(card);
-    }
+  std::vector<CardClass*> left = TableHarness::Arrange(piles);
   if (home) {
-    const auto foundations = game.Foundations();
+    const auto& foundations = game.Foundations();
     for (int rank = 1; rank <= 13; ++rank)
       for (size_t k = 0; k < foundations.size(); ++k)
-        if (CardClass* card = take(rank, FoundationSuit(k))) {
-          card->mFace = kFaceUp;
-          foundations[k]->AddCard(card);
-        }
+        for (CardClass*& card : left)
+          if (card && card->mRank == rank && card->mSuit == FoundationSuit(k)) {
+            card->mFace = kFaceUp;
+            foundations[k]->AddCard(card);
+            card = nullptr;
+            break;
+          }
   }
-  for (auto& card : deck.mDeck)
-    if (!used.count(card.get())) {
+  for (CardClass* card : left)
+    if (card) {
       card->mFace = kFaceDown;
-      game.stock->AddCard(card.get());
+      game.Stock()->AddCard(card);
     }
   gTable->Draw(true);
 }

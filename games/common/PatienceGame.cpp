@@ -1,0 +1,232 @@
+#include "games/common/PatienceGame.h"
+
+#include "cards/CardClass.h"
+#include "cards/DeckClass.h"
+#include "cards/DragStackClass.h"
+#include "cards/StackClass.h"
+#include "engine/GameMovesClass.h"
+#include "engine/GameScoreClass.h"
+#include "engine/TableClass.h"
+#include "games/common/Play.h"
+#include "games/common/Rules.h"
+
+PatienceGame::PatienceGame(QString name) : GameClass(std::move(name)) {}
+
+int PatienceGame::Declare(PileSpec spec) {
+  mSpecs.push_back(std::move(spec));
+  mGroups.emplace_back();
+  return static_cast<int>(mSpecs.size()) - 1;
+}
+
+// Runs again at every undo, restart and load: the same piles in the same order.
+void PatienceGame::Initialize() {
+  gTable->InitializeStacks();
+  mAll.clear();
+  mRoles.clear();
+  for (auto& list : mByRole) list.clear();
+  for (size_t d = 0; d < mSpecs.size(); ++d) {
+    const PileSpec& spec = mSpecs[d];
+    mGroups[d].clear();
+    for (int k = 0; k < spec.count; ++k) {
+      StackClass* pile = gTable->CreateStack(spec.placeholder);
+      pile->mHelpText = spec.help;
+      pile->mFaceUpDisplaceX = spec.fan.upX;
+      pile->mFaceUpDisplaceY = spec.fan.upY;
+      pile->mFaceDownDisplaceX = spec.fan.downX;
+      pile->mFaceDownDisplaceY = spec.fan.downY;
+      pile->mAutoFlip = spec.autoFlip;
+      pile->mFullNumCards = spec.fullCount;
+      mAll.push_back(pile);
+      mRoles.push_back(spec.role);
+      mByRole[static_cast<size_t>(spec.role)].push_back(pile);
+      mGroups[d].push_back(pile);
+    }
+  }
+  SetStackPositions();
+}
+
+StackClass* PatienceGame::First(PileRole role) const {
+  const auto& piles = PilesOf(role);
+  return piles.empty() ? nullptr : piles.front();
+}
+
+PileRole PatienceGame::RoleOf(const StackClass* pile) const {
+  if (!pile || pile->mStackID < 0 || pile->mStackID >= static_cast<int>(mAll.size())) return PileRole::Other;
+  const auto id = static_cast<size_t>(pile->mStackID);
+  return mAll[id] == pile ? mRoles[id] : PileRole::Other;
+}
+
+bool PatienceGame::Is(const StackClass* pile, PileRole role) const {
+  if (!pile || pile->mStackID < 0 || pile->mStackID >= static_cast<int>(mAll.size())) return false;
+  const auto id = static_cast<size_t>(pile->mStackID);
+  return mAll[id] == pile && mRoles[id] == role;
+}
+
+void PatienceGame::ClearPiles() { play::ClearPiles(mAll); }
+
+// --- Rule questions
+
+bool PatienceGame::CanLift(const StackClass* pile, const CardClass* card) const {
+  if (!pile || !card || Is(pile, PileRole::Foundation) || Is(pile, PileRole::Stock)) return false;
+  return card == pile->mTopCard && card->mFace == kFaceUp;
+}
+
+bool PatienceGame::Takes(const StackClass* pile, const CardClass* moving, int count) const {
+  if (!pile || !moving) return false;
+  switch (RoleOf(pile)) {
+    case PileRole::Foundation: return count == 1 && rules::FoundationTakesUpFromAce(pile, moving);
+    case PileRole::Tableau: return pile->IsEmpty() ? FillsSpace(pile, moving, count) : Builds(pile->mTopCard, moving);
+    case PileRole::Cell: return count == 1 && pile->IsEmpty();
+    default: return false;
+  }
+}
+
+bool PatienceGame::Builds(const CardClass* /*top*/, const CardClass* /*moving*/) const { return false; }
+
+bool PatienceGame::FillsSpace(const StackClass* /*pile*/, const CardClass* /*moving*/, int /*count*/) const {
+  return true;
+}
+
+bool PatienceGame::TakesBack(const StackClass* pile) const { return Is(pile, PileRole::Foundation); }
+
+// --- Presses
+
+StackClass* PatienceGame::PileAt(int x, int y) const { return rules::PileAt(mAll, x, y); }
+
+void PatienceGame::MouseDown(int x, int y) {
+  if (StackClass* pile = PileAt(x, y)) Press(pile, x, y);
+}
+
+// A tableau pile lifts the card pressed; any other pile its top card, wherever pressed.
+void PatienceGame::Press(StackClass* pile, int x, int y) {
+  if (Is(pile, PileRole::Stock)) return PressStock(pile);
+  CardClass* card = Is(pile, PileRole::Tableau) ? pile->GetCardFromPoint(x, y) : pile->mTopCard;
+  if (card && CanLift(pile, card)) gTable->SelectCard(card);
+}
+
+void PatienceGame::PressStock(StackClass* stock) {
+  StackClass* waste = Waste();
+  if (!stock || stock->IsEmpty() || !waste) return;
+  UndoSave();
+  gTable->MoveCardToStackAnimated(stock->mTopCard, waste, kFaceUp);
+  mMoves->AddMove();
+  gTable->FlipBuffer();
+  ShowStatus();
+}
+
+// --- Drops
+
+void PatienceGame::MouseUp(int /*x*/, int /*y*/) {
+  play::DropOnOverlappedPiles([this](StackClass* pile) { return Drop(pile); });
+}
+
+bool PatienceGame::Drop(StackClass* pile) {
+  DragStackClass* drag = play::DraggedCards();
+  if (!pile || !drag) return false;
+  if (pile == drag->mStackFrom ? !TakesBack(pile) : !Takes(pile, drag->mBottomCard, drag->GetNumCards(kAllFaces)))
+    return false;
+  CommitDrop(pile);
+  return true;
+}
+
+void PatienceGame::Score(const StackClass* from, const StackClass* to) {
+  const bool fromHome = Is(from, PileRole::Foundation);
+  const bool toHome = Is(to, PileRole::Foundation);
+  if (toHome && !fromHome) mScore->AddCard();
+  if (fromHome && !toHome) mScore->SubtractCard();
+}
+
+void PatienceGame::CommitDrop(StackClass* pile) {
+  DragStackClass* drag = play::DraggedCards();
+  if (!pile || !drag) return;
+  StackClass* from = drag->mStackFrom;
+  const bool back = pile == from && !CountsPutBack(pile);
+  if (!back) UndoSave();
+  gTable->MoveSelectedCardTo(pile);
+  if (!back) mMoves->AddMove();
+  Score(from, pile);
+  AfterMove(from, pile);
+  ShowStatus();
+  CheckForWin();
+}
+
+// --- Cards sent home
+
+void PatienceGame::PlayHome(CardClass* card, StackClass* foundation) {
+  StackClass* from = card->GetStack();
+  gTable->MoveCardToStackAnimated(card, foundation, kFaceUp);
+  mMoves->AddMove();
+  Score(from, foundation);
+  AfterMove(from, foundation);
+  gTable->FlipBuffer();
+}
+
+StackClass* PatienceGame::FoundationFor(const CardClass* card) const {
+  for (StackClass* f : Foundations())
+    if (Takes(f, card, 1)) return f;
+  return nullptr;
+}
+
+bool PatienceGame::CheckCardForAutoPlay(CardClass* card) {
+  if (!rules::IsPlayableTopCard(card)) return false;
+  StackClass* foundation = FoundationFor(card);
+  if (!foundation) return false;
+  PlayHome(card, foundation);
+  return true;
+}
+
+std::vector<StackClass*> PatienceGame::PlayPiles() const {
+  std::vector<StackClass*> piles;
+  for (size_t k = 0; k < mAll.size(); ++k)
+    if (mRoles[k] == PileRole::Tableau || mRoles[k] == PileRole::Cell || mRoles[k] == PileRole::Reserve ||
+        mRoles[k] == PileRole::Waste)
+      piles.push_back(mAll[k]);
+  return piles;
+}
+
+// The first play pile under the point offers its top card, wherever the click fell on it.
+void PatienceGame::MouseDoubleClick(int x, int y) {
+  UndoSave();
+  StackClass* pile = rules::PileAt(PlayPiles(), x, y);
+  if (!pile || !CheckCardForAutoPlay(pile->mTopCard)) UndoCancel();
+  CheckForWin();
+}
+
+// One undo entry for everything it moves (none when nothing moved). Each pass offers
+// the play piles' top cards in order and ends at the first that goes home.
+void PatienceGame::AutoPlay() {
+  UndoSave();
+  bool movedAny = false;
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (StackClass* pile : PlayPiles())
+      if (CheckCardForAutoPlay(pile->mTopCard)) {
+        moved = movedAny = true;
+        break;
+      }
+    YieldToFramework();
+  }
+  if (!movedAny) UndoCancel();
+  Start();
+  CheckForWin();
+}
+
+// --- The end of the game
+
+bool PatienceGame::IsWon() const {
+  int home = 0;
+  for (const StackClass* f : Foundations()) home += f->GetNumCards(kAllFaces);
+  return gTable && gTable->mDeck && home == gTable->mDeck->Count();
+}
+
+void PatienceGame::CheckForWin() {
+  if (!IsWon()) return;
+  mWon = true;
+  gTable->ShowWin();
+}
+
+void PatienceGame::ShowStatus() {
+  if (StackClass* stock = Stock()) play::ShowStockCount(stock);
+}
+
+void PatienceGame::SetDataAfterRestore() { ShowStatus(); }
