@@ -21,21 +21,22 @@ struct UndoSnapshot {
   int32_t moves = 0;
 };
 
-// The base of every game. A game class sets its display name in its constructor and
-// overrides the operations below; the factory (engine/GameFactory.h) then runs the base
-// construction sequence, which calls the game's own Initialize first:
+// The base of every game: the twenty operations the table calls, the undo list and the
+// statistics. Games do not derive from it directly but from PatienceGame
+// (games/common/PatienceGame.h), which creates the piles a game declares and carries the
+// move protocol; see docs/adding-a-game.md. The factory (engine/GameFactory.h) builds a
+// game in two steps: the C++ constructor (which sets the display name and declares the
+// piles), then the base construction sequence, which calls the game's Initialize first:
 //
-//   class KlondikeGame : public GameClass {
+//   class FortyThievesClass : public FortyThievesGame {
 //    public:
-//     KlondikeGame() : GameClass(QStringLiteral("Klondike")) {}
-//     void Initialize() override;  // gTable->InitializeStacks(), then CreateStack per pile
-//     ...
+//     FortyThievesClass();  // FortyThievesGame(name, {.build = rules::kDownInSuit, ...})
 //   };
-//   DECKLANE_REGISTER_GAME(KlondikeGame, "Klondike")
+//   DECKLANE_REGISTER_GAME(FortyThievesClass, "Forty Thieves")
 //
 // Initialize runs again at every undo, restart and load (the table rebuilds the piles),
-// so it must create the same piles in the same order each time and reassign every pile
-// field (arrays included: clear them first).
+// so it must create the same piles in the same order each time: stack IDs are what
+// saved games and undo snapshots record.
 //
 // A move goes: test the rule, UndoSave(), move through gTable, mMoves->AddMove(), the
 // score (mScore->AddCard() / SubtractCard()), CheckForWin(). AutoPlay and

@@ -25,7 +25,7 @@ class StackFullMarkerClass;
 // no widget code: engine/TableWidget shows it on screen, tests drive it headless.
 //
 // The games reach it through gTable. What they use most:
-//   gTable->InitializeStacks(); StackClass* s = gTable->CreateStack(kind);
+//   gTable->InitializeStacks(); StackClass* s = gTable->CreateStack(PlaceholderKind::Ace);
 //   gTable->Width(), GetCardWidth(), GetCardHeight()          (layout)
 //   gTable->mDeck->DrawCard()                                  (deal)
 //   gTable->SelectCard(card)                                   (press)
