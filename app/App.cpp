@@ -197,6 +197,7 @@ void App::Event_Close() {
 }
 
 void App::Quit() {
+  if (gTable && gTable->IsBusy()) return gTable->WhenIdle([this] { Quit(); });
   // The play window first: its question may cancel the quit, and then every window stays.
   QList<QWidget*> windows;
   if (PlayWindow* play = Globals::ThePlayWindow(); play && play->isVisible()) windows << play;

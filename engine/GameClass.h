@@ -7,6 +7,7 @@
 #include "cards/UndoDeckClass.h"
 #include "engine/GameMovesClass.h"
 #include "engine/GameScoreClass.h"
+#include "platform/System.h"
 #include "storage/Stat.h"
 
 class CardClass;
@@ -97,6 +98,7 @@ class GameClass {
   bool mWinRecorded = false;  // ShowWin has counted this game
 };
 
-// Long loops in the games hand control to the framework here. It deliberately does
-// nothing: no mouse, menu or paint event may run in the middle of a move.
-inline void YieldToFramework() {}
+// Long loops in the games hand control to the framework here: paints, window events
+// and the game clock go on, while the player's input waits for the move to end (the
+// table refuses or defers anything that would start another move meanwhile).
+inline void YieldToFramework() { sys::YieldToEvents(); }

@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QObject>
+#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 
@@ -50,7 +52,7 @@ int FrameOffset(int delta, int64_t elapsed, int ticks) {
 }
 }  // namespace
 
-TableClass::TableClass() = default;
+TableClass::TableClass() : mIdleContext(std::make_unique<QObject>()) {}
 
 TableClass::~TableClass() {
   // The game first (its timer and pile fields), then what links cards, then the cards.
@@ -60,6 +62,37 @@ TableClass::~TableClass() {
   mDeck.reset();
   if (gTable == this) gTable = nullptr;
   if (gCardTable == this) gCardTable = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------
+// Moves in progress
+
+TableClass::BusyScope::~BusyScope() {
+  if (--mTable.mBusy > 0 || mTable.mWaiting.empty()) return;
+  QTimer::singleShot(0, mTable.mIdleContext.get(), [table = &mTable] { table->RunWhatWaited(); });
+}
+
+bool TableClass::IsBusy() const { return sys::IsYielding(); }
+
+void TableClass::WhenIdle(std::function<void()> command) {
+  if (!command) return;
+  if (!IsBusy()) return command();
+  mWaiting.push_back(std::move(command));
+  // Outside every move (a yield of no move of ours) nothing else would schedule them.
+  if (mBusy == 0) QTimer::singleShot(0, mIdleContext.get(), [this] { RunWhatWaited(); });
+}
+
+void TableClass::RunWhatWaited() {
+  if (IsBusy() || mBusy > 0) return;  // a move is running: it schedules them again when it ends
+  std::vector<std::function<void()>> waiting;
+  waiting.swap(mWaiting);
+  for (auto& command : waiting) {
+    if (IsBusy()) {
+      mWaiting.push_back(std::move(command));  // started a move that is still running
+      continue;
+    }
+    command();
+  }
 }
 
 int32_t TableClass::GetGameNumber() { return mCurrentGame ? mCurrentGame->mGameNumber : 0; }
@@ -118,6 +151,20 @@ void TableClass::Draw(bool flip) {
 }
 
 void TableClass::Event_Resize(int width, int height) {
+  if (IsBusy()) {
+    // Piles must not move under a flying card: the last size wins once the move ends.
+    mWaitingWidth = width;
+    mWaitingHeight = height;
+    if (!mResizeWaiting) {
+      mResizeWaiting = true;
+      WhenIdle([this] {
+        mResizeWaiting = false;
+        Event_Resize(mWaitingWidth, mWaitingHeight);
+      });
+    }
+    return;
+  }
+  BusyScope busy(*this);
   SetCanvasSize(width, height);
   Event_Paint();
 }
@@ -144,6 +191,8 @@ void TableClass::SetCardSize(int size) {
 }
 
 void TableClass::ChangeCardSize(int size) {
+  if (IsBusy()) return WhenIdle([this, size] { ChangeCardSize(size); });
+  BusyScope busy(*this);
   SetCardSize(size);
   if (mDeck) mDeck->ChangeCardSize(size);
   if (mCardback) mCardback->ChangeSize(size);
@@ -189,7 +238,8 @@ void TableClass::SetStackPlaceholder(StackClass* stack, PlaceholderKind kind) {
 // Mouse routing
 
 bool TableClass::Event_MouseDown(int x, int y, bool contextual) {
-  if (mMouseClickCycleInProgress) return false;
+  if (mMouseClickCycleInProgress || IsBusy()) return false;
+  BusyScope busy(*this);
   if (contextual) {
     MouseDoubleClick(x, y);
     return false;
@@ -213,7 +263,8 @@ bool TableClass::Event_MouseDown(int x, int y, bool contextual) {
 }
 
 void TableClass::Event_MouseDrag(int x, int y) {
-  if (!mMouseClickCycleInProgress) return;
+  if (!mMouseClickCycleInProgress || IsBusy()) return;
+  BusyScope busy(*this);
   if (x == mLastMouseDragX && y == mLastMouseDragY) return;
   MouseDrag(x, y);
   mLastMouseDragX = x;
@@ -221,7 +272,8 @@ void TableClass::Event_MouseDrag(int x, int y) {
 }
 
 void TableClass::Event_MouseUp(int x, int y, bool contextual) {
-  if (!mMouseClickCycleInProgress) return;  // the release of a press the table refused
+  if (!mMouseClickCycleInProgress || IsBusy()) return;  // the release of a press the table refused
+  BusyScope busy(*this);
   MouseUp(x, y);
   mMouseClickCycleInProgress = false;
   if (contextual) {
@@ -237,9 +289,17 @@ void TableClass::Event_MouseUp(int x, int y, bool contextual) {
   mLastMouseUpY = y;
 }
 
-void TableClass::Event_MouseMove(int x, int y) { MouseMove(x, y); }
+void TableClass::Event_MouseMove(int x, int y) {
+  if (IsBusy()) return;
+  BusyScope busy(*this);
+  MouseMove(x, y);
+}
 
-void TableClass::Event_MouseExit() { MouseExit(); }
+void TableClass::Event_MouseExit() {
+  if (IsBusy()) return;
+  BusyScope busy(*this);
+  MouseExit();
+}
 
 void TableClass::MouseDown(int x, int y) {
   if (IsWon()) return;
@@ -414,6 +474,7 @@ void TableClass::AnimatePicture(const PicturePtr& picture, int fromX, int fromY,
       moving.SetPosition(fromX + FrameOffset(dx, e, ticks), fromY + FrameOffset(dy, e, ticks));
       moving.Draw();
       FlipBuffer();
+      sys::YieldToEvents();
       sys::SleepMs(kFrameMs);
     }
   }
@@ -435,6 +496,7 @@ void TableClass::AnimateDragStack(int toX, int toY) {
     mDragStack->SetPosition(startX + FrameOffset(dx, e, kAnimationTicks), startY + FrameOffset(dy, e, kAnimationTicks));
     mDragStack->Draw();
     FlipBuffer();
+    sys::YieldToEvents();
     sys::SleepMs(kFrameMs);
   }
   mDragStack->SetPosition(toX, toY);
@@ -595,6 +657,11 @@ bool TableClass::NewGame(const QString& name, int32_t dealNumber) {
     sys::Beep();
     return true;
   }
+  if (IsBusy()) {
+    WhenIdle([this, name, dealNumber] { NewGame(name, dealNumber); });
+    return true;
+  }
+  BusyScope busy(*this);
   if (gPlayWindow) gPlayWindow->ShowWindow();
   if (!SettleGameInProgress(name)) return true;  // the player kept the game in progress
 
@@ -646,6 +713,8 @@ bool TableClass::NewGame(const QString& name, int32_t dealNumber) {
 }
 
 void TableClass::SaveGame() {
+  // A card in flight lies on no pile: only a settled table is saved.
+  if (IsBusy()) return WhenIdle([this] { SaveGame(); });
   GameClass* game = mCurrentGame.get();
   if (!game || !mDeck || !gPrefsDatabase) return;
   SavedGameBlock block;
@@ -792,6 +861,8 @@ void TableClass::ShowMessage(const QString& message, const QString& explanation)
 }
 
 void TableClass::GameRestart() {
+  if (IsBusy()) return WhenIdle([this] { GameRestart(); });
+  BusyScope busy(*this);
   if (!mCurrentGame) return;
   MessageDialog dialog;
   dialog.icon = MessageDialog::Icon::Question;
@@ -805,12 +876,16 @@ void TableClass::GameRestart() {
 }
 
 void TableClass::GameUndo() {
+  if (IsBusy()) return WhenIdle([this] { GameUndo(); });
+  BusyScope busy(*this);
   if (!mCurrentGame) return;
   ResetPointerState();
   mCurrentGame->UndoLoad();
 }
 
 void TableClass::GameAutoPlay() {
+  if (IsBusy()) return WhenIdle([this] { GameAutoPlay(); });
+  BusyScope busy(*this);
   if (IsWon()) return;
   ResetPointerState();
   mCurrentGame->AutoPlay();

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,7 @@ class CardbackClass;
 class DeckClass;
 class DragStackClass;
 class GameClass;
+class QObject;
 class PlaceholderClass;
 class StackClass;
 class StackFullMarkerClass;
@@ -114,6 +116,15 @@ class TableClass : public BufferedCanvasClass, public CardTableContext {
   void GameUndo();
   void GameRestart();
 
+  // --- Moves in progress. While a move runs (a press, a drop, automatic play, undo, a
+  // deal), its animation frames and long loops let the framework paint and tick the
+  // clock. Whatever reaches the table from the framework then would start another move
+  // inside it, so it waits: mouse events are dropped (the framework holds the player's
+  // input back meanwhile), commands run once the move is done, from the event loop.
+  bool IsBusy() const;
+  // Runs the command now, or after the move in progress.
+  void WhenIdle(std::function<void()> command);
+
   std::unique_ptr<DeckClass> mDeck;
   std::vector<std::unique_ptr<StackClass>> mStacks;  // index == stack ID
   std::unique_ptr<GameClass> mCurrentGame;
@@ -156,6 +167,25 @@ class TableClass : public BufferedCanvasClass, public CardTableContext {
   bool mClickLockFirstMouseUp = false;
   bool mDialogDuringPress = false;
   bool mHandlingPress = false;
+
+  // Marks a move in progress for its lifetime; the last one to end schedules what waited.
+  class BusyScope {
+   public:
+    explicit BusyScope(TableClass& table) : mTable(table) { ++mTable.mBusy; }
+    ~BusyScope();
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+   private:
+    TableClass& mTable;
+  };
+  void RunWhatWaited();
+  int mBusy = 0;
+  std::vector<std::function<void()>> mWaiting;
+  std::unique_ptr<QObject> mIdleContext;  // cancels a scheduled run when the table goes
+  bool mResizeWaiting = false;
+  int mWaitingWidth = 0;
+  int mWaitingHeight = 0;
 };
 
 // The open card table, or null.

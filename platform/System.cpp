@@ -29,6 +29,21 @@ void SleepMs(int ms) {
   if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
 }
 
+namespace {
+int gYieldDepth = 0;
+}
+
+void YieldToEvents() {
+  ++gYieldDepth;
+  if (gHooks.yieldToEvents)
+    gHooks.yieldToEvents();
+  else if (QCoreApplication::instance())
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  --gYieldDepth;
+}
+
+bool IsYielding() { return gYieldDepth > 0; }
+
 void Beep() {
   if (gHooks.beep) return gHooks.beep();
   if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::beep();

@@ -10,6 +10,13 @@ namespace sys {
 uint64_t Ticks();
 // Blocks for about the given number of milliseconds (the animation loop's frame wait).
 void SleepMs(int ms);
+// Lets the framework handle what waits, except the player's input: paints, window-system
+// events and timers (the game clock). Animation frames and long loops call it so that
+// the window stays alive while mouse, keys and menu commands wait for the move to end.
+void YieldToEvents();
+// Whether a YieldToEvents is handling events now: whatever runs then came from the
+// framework in the middle of a move.
+bool IsYielding();
 void Beep();
 bool MouseButtonDown();
 // The user's double-click time in ticks.
@@ -18,6 +25,7 @@ int DoubleClickTicks();
 struct Hooks {
   std::function<uint64_t()> ticks;
   std::function<void(int)> sleepMs;
+  std::function<void()> yieldToEvents;
   std::function<void()> beep;
   std::function<bool()> mouseButtonDown;
   std::function<int()> doubleClickTicks;

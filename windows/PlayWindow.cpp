@@ -460,6 +460,12 @@ void PlayWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
+  if (gTable && gTable->IsBusy() && !mModalDialogIsShowing) {
+    // Closing would take the table away under a move still running: close after it.
+    event->ignore();
+    gTable->WhenIdle([this] { close(); });
+    return;
+  }
   if (Event_CancelClose(false)) {
     event->ignore();
     return;

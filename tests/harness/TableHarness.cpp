@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 
@@ -157,6 +158,13 @@ TableHarness::TableHarness(int width, int height, const QString& prefsFolder) {
   hooks.sleepMs = [this](int ms) {
     ++mSleeps;
     mNow += std::max(1, ms * 60 / 1000);
+  };
+  // What the framework would do while a move yields, unless a test says otherwise.
+  hooks.yieldToEvents = [this] {
+    if (mOnYield)
+      mOnYield();
+    else if (QCoreApplication::instance())
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   };
   hooks.beep = [this] { ++mBeeps; };
   hooks.mouseButtonDown = [this] { return mButtonDown; };

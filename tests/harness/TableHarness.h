@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <map>
 #include <utility>
 #include <tuple>
@@ -187,6 +188,9 @@ class TableHarness {
   QStringList DialogMessages() const;
   int Beeps() const { return mBeeps; }
   int Sleeps() const { return mSleeps; }
+  // Runs instead of the framework's event handling each time a move yields (an animation
+  // frame, a long loop); empty to let the framework handle its events again.
+  void OnYield(std::function<void()> handler) { mOnYield = std::move(handler); }
 
   // What the screen shows (the flipped buffer).
   const QImage& Screen() const { return mScreen.mImage; }
@@ -209,6 +213,7 @@ class TableHarness {
   std::vector<MessageDialog> mDialogs;
   int mBeeps = 0;
   int mSleeps = 0;
+  std::function<void()> mOnYield;
   Random* mOldRandom = nullptr;
   std::unique_ptr<Random> mRandom;
 };
