@@ -750,7 +750,8 @@ bool TableClass::LoadGame(const QString& name) {
   QDateTime savedAt;
   qint32 dealNumber = 0;
   bool winnable = false;
-  if (!gPrefsDatabase->GetSaveGame(name, data, savedAt, dealNumber, winnable)) return false;
+  const auto read = gPrefsDatabase->ReadSaveGame(name, data, savedAt, dealNumber, winnable);
+  if (read == PrefsDatabaseClass::SaveGameRead::None) return false;
 
   auto refuse = [&]() {
     gPrefsDatabase->ClearSaveGame(name);
@@ -759,6 +760,7 @@ bool TableClass::LoadGame(const QString& name) {
     return false;
   };
 
+  if (read == PrefsDatabaseClass::SaveGameRead::Unreadable) return refuse();
   mCurrentGame.reset();
   std::unique_ptr<GameClass> game = CreateGameObjectFromName(name);
   if (!game) return refuse();

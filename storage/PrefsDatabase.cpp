@@ -401,10 +401,16 @@ void PrefsDatabaseClass::SetSaveGame(const QString& name, const QByteArray& bloc
 
 bool PrefsDatabaseClass::GetSaveGame(const QString& name, QByteArray& block, QDateTime& savedAt,
                                      qint32& gameNumber, bool& isWinnable) {
+  return ReadSaveGame(name, block, savedAt, gameNumber, isWinnable) == SaveGameRead::Read;
+}
+
+PrefsDatabaseClass::SaveGameRead PrefsDatabaseClass::ReadSaveGame(const QString& name, QByteArray& block,
+                                                                  QDateTime& savedAt, qint32& gameNumber,
+                                                                  bool& isWinnable) {
   block = QByteArray("");
   savedAt = QDateTime();
   gameNumber = 0;
-  if (!IsOpen()) return false;
+  if (!IsOpen()) return SaveGameRead::None;
 
   bool found = false;
   bool readable = false;
@@ -435,14 +441,15 @@ bool PrefsDatabaseClass::GetSaveGame(const QString& name, QByteArray& block, QDa
       mDB->Commit();
   }
   // After any database failure the row stays where it was, for a later try.
-  const bool ok = found && readable && !mDB->HasError();
+  const bool failed = mDB->HasError();
   ReportError();
-  if (!ok) return false;
+  if (!found || failed) return SaveGameRead::None;
+  if (!readable) return SaveGameRead::Unreadable;
   block = data;
   savedAt = when;
   gameNumber = number;
   isWinnable = winnable;
-  return true;
+  return SaveGameRead::Read;
 }
 
 void PrefsDatabaseClass::ClearSaveGame(const QString& name) {

@@ -66,6 +66,11 @@ class PrefsDatabaseClass {
   // (a restore that cannot go on), call SetSaveGame with what was read.
   bool GetSaveGame(const QString& name, QByteArray& block, QDateTime& savedAt, qint32& gameNumber,
                    bool& isWinnable);
+  // GetSaveGame telling a row that was there but could not be read (and is now removed)
+  // from no row at all, so the player can be told the game is lost.
+  enum class SaveGameRead { None, Read, Unreadable };
+  SaveGameRead ReadSaveGame(const QString& name, QByteArray& block, QDateTime& savedAt, qint32& gameNumber,
+                            bool& isWinnable);
   void ClearSaveGame(const QString& name);
 
   // --- Favourites, sorted by name. Adding one that is there already changes nothing.

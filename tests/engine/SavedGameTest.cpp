@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <sqlite3.h>
 #include <functional>
 #include <random>
 
@@ -232,6 +233,28 @@ TEST_F(SavedGameTableTest, ADamagedSaveDealsAfresh) {
     QByteArray left;
     EXPECT_FALSE(h.Database().GetSaveGame(kPatience, left, at, deal, winnable));
   }
+}
+
+// Stored text that is not even Base64 is as lost as a block that fails to decode, and
+// the player is told so in the same words.
+TEST_F(SavedGameTableTest, AStoredTextThatIsNotBase64IsReportedLikeAnyDamage) {
+  TableHarness h(700, 500, prefs.path());
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(h.Database().FilePath().toUtf8().constData(), &db), SQLITE_OK);
+  const int rc = sqlite3_exec(
+      db, "INSERT INTO SaveGame VALUES ('Harness Patience', '2026-01-01 00:00:00', '@@not base64@@', 5, 0)", nullptr,
+      nullptr, nullptr);
+  sqlite3_close(db);
+  ASSERT_EQ(rc, SQLITE_OK);
+  ASSERT_TRUE(h.NewGame(kPatience, 77));
+  ASSERT_EQ(h.Dialogs().size(), 1u);
+  EXPECT_EQ(h.Dialogs().back().message, QStringLiteral("The saved game of Harness Patience could not be restored."));
+  EXPECT_EQ(h.Game()->mGameNumber, 77);
+  QByteArray left;
+  QDateTime at;
+  qint32 deal = 0;
+  bool winnable = false;
+  EXPECT_FALSE(h.Database().GetSaveGame(kPatience, left, at, deal, winnable));
 }
 
 }  // namespace
