@@ -1,63 +1,39 @@
 #pragma once
-#include <array>
-
-#include "engine/GameClass.h"
-
-class CardClass;
-class StackClass;
+#include "games/common/PatienceGame.h"
 
 // Buffalo Bill, two decks: 26 piles of four whose top cards play to eight cells of one
 // card or to foundations on two sides, the left built up from the Ace, the right down
 // from the King, each suit at most once on each side.
-class BuffaloBillClass : public GameClass {
+class BuffaloBillClass : public PatienceGame {
  public:
   BuffaloBillClass();
 
   void InitialDeal() override;
-  void MouseDown(int x, int y) override;
-  void AutoPlay() override;
-  void CheckForWin() override;
-  void Initialize() override;
-  void MouseUp(int x, int y) override;
-  void MouseDoubleClick(int x, int y) override;
+  // A grid thirteen cards wide: the two foundation rows with a gap between the sides,
+  // the cells half a card in, then two rows of thirteen piles.
   void SetStackPositions() override;
-  void SetDataAfterRestore() override {}
-
-  // Created as foundation1-4 (IDs 0-3), foundation5-8 (4-7), tableau 0-25 (8-33),
-  // reserve1-8 (34-41).
-  StackClass* foundation1 = nullptr;
-  StackClass* foundation2 = nullptr;
-  StackClass* foundation3 = nullptr;
-  StackClass* foundation4 = nullptr;
-  std::array<StackClass*, 26> tableau{};
-  StackClass* reserve1 = nullptr;
-  StackClass* reserve2 = nullptr;
-  StackClass* reserve3 = nullptr;
-  StackClass* reserve4 = nullptr;
-  StackClass* reserve5 = nullptr;
-  StackClass* reserve6 = nullptr;
-  StackClass* reserve7 = nullptr;
-  StackClass* reserve8 = nullptr;
-  StackClass* foundation5 = nullptr;
-  StackClass* foundation6 = nullptr;
-  StackClass* foundation7 = nullptr;
-  StackClass* foundation8 = nullptr;
+  void MouseDoubleClick(int x, int y) override;
 
   // Left side up from the Ace, right side down from the King.
-  std::array<StackClass*, 4> LeftFoundations() const { return {foundation1, foundation2, foundation3, foundation4}; }
-  std::array<StackClass*, 4> RightFoundations() const { return {foundation5, foundation6, foundation7, foundation8}; }
-  std::array<StackClass*, 8> Reserves() const {
-    return {reserve1, reserve2, reserve3, reserve4, reserve5, reserve6, reserve7, reserve8};
-  }
+  const std::vector<StackClass*>& LeftFoundations() const { return Group(mLeft); }
+  const std::vector<StackClass*>& RightFoundations() const { return Group(mRight); }
 
  protected:
-  bool CheckCardForAutoPlay(CardClass* card) override;
-  void MouseDownTableau(int x, int y, StackClass* pile);
-  bool MouseUpFoundation(int x, int y, StackClass* pile);
-  void MouseDownReserve(int x, int y, StackClass* pile);
-  bool MouseUpReserve(int x, int y, StackClass* pile);
+  StackClass* PileAt(int x, int y) const override;
+  bool Takes(const StackClass* pile, const CardClass* moving, int count) const override;
+  // Never built on, not even when empty.
+  bool FillsSpace(const StackClass* /*pile*/, const CardClass* /*moving*/, int /*count*/) const override {
+    return false;
+  }
+  bool Drop(StackClass* pile) override;
+  void AfterMove(StackClass* from, StackClass* to) override;
+  StackClass* FoundationFor(const CardClass* card) const override;
 
  private:
-  // Whether one of these piles has a card of that suit at the bottom.
-  static bool SuitFounded(const std::array<StackClass*, 4>& side, const CardClass* card);
+  bool OnLeft(const StackClass* pile) const;
+  // Whether a pile of that side has a card of the card's suit at the bottom.
+  bool SuitFounded(bool left, const CardClass* card) const;
+
+  int mLeft = 0;
+  int mRight = 0;
 };

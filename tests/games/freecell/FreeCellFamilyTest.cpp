@@ -4,7 +4,6 @@
 
 #include <QTemporaryDir>
 
-#include "cards/PlaceholderClass.h"
 #include "tests/games/freecell/FreeCellTestSupport.h"
 
 using namespace fctest;
@@ -73,7 +72,7 @@ TEST_P(FamilyTest, PilesShowTheirPlaceholdersAndHelpTexts) {
   ArrangeFull({{v.f[3], QString()}, {v.t.back(), QString()}, {v.r.back(), QString()}});
   for (const auto& e : expected) {
     SCOPED_TRACE(e.help.toStdString());
-    EXPECT_EQ(e.pile->mPlaceholder->mPlaceholder, e.kind);
+    EXPECT_EQ(TableHarness::PlaceholderShown(e.pile), e.kind);
     h.Move(h.PointOnPile(e.pile));
     EXPECT_EQ(h.Window().mStackText, e.help);
     EXPECT_EQ(e.pile->mFullNumCards, e.kind == 1 ? 13 : 0);

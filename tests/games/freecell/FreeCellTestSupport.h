@@ -1,21 +1,16 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <ostream>
-#include <set>
-#include <span>
 #include <utility>
 #include <vector>
 
 #include "cards/CardClass.h"
-#include "cards/DeckClass.h"
 #include "cards/StackClass.h"
 #include "engine/GameClass.h"
 #include "engine/TableClass.h"
-#include "games/freecell/BakersElevenClass.h"
-#include "games/freecell/BakersGameClass.h"
-#include "games/freecell/EightOffClass.h"
-#include "games/freecell/FreeCellClass.h"
+#include "games/freecell/FreeCellGame.h"
 #include "tests/harness/TableHarness.h"
 #include <gtest/gtest.h>
 
@@ -26,41 +21,15 @@ namespace fctest {
 
 using Piles = std::vector<StackClass*>;
 
-// Lays out a position by hand: every pile emptied, then each listed pile given its cards
-// ("KS QH 5D", bottom first, all face up). The cards left over are returned in suit
-// order, Ace to King within a suit, for the caller to put somewhere.
+// Lays out a position (TableHarness::Arrange) with no moves or undo entries yet. The
+// cards left over are returned face up in suit order, Ace to King within a suit, for the
+// caller to put somewhere.
 inline std::vector<CardClass*> Arrange(TableHarness& h, const std::vector<std::pair<StackClass*, QString>>& piles) {
-  TableClass& table = h.Table();
-  for (auto& s : table.mStacks) s->mBottomCard = s->mTopCard = nullptr;
-  DeckClass& deck = *table.mDeck;
-  for (int i = 0; i < deck.Count(); ++i) {
-    CardClass* c = deck.Card(i);
-    c->mNextCard = nullptr;
-    c->SetStack(nullptr);
-    c->mFace = kFaceUp;
-  }
-  std::set<CardClass*> used;
-  auto take = [&](const QString& name) -> CardClass* {
-    for (int i = 0; i < deck.Count(); ++i) {
-      CardClass* c = deck.Card(i);
-      if (!used.count(c) && TableHarness::CardName(c) == name) {
-        used.insert(c);
-        return c;
-      }
-    }
-    ADD_FAILURE() << "no card " << name.toStdString() << " left";
-    return nullptr;
-  };
-  for (const auto& [pile, text] : piles)
-    for (const QString& name : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-      if (CardClass* c = take(name)) pile->AddCard(c);
-  std::vector<CardClass*> rest;
-  for (int suit = 1; suit <= 4; ++suit)
-    for (int rank = 1; rank <= 13; ++rank)
-      for (int i = 0; i < deck.Count(); ++i) {
-        CardClass* c = deck.Card(i);
-        if (!used.count(c) && c->mSuit == suit && c->mRank == rank) rest.push_back(c);
-      }
+  std::vector<CardClass*> rest = TableHarness::Arrange(piles);
+  for (CardClass* c : rest) c->mFace = kFaceUp;
+  std::stable_sort(rest.begin(), rest.end(), [](const CardClass* a, const CardClass* b) {
+    return std::pair(a->mSuit, a->mRank) < std::pair(b->mSuit, b->mRank);
+  });
   if (GameClass* game = h.Game()) {
     game->mUndo.clear();
     game->mMoves->SetMoves(0);
@@ -106,21 +75,8 @@ struct View {
   Piles f, t, r;
 };
 
-template <class A>
-Piles ToPiles(const A& a) {
-  return Piles(a.begin(), a.end());
-}
-
-template <class Game>
-View ViewOfGame(const Game* x) {
-  return {ToPiles(x->Foundations()), ToPiles(x->Tableaus()), ToPiles(x->Reserves())};
-}
-
 inline View ViewOf(GameClass* g) {
-  if (auto* x = dynamic_cast<FreeCellClass*>(g)) return ViewOfGame(x);
-  if (auto* x = dynamic_cast<BakersGameClass*>(g)) return ViewOfGame(x);
-  if (auto* x = dynamic_cast<BakersElevenClass*>(g)) return ViewOfGame(x);
-  if (auto* x = dynamic_cast<EightOffClass*>(g)) return ViewOfGame(x);
+  if (auto* x = dynamic_cast<FreeCellGame*>(g)) return {x->Foundations(), x->Tableau(), x->Cells()};
   ADD_FAILURE() << "not a free-cell game";
   return {};
 }
