@@ -11,16 +11,13 @@ namespace {
 std::vector<ThirteensGame::Row> Triangle() {
   std::vector<ThirteensGame::Row> rows;
   for (int r = 1; r <= 7; ++r) {
-    ThirteensGame::Row row{(r - 1) / 2.0, {}};
-    for (int p = 1; p <= r; ++p) row.x.push_back(3.5 + p - r / 2.0);
-    rows.push_back(row);
+    std::vector<double> x;
+    for (int p = 1; p <= r; ++p) x.push_back(3.5 + p - r / 2.0);
+    rows.push_back({.y = (r - 1) / 2.0, .x = x});
   }
   return rows;
 }
 
 }  // namespace
 
-PyramidClass::PyramidClass()
-    : ThirteensGame(QStringLiteral("Pyramid"),
-                    {Triangle(), QStringLiteral("Tableau: Remove cards in pairs totaling 13. Remove Kings singly."), PlaceholderKind::None,
-                     QStringLiteral("Stock: Deals 1 card to the first waste pile. No redeals."), 0, false}) {}
+PyramidClass::PyramidClass() : ThirteensGame(QStringLiteral("Pyramid"), {.rows = Triangle()}) {}

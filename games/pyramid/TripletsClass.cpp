@@ -4,4 +4,6 @@
 
 DECKLANE_REGISTER_GAME(TripletsClass, "Triplets")
 
-TripletsClass::TripletsClass() : RunsOfThreeGame(QStringLiteral("Triplets"), {3, 2, 2.2, 51}) {}
+TripletsClass::TripletsClass()
+    : RunsOfThreeGame(QStringLiteral("Triplets"),
+                      {.dealtToFirstSixteen = 3, .dealtToLastTwo = 2, .secondRow = 2.2, .winningDiscards = 51}) {}

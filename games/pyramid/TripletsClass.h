@@ -1,5 +1,5 @@
 #pragma once
-#include "games/pyramid/RunsOfThreeFamily.h"
+#include "games/pyramid/RunsOfThreeGame.h"
 
 // Triplets: the one-pack Triple Alliance, 17 runs of three to discard.
 class TripletsClass : public RunsOfThreeGame {

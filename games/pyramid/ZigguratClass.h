@@ -1,5 +1,5 @@
 #pragma once
-#include "games/pyramid/ThirteensFamily.h"
+#include "games/pyramid/ThirteensGame.h"
 
 // Ziggurat: 32 cards in eight stepped rows, the spades kept back under the stock, pairs
 // totalling 13 and lone Kings to the discard pile, the stock redealt without limit.
@@ -9,5 +9,5 @@ class ZigguratClass : public ThirteensGame {
 
  protected:
   // Deals as Pyramid does; on the empty stock, gathers both waste piles back into it.
-  void MouseDownStock(int x, int y, StackClass* stack) override;
+  void PressStock(StackClass* stock) override;
 };

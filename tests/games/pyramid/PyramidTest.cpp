@@ -17,16 +17,16 @@ class PyramidTest : public ThirteensTest<PyramidClass> {
 
 TEST_F(PyramidTest, DealsTheTriangleAndTheStock) {
   for (int n = 1; n <= 28; ++n) {
-    ASSERT_EQ(Count(game->Tableau(n)), 1) << n;
-    EXPECT_EQ(game->Tableau(n)->mTopCard->mFace, kFaceUp);
-    EXPECT_EQ(game->Tableau(n)->mStackID, n - 1);
-    EXPECT_EQ(game->Tableau(n)->mHelpText, "Tableau: Remove cards in pairs totaling 13. Remove Kings singly.");
-    EXPECT_EQ(PlaceholderShown(game->Tableau(n)), 18);
+    ASSERT_EQ(Count(TableauPile(n)), 1) << n;
+    EXPECT_EQ(TableauPile(n)->mTopCard->mFace, kFaceUp);
+    EXPECT_EQ(TableauPile(n)->mStackID, n - 1);
+    EXPECT_EQ(TableauPile(n)->mHelpText, "Tableau: Remove cards in pairs totaling 13. Remove Kings singly.");
+    EXPECT_EQ(TableHarness::PlaceholderShown(TableauPile(n)), 18);
   }
-  EXPECT_EQ(Text(game->Tableau(1)), "10C");
-  EXPECT_EQ(Text(game->Tableau(28)), "9S");
-  EXPECT_EQ(game->stock->GetNumCards(kFaceDown), 24);
-  EXPECT_EQ(TableHarness::CardName(game->stock->mTopCard), "[KD]");
+  EXPECT_EQ(Text(TableauPile(1)), "10C");
+  EXPECT_EQ(Text(TableauPile(28)), "9S");
+  EXPECT_EQ(game->Stock()->GetNumCards(kFaceDown), 24);
+  EXPECT_EQ(TableHarness::CardName(game->Stock()->mTopCard), "[KD]");
   EXPECT_EQ(h.Window().mStockText, "24");
   EXPECT_TRUE(h.Window().mRulesText.startsWith(QStringLiteral("<b>Object</b>")));
   EXPECT_EQ(Moves(), 0);
@@ -35,16 +35,16 @@ TEST_F(PyramidTest, DealsTheTriangleAndTheStock) {
     int id;
     int kind;
     const char* help;
-  } others[] = {{game->stock, 28, 18, "Stock: Deals 1 card to the first waste pile. No redeals."},
-                {game->wastepile1, 29, 14, "Waste: Holds cards dealt from stock."},
-                {game->wastepile2, 30, 14, "Waste: Holds cards dealt from stock."},
-                {game->discard, 31, 14, "Discard: Holds discarded cards."}};
+  } others[] = {{game->Stock(), 28, 18, "Stock: Deals 1 card to the first waste pile. No redeals."},
+                {game->Wastes()[0], 29, 14, "Waste: Holds cards dealt from stock."},
+                {game->Wastes()[1], 30, 14, "Waste: Holds cards dealt from stock."},
+                {game->Discard(), 31, 14, "Discard: Holds discarded cards."}};
   for (const auto& o : others) {
     EXPECT_EQ(o.pile->mStackID, o.id);
-    EXPECT_EQ(PlaceholderShown(o.pile), o.kind);
+    EXPECT_EQ(TableHarness::PlaceholderShown(o.pile), o.kind);
     EXPECT_EQ(o.pile->mHelpText, QString::fromLatin1(o.help));
   }
-  EXPECT_TRUE(game->wastepile1->IsEmpty() && game->wastepile2->IsEmpty() && game->discard->IsEmpty());
+  EXPECT_TRUE(game->Wastes()[0]->IsEmpty() && game->Wastes()[1]->IsEmpty() && game->Discard()->IsEmpty());
   EXPECT_EQ(h.Table().mStacks.size(), 32u);
 
   const QString first = h.TableText();
@@ -77,34 +77,34 @@ TEST_F(PyramidTest, LaysTheTriangleOutFromTheCardSizeAndTableWidth) {
 }
 
 TEST_F(PyramidTest, TheStockDealsOnceOntoTwoWastePiles) {
-  h.Click(h.PointOnPile(game->stock));
-  EXPECT_EQ(Text(game->wastepile1), "KD");
-  EXPECT_TRUE(game->wastepile2->IsEmpty());
+  h.Click(h.PointOnPile(game->Stock()));
+  EXPECT_EQ(Text(game->Wastes()[0]), "KD");
+  EXPECT_TRUE(game->Wastes()[1]->IsEmpty());
   EXPECT_EQ(h.Window().mStockText, "23");
   EXPECT_EQ(Moves(), 1);
-  h.Click(h.PointOnPile(game->stock));
-  EXPECT_EQ(Text(game->wastepile1), "7C");
-  EXPECT_EQ(Text(game->wastepile2), "KD");
+  h.Click(h.PointOnPile(game->Stock()));
+  EXPECT_EQ(Text(game->Wastes()[0]), "7C");
+  EXPECT_EQ(Text(game->Wastes()[1]), "KD");
   EXPECT_EQ(h.Window().mStockText, "22");
   EXPECT_EQ(Moves(), 2);
   h.Table().GameUndo();
-  EXPECT_EQ(Text(game->wastepile1), "KD");
-  EXPECT_EQ(TableHarness::CardName(game->stock->mTopCard), "[7C]");
+  EXPECT_EQ(Text(game->Wastes()[0]), "KD");
+  EXPECT_EQ(TableHarness::CardName(game->Stock()->mTopCard), "[7C]");
   EXPECT_EQ(h.Window().mStockText, "23");
   EXPECT_EQ(Moves(), 1);
 
   // A waste card paired away: the next press moves the stock card alone.
-  Clear({game->wastepile1}, game->discard);
-  h.Click(h.PointOnPile(game->stock));
-  EXPECT_EQ(Text(game->wastepile1), "7C");
-  EXPECT_TRUE(game->wastepile2->IsEmpty());
+  Clear({game->Wastes()[0]}, game->Discard());
+  h.Click(h.PointOnPile(game->Stock()));
+  EXPECT_EQ(Text(game->Wastes()[0]), "7C");
+  EXPECT_TRUE(game->Wastes()[1]->IsEmpty());
 
-  while (!game->stock->IsEmpty()) h.Click(h.PointOnPile(game->stock));
+  while (!game->Stock()->IsEmpty()) h.Click(h.PointOnPile(game->Stock()));
   EXPECT_EQ(h.Window().mStockText, "0");
   EXPECT_EQ(Score(), -52);
   const QString before = h.TableText();
   const size_t undo = game->mUndo.size();
-  h.Click(Corner(game->stock));  // an empty stock shows nothing and is hit only at its corner
+  h.Click(Corner(game->Stock()));  // an empty stock shows nothing and is hit only at its corner
   EXPECT_EQ(h.TableText(), before);
   EXPECT_EQ(game->mUndo.size(), undo);
 }
@@ -131,7 +131,7 @@ TEST_F(PyramidTest, AFreeKingLeavesAtAPressAnyOtherFreeCardIsPickedUp) {
     Arrange(c.arrange);
     StackClass* pile = P(QString::fromLatin1(c.pile));
     CardClass* top = pile->mTopCard;
-    const int discarded = Count(game->discard);
+    const int discarded = Count(game->Discard());
     const QString before = h.TableText();
     const QPoint at = top ? UpperEdge(pile) : h.PointOnPile(pile);
     h.Press(at);
@@ -141,8 +141,8 @@ TEST_F(PyramidTest, AFreeKingLeavesAtAPressAnyOtherFreeCardIsPickedUp) {
     const std::string result = c.result;
     EXPECT_EQ(lifted, result == "lift");
     if (result == "discard") {
-      EXPECT_EQ(game->discard->mTopCard, top);
-      EXPECT_EQ(Count(game->discard), discarded + 1);
+      EXPECT_EQ(game->Discard()->mTopCard, top);
+      EXPECT_EQ(Count(game->Discard()), discarded + 1);
       EXPECT_EQ(Moves(), 1);
       EXPECT_EQ(game->mUndo.size(), 1u);
       EXPECT_EQ(Score(), -52);  // a King alone earns nothing
@@ -152,8 +152,8 @@ TEST_F(PyramidTest, AFreeKingLeavesAtAPressAnyOtherFreeCardIsPickedUp) {
   }
   Deal(1);
   Arrange("w2=QS KS");
-  h.Click(h.PointOnPile(game->wastepile2));
-  EXPECT_EQ(Text(game->wastepile2), "QS");
+  h.Click(h.PointOnPile(game->Wastes()[1]));
+  EXPECT_EQ(Text(game->Wastes()[1]), "QS");
 }
 
 TEST_F(PyramidTest, FreeCardsTotallingThirteenLeaveAsAPair) {
@@ -185,32 +185,32 @@ TEST_F(PyramidTest, AReleaseOverTwoPilesTriesTheLargerOverlapFirstThenTheOther) 
 
 TEST_F(PyramidTest, WithClickLockAClickPicksACardUpAndAClickOnItsPartnerPairsThem) {
   h.Prefs().SetUseClickLock(true);
-  const QPoint jack = h.PointOnPile(game->Tableau(22));
-  const QPoint two = h.PointOnPile(game->Tableau(23));
+  const QPoint jack = h.PointOnPile(TableauPile(22));
+  const QPoint two = h.PointOnPile(TableauPile(23));
   h.Click(jack);
   h.Move(jack + QPoint(0, 20));
   ASSERT_TRUE(h.Table().mDragStack);
   h.Move(two);
   h.Click(two);
-  EXPECT_EQ(Text(game->discard), "JH 2H");
+  EXPECT_EQ(Text(game->Discard()), "JH 2H");
   EXPECT_EQ(Moves(), 1);
-  h.Click(h.PointOnPile(game->stock));  // a King leaves at a single click too
-  h.Click(h.PointOnPile(game->wastepile1));
-  EXPECT_EQ(Text(game->discard), "JH 2H KD");
+  h.Click(h.PointOnPile(game->Stock()));  // a King leaves at a single click too
+  h.Click(h.PointOnPile(game->Wastes()[0]));
+  EXPECT_EQ(Text(game->Discard()), "JH 2H KD");
   h.Table().GameUndo();
   h.Table().GameUndo();
   h.Table().GameUndo();
-  EXPECT_EQ(Text(game->Tableau(22)) + " " + Text(game->Tableau(23)), "JH 2H");
+  EXPECT_EQ(Text(TableauPile(22)) + " " + Text(TableauPile(23)), "JH 2H");
 }
 
 TEST_F(PyramidTest, ThePointerOverAPileShowsItsRule) {
   const struct {
     StackClass* pile;
     const char* help;
-  } cases[] = {{game->Tableau(10), "Tableau: Remove cards in pairs totaling 13. Remove Kings singly."},
-               {game->stock, "Stock: Deals 1 card to the first waste pile. No redeals."},
-               {game->wastepile2, "Waste: Holds cards dealt from stock."},
-               {game->discard, "Discard: Holds discarded cards."}};
+  } cases[] = {{TableauPile(10), "Tableau: Remove cards in pairs totaling 13. Remove Kings singly."},
+               {game->Stock(), "Stock: Deals 1 card to the first waste pile. No redeals."},
+               {game->Wastes()[1], "Waste: Holds cards dealt from stock."},
+               {game->Discard(), "Discard: Holds discarded cards."}};
   for (const auto& c : cases) {
     h.Move(h.PointOnPile(c.pile));
     EXPECT_EQ(h.Window().mStackText, QString::fromLatin1(c.help));
@@ -219,8 +219,8 @@ TEST_F(PyramidTest, ThePointerOverAPileShowsItsRule) {
 
 TEST_F(PyramidTest, ASavedGameComesBackAsItWas) {
   h.Prefs().SetShowGameLoadedMessage(false);
-  h.Click(h.PointOnPile(game->stock));
-  h.DragCard(game->Tableau(22)->mTopCard, game->Tableau(23));
+  h.Click(h.PointOnPile(game->Stock()));
+  h.DragCard(TableauPile(22)->mTopCard, TableauPile(23));
   const QString position = h.TableText();
   h.Table().SaveGame();
   Deal(9);
@@ -247,6 +247,21 @@ TEST_F(PyramidTest, NothingIsPlayedAutomaticallyOrByDoubleClick) {
   h.Table().GameUndo();
   h.Table().GameUndo();
   EXPECT_EQ(h.TableText(), before);
+}
+
+// An Ace is free to go on an empty discard pile by no rule: it leaves only in a pair.
+TEST_F(PyramidTest, AFreeAceStaysOnADoubleClickAndOnAutomaticPlay) {
+  h.Prefs().SetAlwaysAutoPlay(true);
+  Arrange("t22=AH w1=AS");
+  const QString before = h.TableText();
+  for (const char* pile : {"t22", "w1"}) {
+    h.DoubleClick(UpperEdge(P(QString::fromLatin1(pile))));
+    h.RightClick(UpperEdge(P(QString::fromLatin1(pile))));
+  }
+  h.Table().GameAutoPlay();
+  EXPECT_EQ(h.TableText(), before);
+  EXPECT_TRUE(game->mUndo.empty());
+  EXPECT_EQ(Moves(), 0);
 }
 
 TEST_F(PyramidTest, TheLastRemovalWinsOnce) { ExpectWinsOnce(1, {{"t28=9S w1=4C", "w1", "t28"}, {"t28= w2=KD", "w2", ""}}); }

@@ -10,7 +10,6 @@
 
 #include "cards/CardClass.h"
 #include "cards/DeckClass.h"
-#include "cards/PlaceholderClass.h"
 #include "cards/StackClass.h"
 #include "engine/GameClass.h"
 #include "tests/harness/TableHarness.h"
@@ -21,7 +20,6 @@ namespace pyramid_test {
 
 inline QString Text(const StackClass* pile) { return TableHarness::PileText(pile); }
 inline int Count(const StackClass* pile) { return pile->GetNumCards(kAllFaces); }
-inline int PlaceholderShown(const StackClass* pile) { return pile->mPlaceholder ? pile->mPlaceholder->mPlaceholder : -1; }
 
 // Moves this one card (not those lying on it) onto the pile with the given face.
 inline void PutOn(StackClass* pile, CardClass* card, int face = kFaceUp) {
@@ -49,22 +47,23 @@ class GameTest : public ::testing::Test {
     game = h.Game<Game>();
     ASSERT_NE(game, nullptr);
   }
-  CardClass* Find(QString name) {
-    name.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+  // The first copy of the named card that no Put of this deal placed, and its face.
+  CardClass* Find(const QString& name, int& face) {
+    int rank = 0, suit = 0;
+    if (!TableHarness::ParseCard(name, rank, suit, face)) return nullptr;
     DeckClass& deck = *h.Table().mDeck;
     for (int i = 0; i < deck.Count(); ++i) {
       CardClass* card = deck.Card(i);
-      QString n = TableHarness::CardName(card);
-      n.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
-      if (n == name && !mPlaced.count(card)) return card;
+      if (card->mRank == rank && card->mSuit == suit && !mPlaced.count(card)) return card;
     }
     return nullptr;
   }
   void Put(StackClass* pile, const char* names) {
     for (const QString& name : QString::fromLatin1(names).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-      CardClass* card = Find(name);
+      int face = kFaceUp;
+      CardClass* card = Find(name, face);
       ASSERT_NE(card, nullptr) << name.toStdString();
-      PutOn(pile, card, name.startsWith(QLatin1Char('[')) ? kFaceDown : kFaceUp);
+      PutOn(pile, card, face);
       mPlaced.insert(card);
     }
   }
@@ -82,6 +81,11 @@ class GameTest : public ::testing::Test {
       for (const StackClass* k : kept) keep = keep || card->GetStack() == k;
       if (!keep && card->GetStack() != pile) PutOn(pile, card, kFaceUp);
     }
+  }
+  // Tableau pile n, counted from 1, or null.
+  StackClass* TableauPile(int n) const {
+    const auto& tableau = game->Tableau();
+    return n >= 1 && n <= static_cast<int>(tableau.size()) ? tableau[static_cast<size_t>(n - 1)] : nullptr;
   }
   // A point on the upper edge of the pile's card, which no pile of a lower row hides.
   static QPoint UpperEdge(const StackClass* pile) { return QPoint(pile->mPosX + 10, pile->mPosY + 2); }
@@ -104,11 +108,11 @@ class ThirteensTest : public GameTest<Game> {
   using GameTest<Game>::h;
 
   StackClass* P(const QString& name) const {
-    if (name.startsWith(QLatin1Char('t'))) return game->Tableau(name.mid(1).toInt());
-    if (name == QLatin1String("w1")) return game->wastepile1;
-    if (name == QLatin1String("w2")) return game->wastepile2;
-    if (name == QLatin1String("stock")) return game->stock;
-    if (name == QLatin1String("discard")) return game->discard;
+    if (name.startsWith(QLatin1Char('t'))) return this->TableauPile(name.mid(1).toInt());
+    if (name == QLatin1String("w1")) return game->Wastes()[0];
+    if (name == QLatin1String("w2")) return game->Wastes()[1];
+    if (name == QLatin1String("stock")) return game->Stock();
+    if (name == QLatin1String("discard")) return game->Discard();
     return nullptr;
   }
   // "t3= t22=JH w2=8D 5C": each pile named with '=' is emptied onto the stock, then gets
@@ -120,7 +124,7 @@ class ThirteensTest : public GameTest<Game> {
       if (const qsizetype eq = token.indexOf(QLatin1Char('=')); eq >= 0) {
         pile = P(token.left(eq));
         ASSERT_NE(pile, nullptr) << token.toStdString();
-        this->Clear({pile}, game->stock);
+        this->Clear({pile}, game->Stock());
         card = token.mid(eq + 1);
       }
       if (!card.isEmpty()) this->Put(pile, card.toLatin1().constData());
@@ -171,12 +175,12 @@ class ThirteensTest : public GameTest<Game> {
       Arrange(c.arrange);
       CardClass* moving = P(QString::fromLatin1(c.from))->mTopCard;
       const QString before = h.TableText();
-      const int discarded = Count(game->discard);
+      const int discarded = Count(game->Discard());
       const int score = this->Score();
       DragOnto(c.from, c.to);
       if (c.paired) {
-        ASSERT_EQ(Count(game->discard), discarded + 2);
-        EXPECT_EQ(TableHarness::Cards(game->discard)[static_cast<size_t>(discarded)], moving);
+        ASSERT_EQ(Count(game->Discard()), discarded + 2);
+        EXPECT_EQ(TableHarness::Cards(game->Discard())[static_cast<size_t>(discarded)], moving);
         EXPECT_EQ(this->Moves(), 1);
         EXPECT_EQ(this->Score(), score + pairScore);
         EXPECT_EQ(game->mUndo.size(), 1u);
@@ -203,7 +207,7 @@ class ThirteensTest : public GameTest<Game> {
       Arrange(c.arrange);
       const int third = h.Table().GetCardWidth() / 3;
       DropAt(P(QString::fromLatin1(c.from))->mTopCard, Corner(P(QString::fromLatin1(c.over))) + QPoint(third, 0));
-      EXPECT_EQ(Text(game->discard), QString::fromLatin1(c.discarded));
+      EXPECT_EQ(Text(game->Discard()), QString::fromLatin1(c.discarded));
     }
   }
   // Every other card discarded, the last removal (a drag of `from` onto `to`, or a press
@@ -220,8 +224,8 @@ class ThirteensTest : public GameTest<Game> {
       Arrange(c.arrange);
       StackClass* from = P(QString::fromLatin1(c.from));
       StackClass* to = P(QString::fromLatin1(c.to));
-      this->PutAllBut(game->discard, {from, to});
-      ASSERT_EQ(Count(game->discard), to ? 50 : 51);
+      this->PutAllBut(game->Discard(), {from, to});
+      ASSERT_EQ(Count(game->Discard()), to ? 50 : 51);
       const int wins = this->Wins();
       if (to)
         DragOnto(c.from, c.to);
@@ -230,7 +234,7 @@ class ThirteensTest : public GameTest<Game> {
       EXPECT_TRUE(game->mWon);
       EXPECT_EQ(this->Wins(), wins + 1);
       EXPECT_EQ(h.DialogMessages().last(), QStringLiteral("You won ") + this->mName + QStringLiteral("!"));
-      h.Click(h.PointOnPile(game->stock));
+      h.Click(h.PointOnPile(game->Stock()));
       EXPECT_EQ(this->Wins(), wins + 1);
     }
   }

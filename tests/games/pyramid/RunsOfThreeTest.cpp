@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "games/pyramid/RunsOfThreeFamily.h"
-#include "games/pyramid/TripleAlianceClass.h"
+#include "games/pyramid/RunsOfThreeGame.h"
+#include "games/pyramid/TripleAllianceClass.h"
 #include "games/pyramid/TripletsClass.h"
 #include "tests/games/pyramid/PyramidTestSupport.h"
 
@@ -30,31 +30,31 @@ class RunsOfThreeTest : public GameTest<RunsOfThreeGame>, public ::testing::With
   void SetUp() override { Deal(1); }
   int StartingScore() const { return -52 * GetParam().decks; }
   // Lays the card on top of tableau pile n (taken from wherever it lies).
-  void Top(int n, const char* card) { Put(game->Tableau(n), card); }
-  void Press(int n) { h.Click(h.PointOnPile(game->Tableau(n))); }
+  void Top(int n, const char* card) { Put(TableauPile(n), card); }
+  void Press(int n) { h.Click(h.PointOnPile(TableauPile(n))); }
 };
 
 TEST_P(RunsOfThreeTest, DealsEveryCardFaceUpToEighteenPiles) {
   const Variant& v = GetParam();
   for (int n = 1; n <= 18; ++n) {
-    StackClass* pile = game->Tableau(n);
+    StackClass* pile = TableauPile(n);
     EXPECT_EQ(pile->GetNumCards(kFaceUp), n <= 16 ? v.dealtToFirstSixteen : v.dealtToLastTwo) << n;
     EXPECT_EQ(pile->GetNumCards(kFaceDown), 0);
     EXPECT_EQ(pile->mStackID, n - 1);
-    EXPECT_EQ(PlaceholderShown(pile), 18);
+    EXPECT_EQ(TableHarness::PlaceholderShown(pile), 18);
     EXPECT_EQ(pile->mFaceUpDisplaceY, 0.26);
     EXPECT_EQ(pile->mHelpText, "Tableau: End cards available for play into builder space.");
   }
-  EXPECT_EQ(game->discard->mStackID, 18);
-  EXPECT_EQ(PlaceholderShown(game->discard), 14);
-  EXPECT_EQ(game->discard->mFaceUpDisplaceY, 0.0);
-  EXPECT_EQ(game->discard->mHelpText, "Discard: Holds discarded cards.");
-  EXPECT_EQ(game->builder->mStackID, 19);
-  EXPECT_EQ(PlaceholderShown(game->builder), 0);
-  EXPECT_EQ(game->builder->mFaceUpDisplaceY, 0.26);
-  EXPECT_EQ(game->builder->mHelpText,
+  EXPECT_EQ(game->Discard()->mStackID, 18);
+  EXPECT_EQ(TableHarness::PlaceholderShown(game->Discard()), 14);
+  EXPECT_EQ(game->Discard()->mFaceUpDisplaceY, 0.0);
+  EXPECT_EQ(game->Discard()->mHelpText, "Discard: Holds discarded cards.");
+  EXPECT_EQ(game->Builder()->mStackID, 19);
+  EXPECT_EQ(TableHarness::PlaceholderShown(game->Builder()), 0);
+  EXPECT_EQ(game->Builder()->mFaceUpDisplaceY, 0.26);
+  EXPECT_EQ(game->Builder()->mHelpText,
             "Builder: Build 3 cards downward consecutively, regardless of suit or color.");
-  EXPECT_TRUE(game->builder->IsEmpty() && game->discard->IsEmpty());
+  EXPECT_TRUE(game->Builder()->IsEmpty() && game->Discard()->IsEmpty());
   EXPECT_EQ(h.Table().mDeck->DrawCard(), nullptr);  // the whole deck is dealt
   EXPECT_TRUE(h.Window().mRulesText.startsWith(QStringLiteral("<b>Object</b>")));
   EXPECT_FALSE(h.Window().mRulesText.contains(QStringLiteral("colour")));  // spelled as the builder's own text
@@ -79,7 +79,7 @@ TEST_P(RunsOfThreeTest, LaysElevenColumnsInTwoRows) {
                  std::to_string(c.width));
     h.Table().Event_Resize(c.width, 500);
     h.Table().ChangeCardSize(c.size);
-    const StackClass* pile = c.pile == 19 ? game->builder : c.pile == 20 ? game->discard : game->Tableau(c.pile);
+    const StackClass* pile = c.pile == 19 ? game->Builder() : c.pile == 20 ? game->Discard() : TableauPile(c.pile);
     EXPECT_EQ(QPoint(pile->mPosX, pile->mPosY), QPoint(c.x, c.y));
   }
 }
@@ -94,15 +94,15 @@ TEST_P(RunsOfThreeTest, TheBuilderTakesTheNextLowerRankInAnySuit) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.card) + " on [" + c.builder + "]");
     Deal(1);
-    Put(game->builder, c.builder);
+    Put(game->Builder(), c.builder);
     Top(1, c.card);
-    CardClass* card = game->Tableau(1)->mTopCard;
+    CardClass* card = TableauPile(1)->mTopCard;
     const QString before = h.TableText();
-    const int built = Count(game->builder);
+    const int built = Count(game->Builder());
     Press(1);
     if (c.taken) {
-      EXPECT_TRUE(game->builder->mTopCard == card || game->discard->mBottomCard == card);
-      EXPECT_EQ(Count(game->builder) + Count(game->discard), built + 1);
+      EXPECT_TRUE(game->Builder()->mTopCard == card || game->Discard()->mBottomCard == card);
+      EXPECT_EQ(Count(game->Builder()) + Count(game->Discard()), built + 1);
       EXPECT_EQ(Moves(), 1);
       h.Table().GameUndo();
     }
@@ -115,57 +115,71 @@ TEST_P(RunsOfThreeTest, TheThirdCardOfARunSendsAllThreeToTheDiscardPile) {
   Top(1, "2S");
   Top(2, "AD");
   Top(3, "KH");
-  CardClass* king = game->Tableau(3)->mTopCard;
+  CardClass* king = TableauPile(3)->mTopCard;
   Press(1);
   Press(2);
-  EXPECT_EQ(Text(game->builder), "2S AD");
+  EXPECT_EQ(Text(game->Builder()), "2S AD");
   EXPECT_EQ(Score(), StartingScore());  // building alone earns nothing
   const QString built = h.TableText();
   Press(3);
-  EXPECT_TRUE(game->builder->IsEmpty());
-  EXPECT_EQ(Text(game->discard), "KH AD 2S");
+  EXPECT_TRUE(game->Builder()->IsEmpty());
+  EXPECT_EQ(Text(game->Discard()), "KH AD 2S");
   EXPECT_EQ(Moves(), 3);
   EXPECT_EQ(Score(), StartingScore() + 3 * v.pointsPerCard);
   h.Table().GameUndo();
   EXPECT_EQ(h.TableText(), built);
-  EXPECT_EQ(game->Tableau(3)->mTopCard, king);
+  EXPECT_EQ(TableauPile(3)->mTopCard, king);
   EXPECT_EQ(Moves(), 2);
   EXPECT_EQ(Score(), StartingScore());
 }
 
 TEST_P(RunsOfThreeTest, OnlyAPressOnAnEndCardPlays) {
-  Put(game->builder, "5S");
+  Put(game->Builder(), "5S");
   Top(1, "4H");
   Top(2, "4C");
   Top(3, "4D");
   Top(3, "9S");
   const QString before = h.TableText();
-  CardClass* covered = game->Tableau(3)->mTopCard;
-  for (CardClass* c = game->Tableau(3)->mBottomCard; c->mNextCard; c = c->mNextCard) covered = c;
+  CardClass* covered = TableauPile(3)->mTopCard;
+  for (CardClass* c = TableauPile(3)->mBottomCard; c->mNextCard; c = c->mNextCard) covered = c;
   h.Click(h.PointOnCard(covered));  // the covered 4D
-  h.Click(h.PointOnPile(game->builder));
-  h.Click(h.PointOnPile(game->discard));
-  h.DragTo(h.PointOnPile(game->Tableau(3)), h.PointOnPile(game->builder));  // nothing is ever dragged
-  h.RightClick(h.PointOnPile(game->Tableau(1)));
+  h.Click(h.PointOnPile(game->Builder()));
+  h.Click(h.PointOnPile(game->Discard()));
+  h.DragTo(h.PointOnPile(TableauPile(3)), h.PointOnPile(game->Builder()));  // nothing is ever dragged
+  h.RightClick(h.PointOnPile(TableauPile(1)));
   h.Prefs().SetAlwaysAutoPlay(true);
   h.Table().GameAutoPlay();
   EXPECT_EQ(h.TableText(), before);
   EXPECT_TRUE(game->mUndo.empty());
 
   // On the edge two neighbours share, the lower-numbered pile takes the press.
-  const StackClass* first = game->Tableau(1);
-  h.Click(QPoint(game->Tableau(2)->mPosX, first->mTopCard->mPosY + 5));
-  EXPECT_EQ(Text(game->builder), "5S 4H");
+  const StackClass* first = TableauPile(1);
+  h.Click(QPoint(TableauPile(2)->mPosX, first->mTopCard->mPosY + 5));
+  EXPECT_EQ(Text(game->Builder()), "5S 4H");
 }
 
 TEST_P(RunsOfThreeTest, ADoubleClickIsJustTwoPresses) {
-  Put(game->builder, "5S");
+  Put(game->Builder(), "5S");
   Top(1, "3D");
   Top(1, "4H");
-  h.DoubleClick(h.PointOnPile(game->Tableau(1)));
-  EXPECT_EQ(Text(game->discard), "3D 4H 5S");
+  h.DoubleClick(h.PointOnPile(TableauPile(1)));
+  EXPECT_EQ(Text(game->Discard()), "3D 4H 5S");
   EXPECT_EQ(Moves(), 2);
   EXPECT_EQ(game->mUndo.size(), 2u);
+}
+
+// Cards leave only through the builder: a free Ace never goes to the empty discard pile.
+TEST_P(RunsOfThreeTest, AnAceTheBuilderRefusesStaysOnADoubleClickAndOnAutomaticPlay) {
+  h.Prefs().SetAlwaysAutoPlay(true);
+  Put(game->Builder(), "5S");
+  Top(1, "AH");
+  const QString before = h.TableText();
+  h.DoubleClick(h.PointOnPile(TableauPile(1)));
+  h.RightClick(h.PointOnPile(TableauPile(1)));
+  h.Table().GameAutoPlay();
+  EXPECT_EQ(h.TableText(), before);
+  EXPECT_TRUE(game->mUndo.empty());
+  EXPECT_EQ(Moves(), 0);
 }
 
 TEST_P(RunsOfThreeTest, ASavedGameComesBackAsItWas) {
@@ -181,13 +195,13 @@ TEST_P(RunsOfThreeTest, ASavedGameComesBackAsItWas) {
 
 TEST_P(RunsOfThreeTest, TheLastRunWinsOnce) {
   const Variant& v = GetParam();
-  PutAllBut(game->discard, {});
+  PutAllBut(game->Discard(), {});
   Top(1, "2S");
   Top(2, "AD");
   Top(3, "KH");
   Top(4, "QH");
   if (v.decks == 2) Top(5, "JD");
-  ASSERT_EQ(Count(game->discard), v.winningDiscards - 3);
+  ASSERT_EQ(Count(game->Discard()), v.winningDiscards - 3);
   const int wins = Wins();
   Press(1);
   Press(2);

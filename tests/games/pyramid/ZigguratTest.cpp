@@ -14,31 +14,31 @@ class ZigguratTest : public ThirteensTest<ZigguratClass> {
   ZigguratTest() : ThirteensTest("Ziggurat") {}
   void SetUp() override { Deal(1); }
   void PressStock(int times = 1) {
-    for (int k = 0; k < times; ++k) h.Click(h.PointOnPile(game->stock));
+    for (int k = 0; k < times; ++k) h.Click(h.PointOnPile(game->Stock()));
   }
 };
 
 TEST_F(ZigguratTest, DealsThirtyTwoCardsWithTheSpadesUnderTheStock) {
   for (int n = 1; n <= 32; ++n) {
-    StackClass* pile = game->Tableau(n);
+    StackClass* pile = TableauPile(n);
     ASSERT_EQ(Count(pile), 1) << n;
     EXPECT_EQ(pile->mTopCard->mFace, kFaceUp);
     EXPECT_NE(pile->mTopCard->mSuit, 4);
     EXPECT_EQ(pile->mStackID, n - 1);
-    EXPECT_EQ(PlaceholderShown(pile), 18);
+    EXPECT_EQ(TableHarness::PlaceholderShown(pile), 18);
     EXPECT_EQ(pile->mHelpText, "Ziggurat: Remove cards in pairs totaling 13. Remove Kings singly.");
   }
-  EXPECT_EQ(Text(game->stock),
+  EXPECT_EQ(Text(game->Stock()),
             "[AS] [2S] [3S] [4S] [5S] [6S] [7S] [8S] [9S] [10S] [JS] [QS] [KS] [5H] [6C] [5C] [6H] [JC] [7C] [KD]");
   EXPECT_EQ(h.Window().mStockText, "20");
   EXPECT_TRUE(h.Window().mRulesText.startsWith(QStringLiteral("<b>Object</b>")));
   EXPECT_EQ(Moves(), 0);
-  EXPECT_EQ(game->stock->mStackID, 32);
-  EXPECT_EQ(PlaceholderShown(game->stock), 17);
-  EXPECT_EQ(game->stock->mHelpText, "Stock: Deals 1 card to the first waste pile. Redeals allowed.");
-  EXPECT_EQ(game->wastepile1->mStackID, 33);
-  EXPECT_EQ(game->wastepile2->mStackID, 34);
-  EXPECT_EQ(game->discard->mStackID, 35);
+  EXPECT_EQ(game->Stock()->mStackID, 32);
+  EXPECT_EQ(TableHarness::PlaceholderShown(game->Stock()), 17);
+  EXPECT_EQ(game->Stock()->mHelpText, "Stock: Deals 1 card to the first waste pile. Redeals allowed.");
+  EXPECT_EQ(game->Wastes()[0]->mStackID, 33);
+  EXPECT_EQ(game->Wastes()[1]->mStackID, 34);
+  EXPECT_EQ(game->Discard()->mStackID, 35);
   EXPECT_EQ(h.Table().mStacks.size(), 36u);
 }
 
@@ -67,28 +67,28 @@ TEST_F(ZigguratTest, LaysTheRowsOutFromTheCardSizeAndTableWidth) {
 
 TEST_F(ZigguratTest, TheStockDealsTheLeftoversThenTheSpadesDownward) {
   PressStock();
-  EXPECT_EQ(Text(game->wastepile1), "KD");
-  EXPECT_TRUE(game->wastepile2->IsEmpty());
+  EXPECT_EQ(Text(game->Wastes()[0]), "KD");
+  EXPECT_TRUE(game->Wastes()[1]->IsEmpty());
   EXPECT_EQ(h.Window().mStockText, "19");
   EXPECT_EQ(Moves(), 1);
   QStringList dealt{"KD"};
   for (int k = 2; k <= 20; ++k) {
     PressStock();
-    dealt << Text(game->wastepile1);
+    dealt << Text(game->Wastes()[0]);
   }
   EXPECT_EQ(dealt.join(QLatin1Char(' ')), "KD 7C JC 6H 5C 6C 5H KS QS JS 10S 9S 8S 7S 6S 5S 4S 3S 2S AS");
-  EXPECT_EQ(Count(game->wastepile2), 19);
+  EXPECT_EQ(Count(game->Wastes()[1]), 19);
   EXPECT_EQ(h.Window().mStockText, "0");
   EXPECT_EQ(Score(), -52);
 }
 
 TEST_F(ZigguratTest, TheEmptyStockTakesBothWastePilesBackWithoutLimit) {
   PressStock(4);  // KD 7C JC on wastepile2, 6H on wastepile1
-  Clear({game->stock}, game->discard);
+  Clear({game->Stock()}, game->Discard());
   const QString before = h.TableText();
   PressStock();
-  EXPECT_EQ(Text(game->stock), "[6H] [JC] [7C] [KD]");
-  EXPECT_TRUE(game->wastepile1->IsEmpty() && game->wastepile2->IsEmpty());
+  EXPECT_EQ(Text(game->Stock()), "[6H] [JC] [7C] [KD]");
+  EXPECT_TRUE(game->Wastes()[0]->IsEmpty() && game->Wastes()[1]->IsEmpty());
   EXPECT_EQ(h.Window().mStockText, "4");
   EXPECT_EQ(Moves(), 4);
   h.Table().GameUndo();
@@ -96,11 +96,11 @@ TEST_F(ZigguratTest, TheEmptyStockTakesBothWastePilesBackWithoutLimit) {
   EXPECT_EQ(h.Window().mStockText, "0");
   PressStock();
   PressStock(4);
-  EXPECT_EQ(Text(game->wastepile2), "KD 7C JC");  // the second pass deals in the first one's order
-  EXPECT_EQ(Text(game->wastepile1), "6H");
+  EXPECT_EQ(Text(game->Wastes()[1]), "KD 7C JC");  // the second pass deals in the first one's order
+  EXPECT_EQ(Text(game->Wastes()[0]), "6H");
 
   // With wastepile2 empty, a card left on wastepile1 stays there.
-  Clear({game->wastepile2}, game->discard);
+  Clear({game->Wastes()[1]}, game->Discard());
   const QString lone = h.TableText();
   const size_t undo = game->mUndo.size();
   PressStock();
@@ -112,10 +112,10 @@ TEST_F(ZigguratTest, TheEmptyStockTakesBothWastePilesBackWithoutLimit) {
 TEST_F(ZigguratTest, OnlyUncoveredCardsReactToAPress) {
   const QString dealt = h.TableText();
   for (int n = 1; n <= 26; ++n) {
-    h.Press(UpperEdge(game->Tableau(n)));
-    h.Drag(UpperEdge(game->Tableau(n)) - QPoint(2, 2));
+    h.Press(UpperEdge(TableauPile(n)));
+    h.Drag(UpperEdge(TableauPile(n)) - QPoint(2, 2));
     EXPECT_FALSE(h.Table().mDragStack) << n;
-    h.Release(UpperEdge(game->Tableau(n)) - QPoint(2, 2));
+    h.Release(UpperEdge(TableauPile(n)) - QPoint(2, 2));
   }
   EXPECT_EQ(h.TableText(), dealt);
 
@@ -132,7 +132,7 @@ TEST_F(ZigguratTest, OnlyUncoveredCardsReactToAPress) {
     Arrange(c.arrange);
     CardClass* king = P(QString::fromLatin1(c.pile))->mTopCard;
     h.Click(UpperEdge(P(QString::fromLatin1(c.pile))));
-    EXPECT_EQ(game->discard->mTopCard == king, c.removed);
+    EXPECT_EQ(game->Discard()->mTopCard == king, c.removed);
     EXPECT_EQ(Moves(), c.removed ? 1 : 0);
     EXPECT_EQ(Score(), -52);
   }
