@@ -1,29 +1,25 @@
 #pragma once
-#include "games/yukon/YukonFamily.h"
+#include "games/yukon/YukonGame.h"
 
-// Russian Revolver: Russian Solitaire on six columns, with a stock that gathers the
+// Russian Revolver: Russian Solitaire on six columns, with a button that gathers the
 // columns, shuffles them and deals them out again, six times a game.
-class RussianRevolverClass : public YukonFamilyGame {
+class RussianRevolverClass : public YukonGame {
  public:
   RussianRevolverClass();
 
   void InitialDeal() override;
-  void MouseDown(int x, int y) override;
   void SetStackPositions() override;
   void SetDataAfterRestore() override;
   int32_t GetNumRedealsLeft() override;
 
-  StackClass* stock = nullptr;
+  StackClass* RedealButton() const { return Group(mRedealButton).front(); }
 
   static constexpr int kRedeals = 6;
 
  protected:
-  virtual void MouseDownStock(int x, int y, StackClass* pile);
-  bool ColumnTakes(const CardClass* top, const CardClass* moving) const override;
-  bool PressTurnsTopCard() const override { return false; }
-  void CreateOtherPiles() override;
-  StackClass* OtherPileToEmpty() const override { return stock; }
+  void Press(StackClass* pile, int x, int y) override;
 
  private:
   void DealAgain();
+  int mRedealButton = -1;  // its declaration
 };

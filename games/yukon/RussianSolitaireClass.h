@@ -1,11 +1,8 @@
 #pragma once
-#include "games/yukon/YukonClass.h"
+#include "games/yukon/YukonGame.h"
 
 // Russian Solitaire: Yukon with the columns built down in suit.
-class RussianSolitaireClass : public YukonClass {
+class RussianSolitaireClass : public YukonGame {
  public:
   RussianSolitaireClass();
-
- protected:
-  bool ColumnTakes(const CardClass* top, const CardClass* moving) const override;
 };

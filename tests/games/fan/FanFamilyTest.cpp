@@ -5,20 +5,19 @@
 #include <QTemporaryDir>
 
 #include "engine/GameTimerClass.h"
-#include "games/fan/FanFamily.h"
+#include "games/fan/FanGame.h"
 #include "games/fan/IntelligenceClass.h"
 #include "games/fan/LaBelleLucieClass.h"
 #include "storage/Stat.h"
 #include "tests/games/fan/ArrangeCards.h"
 
 using arrange::Count;
-using arrange::PlaceholderShown;
 
 namespace {
 
 constexpr int32_t kDeal = 4242;
 
-struct FanGame {
+struct FanCase {
   const char* id;
   QString name;
   int foundations;
@@ -27,7 +26,7 @@ struct FanGame {
   QString fanHelp;
   QString foundationHelp;
 };
-const FanGame kGames[] = {
+const FanCase kGames[] = {
     {"LaBelleLucie", QStringLiteral("La Belle Lucie"), 4, 5, true, QStringLiteral("Tableau: Builds downward in suit."),
      QStringLiteral("Foundation: Builds upward in suit.")},
     {"ScotchPatience", QStringLiteral("Scotch Patience"), 4, 3, false,
@@ -36,26 +35,21 @@ const FanGame kGames[] = {
     {"Intelligence", QStringLiteral("Intelligence"), 8, 4, true,
      QStringLiteral("Tableau: Builds upward or downward in suit."), QStringLiteral("Foundation: Builds upward in suit.")},
 };
-StackClass* RedealPile(FanFamilyGame* game) {
-  if (auto* lucie = dynamic_cast<LaBelleLucieClass*>(game)) return lucie->stock;
-  if (auto* intelligence = dynamic_cast<IntelligenceClass*>(game)) return intelligence->redealSpace;
-  return nullptr;
-}
-std::string CaseName(const ::testing::TestParamInfo<FanGame>& info) { return info.param.id; }
+std::string CaseName(const ::testing::TestParamInfo<FanCase>& info) { return info.param.id; }
 
-class FanFamilyTest : public ::testing::TestWithParam<FanGame> {
+class FanFamilyTest : public ::testing::TestWithParam<FanCase> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(h.NewGame(c.name, kDeal));
-    game = h.Game<FanFamilyGame>();
+    game = h.Game<FanGame>();
     ASSERT_NE(game, nullptr);
   }
-  StackClass* Fan(int n) const { return game->Fans()[static_cast<size_t>(n - 1)]; }
+  StackClass* Fan(int n) const { return game->Tableau()[static_cast<size_t>(n - 1)]; }
   StackClass* Foundation(int n) const { return game->Foundations()[static_cast<size_t>(n - 1)]; }
 
-  const FanGame& c = GetParam();
+  const FanCase& c = GetParam();
   TableHarness h{800, 500};
-  FanFamilyGame* game = nullptr;
+  FanGame* game = nullptr;
 };
 
 TEST_P(FanFamilyTest, DealsFansOfThreeFaceUpCards) {
@@ -81,10 +75,10 @@ TEST_P(FanFamilyTest, DealsFansOfThreeFaceUpCards) {
     // Aces met in the deal lie on the first foundations, the rest waits in the stock.
     auto* intelligence = h.Game<IntelligenceClass>();
     for (int k = 1; k <= 8; ++k) EXPECT_EQ(Count(Foundation(k)), k <= aces ? 1 : 0) << k;
-    for (StackClass* fan : game->Fans())
+    for (StackClass* fan : game->Tableau())
       for (CardClass* card : TableHarness::Cards(fan)) EXPECT_NE(card->mRank, 1);
-    EXPECT_EQ(Count(intelligence->stock), 50 - aces);
-    EXPECT_EQ(intelligence->stock->GetNumCards(kFaceDown), 50 - aces);
+    EXPECT_EQ(Count(intelligence->Stock()), 50 - aces);
+    EXPECT_EQ(intelligence->Stock()->GetNumCards(kFaceDown), 50 - aces);
     EXPECT_EQ(h.Window().mStockText, QString::number(50 - aces));
   }
 
@@ -92,13 +86,13 @@ TEST_P(FanFamilyTest, DealsFansOfThreeFaceUpCards) {
   for (int k = 0; k < c.foundations; ++k) EXPECT_EQ(Foundation(k + 1)->mStackID, k);
   for (int n = 1; n <= 18; ++n) EXPECT_EQ(Fan(n)->mStackID, c.foundations + n - 1);
   EXPECT_EQ(static_cast<int>(h.Table().mStacks.size()), c.foundations + 18 + (c.redeals ? c.foundations / 4 : 0));
-  EXPECT_EQ(PlaceholderShown(Fan(1)), c.redeals ? 18 : 13);
+  EXPECT_EQ(TableHarness::PlaceholderShown(Fan(1)), c.redeals ? 18 : 13);
   h.Move(h.PointOnPile(Fan(7)));
   EXPECT_EQ(h.Window().mStackText, c.fanHelp);
   h.Move(h.PointOnPile(Foundation(c.foundations)));
   EXPECT_EQ(h.Window().mStackText, c.foundationHelp);
   if (c.foundations == 8) {
-    h.Move(h.PointOnPile(h.Game<IntelligenceClass>()->stock));
+    h.Move(h.PointOnPile(h.Game<IntelligenceClass>()->Stock()));
     EXPECT_EQ(h.Window().mStackText, QStringLiteral("Stock: Automatically fills empty tableau spaces with new fans."));
   }
 
@@ -122,17 +116,17 @@ TEST_P(FanFamilyTest, LaysOutFourRowsOfFansUnderTheFoundations) {
     EXPECT_EQ(Foundation(k + 1)->mPosY, 5);
   }
   if (c.foundations == 8) {
-    EXPECT_EQ(h.Game<IntelligenceClass>()->stock->mPosX, 490);
-    EXPECT_EQ(h.Game<IntelligenceClass>()->redealSpace->mPosX, 530);
+    EXPECT_EQ(h.Game<IntelligenceClass>()->Stock()->mPosX, 490);
+    EXPECT_EQ(h.Game<IntelligenceClass>()->RedealButton()->mPosX, 530);
   } else if (c.redeals) {
-    EXPECT_EQ(h.Game<LaBelleLucieClass>()->stock->mPosX, 450);
+    EXPECT_EQ(h.Game<LaBelleLucieClass>()->RedealButton()->mPosX, 450);
   }
 
   // Too narrow to centre: the margin stays at 5.
   TableHarness narrow(500, 500);
   ASSERT_TRUE(narrow.NewGame(c.name, kDeal));
-  auto* g = narrow.Game<FanFamilyGame>();
-  for (int k = 0; k < 5; ++k) EXPECT_EQ(g->Fans()[static_cast<size_t>(k)]->mPosX, 5 + 100 * k);
+  auto* g = narrow.Game<FanGame>();
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(g->Tableau()[static_cast<size_t>(k)]->mPosX, 5 + 100 * k);
 }
 
 // One card dragged from fan2 onto fan1 or foundation1, holding `onPile`.
@@ -182,59 +176,61 @@ TEST(FanDropTest, EachGameTakesWhatItsRulesAllow) {
     SCOPED_TRACE(std::string(d.game) + (d.onFoundation ? " foundation " : " fan ") + d.onPile + " <- " + d.moving);
     TableHarness h(800, 500);
     ASSERT_TRUE(h.NewGame(QString::fromUtf8(d.game), kDeal));
-    auto* game = h.Game<FanFamilyGame>();
-    StackClass* target = d.onFoundation ? game->foundation1 : game->fan1;
-    arrange::Cards({{target, d.onPile}, {game->fan2, d.moving}}, game->fan18);
+    auto* game = h.Game<FanGame>();
+    StackClass* target = d.onFoundation ? game->Foundations()[0] : game->Tableau()[0];
+    TableHarness::Arrange({{target, d.onPile}, {game->Tableau()[1], d.moving}}, game->Tableau()[17]);
     const int points = d.game[0] == 'L' ? 5 : d.game[0] == 'S' ? 3 : 4;
-    arrange::ExpectDrop(h, game->fan2, target, d.taken, points, d.onFoundation);
+    arrange::ExpectDrop(h, game->Tableau()[1], target, d.taken, points, d.onFoundation);
   }
 }
 
 TEST_P(FanFamilyTest, FoundationCardsScoreTheGamesPoints) {
-  arrange::Cards({{game->fan2, "AS"}}, game->fan18);
+  TableHarness::Arrange({{game->Tableau()[1], "AS"}}, game->Tableau()[17]);
   const int score = game->mScore->GetScore();
-  h.DragCard(game->fan2->mTopCard, game->foundation1);
+  h.DragCard(game->Tableau()[1]->mTopCard, game->Foundations()[0]);
   EXPECT_EQ(game->mScore->GetScore() - score, c.points);
   EXPECT_EQ(h.Window().mScoreText, QString::number(score + c.points));
 }
 
 TEST_P(FanFamilyTest, OnlyTheTopCardOfAFanLifts) {
-  arrange::Cards({{game->fan1, "2S 9D"}, {Foundation(1), "AS"}}, game->fan18);
+  TableHarness::Arrange({{game->Tableau()[0], "2S 9D"}, {Foundation(1), "AS"}}, game->Tableau()[17]);
   const QString before = h.TableText();
-  h.DragTo(h.PointOnCard(game->fan1->mBottomCard), h.PointOnPile(Foundation(1)));
+  h.DragTo(h.PointOnCard(game->Tableau()[0]->mBottomCard), h.PointOnPile(Foundation(1)));
   EXPECT_EQ(h.TableText(), before);
   EXPECT_TRUE(game->mUndo.empty());
   // A foundation's cards never lift.
-  h.DragTo(h.PointOnPile(Foundation(1)), h.PointOnPile(game->fan1));
+  h.DragTo(h.PointOnPile(Foundation(1)), h.PointOnPile(game->Tableau()[0]));
   EXPECT_EQ(h.TableText(), before);
 }
 
 TEST_P(FanFamilyTest, ADropOverItsOwnFanGoesToTheNextPileThatTakesIt) {
   // fan1 is long enough to reach towards fan2; 6H lands where it overlaps what is left
   // of its own fan a little more than the end of fan1.
-  arrange::Cards({{game->fan1, "2C 3C 4C 5C 6C 7C 8C 7H"}, {game->fan2, "2D 6H"}}, game->fan18);
-  CardClass* card = game->fan2->mTopCard;
-  const int fan1Right = game->fan1->GetRectangle().mPosX + game->fan1->GetRectangle().mWidth;
-  const int landing = game->fan2->mPosX - (game->fan2->mPosX + card->mWidth - fan1Right) / 2 + 1;
+  TableHarness::Arrange({{game->Tableau()[0], "2C 3C 4C 5C 6C 7C 8C 7H"}, {game->Tableau()[1], "2D 6H"}},
+                        game->Tableau()[17]);
+  CardClass* card = game->Tableau()[1]->mTopCard;
+  const int fan1Right = game->Tableau()[0]->GetRectangle().mPosX + game->Tableau()[0]->GetRectangle().mWidth;
+  const int landing = game->Tableau()[1]->mPosX - (game->Tableau()[1]->mPosX + card->mWidth - fan1Right) / 2 + 1;
   ASSERT_GT(fan1Right, landing);
   const QPoint from = h.PointOnCard(card);
   h.DragTo(from, from + QPoint(landing - card->mPosX, 0));
-  EXPECT_EQ(card->GetStack(), game->fan1);
+  EXPECT_EQ(card->GetStack(), game->Tableau()[0]);
   EXPECT_EQ(game->mMoves->GetMoves(), 1);
 }
 
 TEST_P(FanFamilyTest, DoubleClickAndAutoPlaySendTopCardsUp) {
-  arrange::Cards({{game->fan1, "5C AS"}, {game->fan2, "9D AH"}, {game->fan3, "4C AD"}}, game->fan18);
+  TableHarness::Arrange({{game->Tableau()[0], "5C AS"}, {game->Tableau()[1], "9D AH"}, {game->Tableau()[2], "4C AD"}},
+                        game->Tableau()[17]);
   const int score = game->mScore->GetScore();
 
   // On a covered card: the fan's top card goes, to the first empty foundation.
-  h.DoubleClick(h.PointOnCard(game->fan1->mBottomCard));
+  h.DoubleClick(h.PointOnCard(game->Tableau()[0]->mBottomCard));
   EXPECT_EQ(TableHarness::PileText(Foundation(1)), "AS");
   EXPECT_EQ(game->mMoves->GetMoves(), 1);
   ASSERT_EQ(game->mUndo.size(), 1u);
 
   // Nothing to send: no undo entry of its own.
-  h.DoubleClick(h.PointOnPile(game->fan1));
+  h.DoubleClick(h.PointOnPile(game->Tableau()[0]));
   h.DoubleClick(h.PointOnPile(Foundation(1)));
   EXPECT_EQ(game->mUndo.size(), 1u);
   EXPECT_EQ(game->mMoves->GetMoves(), 1);
@@ -259,19 +255,19 @@ TEST_P(FanFamilyTest, ASavedGameComesBackAsItWasLeft) {
   QTemporaryDir prefs;
   const QString other = c.foundations == 8 ? QStringLiteral("Scotch Patience") : QStringLiteral("Intelligence");
   const arrange::Saved saved = arrange::PlayAndLeave(prefs.path(), c.name, kDeal, other, [](TableHarness& t) {
-    auto* g = t.Game<FanFamilyGame>();
-    if (StackClass* redeal = RedealPile(g)) t.Click(t.PointOnPile(redeal));
-    arrange::Cards({{g->fan1, "7H"}, {g->fan2, "6H"}}, g->fan18);
-    t.DragCard(g->fan2->mTopCard, g->fan1);
+    auto* g = t.Game<FanGame>();
+    if (StackClass* redeal = g->RedealButton()) t.Click(t.PointOnPile(redeal));
+    TableHarness::Arrange({{g->Tableau()[0], "7H"}, {g->Tableau()[1], "6H"}}, g->Tableau()[17]);
+    t.DragCard(g->Tableau()[1]->mTopCard, g->Tableau()[0]);
   });
   EXPECT_EQ(saved.moves, c.redeals ? 2 : 1);
   TableHarness again(800, 600, prefs.path());
   arrange::ExpectResumed(again, c.name, kDeal, saved);
   if (c.redeals) {
-    EXPECT_EQ(PlaceholderShown(RedealPile(again.Game<FanFamilyGame>())), 17);
+    EXPECT_EQ(TableHarness::PlaceholderShown(again.Game<FanGame>()->RedealButton()), 17);
   }
   again.Table().GameUndo();
-  EXPECT_EQ(TableHarness::PileText(again.Game<FanFamilyGame>()->fan2), "6H");
+  EXPECT_EQ(TableHarness::PileText(again.Game<FanGame>()->Tableau()[1]), "6H");
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, FanFamilyTest, ::testing::ValuesIn(kGames), CaseName);
@@ -306,15 +302,15 @@ TEST(FanWinTest, TheLastCardUpWinsOnce) {
     const QString name = QString::fromUtf8(w.game);
     TableHarness h(800, 500);
     ASSERT_TRUE(h.NewGame(name, kDeal));
-    auto* game = h.Game<FanFamilyGame>();
+    auto* game = h.Game<FanGame>();
     std::vector<std::pair<StackClass*, QString>> piles;
     for (size_t k = 0; k < w.foundations.size(); ++k) piles.push_back({game->Foundations()[k], w.foundations[k]});
-    piles.push_back({game->fan1, w.last});
-    arrange::Cards(piles, nullptr);
+    piles.push_back({game->Tableau()[0], w.last});
+    TableHarness::Arrange(piles, nullptr);
     StackClass* lastFoundation = game->Foundations().back();
     switch (w.how) {
-      case WinCase::Drag: h.DragCard(game->fan1->mTopCard, lastFoundation); break;
-      case WinCase::DoubleClick: h.DoubleClick(h.PointOnPile(game->fan1)); break;
+      case WinCase::Drag: h.DragCard(game->Tableau()[0]->mTopCard, lastFoundation); break;
+      case WinCase::DoubleClick: h.DoubleClick(h.PointOnPile(game->Tableau()[0])); break;
       case WinCase::AutoPlay: h.Table().GameAutoPlay(); break;
     }
     EXPECT_EQ(Count(lastFoundation), 13);

@@ -7,7 +7,6 @@
 #include "tests/games/fan/ArrangeCards.h"
 
 using arrange::Count;
-using arrange::PlaceholderShown;
 
 namespace {
 
@@ -28,21 +27,20 @@ class FanRedealTest : public ::testing::TestWithParam<RedealGame> {
     Bind();
   }
   void Bind() {
-    game = h.Game<FanFamilyGame>();
-    auto* lucie = h.Game<LaBelleLucieClass>();
-    redeal = lucie ? lucie->stock : h.Game<IntelligenceClass>()->redealSpace;
+    game = h.Game<FanGame>();
+    redeal = game->RedealButton();
   }
   QString RedealHelp(int left) const {
     return QStringLiteral("Redeal: Click to shuffle and redeal the fans. %1 of 2 redeals left.").arg(left);
   }
   int CardsOnFans() const {
     int n = 0;
-    for (StackClass* fan : game->Fans()) n += Count(fan);
+    for (StackClass* fan : game->Tableau()) n += Count(fan);
     return n;
   }
 
   TableHarness h{800, 500};
-  FanFamilyGame* game = nullptr;
+  FanGame* game = nullptr;
   StackClass* redeal = nullptr;
 };
 
@@ -60,9 +58,9 @@ TEST_P(FanRedealTest, ARedealShufflesTheFansAndCanBeUndoneAndRepeated) {
   EXPECT_EQ(game->mScore->GetScore(), score);
   EXPECT_EQ(game->mUndo.size(), 1u);
   EXPECT_NE(h.TableText(), dealt);
-  for (StackClass* fan : game->Fans()) EXPECT_EQ(fan->GetNumCards(kFaceDown), 0);
+  for (StackClass* fan : game->Tableau()) EXPECT_EQ(fan->GetNumCards(kFaceDown), 0);
   EXPECT_TRUE(redeal->IsEmpty());
-  EXPECT_EQ(PlaceholderShown(redeal), 17);
+  EXPECT_EQ(TableHarness::PlaceholderShown(redeal), 17);
   const QString redealt = h.TableText();
 
   h.Table().GameUndo();
@@ -79,7 +77,7 @@ TEST_P(FanRedealTest, AfterTheSecondRedealOnlyItsCornerAnswersWithAMessage) {
   h.Click(area);
   h.Click(area);  // two quick presses are two redeals
   EXPECT_EQ(game->mExtraData, 2);
-  EXPECT_EQ(PlaceholderShown(redeal), 18);
+  EXPECT_EQ(TableHarness::PlaceholderShown(redeal), 18);
   EXPECT_EQ(game->GetNumRedealsLeft(), 0);
   const QString position = h.TableText();
   const int moves = game->mMoves->GetMoves();
@@ -98,10 +96,10 @@ TEST_P(FanRedealTest, AfterTheSecondRedealOnlyItsCornerAnswersWithAMessage) {
   ASSERT_TRUE(h.NewGame(GetParam().name, 5));
   Bind();
   EXPECT_EQ(h.TableText(), position);
-  EXPECT_EQ(PlaceholderShown(redeal), 18);
+  EXPECT_EQ(TableHarness::PlaceholderShown(redeal), 18);
   h.Table().GameUndo();
   Bind();
-  EXPECT_EQ(PlaceholderShown(redeal), 17);
+  EXPECT_EQ(TableHarness::PlaceholderShown(redeal), 17);
   EXPECT_EQ(game->GetNumRedealsLeft(), 1);
 }
 
@@ -113,15 +111,15 @@ TEST(LaBelleLucieRedealTest, DealsThreeToAFanUntilTheCardsRunOut) {
   ASSERT_TRUE(h.NewGame(QStringLiteral("La Belle Lucie"), kDeal));
   auto* game = h.Game<LaBelleLucieClass>();
   // 12 cards on a foundation leave 40 for the fans.
-  arrange::Cards({{game->foundation1, arrange::UpFromAce('S', 12)}}, game->fan5);
-  h.Click(h.PointOnPile(game->stock));
+  TableHarness::Arrange({{game->Foundations()[0], arrange::UpFromAce('S', 12)}}, game->Tableau()[4]);
+  h.Click(h.PointOnPile(game->RedealButton()));
   for (int n = 1; n <= 18; ++n) {
-    StackClass* fan = game->Fans()[static_cast<size_t>(n - 1)];
+    StackClass* fan = game->Tableau()[static_cast<size_t>(n - 1)];
     EXPECT_EQ(Count(fan), n <= 13 ? 3 : n == 14 ? 1 : 0) << n;
     EXPECT_EQ(fan->GetNumCards(kFaceUp), Count(fan)) << n;
   }
-  EXPECT_EQ(Count(game->foundation1), 12);
-  EXPECT_TRUE(game->stock->IsEmpty());
+  EXPECT_EQ(Count(game->Foundations()[0]), 12);
+  EXPECT_TRUE(game->RedealButton()->IsEmpty());
 }
 
 class IntelligenceTest : public ::testing::Test {
@@ -132,9 +130,9 @@ class IntelligenceTest : public ::testing::Test {
   }
   // While the stock has cards no fan stays empty: three stock cards on every fan but fan1.
   void FillOtherFans() {
-    for (StackClass* fan : game->Fans())
-      for (int k = 0; k < 3 && fan != game->fan1 && fan->GetNumCards(kAllFaces) < 3; ++k) {
-        CardClass* card = game->stock->mTopCard;
+    for (StackClass* fan : game->Tableau())
+      for (int k = 0; k < 3 && fan != game->Tableau()[0] && fan->GetNumCards(kAllFaces) < 3; ++k) {
+        CardClass* card = game->Stock()->mTopCard;
         fan->AddCard(card);
         card->mFace = kFaceUp;
       }
@@ -144,43 +142,47 @@ class IntelligenceTest : public ::testing::Test {
 };
 
 TEST_F(IntelligenceTest, AnEmptiedFanIsRefilledFromTheStockInTheSameMove) {
-  arrange::Cards({{game->foundation1, "AH 2H 3H 4H"}, {game->fan1, "5H"}, {game->fan2, "9C"}}, game->stock);
+  TableHarness::Arrange(
+      {{game->Foundations()[0], "AH 2H 3H 4H"}, {game->Tableau()[0], "5H"}, {game->Tableau()[1], "9C"}},
+      game->Stock());
   FillOtherFans();
-  QStringList stock = TableHarness::PileText(game->stock).split(' ');
-  const int inStock = Count(game->stock);
-  h.DragCard(game->fan1->mTopCard, game->foundation1);
+  QStringList stock = TableHarness::PileText(game->Stock()).split(' ');
+  const int inStock = Count(game->Stock());
+  h.DragCard(game->Tableau()[0]->mTopCard, game->Foundations()[0]);
   // The stock's top card comes first and lies lowest.
   QStringList wanted;
   for (int k = 1; k <= 3; ++k) wanted << stock[stock.size() - k].remove('[').remove(']');
-  EXPECT_EQ(TableHarness::PileText(game->fan1), wanted.join(' '));
-  EXPECT_EQ(Count(game->stock), inStock - 3);
+  EXPECT_EQ(TableHarness::PileText(game->Tableau()[0]), wanted.join(' '));
+  EXPECT_EQ(Count(game->Stock()), inStock - 3);
   EXPECT_EQ(h.Window().mStockText, QString::number(inStock - 3));
   EXPECT_EQ(game->mMoves->GetMoves(), 1);
 
   h.Table().GameUndo();
   game = h.Game<IntelligenceClass>();
-  EXPECT_EQ(TableHarness::PileText(game->fan1), "5H");
-  EXPECT_EQ(Count(game->stock), inStock);
+  EXPECT_EQ(TableHarness::PileText(game->Tableau()[0]), "5H");
+  EXPECT_EQ(Count(game->Stock()), inStock);
   EXPECT_EQ(h.Window().mStockText, QString::number(inStock));
 }
 
 TEST_F(IntelligenceTest, AShortStockFillsWhatItCan) {
-  arrange::Cards({{game->foundation1, "AH 2H 3H 4H"}, {game->fan1, "5H"}, {game->stock, "[3C] [AC]"}}, game->fan18);
-  for (StackClass* fan : game->Fans())
-    if (fan != game->fan1 && fan != game->fan18) {
-      fan->AddCard(game->fan18->mTopCard);
+  TableHarness::Arrange(
+      {{game->Foundations()[0], "AH 2H 3H 4H"}, {game->Tableau()[0], "5H"}, {game->Stock(), "[3C] [AC]"}},
+      game->Tableau()[17]);
+  for (StackClass* fan : game->Tableau())
+    if (fan != game->Tableau()[0] && fan != game->Tableau()[17]) {
+      fan->AddCard(game->Tableau()[17]->mTopCard);
       fan->mTopCard->mFace = kFaceUp;
     }
-  h.DoubleClick(h.PointOnPile(game->fan1));
-  EXPECT_EQ(TableHarness::PileText(game->fan1), "AC 3C");  // an Ace from the stock stays on the fan
+  h.DoubleClick(h.PointOnPile(game->Tableau()[0]));
+  EXPECT_EQ(TableHarness::PileText(game->Tableau()[0]), "AC 3C");  // an Ace from the stock stays on the fan
   EXPECT_EQ(h.Window().mStockText, "0");
-  EXPECT_EQ(Count(game->foundation1), 5);
+  EXPECT_EQ(Count(game->Foundations()[0]), 5);
 }
 
 TEST_F(IntelligenceTest, ARedealSendsAcesToTheFoundationsUnscored) {
-  arrange::Cards({{game->fan1, "AS 7D AS"}, {game->fan2, "AD"}}, game->stock);
+  TableHarness::Arrange({{game->Tableau()[0], "AS 7D AS"}, {game->Tableau()[1], "AD"}}, game->Stock());
   const int score = game->mScore->GetScore();
-  h.Click(h.PointOnPile(game->redealSpace));
+  h.Click(h.PointOnPile(game->RedealButton()));
   int aces = 0;
   for (StackClass* f : game->Foundations()) {
     if (f->IsEmpty()) continue;
@@ -190,11 +192,11 @@ TEST_F(IntelligenceTest, ARedealSendsAcesToTheFoundationsUnscored) {
   EXPECT_GT(aces, 0);
   EXPECT_EQ(game->mScore->GetScore(), score);
   EXPECT_EQ(game->mMoves->GetMoves(), 1);
-  for (StackClass* fan : game->Fans()) {
+  for (StackClass* fan : game->Tableau()) {
     EXPECT_EQ(Count(fan), 3);
     for (CardClass* card : TableHarness::Cards(fan)) EXPECT_NE(card->mRank, 1);
   }
-  EXPECT_EQ(Count(game->stock), 104 - aces - 54);
+  EXPECT_EQ(Count(game->Stock()), 104 - aces - 54);
   EXPECT_EQ(h.Window().mStockText, QString::number(104 - aces - 54));
 }
 

@@ -5,7 +5,6 @@
 #include "tests/games/fan/ArrangeCards.h"
 
 using arrange::Count;
-using arrange::PlaceholderShown;
 
 namespace {
 
@@ -23,11 +22,11 @@ class RussianRevolverTest : public ::testing::Test {
   // Cards per column, face down / face up: "0/2 1/1 ...".
   QString Shape() const {
     QStringList parts;
-    for (StackClass* column : game->Tableaux())
+    for (StackClass* column : game->Tableau())
       parts << QStringLiteral("%1/%2").arg(column->GetNumCards(kFaceDown)).arg(column->GetNumCards(kFaceUp));
     return parts.join(' ');
   }
-  void PressStock() { h.Click(h.PointOnPile(game->stock)); }
+  void PressStock() { h.Click(h.PointOnPile(game->RedealButton())); }
 
   TableHarness h{800, 600};
   RussianRevolverClass* game = nullptr;
@@ -36,12 +35,12 @@ class RussianRevolverTest : public ::testing::Test {
 TEST_F(RussianRevolverTest, ARedealGathersShufflesAndDealsTheColumnsInTurn) {
   const QString dealt = h.TableText();
   const int score = game->mScore->GetScore();
-  h.Move(h.PointOnPile(game->stock));
+  h.Move(h.PointOnPile(game->RedealButton()));
   EXPECT_EQ(h.Window().mStackText, RedealHelp(6));
   PressStock();
   EXPECT_EQ(Shape(), "0/2 3/7 3/7 3/7 3/7 3/7");
   EXPECT_NE(h.TableText(), dealt);
-  EXPECT_TRUE(game->stock->IsEmpty());
+  EXPECT_TRUE(game->RedealButton()->IsEmpty());
   EXPECT_EQ(h.Window().mStackText, RedealHelp(5));
   EXPECT_EQ(game->mMoves->GetMoves(), 1);
   EXPECT_EQ(game->mScore->GetScore(), score);
@@ -49,7 +48,7 @@ TEST_F(RussianRevolverTest, ARedealGathersShufflesAndDealsTheColumnsInTurn) {
   const QString redealt = h.TableText();
 
   // A double click on the stock is only its two presses: the handling itself adds nothing.
-  h.RightClick(h.PointOnPile(game->stock));
+  h.RightClick(h.PointOnPile(game->RedealButton()));
   EXPECT_EQ(game->mUndo.size(), 1u);
 
   h.Table().GameUndo();
@@ -77,9 +76,10 @@ TEST_F(RussianRevolverTest, FewCardsLeftGoToTheFirstColumnThenToTheOthersInTurn)
     const char suits[] = "CDHS";
     for (int f = 0; f < 4; ++f) {
       const int cards = std::min(13, k.onFoundations - 13 * f);
-      if (cards > 0) piles.push_back({game->Foundations()[static_cast<size_t>(f)], arrange::UpFromAce(suits[f], cards)});
+      if (cards > 0)
+        piles.push_back({game->Foundations()[static_cast<size_t>(f)], arrange::UpFromAce(suits[f], cards)});
     }
-    arrange::Cards(piles, game->tableau3);
+    TableHarness::Arrange(piles, game->Tableau()[2]);
     PressStock();
     EXPECT_EQ(Shape(), k.shape);
     int onFoundations = 0;
@@ -89,16 +89,16 @@ TEST_F(RussianRevolverTest, FewCardsLeftGoToTheFirstColumnThenToTheOthersInTurn)
 }
 
 TEST_F(RussianRevolverTest, TheSixthRedealIsTheLast) {
-  const QPoint area = h.PointOnPile(game->stock);
+  const QPoint area = h.PointOnPile(game->RedealButton());
   for (int k = 0; k < 6; ++k) h.Click(area);
   EXPECT_EQ(game->mExtraData, 6);
   EXPECT_EQ(game->GetNumRedealsLeft(), 0);
-  EXPECT_EQ(PlaceholderShown(game->stock), 18);
+  EXPECT_EQ(TableHarness::PlaceholderShown(game->RedealButton()), 18);
   const QString position = h.TableText();
 
   h.Click(area);  // the picture is gone, and with it the place to press
   EXPECT_TRUE(h.Dialogs().empty());
-  h.Click(QPoint(game->stock->mPosX, game->stock->mPosY));
+  h.Click(QPoint(game->RedealButton()->mPosX, game->RedealButton()->mPosY));
   EXPECT_EQ(h.DialogMessages(), QStringList{"The tableaus can only be redealt 6 times."});
   EXPECT_EQ(h.TableText(), position);
   EXPECT_EQ(game->mMoves->GetMoves(), 6);
@@ -108,17 +108,17 @@ TEST_F(RussianRevolverTest, TheSixthRedealIsTheLast) {
   ASSERT_TRUE(h.NewGame(QStringLiteral("Russian Revolver"), 5));
   game = h.Game<RussianRevolverClass>();
   EXPECT_EQ(h.TableText(), position);
-  EXPECT_EQ(PlaceholderShown(game->stock), 18);
+  EXPECT_EQ(TableHarness::PlaceholderShown(game->RedealButton()), 18);
   h.Table().GameUndo();
-  EXPECT_EQ(PlaceholderShown(game->stock), 17);
-  h.Move(h.PointOnPile(game->stock));
+  EXPECT_EQ(TableHarness::PlaceholderShown(game->RedealButton()), 17);
+  h.Move(h.PointOnPile(game->RedealButton()));
   EXPECT_EQ(h.Window().mStackText, RedealHelp(1));
 }
 
 TEST_F(RussianRevolverTest, CardsDroppedOnTheStockAloneGoBack) {
-  arrange::Cards({{game->tableau6, "[4D] 8C"}}, game->tableau1);
+  TableHarness::Arrange({{game->Tableau()[5], "[4D] 8C"}}, game->Tableau()[0]);
   const QString before = h.TableText();
-  h.DragCard(game->tableau6->mTopCard, game->stock);
+  h.DragCard(game->Tableau()[5]->mTopCard, game->RedealButton());
   EXPECT_EQ(h.TableText(), before);
   EXPECT_TRUE(game->mUndo.empty());
 }

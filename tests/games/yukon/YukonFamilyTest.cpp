@@ -7,52 +7,51 @@
 
 #include "engine/GameTimerClass.h"
 #include "games/yukon/RussianRevolverClass.h"
-#include "games/yukon/YukonFamily.h"
+#include "games/yukon/YukonGame.h"
 #include "storage/Stat.h"
 #include "tests/games/fan/ArrangeCards.h"
 
 using arrange::Count;
-using arrange::PlaceholderShown;
 
 namespace {
 
 constexpr int32_t kDeal = 31337;
 
-struct YukonGame {
+struct YukonCase {
   const char* id;
   QString name;
   int columns;
   int points;
   QString tableauHelp;
 };
-const YukonGame kGames[] = {
+const YukonCase kGames[] = {
     {"Yukon", QStringLiteral("Yukon"), 7, 4, QStringLiteral("Tableau: Builds downward in alternating color.")},
     {"RussianSolitaire", QStringLiteral("Russian Solitaire"), 7, 5, QStringLiteral("Tableau: Builds downward in suit.")},
     {"RussianRevolver", QStringLiteral("Russian Revolver"), 6, 3, QStringLiteral("Tableau: Builds downward in suit.")},
 };
 
-class YukonFamilyTest : public ::testing::TestWithParam<YukonGame> {
+class YukonFamilyTest : public ::testing::TestWithParam<YukonCase> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(h.NewGame(c.name, kDeal));
-    game = h.Game<YukonFamilyGame>();
+    game = h.Game<YukonGame>();
     ASSERT_NE(game, nullptr);
   }
-  StackClass* Column(int n) const { return game->Tableaux()[static_cast<size_t>(n - 1)]; }
+  StackClass* Column(int n) const { return game->Tableau()[static_cast<size_t>(n - 1)]; }
   StackClass* Foundation(int n) const { return game->Foundations()[static_cast<size_t>(n - 1)]; }
   bool Revolver() const { return c.columns == 6; }
   // A group that goes on the 10 of spades in this game.
   QString Group() const { return c.id[0] == 'Y' ? QStringLiteral("9H 3C") : QStringLiteral("9S 3H"); }
 
-  const YukonGame& c = GetParam();
+  const YukonCase& c = GetParam();
   TableHarness h{800, 600};
-  YukonFamilyGame* game = nullptr;
+  YukonGame* game = nullptr;
 };
 
 TEST_P(YukonFamilyTest, DealsEveryCardToTheColumns) {
   EXPECT_EQ(game->mName, c.name);
   EXPECT_TRUE(h.Window().mRulesText.startsWith(QStringLiteral("<b>Object</b>")));
-  ASSERT_EQ(static_cast<int>(game->Tableaux().size()), c.columns);
+  ASSERT_EQ(static_cast<int>(game->Tableau().size()), c.columns);
   for (int n = 1; n <= c.columns; ++n) {
     const int down = Revolver() ? (n == 1 ? 0 : 3) : n - 1;
     const int up = Revolver() ? (n == 1 ? 2 : 7) : (n == 1 ? 1 : 5);
@@ -66,10 +65,10 @@ TEST_P(YukonFamilyTest, DealsEveryCardToTheColumns) {
   }
   if (Revolver()) {
     auto* revolver = h.Game<RussianRevolverClass>();
-    EXPECT_TRUE(revolver->stock->IsEmpty());
-    EXPECT_EQ(revolver->stock->mStackID, 10);
-    EXPECT_EQ(PlaceholderShown(revolver->stock), 17);
-    EXPECT_EQ(revolver->tableau7, nullptr);
+    EXPECT_TRUE(revolver->RedealButton()->IsEmpty());
+    EXPECT_EQ(revolver->RedealButton()->mStackID, 10);
+    EXPECT_EQ(TableHarness::PlaceholderShown(revolver->RedealButton()), 17);
+    EXPECT_EQ(h.Table().mStacks.size(), 11u);  // no seventh column
   }
   h.Move(h.PointOnPile(Column(3)));
   EXPECT_EQ(h.Window().mStackText, c.tableauHelp);
@@ -93,12 +92,12 @@ TEST_P(YukonFamilyTest, CentresTheColumnsUnderTheFoundations) {
     EXPECT_EQ(Foundation(k)->mPosY, 5);
   }
   if (Revolver()) {
-    EXPECT_EQ(h.Game<RussianRevolverClass>()->stock->mPosX, left + 5 * 56);
+    EXPECT_EQ(h.Game<RussianRevolverClass>()->RedealButton()->mPosX, left + 5 * 56);
   }
 
   TableHarness narrow(300, 600);
   ASSERT_TRUE(narrow.NewGame(c.name, kDeal));
-  EXPECT_EQ(narrow.Game<YukonFamilyGame>()->Tableaux()[0]->mPosX, 5);
+  EXPECT_EQ(narrow.Game<YukonGame>()->Tableau()[0]->mPosX, 5);
 }
 
 // The face-up group `moving` (its first card dragged) from column 2, onto column 1 or
@@ -143,20 +142,21 @@ TEST(YukonDropTest, EachGameTakesWhatItsRulesAllow) {
     SCOPED_TRACE(std::string(d.game) + (d.onFoundation ? " foundation " : " column ") + d.onPile + " <- " + d.moving);
     TableHarness h(800, 600);
     ASSERT_TRUE(h.NewGame(QString::fromUtf8(d.game), kDeal));
-    auto* game = h.Game<YukonFamilyGame>();
-    StackClass* target = d.onFoundation ? game->foundation1 : game->tableau1;
-    arrange::Cards({{target, d.onPile}, {game->tableau2, QStringLiteral("[4D] ") + d.moving}}, game->tableau6);
+    auto* game = h.Game<YukonGame>();
+    StackClass* target = d.onFoundation ? game->Foundations()[0] : game->Tableau()[0];
+    TableHarness::Arrange({{target, d.onPile}, {game->Tableau()[1], QStringLiteral("[4D] ") + d.moving}},
+                          game->Tableau()[5]);
     const int points = d.game[0] == 'Y' ? 4 : d.game[8] == 'S' ? 5 : 3;
     const QString after = (QString(d.onPile) + ' ' + d.moving).trimmed();
-    arrange::ExpectDrop(h, game->tableau2, target, d.taken, points, d.onFoundation, [&] {
+    arrange::ExpectDrop(h, game->Tableau()[1], target, d.taken, points, d.onFoundation, [&] {
       EXPECT_EQ(TableHarness::PileText(target), after);  // the whole group, in its order
-      EXPECT_EQ(TableHarness::PileText(game->tableau2), "4D");  // turned up by itself
+      EXPECT_EQ(TableHarness::PileText(game->Tableau()[1]), "4D");  // turned up by itself
     });
   }
 }
 
 TEST_P(YukonFamilyTest, APressOnAFaceDownTopCardTurnsItInTheRussianTwoOnly) {
-  arrange::Cards({{Column(1), "[5C]"}, {Column(2), "[7D] [8D]"}}, Column(c.columns));
+  TableHarness::Arrange({{Column(1), "[5C]"}, {Column(2), "[7D] [8D]"}}, Column(c.columns));
   h.Click(h.PointOnCard(Column(2)->mBottomCard));  // covered: never
   EXPECT_EQ(Column(2)->mBottomCard->mFace, kFaceDown);
   h.Click(h.PointOnPile(Column(1)));
@@ -166,7 +166,7 @@ TEST_P(YukonFamilyTest, APressOnAFaceDownTopCardTurnsItInTheRussianTwoOnly) {
 }
 
 TEST_P(YukonFamilyTest, DoubleClickAndAutoPlaySendTopCardsUp) {
-  arrange::Cards({{Column(1), "5C 9D"}, {Column(2), "[3S] 2S AS"}, {Column(3), "KD AH"}, {Column(5), "QC AD"}},
+  TableHarness::Arrange({{Column(1), "5C 9D"}, {Column(2), "[3S] 2S AS"}, {Column(3), "KD AH"}, {Column(5), "QC AD"}},
                  Column(c.columns));
   const int score = game->mScore->GetScore();
 
@@ -199,20 +199,20 @@ TEST_P(YukonFamilyTest, ASavedGameComesBackAsItWasLeft) {
   const QString other = Revolver() ? QStringLiteral("Yukon") : QStringLiteral("Russian Revolver");
   const QString group = Group();
   const arrange::Saved saved = arrange::PlayAndLeave(prefs.path(), c.name, kDeal, other, [&](TableHarness& t) {
-    auto* g = t.Game<YukonFamilyGame>();
-    if (auto* revolver = t.Game<RussianRevolverClass>()) t.Click(t.PointOnPile(revolver->stock));
-    arrange::Cards({{g->tableau1, "10S"}, {g->tableau2, "[4D] " + group}}, g->tableau5);
-    t.DragCard(g->tableau2->mBottomCard->mNextCard, g->tableau1);
+    auto* g = t.Game<YukonGame>();
+    if (auto* revolver = t.Game<RussianRevolverClass>()) t.Click(t.PointOnPile(revolver->RedealButton()));
+    TableHarness::Arrange({{g->Tableau()[0], "10S"}, {g->Tableau()[1], "[4D] " + group}}, g->Tableau()[4]);
+    t.DragCard(g->Tableau()[1]->mBottomCard->mNextCard, g->Tableau()[0]);
   });
   EXPECT_EQ(saved.moves, Revolver() ? 2 : 1);
   TableHarness again(800, 600, prefs.path());
   arrange::ExpectResumed(again, c.name, kDeal, saved);
   again.Table().GameUndo();
-  EXPECT_EQ(TableHarness::PileText(again.Game<YukonFamilyGame>()->tableau2), "[4D] " + group);
+  EXPECT_EQ(TableHarness::PileText(again.Game<YukonGame>()->Tableau()[1]), "[4D] " + group);
 }
 
 TEST_P(YukonFamilyTest, TheLastCardUpWinsOnce) {
-  arrange::Cards({{Foundation(1), arrange::UpFromAce('C')},
+  TableHarness::Arrange({{Foundation(1), arrange::UpFromAce('C')},
                   {Foundation(2), arrange::UpFromAce('D')},
                   {Foundation(3), arrange::UpFromAce('H')},
                   {Foundation(4), arrange::UpFromAce('S', 12)},
