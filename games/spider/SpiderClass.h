@@ -1,26 +1,8 @@
 #pragma once
-#include "games/spider/SpiderFamily.h"
+#include "games/spider/SpiderGame.h"
 
 // Spider: two packs on ten tableau piles; a run lifts when it descends in one suit.
-class SpiderClass : public SpiderFamilyGame {
+class SpiderClass : public SpiderGame {
  public:
   SpiderClass();
-
-  void Initialize() override;
-  void SetStackPositions() override;
-
-  // Bound to the family's piles by Initialize (stock and wastepile are the family's).
-  StackClass* tableau1 = nullptr;
-  StackClass* tableau2 = nullptr;
-  StackClass* tableau3 = nullptr;
-  StackClass* tableau4 = nullptr;
-  StackClass* tableau5 = nullptr;
-  StackClass* tableau6 = nullptr;
-  StackClass* tableau7 = nullptr;
-  StackClass* tableau8 = nullptr;
-  StackClass* tableau9 = nullptr;
-  StackClass* tableau10 = nullptr;
-
- protected:
-  int DealCount(int index) const override;
 };

@@ -5,13 +5,4 @@
 DECKLANE_REGISTER_GAME(SpideretteClass, "Spiderette")
 
 SpideretteClass::SpideretteClass()
-    : SpiderFamilyGame(QStringLiteral("Spiderette"), {7, kTableauHelp, kWasteHelp, false}) {}
-
-void SpideretteClass::Initialize() {
-  SpiderFamilyGame::Initialize();
-  BindTableau({&tableau1, &tableau2, &tableau3, &tableau4, &tableau5, &tableau6, &tableau7});
-}
-
-void SpideretteClass::SetStackPositions() { PlaceRow(8, 7, 1.1); }
-
-int SpideretteClass::DealCount(int index) const { return index + 1; }
+    : SpiderGame(QStringLiteral("Spiderette"), {.dealt = {1, 2, 3, 4, 5, 6, 7}, .stockGap = 0, .wasteDrop = 1.1}) {}

@@ -1,28 +1,9 @@
 #pragma once
-#include "games/spider/SpiderFamily.h"
+#include "games/spider/SpiderGame.h"
 
 // Tarantula: Spider in which a run lifts when it descends in one colour; the waste pile
 // still takes only one suit.
-class TarantulaClass : public SpiderFamilyGame {
+class TarantulaClass : public SpiderGame {
  public:
   TarantulaClass();
-
-  void Initialize() override;
-  void SetStackPositions() override;
-
-  // Bound to the family's piles by Initialize (stock and wastepile are the family's).
-  StackClass* tableau1 = nullptr;
-  StackClass* tableau2 = nullptr;
-  StackClass* tableau3 = nullptr;
-  StackClass* tableau4 = nullptr;
-  StackClass* tableau5 = nullptr;
-  StackClass* tableau6 = nullptr;
-  StackClass* tableau7 = nullptr;
-  StackClass* tableau8 = nullptr;
-  StackClass* tableau9 = nullptr;
-  StackClass* tableau10 = nullptr;
-
- protected:
-  int DealCount(int index) const override;
-  bool IsLiftableRun(const CardClass* card) const override;
 };

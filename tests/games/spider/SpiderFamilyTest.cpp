@@ -34,19 +34,19 @@ QString WasteHelp(const QString& game) {
 TEST_P(SpiderFamilyTest, DealsItsLayout) {
   TableHarness h;
   ASSERT_TRUE(h.NewGame(c.name, kDeal));
-  auto* game = h.Game<SpiderFamilyGame>();
+  auto* game = h.Game<SpiderGame>();
   ASSERT_NE(game, nullptr);
   EXPECT_EQ(game->mName, c.name);
-  const auto& tableau = game->Tableaux();
+  const auto& tableau = game->Tableau();
   ASSERT_EQ(tableau.size(), c.dealt.size());
   for (size_t k = 0; k < tableau.size(); ++k) {
     EXPECT_EQ(tableau[k]->GetNumCards(kAllFaces), c.dealt[k]) << k;
     EXPECT_EQ(tableau[k]->GetNumCards(kFaceUp), 1) << k;
     EXPECT_EQ(tableau[k]->mTopCard->mFace, kFaceUp) << k;
   }
-  EXPECT_EQ(game->stock->GetNumCards(kFaceDown), c.stock);
-  EXPECT_EQ(game->stock->GetNumCards(kAllFaces), c.stock);
-  EXPECT_TRUE(game->wastepile->IsEmpty());
+  EXPECT_EQ(game->Stock()->GetNumCards(kFaceDown), c.stock);
+  EXPECT_EQ(game->Stock()->GetNumCards(kAllFaces), c.stock);
+  EXPECT_TRUE(game->Waste()->IsEmpty());
   EXPECT_EQ(h.Window().mStockText, QString::number(c.stock));
   EXPECT_EQ(game->mScore->GetScore(), c.startScore);
   EXPECT_TRUE(h.Window().mRulesText.startsWith(QStringLiteral("<b>Object</b>")));
@@ -55,8 +55,8 @@ TEST_P(SpiderFamilyTest, DealsItsLayout) {
   const int n = static_cast<int>(tableau.size());
   ASSERT_EQ(static_cast<int>(h.Table().mStacks.size()), n + 2 + (c.setAside ? 1 : 0));
   for (int k = 0; k < n; ++k) EXPECT_EQ(tableau[static_cast<size_t>(k)]->mStackID, k);
-  EXPECT_EQ(game->stock->mStackID, n);
-  EXPECT_EQ(game->wastepile->mStackID, n + 1);
+  EXPECT_EQ(game->Stock()->mStackID, n);
+  EXPECT_EQ(game->Waste()->mStackID, n + 1);
 
   // The cards in play: 104 (52 in the one-pack games), every suit and rank in play
   // equally often; the holder has every card of the other suits.
@@ -64,7 +64,7 @@ TEST_P(SpiderFamilyTest, DealsItsLayout) {
   std::set<int> suitsInPlay;
   for (StackClass* pile : tableau)
     for (CardClass* card : TableHarness::Cards(pile)) ++inPlay[{card->mSuit, card->mRank}];
-  for (CardClass* card : TableHarness::Cards(game->stock)) ++inPlay[{card->mSuit, card->mRank}];
+  for (CardClass* card : TableHarness::Cards(game->Stock())) ++inPlay[{card->mSuit, card->mRank}];
   for (const auto& [key, count] : inPlay) {
     suitsInPlay.insert(key.first);
     EXPECT_EQ(count, inPlay.begin()->second);
@@ -97,30 +97,30 @@ TEST_P(SpiderFamilyTest, DealsItsLayout) {
 TEST_P(SpiderFamilyTest, HelpTextsFollowThePointer) {
   TableHarness h;
   ASSERT_TRUE(h.NewGame(c.name, kDeal));
-  auto* game = h.Game<SpiderFamilyGame>();
-  h.Move(h.PointOnPile(game->Tableaux().back()));
+  auto* game = h.Game<SpiderGame>();
+  h.Move(h.PointOnPile(game->Tableau().back()));
   EXPECT_EQ(h.Window().mStackText, TableauHelp(c.name));
-  h.Move(h.PointOnPile(game->stock));
+  h.Move(h.PointOnPile(game->Stock()));
   EXPECT_EQ(h.Window().mStackText, QStringLiteral("Stock: Deals 1 card to the end of each tableau column."));
-  h.Move(h.PointOnPile(game->wastepile));
+  h.Move(h.PointOnPile(game->Waste()));
   EXPECT_EQ(h.Window().mStackText, WasteHelp(c.name));
 }
 
 TEST_P(SpiderFamilyTest, StockDealsOneCardOntoEveryPileAndUndoTakesItBack) {
   TableHarness h;
   ASSERT_TRUE(h.NewGame(c.name, kDeal));
-  auto* game = h.Game<SpiderFamilyGame>();
-  const auto& tableau = game->Tableaux();
+  auto* game = h.Game<SpiderGame>();
+  const auto& tableau = game->Tableau();
   const QString dealt = h.TableText();
-  const QStringList stock = Names(game->stock);
+  const QStringList stock = Names(game->Stock());
 
-  h.Click(h.PointOnPile(game->stock));
+  h.Click(h.PointOnPile(game->Stock()));
   for (size_t k = 0; k < tableau.size(); ++k) {
     EXPECT_EQ(tableau[k]->GetNumCards(kAllFaces), c.dealt[k] + 1) << k;
     EXPECT_EQ(TableHarness::CardName(tableau[k]->mTopCard), stock[stock.size() - 1 - static_cast<int>(k)]) << k;
   }
   const int left = c.stock - static_cast<int>(tableau.size());
-  EXPECT_EQ(game->stock->GetNumCards(kAllFaces), left);
+  EXPECT_EQ(game->Stock()->GetNumCards(kAllFaces), left);
   EXPECT_EQ(h.Window().mStockText, QString::number(left));
   EXPECT_EQ(game->mMoves->GetMoves(), 1);
   EXPECT_EQ(game->mUndo.size(), 1u);
@@ -138,28 +138,28 @@ TEST_P(SpiderFamilyTest, StockDealsOneCardOntoEveryPileAndUndoTakesItBack) {
 TEST_P(SpiderFamilyTest, StockRunsOutAndThenIgnoresPresses) {
   TableHarness h;
   ASSERT_TRUE(h.NewGame(c.name, kDeal));
-  auto* game = h.Game<SpiderFamilyGame>();
-  const int piles = static_cast<int>(game->Tableaux().size());
+  auto* game = h.Game<SpiderGame>();
+  const int piles = static_cast<int>(game->Tableau().size());
   int expected = c.stock;
   for (int deal = 1; deal <= c.stockDeals; ++deal) {
     int before = 0;
-    for (StackClass* pile : game->Tableaux()) before += pile->GetNumCards(kAllFaces);
+    for (StackClass* pile : game->Tableau()) before += pile->GetNumCards(kAllFaces);
     const int dealtNow = std::min(expected, piles);
-    h.Click(h.PointOnPile(game->stock));
+    h.Click(h.PointOnPile(game->Stock()));
     expected -= dealtNow;
     int after = 0;
-    for (StackClass* pile : game->Tableaux()) after += pile->GetNumCards(kAllFaces);
+    for (StackClass* pile : game->Tableau()) after += pile->GetNumCards(kAllFaces);
     EXPECT_EQ(after - before, dealtNow) << deal;
     EXPECT_EQ(h.Window().mStockText, QString::number(expected)) << deal;
   }
   ASSERT_EQ(expected, 0);
   // The short last deal of the one-pack games reaches the first three piles only.
   if (c.stock % piles) {
-    EXPECT_EQ(game->Tableaux()[3]->GetNumCards(kAllFaces), c.dealt[3] + c.stock / piles);
+    EXPECT_EQ(game->Tableau()[3]->GetNumCards(kAllFaces), c.dealt[3] + c.stock / piles);
   }
 
   const QString empty = h.TableText();
-  h.Click(h.PointOnPile(game->stock));
+  h.Click(h.PointOnPile(game->Stock()));
   EXPECT_EQ(h.TableText(), empty);
   EXPECT_EQ(game->mMoves->GetMoves(), c.stockDeals);
   EXPECT_TRUE(h.Dialogs().empty());
@@ -171,12 +171,12 @@ TEST_P(SpiderFamilyTest, StockRunsOutAndThenIgnoresPresses) {
 TEST_P(SpiderFamilyTest, StockIsRefusedWhileATableauPileIsEmpty) {
   TableHarness h;
   ASSERT_TRUE(h.NewGame(c.name, kDeal));
-  auto* game = h.Game<SpiderFamilyGame>();
-  game->wastepile->AddCard(game->Tableaux().back()->mBottomCard);
+  auto* game = h.Game<SpiderGame>();
+  game->Waste()->AddCard(game->Tableau().back()->mBottomCard);
   const QString position = h.TableText();
   const int score = game->mScore->GetScore();
 
-  h.Click(h.PointOnPile(game->stock));
+  h.Click(h.PointOnPile(game->Stock()));
   EXPECT_EQ(
       h.DialogMessages(),
       QStringList{QStringLiteral("Empty tableau spaces must be filled before cards can be dealt from the stock.")});
@@ -190,8 +190,8 @@ TEST_P(SpiderFamilyTest, StockIsRefusedWhileATableauPileIsEmpty) {
 TEST_P(SpiderFamilyTest, StockDealScoresCardsLandingOnTheirSuitOneRankHigher) {
   TableHarness h;
   ASSERT_TRUE(h.NewGame(c.name, kDeal));
-  auto* game = h.Game<SpiderFamilyGame>();
-  const auto& tableau = game->Tableaux();
+  auto* game = h.Game<SpiderGame>();
+  const auto& tableau = game->Tableau();
   // Pile top, dealt card: scores on 8S, 5C and 2D only.
   const std::vector<std::pair<QString, QString>> pairs = {{"[QC] 8S", "7S"}, {"8H", "7C"}, {"5C", "4C"},  {"AC", "KC"},
                                                           {"2D", "AD"},      {"KH", "QS"}, {"9S", "10S"}, {"3H", "10C"},
@@ -202,29 +202,29 @@ TEST_P(SpiderFamilyTest, StockDealScoresCardsLandingOnTheirSuitOneRankHigher) {
     layout.push_back({tableau[k], pairs[k].first});
     stock.prepend(pairs[k].second);
   }
-  layout.push_back({game->stock, stock.join(' ')});
-  Arrange(layout, game->wastepile);
+  layout.push_back({game->Stock(), stock.join(' ')});
+  TableHarness::Arrange(layout, game->Waste());
   const int score = game->mScore->GetScore();
 
-  h.Click(h.PointOnPile(game->stock));
+  h.Click(h.PointOnPile(game->Stock()));
   EXPECT_EQ(game->mScore->GetScore() - score, 3 * c.points);
-  EXPECT_TRUE(game->stock->IsEmpty());
+  EXPECT_TRUE(game->Stock()->IsEmpty());
   EXPECT_EQ(TableHarness::PileText(tableau[0]), QStringLiteral("[QC] 8S 7S"));
 }
 
 TEST_P(SpiderFamilyTest, DoubleClickDealsTwiceAndAContextualClickNotAtAll) {
   TableHarness h;
   ASSERT_TRUE(h.NewGame(c.name, kDeal));
-  auto* game = h.Game<SpiderFamilyGame>();
-  const int piles = static_cast<int>(game->Tableaux().size());
-  h.DoubleClick(h.PointOnPile(game->stock));
-  EXPECT_EQ(game->stock->GetNumCards(kAllFaces), c.stock - 2 * piles);
+  auto* game = h.Game<SpiderGame>();
+  const int piles = static_cast<int>(game->Tableau().size());
+  h.DoubleClick(h.PointOnPile(game->Stock()));
+  EXPECT_EQ(game->Stock()->GetNumCards(kAllFaces), c.stock - 2 * piles);
   EXPECT_EQ(game->mMoves->GetMoves(), 2);
   EXPECT_EQ(game->mUndo.size(), 2u);
 
   const QString position = h.TableText();
-  h.RightClick(h.PointOnPile(game->stock));
-  h.RightClick(h.PointOnPile(game->Tableaux()[0]));
+  h.RightClick(h.PointOnPile(game->Stock()));
+  h.RightClick(h.PointOnPile(game->Tableau()[0]));
   EXPECT_EQ(h.TableText(), position);
   EXPECT_EQ(game->mUndo.size(), 2u);
 }
@@ -233,10 +233,10 @@ TEST_P(SpiderFamilyTest, AutomaticPlayOnlyStartsTheClock) {
   TableHarness h;
   h.Prefs().SetAlwaysAutoPlay(true);
   ASSERT_TRUE(h.NewGame(c.name, kDeal));
-  auto* game = h.Game<SpiderFamilyGame>();
+  auto* game = h.Game<SpiderGame>();
   EXPECT_FALSE(h.Window().mAutoPlayEnabled);
   const QString dealt = h.TableText();
-  h.Click(h.PointOnPile(game->Tableaux()[0]));
+  h.Click(h.PointOnPile(game->Tableau()[0]));
   h.Table().GameAutoPlay();
   EXPECT_EQ(h.TableText(), dealt);
   EXPECT_TRUE(game->mUndo.empty());
@@ -263,10 +263,10 @@ TEST_P(SpiderFamilyTest, ASavedGameComesBackAsItWasLeft) {
     TableHarness h(700, 500, prefs.path());
     h.Prefs().SetSaveGames(0);  // always save
     ASSERT_TRUE(h.NewGame(c.name, kDeal));
-    auto* game = h.Game<SpiderFamilyGame>();
+    auto* game = h.Game<SpiderGame>();
     dealt = h.TableText();
-    h.Click(h.PointOnPile(game->stock));
-    const auto [card, pile] = FindDrop(game->Tableaux());
+    h.Click(h.PointOnPile(game->Stock()));
+    const auto [card, pile] = FindDrop(game->Tableau());
     ASSERT_NE(card, nullptr) << "no drop in this deal";
     h.DragCard(card, pile);
     ASSERT_EQ(card->GetStack(), pile);
@@ -279,13 +279,13 @@ TEST_P(SpiderFamilyTest, ASavedGameComesBackAsItWasLeft) {
   }
   TableHarness h(700, 500, prefs.path());
   ASSERT_TRUE(h.NewGame(c.name, 99));
-  auto* game = h.Game<SpiderFamilyGame>();
+  auto* game = h.Game<SpiderGame>();
   EXPECT_EQ(game->mGameNumber, kDeal);
   EXPECT_EQ(h.TableText(), position);
   EXPECT_EQ(game->mScore->GetScore(), score);
   EXPECT_EQ(game->mMoves->GetMoves(), moves);
   EXPECT_EQ(game->mUndo.size(), undo);
-  EXPECT_EQ(h.Window().mStockText, QString::number(game->stock->GetNumCards(kAllFaces)));
+  EXPECT_EQ(h.Window().mStockText, QString::number(game->Stock()->GetNumCards(kAllFaces)));
   if (c.setAside) {
     EXPECT_EQ(game->Holder()->GetNumCards(kAllFaces), c.setAside);
   }
@@ -300,22 +300,22 @@ TEST_P(SpiderFamilyTest, ASavedGameComesBackAsItWasLeft) {
 TEST_P(SpiderFamilyTest, DiscardingTheLastRunWinsOnce) {
   TableHarness h;
   ASSERT_TRUE(h.NewGame(c.name, kDeal));
-  auto* game = h.Game<SpiderFamilyGame>();
-  StackClass* rest = game->Holder() ? game->Holder() : game->wastepile;
-  Arrange({{game->Tableaux()[1], KingToAce('S')}}, rest);
+  auto* game = h.Game<SpiderGame>();
+  StackClass* rest = game->Holder() ? game->Holder() : game->Waste();
+  TableHarness::Arrange({{game->Tableau()[1], KingToAce('S')}}, rest);
   const int score = game->mScore->GetScore();
 
-  h.DragCard(game->Tableaux()[1]->mBottomCard, game->wastepile);
+  h.DragCard(game->Tableau()[1]->mBottomCard, game->Waste());
   EXPECT_TRUE(game->mWon);
-  EXPECT_EQ(game->wastepile->mTopCard->mRank, 1);
+  EXPECT_EQ(game->Waste()->mTopCard->mRank, 1);
   EXPECT_EQ(game->mScore->GetScore(), score);
   EXPECT_EQ(game->mMoves->GetMoves(), 1);
   ASSERT_FALSE(h.Dialogs().empty());
   EXPECT_EQ(h.Dialogs().back().message, QStringLiteral("You won ") + c.name + QStringLiteral("!"));
   EXPECT_EQ(h.Finder().mTab, 1);
 
-  h.Click(h.PointOnPile(game->wastepile));
-  h.DoubleClick(h.PointOnPile(game->wastepile));
+  h.Click(h.PointOnPile(game->Waste()));
+  h.DoubleClick(h.PointOnPile(game->Waste()));
   ASSERT_TRUE(h.NewGame(c.name, 0));
   const StatClass stats = h.Database().GetStats(c.name);
   EXPECT_EQ(stats.mWins, 1);

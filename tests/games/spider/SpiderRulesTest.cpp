@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "cards/DragStackClass.h"
-#include "games/spider/SpiderOneSuitClass.h"
-#include "games/spider/WillOTheWispClass.h"
 #include "tests/games/spider/SpiderTestSupport.h"
 
 using namespace spidertest;
@@ -47,9 +45,9 @@ TEST(SpiderRulesTest, RunsLiftByTheGamesRule) {
     SCOPED_TRACE(QStringLiteral("%1: %2").arg(QString::fromUtf8(lc.game), QString::fromLatin1(lc.pile)).toStdString());
     TableHarness h;
     ASSERT_TRUE(h.NewGame(QString::fromUtf8(lc.game), 1));
-    auto* game = h.Game<SpiderFamilyGame>();
-    StackClass* pile = game->Tableaux()[2];
-    Arrange({{pile, QString::fromLatin1(lc.pile)}}, game->stock);
+    auto* game = h.Game<SpiderGame>();
+    StackClass* pile = game->Tableau()[2];
+    TableHarness::Arrange({{pile, QString::fromLatin1(lc.pile)}}, game->Stock());
     const QString position = h.TableText();
     const auto cards = TableHarness::Cards(pile);
     ASSERT_EQ(cards.size(), lc.lifted.size());
@@ -64,17 +62,17 @@ TEST(SpiderRulesTest, RunsLiftByTheGamesRule) {
 TEST(SpiderRulesTest, PressTurnsUpAFaceDownTopCardAsNoMove) {
   TableHarness h;
   ASSERT_TRUE(h.NewGame(QStringLiteral("Spider"), 1));
-  auto* game = h.Game<SpiderFamilyGame>();
-  Arrange({{game->Tableaux()[0], "[5D] [9C]"}}, game->stock);
-  h.Click(h.PointOnPile(game->Tableaux()[0]));
-  EXPECT_EQ(TableHarness::PileText(game->Tableaux()[0]), QStringLiteral("[5D] 9C"));
+  auto* game = h.Game<SpiderGame>();
+  TableHarness::Arrange({{game->Tableau()[0], "[5D] [9C]"}}, game->Stock());
+  h.Click(h.PointOnPile(game->Tableau()[0]));
+  EXPECT_EQ(TableHarness::PileText(game->Tableau()[0]), QStringLiteral("[5D] 9C"));
   EXPECT_TRUE(game->mUndo.empty());
   EXPECT_EQ(game->mMoves->GetMoves(), 0);
   // The covered card stays down; a press on the waste pile or the bare table does nothing.
-  h.Click(h.PointOnCard(game->Tableaux()[0]->mBottomCard));
-  h.Click(h.PointOnPile(game->wastepile));
+  h.Click(h.PointOnCard(game->Tableau()[0]->mBottomCard));
+  h.Click(h.PointOnPile(game->Waste()));
   h.Click(QPoint(h.Table().Width() - 2, h.Table().Height() - 2));
-  EXPECT_EQ(TableHarness::PileText(game->Tableaux()[0]), QStringLiteral("[5D] 9C"));
+  EXPECT_EQ(TableHarness::PileText(game->Tableau()[0]), QStringLiteral("[5D] 9C"));
   EXPECT_TRUE(game->mUndo.empty());
 }
 
@@ -103,10 +101,11 @@ TEST(SpiderRulesTest, TableauPilesTakeRunsOneRankLowerAndScoreSuits) {
         QStringLiteral("%1 -> %2").arg(QString::fromLatin1(dc.origin), QString::fromLatin1(dc.target)).toStdString());
     TableHarness h;
     ASSERT_TRUE(h.NewGame(QStringLiteral("Spider"), 1));
-    auto* game = h.Game<SpiderFamilyGame>();
-    StackClass* origin = game->Tableaux()[0];
-    StackClass* target = game->Tableaux()[1];
-    Arrange({{origin, QString::fromLatin1(dc.origin)}, {target, QString::fromLatin1(dc.target)}}, game->stock);
+    auto* game = h.Game<SpiderGame>();
+    StackClass* origin = game->Tableau()[0];
+    StackClass* target = game->Tableau()[1];
+    TableHarness::Arrange({{origin, QString::fromLatin1(dc.origin)}, {target, QString::fromLatin1(dc.target)}},
+                          game->Stock());
     const QString position = h.TableText();
     const int score = game->mScore->GetScore();
     CardClass* run = TableHarness::Cards(origin)[static_cast<size_t>(dc.from)];
@@ -137,21 +136,21 @@ TEST(SpiderRulesTest, TableauPilesTakeRunsOneRankLowerAndScoreSuits) {
 TEST(SpiderRulesTest, TheLargestOverlapIsTriedFirstAndTheOriginRefuses) {
   TableHarness h;
   ASSERT_TRUE(h.NewGame(QStringLiteral("Spider"), 1));
-  auto* game = h.Game<SpiderFamilyGame>();
-  StackClass* origin = game->Tableaux()[4];
-  Arrange({{game->Tableaux()[3], "8D"}, {origin, "[KC] 7S"}, {game->Tableaux()[5], "8H"}}, game->stock);
+  auto* game = h.Game<SpiderGame>();
+  StackClass* origin = game->Tableau()[4];
+  TableHarness::Arrange({{game->Tableau()[3], "8D"}, {origin, "[KC] 7S"}, {game->Tableau()[5], "8H"}}, game->Stock());
   const QPoint seven = h.PointOnCard(origin->mTopCard);
   const int third = origin->mTopCard->mWidth / 3;
 
   // Mostly over its own pile, partly over the next: the next takes it.
   h.DragTo(seven, seven + QPoint(third, 0));
-  EXPECT_EQ(TableHarness::PileText(game->Tableaux()[5]), QStringLiteral("8H 7S"));
+  EXPECT_EQ(TableHarness::PileText(game->Tableau()[5]), QStringLiteral("8H 7S"));
 
   // Over its own pile only, or over the stock only: it goes back, with nothing recorded.
   h.Table().GameUndo();
   const QString position = h.TableText();
   h.DragTo(seven, seven + QPoint(0, 20));
-  h.DragCard(game->Tableaux()[4]->mTopCard, game->stock);  // the undo made new piles
+  h.DragCard(game->Tableau()[4]->mTopCard, game->Stock());  // the undo made new piles
   EXPECT_EQ(h.TableText(), position);
   EXPECT_TRUE(game->mUndo.empty());
 }
@@ -177,16 +176,16 @@ TEST(SpiderRulesTest, TheWastePileTakesOnlyAWholeSuitKingToAce) {
     SCOPED_TRACE(QStringLiteral("%1: %2").arg(QString::fromUtf8(dc.game), QString::fromLatin1(dc.run)).toStdString());
     TableHarness h;
     ASSERT_TRUE(h.NewGame(QString::fromUtf8(dc.game), 1));
-    auto* game = h.Game<SpiderFamilyGame>();
-    Arrange({{game->Tableaux()[0], QStringLiteral("[2C] ") + QString::fromLatin1(dc.run)}}, game->stock);
+    auto* game = h.Game<SpiderGame>();
+    TableHarness::Arrange({{game->Tableau()[0], QStringLiteral("[2C] ") + QString::fromLatin1(dc.run)}}, game->Stock());
     const QString position = h.TableText();
     const int score = game->mScore->GetScore();
-    ASSERT_EQ(Lift(h, TableHarness::Cards(game->Tableaux()[0])[1]), game->Tableaux()[0]->GetNumCards(kAllFaces) - 1);
+    ASSERT_EQ(Lift(h, TableHarness::Cards(game->Tableau()[0])[1]), game->Tableau()[0]->GetNumCards(kAllFaces) - 1);
 
-    h.DragCard(TableHarness::Cards(game->Tableaux()[0])[1], game->wastepile);
+    h.DragCard(TableHarness::Cards(game->Tableau()[0])[1], game->Waste());
     if (dc.taken) {
-      EXPECT_EQ(game->wastepile->GetNumCards(kAllFaces), 13);
-      EXPECT_EQ(TableHarness::PileText(game->Tableaux()[0]), QStringLiteral("2C"));
+      EXPECT_EQ(game->Waste()->GetNumCards(kAllFaces), 13);
+      EXPECT_EQ(TableHarness::PileText(game->Tableau()[0]), QStringLiteral("2C"));
       EXPECT_EQ(game->mScore->GetScore(), score);
       EXPECT_EQ(game->mMoves->GetMoves(), 1);
       EXPECT_FALSE(game->mWon);  // the stock still holds cards
@@ -225,18 +224,18 @@ TEST(SpiderRulesTest, LayoutsCentreTheirBlockAndKeepFivePixels) {
     TableHarness h(lc.width, 500);
     ASSERT_TRUE(h.NewGame(QString::fromUtf8(lc.game), 1));
     h.Table().ChangeCardSize(lc.cardSize);
-    auto* game = h.Game<SpiderFamilyGame>();
+    auto* game = h.Game<SpiderGame>();
     const int cw = h.Table().GetCardWidth();
-    for (size_t k = 0; k < game->Tableaux().size(); ++k) {
-      EXPECT_EQ(game->Tableaux()[k]->mPosX, lc.firstX + static_cast<int>(k) * cw);
-      EXPECT_EQ(game->Tableaux()[k]->mPosY, 5);
-      EXPECT_EQ(game->Tableaux()[k]->mBottomCard->mPosX, game->Tableaux()[k]->mPosX);
+    for (size_t k = 0; k < game->Tableau().size(); ++k) {
+      EXPECT_EQ(game->Tableau()[k]->mPosX, lc.firstX + static_cast<int>(k) * cw);
+      EXPECT_EQ(game->Tableau()[k]->mPosY, 5);
+      EXPECT_EQ(game->Tableau()[k]->mBottomCard->mPosX, game->Tableau()[k]->mPosX);
     }
-    EXPECT_EQ(game->Tableaux().back()->mPosX, lc.lastX);
-    EXPECT_EQ(game->stock->mPosX, lc.stockX);
-    EXPECT_EQ(game->stock->mPosY, 5);
-    EXPECT_EQ(game->wastepile->mPosX, lc.stockX);
-    EXPECT_EQ(game->wastepile->mPosY, lc.wasteY);
+    EXPECT_EQ(game->Tableau().back()->mPosX, lc.lastX);
+    EXPECT_EQ(game->Stock()->mPosX, lc.stockX);
+    EXPECT_EQ(game->Stock()->mPosY, 5);
+    EXPECT_EQ(game->Waste()->mPosX, lc.stockX);
+    EXPECT_EQ(game->Waste()->mPosY, lc.wasteY);
     if (game->Holder()) {
       EXPECT_EQ(game->Holder()->mPosX, -10000);
     }
@@ -246,10 +245,10 @@ TEST(SpiderRulesTest, LayoutsCentreTheirBlockAndKeepFivePixels) {
 TEST(SpiderRulesTest, AWiderTableMovesThePilesAtTheNextPaint) {
   TableHarness h(700, 500);
   ASSERT_TRUE(h.NewGame(QStringLiteral("Spider One Suit"), 1));
-  auto* game = h.Game<SpiderFamilyGame>();
+  auto* game = h.Game<SpiderGame>();
   h.Table().Event_Resize(900, 500);
-  EXPECT_EQ(game->Tableaux()[0]->mPosX, 220);
-  EXPECT_EQ(game->Tableaux()[0]->mBottomCard->mPosX, 220);
+  EXPECT_EQ(game->Tableau()[0]->mPosX, 220);
+  EXPECT_EQ(game->Tableau()[0]->mBottomCard->mPosX, 220);
   EXPECT_EQ(game->Holder()->mPosX, -10000);
   EXPECT_EQ(game->Holder()->mPosY, -10000);
 }
@@ -258,35 +257,34 @@ TEST(SpiderRulesTest, AWiderTableMovesThePilesAtTheNextPaint) {
 
 namespace {
 
-template <class Game>
-void ExpectNamedPiles(TableHarness& h, const std::vector<StackClass* Game::*>& fields) {
-  auto* game = h.Game<Game>();
+// The table's piles in creation order, as the game's accessors must give them.
+void ExpectPilesOfTheTable(TableHarness& h) {
+  auto* game = h.Game<SpiderGame>();
   ASSERT_NE(game, nullptr);
-  ASSERT_EQ(fields.size(), game->Tableaux().size());
-  for (size_t k = 0; k < fields.size(); ++k) EXPECT_EQ(game->*fields[k], game->Tableaux()[k]) << k;
+  const auto& stacks = h.Table().mStacks;
+  const size_t n = game->Tableau().size();
+  ASSERT_EQ(stacks.size(), n + (game->Holder() ? 3 : 2));
+  for (size_t k = 0; k < n; ++k) EXPECT_EQ(game->Tableau()[k], stacks[k].get()) << k;
+  EXPECT_EQ(game->Stock(), stacks[n].get());
+  EXPECT_EQ(game->Waste(), stacks[n + 1].get());
+  if (game->Holder()) {
+    EXPECT_EQ(game->Holder(), stacks[n + 2].get());
+  }
 }
 
-// The piles are made anew at every undo: the named fields must follow.
+// The piles are made anew at every undo: the accessors must follow.
 TEST(SpiderRulesTest, NamedPilesFollowEveryRebuild) {
   TableHarness h;
   ASSERT_TRUE(h.NewGame(QStringLiteral("Spider One Suit"), 1));
-  h.Click(h.PointOnPile(h.Game<SpiderFamilyGame>()->stock));
+  h.Click(h.PointOnPile(h.Game<SpiderGame>()->Stock()));
   h.Table().GameUndo();
-  auto* oneSuit = h.Game<SpiderOneSuitClass>();
-  EXPECT_EQ(oneSuit->invisibleHolder, oneSuit->Holder());
-  ExpectNamedPiles<SpiderOneSuitClass>(
-      h, {&SpiderOneSuitClass::tableau1, &SpiderOneSuitClass::tableau2, &SpiderOneSuitClass::tableau3,
-          &SpiderOneSuitClass::tableau4, &SpiderOneSuitClass::tableau5, &SpiderOneSuitClass::tableau6,
-          &SpiderOneSuitClass::tableau7, &SpiderOneSuitClass::tableau8, &SpiderOneSuitClass::tableau9,
-          &SpiderOneSuitClass::tableau10});
+  ExpectPilesOfTheTable(h);
+  EXPECT_NE(h.Game<SpiderGame>()->Holder(), nullptr);
 
   ASSERT_TRUE(h.NewGame(QStringLiteral("Will o\u2019 the Wisp"), 1));
-  h.Click(h.PointOnPile(h.Game<SpiderFamilyGame>()->stock));
+  h.Click(h.PointOnPile(h.Game<SpiderGame>()->Stock()));
   h.Table().GameUndo();
-  ExpectNamedPiles<WillOTheWispClass>(
-      h, {&WillOTheWispClass::tableau1, &WillOTheWispClass::tableau2, &WillOTheWispClass::tableau3,
-          &WillOTheWispClass::tableau4, &WillOTheWispClass::tableau5, &WillOTheWispClass::tableau6,
-          &WillOTheWispClass::tableau7});
+  ExpectPilesOfTheTable(h);
 }
 
 }  // namespace

@@ -9,10 +9,9 @@
 #include <vector>
 
 #include "cards/CardClass.h"
-#include "cards/DeckClass.h"
 #include "cards/StackClass.h"
 #include "engine/TableClass.h"
-#include "games/spider/SpiderFamily.h"
+#include "games/spider/SpiderGame.h"
 #include "tests/harness/TableHarness.h"
 
 namespace spidertest {
@@ -43,54 +42,6 @@ inline const std::vector<GameCase>& Games() {
 
 inline void PrintTo(const GameCase& c, std::ostream* os) { *os << c.id; }
 inline std::string CaseName(const ::testing::TestParamInfo<GameCase>& info) { return info.param.id; }
-
-// "10H" -> rank 10, suit 3; "[KC]" is face down.
-struct WantedCard {
-  int rank = 0, suit = 0, face = kFaceUp;
-};
-inline WantedCard ParseCard(QString text) {
-  WantedCard want;
-  if (text.startsWith(QLatin1Char('['))) {
-    want.face = kFaceDown;
-    text = text.mid(1, text.size() - 2);
-  }
-  static const QString ranks[] = {{}, "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-  const QString rank = text.left(text.size() - 1);
-  for (int r = 1; r <= 13; ++r)
-    if (ranks[r] == rank) want.rank = r;
-  want.suit = QStringLiteral("CDHS").indexOf(text.right(1)) + 1;
-  return want;
-}
-
-// Lays out a position the deal cannot reach quickly: the named cards on their piles,
-// bottom first, and every other card of the deck face down on `rest` (an empty `rest`
-// pile gets them all the same). Cards come from the deck's copies not yet placed.
-inline void Arrange(const std::vector<std::pair<StackClass*, QString>>& piles, StackClass* rest) {
-  for (auto& stack : gTable->mStacks) stack->mBottomCard = stack->mTopCard = nullptr;
-  DeckClass& deck = *gTable->mDeck;
-  for (auto& card : deck.mDeck) {
-    card->mNextCard = nullptr;
-    card->SetStack(nullptr);
-  }
-  std::set<CardClass*> used;
-  auto take = [&](const WantedCard& want) -> CardClass* {
-    for (auto& card : deck.mDeck)
-      if (!used.count(card.get()) && card->mRank == want.rank && card->mSuit == want.suit) {
-        used.insert(card.get());
-        card->mFace = want.face;
-        return card.get();
-      }
-    ADD_FAILURE() << "no card left for rank " << want.rank << " suit " << want.suit;
-    return nullptr;
-  };
-  for (const auto& [pile, text] : piles)
-    for (const QString& name : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) pile->AddCard(take(ParseCard(name)));
-  for (auto& card : deck.mDeck)
-    if (!used.count(card.get())) {
-      card->mFace = kFaceDown;
-      rest->AddCard(card.get());
-    }
-}
 
 // The thirteen cards of a suit from King to Ace, "KS QS ... AS".
 inline QString KingToAce(QChar suit) {
