@@ -30,6 +30,7 @@
 #include "engine/TableClass.h"
 #include "platform/MessageDialog.h"
 #include "platform/Nil.h"
+#include "windows/WindowFrame.h"
 #include "platform/Picture.h"
 #include "platform/Random.h"
 #include "resources/ResourcePictures.h"
@@ -355,7 +356,7 @@ void GameFinderWindow::CreateControls() {
     auto* shortcut = new QShortcut(QKeySequence(key), this);
     shortcut->setContext(Qt::WindowShortcut);
     connect(shortcut, &QShortcut::activated, this, [this] {
-      if (PlayButton->isEnabled()) PlayButton->animateClick();
+      if (PlayButton->isEnabled()) PlayButton->click();  // at once, as a double click starts it
     });
   }
 }
@@ -376,15 +377,17 @@ void GameFinderWindow::AddMenuHandlers() {
 void GameFinderWindow::Event_Open() {
   mWindowMenuItem = MainMenuBar::Instance()->Item(QStringLiteral("WindowMenu"), QStringLiteral("WindowGameFinder"));
 
-  // The laid-out frame: the content is not laid out before the window first shows.
-  QRect frame(geometry().topLeft(), QSize(kWidth, kHeight));
+  // The stored frame over a centred one: the window is placed before it first shows,
+  // so a frame of ours must keep its title bar on a screen.
+  QRect frame = CentredFrame(QSize(kWidth, kHeight + MenuBarHeight()));
+  frame.setHeight(kHeight);
   if (gPrefsDatabase) {
     if (auto v = PrefToInt(gPrefsDatabase->GetPref(kPosX))) frame.moveLeft(*v);
     if (auto v = PrefToInt(gPrefsDatabase->GetPref(kPosY))) frame.moveTop(*v);
     if (auto v = PrefToInt(gPrefsDatabase->GetPref(kWidthKey))) frame.setWidth(*v);
     if (auto v = PrefToInt(gPrefsDatabase->GetPref(kHeightKey))) frame.setHeight(*v);
   }
-  SetContentFrame(frame);
+  SetContentFrame(ReachableFrameOnScreens(frame, QSize(kMinimumWidth, kMinimumHeight), QSize(kWidth, kHeight)));
 
   // The stored Show entry; one the finder never writes (the separator, beyond the end)
   // falls back to All.
@@ -433,7 +436,8 @@ QRect GameFinderWindow::ContentFrame() const {
 }
 
 void GameFinderWindow::SetContentFrame(const QRect& frame) {
-  setGeometry(frame.left(), frame.top(), std::max(frame.width(), 555), std::max(frame.height(), 350) + MenuBarHeight());
+  setGeometry(frame.left(), frame.top(), std::max(frame.width(), kMinimumWidth),
+              std::max(frame.height(), kMinimumHeight) + MenuBarHeight());
 }
 
 // ---- Window events ----------------------------------------------------------------------------

@@ -26,6 +26,8 @@ class GameFinderWindow : public EventWindow, public GameFinderInterface {
  public:
   static constexpr int kWidth = 600;
   static constexpr int kHeight = 400;
+  static constexpr int kMinimumWidth = 555;
+  static constexpr int kMinimumHeight = 350;
 
   // Builds and shows the window, restoring its frame, Show filter and page.
   GameFinderWindow();

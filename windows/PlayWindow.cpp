@@ -26,6 +26,7 @@
 #include "windows/PlayGameNumberWindow.h"
 #include "windows/PlayWindowToolbarClass.h"
 #include "windows/RulesSidebarTimerClass.h"
+#include "windows/WindowFrame.h"
 #include "resources/ResourcePictures.h"
 
 namespace {
@@ -137,44 +138,21 @@ void PlayWindow::CreateControls() {
 
 void PlayWindow::Event_Open() {
   // The stored frame, key by key, over the default centred one.
-  QScreen* screen = QGuiApplication::primaryScreen();
-  const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
-  QRect frame((avail.width() - kDefaultWidth) / 2 + avail.left(), (avail.height() - kDefaultHeight) / 2 + avail.top(),
-              kDefaultWidth, kDefaultHeight);
+  QRect frame = CentredFrame(QSize(kDefaultWidth, kDefaultHeight));
   if (gPrefsDatabase) {
     if (auto v = PrefToInt(gPrefsDatabase->GetPref(QStringLiteral("PlayWindowPosX")))) frame.moveLeft(*v);
     if (auto v = PrefToInt(gPrefsDatabase->GetPref(QStringLiteral("PlayWindowPosY")))) frame.moveTop(*v);
     if (auto v = PrefToInt(gPrefsDatabase->GetPref(QStringLiteral("PlayWindowWidth")))) frame.setWidth(*v);
     if (auto v = PrefToInt(gPrefsDatabase->GetPref(QStringLiteral("PlayWindowHeight")))) frame.setHeight(*v);
   }
-  QList<QRect> screens;
-  for (QScreen* s : QGuiApplication::screens()) screens << s->availableGeometry();
-  SetContentFrame(CorrectedFrame(frame, screens, avail));
+  SetContentFrame(ReachableFrameOnScreens(frame, QSize(kMinimumSize, kMinimumSize), QSize(kDefaultWidth, kDefaultHeight)));
 
   mMinimized = false;
   mRulesSidebarTimer = new RulesSidebarTimerClass(this);
 }
 
 QRect PlayWindow::CorrectedFrame(const QRect& stored, const QList<QRect>& screens, const QRect& primary) {
-  QRect frame = stored;
-  // A size below the window's minimum (a damaged or hand-edited file) takes the default.
-  if (frame.width() < kMinimumSize || frame.height() < kMinimumSize) {
-    frame.setSize(QSize(kDefaultWidth, kDefaultHeight));
-  }
-  // The window's top strip must lie on some screen, or the player could never reach it
-  // (a monitor that is gone, a stray value): such a window is centred on the main screen.
-  const QRect topStrip(frame.left(), frame.top(), frame.width(), 40);
-  bool reachable = false;
-  for (const QRect& s : screens) {
-    const QRect overlap = topStrip.intersected(s);
-    if (overlap.width() >= kMinimumSize && overlap.height() >= 20) reachable = true;
-  }
-  if (!reachable) {
-    const int w = std::min(frame.width(), std::max(kMinimumSize, primary.width()));
-    const int h = std::min(frame.height(), std::max(kMinimumSize, primary.height()));
-    frame = QRect(primary.left() + (primary.width() - w) / 2, primary.top() + (primary.height() - h) / 2, w, h);
-  }
-  return frame;
+  return ReachableFrame(stored, screens, primary, QSize(kMinimumSize, kMinimumSize), QSize(kDefaultWidth, kDefaultHeight));
 }
 
 QRect PlayWindow::ContentFrame() const {

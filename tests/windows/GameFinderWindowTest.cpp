@@ -1,9 +1,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -542,6 +544,36 @@ TEST_F(GameFinderWindowTest, CloseStoresFrameFilterAndPageForTheNextOpening) {
   EXPECT_EQ(f->ContentFrame(), QRect(40, 60, 700, 500));
   EXPECT_EQ(Rows(f->GamesListBox), Globals::GetGameList_Difficulty(3));
   EXPECT_EQ(f->GameFinderTabPanel->currentIndex(), 2);
+}
+
+// Return starts the selected game at once, as a double click does.
+TEST_F(GameFinderWindowTest, ReturnStartsTheSelectedGameAtOnce) {
+  RegisterTestGame();
+  GameFinderWindow* f = Open();
+  f->SelectGame(kKlondike);
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  QTest::keyClick(f, Qt::Key_Return);
+  ASSERT_TRUE(gTable && gTable->mCurrentGame);
+  EXPECT_EQ(gTable->mCurrentGame->mName, kKlondike);
+}
+
+// With no stored frame the finder opens centred on the main screen, its title bar on
+// the screen; a stored frame that lies on no screen is brought back onto the main one.
+TEST_F(GameFinderWindowTest, OpensWithItsTitleBarOnTheScreen) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  GameFinderWindow* f = Open();
+  const QRect first = f->geometry();
+  EXPECT_EQ(first.center().x(), area.center().x()) << first.x();
+  EXPECT_EQ(first.center().y(), area.center().y()) << first.y();
+  f->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  gPrefsDatabase->SetPref(QStringLiteral("GameFinderWindowPosX"), -5000);
+  gPrefsDatabase->SetPref(QStringLiteral("GameFinderWindowPosY"), -5000);
+  f = Open();
+  const QRect frame = f->ContentFrame();
+  EXPECT_TRUE(area.contains(QRect(frame.left(), frame.top(), 64, 20))) << frame.x() << "," << frame.y();
 }
 
 }  // namespace
