@@ -1,9 +1,9 @@
 #pragma once
-#include "games/klondike/KlondikeFamily.h"
+#include "games/klondike/KlondikeGame.h"
 
 // Klondike Deal 1: Klondike with endless redeals of the waste pile, foundation cards that
-// can be taken back, and any face-up tableau card lifted with the cards above it.
-class Klondike1Class : public KlondikeGameClass {
+// can be taken back, and any face-up column card lifted with the cards on it.
+class Klondike1Class : public KlondikeGame {
  public:
   Klondike1Class();
 };

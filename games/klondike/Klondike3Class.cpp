@@ -5,84 +5,80 @@
 #include "engine/GameFactory.h"
 #include "engine/GameMovesClass.h"
 #include "engine/TableClass.h"
-#include "games/common/Play.h"
 
 DECKLANE_REGISTER_GAME(Klondike3Class, "Klondike Deal 3")
 
 Klondike3Class::Klondike3Class()
-    : KlondikeGameClass(QStringLiteral("Klondike Deal 3"),
-                        {.tableauHelp = QStringLiteral("Tableau: Builds downward in alternating color."),
-                         .pressTableau = klondike::PressTableauAnyFaceUp,
-                         .fits = klondike::DownAlternateKingOnEmpty,
-                         .stockPlaceholder = PlaceholderKind::Redeal,
-                         .stockHelp = QStringLiteral("Stock: Deals 3 cards to the waste pile. Redeals allowed."),
-                         .redeals = true,
-                         .foundationTopsPlay = true,
-                         // Half a card further left than in Klondike, so that a full fan ends short of the stock.
-                         .wasteColumn = 4.5}) {}
+    : KlondikeGame(QStringLiteral("Klondike Deal 3"),
+                   {.stockHelp = "Stock: Deals 3 cards to the waste pile. Redeals allowed.",
+                    .redeals = true,
+                    .foundationTopsPlay = true,
+                    // Half a card further left than in Klondike, so that a full fan ends short of the stock.
+                    .wasteColumn = 4.5}),
+      mFan(Declare({.role = PileRole::Waste,
+                    .placeholder = PlaceholderKind::None,
+                    .help = QString::fromUtf8(kWasteHelp),
+                    .fan = kFanRight})) {}
 
-// Created after the waste pile so that it is drawn over it; no picture when empty.
-void Klondike3Class::CreateMorePiles() {
-  fan = klondike::CreatePile(PlaceholderKind::None, klondike::kWasteHelp);
-  fan->mFaceUpDisplaceX = 0.2;
+StackClass* Klondike3Class::InPlay() const { return Fan()->IsEmpty() ? Waste() : Fan(); }
+
+// The fan covers the waste pile and takes its presses.
+StackClass* Klondike3Class::PileAt(int x, int y) const {
+  StackClass* pile = KlondikeGame::PileAt(x, y);
+  return pile == Waste() ? InPlay() : pile;
 }
 
-void Klondike3Class::SetStackPositions() {
-  KlondikeGameClass::SetStackPositions();
-  fan->mPosX = wastepile->mPosX;
-  fan->mPosY = wastepile->mPosY;
+// The edges of the fan's lower cards take no press.
+void Klondike3Class::Press(StackClass* pile, int x, int y) {
+  if (pile == Fan() && pile->GetCardFromPoint(x, y) != pile->mTopCard) return;
+  KlondikeGame::Press(pile, x, y);
 }
 
-StackClass* Klondike3Class::WasteInPlay() const { return fan->IsEmpty() ? wastepile : fan; }
-
-// Only one of fan and waste pile takes presses, and only the fan's top card is in play:
-// its lower cards' edges take no press.
-void Klondike3Class::PressWaste(int x, int y) {
-  if (!fan->IsEmpty()) {
-    if (!fan->IsPointInside(x, y)) return;
-    CardClass* card = fan->GetCardFromPoint(x, y);
-    if (card && !card->mNextCard) gTable->SelectCard(card);
-    return;
-  }
-  if (wastepile->IsPointInside(x, y)) klondike::PressTopCard(wastepile);
+std::vector<StackClass*> Klondike3Class::PlayPiles() const {
+  std::vector<StackClass*> piles = Tableau();
+  piles.push_back(InPlay());
+  return piles;
 }
 
 void Klondike3Class::FanToWastepile() {
-  if (CardClass* bottom = fan->mBottomCard) {
-    fan->RemoveCard(bottom);
-    wastepile->AddCard(bottom);
+  if (CardClass* bottom = Fan()->mBottomCard) {
+    Fan()->RemoveCard(bottom);
+    Waste()->AddCard(bottom);
   }
 }
 
 // A deal lays the fan on the waste pile and deals up to three new cards into it, as one
 // move; on an empty stock, waste pile and fan are turned over onto it, as often as the
 // player likes (no move counted, no score).
-void Klondike3Class::PressStock() {
+void Klondike3Class::PressStock(StackClass* stock) {
+  StackClass* waste = Waste();
+  StackClass* fan = Fan();
   if (!stock->IsEmpty()) {
     UndoSave();
     fan->Erase();
-    wastepile->Erase();
+    waste->Erase();
     FanToWastepile();
-    wastepile->Draw();
+    waste->Draw();
     for (int k = 0; k < 3; ++k)
       if (stock->mTopCard) gTable->MoveCardToStackAnimated(stock->mTopCard, fan, kFaceUp);
     mMoves->AddMove();
-  } else if (!wastepile->IsEmpty()) {
+  } else if (!waste->IsEmpty()) {
     UndoSave();
     fan->Erase();
     FanToWastepile();
-    gTable->RedealStackToStack(wastepile, stock, kFaceDown);
+    gTable->RedealStackToStack(waste, stock, kFaceDown);
   }
   gTable->FlipBuffer();
-  play::ShowStockCount(stock);
+  ShowStatus();
 }
 
-// The fan's last card uncovers the waste pile before it flies, so that the waste pile's
-// top card shows in its place (the flight erases only the now empty fan).
-void Klondike3Class::BeforeFlightHome(CardClass* card) {
-  if (card->mStack == fan && fan->GetNumCards(kAllFaces) == 1) {
-    fan->RemoveCard(card);
-    wastepile->Erase();
-    wastepile->Draw();
+// The fan's last card uncovers the waste pile before it flies home, so that the waste
+// pile's top card shows in its place (the flight erases only the fan, empty by then).
+bool Klondike3Class::CheckCardForAutoPlay(CardClass* card) {
+  if (card && card == Fan()->mBottomCard && rules::IsPlayableTopCard(card) && FoundationFor(card)) {
+    Fan()->RemoveCard(card);
+    Waste()->Erase();
+    Waste()->Draw();
   }
+  return KlondikeGame::CheckCardForAutoPlay(card);
 }

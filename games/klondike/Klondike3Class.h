@@ -1,28 +1,33 @@
 #pragma once
-#include "games/klondike/KlondikeFamily.h"
+#include <vector>
+
+#include "games/klondike/KlondikeGame.h"
 
 // Klondike Deal 3: Klondike dealt three cards at a time into a fan over the waste pile,
-// with endless redeals, foundation cards that can be taken back, and any face-up tableau
-// card lifted with the cards above it.
-class Klondike3Class : public KlondikeGameClass {
+// with endless redeals, foundation cards that can be taken back, and any face-up column
+// card lifted with the cards on it. While the fan holds cards only its top card is in
+// play; then the waste pile's.
+class Klondike3Class : public KlondikeGame {
  public:
   Klondike3Class();
 
-  void SetStackPositions() override;
+  bool CheckCardForAutoPlay(CardClass* card) override;
 
-  // Stack ID 13, after the waste pile. The cards of the last deal still unplayed, spread
-  // to the right over the waste pile.
-  StackClass* fan = nullptr;
+  // Stack ID 13, after the waste pile so that it is drawn over it: the cards of the last
+  // deal still unplayed, spread to the right.
+  StackClass* Fan() const { return Group(mFan).front(); }
 
  protected:
-  void CreateMorePiles() override;
-  void PressStock() override;
-  void PressWaste(int x, int y) override;
-  // The fan covers the waste pile while it holds cards.
-  StackClass* WasteInPlay() const override;
-  void BeforeFlightHome(CardClass* card) override;
+  StackClass* PileAt(int x, int y) const override;
+  void Press(StackClass* pile, int x, int y) override;
+  void PressStock(StackClass* stock) override;
+  std::vector<StackClass*> PlayPiles() const override;
 
  private:
+  // The fan while it holds cards, else the waste pile.
+  StackClass* InPlay() const;
   // Lays the fan's cards on the waste pile, in the order they were dealt.
   void FanToWastepile();
+
+  const int mFan;
 };

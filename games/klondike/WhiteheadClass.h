@@ -1,9 +1,12 @@
 #pragma once
-#include "games/klondike/KlondikeFamily.h"
+#include "games/klondike/KlondikeGame.h"
 
-// Whitehead: Klondike dealt all face up, whose tableau builds down in the same colour,
-// moves only runs in suit and takes any card on an empty pile.
-class WhiteheadClass : public KlondikeGameClass {
+// Whitehead: Klondike dealt all face up, whose columns build down in the same colour,
+// give up only runs in suit and take any card when empty.
+class WhiteheadClass : public KlondikeGame {
  public:
   WhiteheadClass();
+
+ protected:
+  bool CanLift(const StackClass* pile, const CardClass* card) const override;
 };

@@ -5,7 +5,6 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "cards/PlaceholderClass.h"
 #include "storage/Stat.h"
 #include "tests/games/klondike/KlondikeTestSupport.h"
 
@@ -96,11 +95,11 @@ TEST_P(FamilyTest, PilesShowTheirPlaceholdersAndHelpTexts) {
       {t.Waste(), 14, "Waste: Holds cards dealt from stock."},
   };
   for (const Expect& e : expected) {
-    EXPECT_EQ(e.pile->mPlaceholder->mPlaceholder, e.kind);
+    EXPECT_EQ(TableHarness::PlaceholderShown(e.pile), e.kind);
     h.Move(h.PointOnPile(e.pile));
     EXPECT_EQ(h.Window().mStackText, QString::fromUtf8(e.help));
   }
-  EXPECT_EQ(t.Stock()->mPlaceholder->mPlaceholder, GetParam().stockKind);
+  EXPECT_EQ(TableHarness::PlaceholderShown(t.Stock()), GetParam().stockKind);
   Deal();
   h.Move(h.PointOnPile(t.Stock()));
   EXPECT_EQ(h.Window().mStackText, QString::fromUtf8(GetParam().stockHelp));

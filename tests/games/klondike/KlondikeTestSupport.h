@@ -1,8 +1,9 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <array>
-#include <map>
+#include <set>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -26,50 +27,37 @@ namespace klondike_test {
 
 // The card of the table's deck named like "QS" or "10H" (face ignored); null for none.
 inline CardClass* Card(const QString& name) {
-  if (!gTable || !gTable->mDeck) return nullptr;
-  for (const auto& card : gTable->mDeck->mDeck) {
-    QString own = TableHarness::CardName(card.get());
-    own.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
-    if (own == name) return card.get();
-  }
+  int rank = 0, suit = 0, face = 0;
+  if (!gTable || !gTable->mDeck || !TableHarness::ParseCard(name, rank, suit, face)) return nullptr;
+  for (const auto& card : gTable->mDeck->mDeck)
+    if (card->mRank == rank && card->mSuit == suit) return card.get();
   return nullptr;
 }
 
-// Lays out a position. Each listed pile holds exactly the named cards, bottom first
-// ("KS QH [5C]": bracketed cards face down). Every other card goes, face up and in
-// rank order, onto the foundation of its suit (`bySuit[suit - 1]`, unless that pile is
+// Lays out a position (TableHarness::Arrange). Every card no pile names goes, face up and
+// in rank order, onto the foundation of its suit (`bySuit[suit - 1]`, unless that pile is
 // listed) when it ranks below every listed card of its suit, and face down onto `rest`
 // otherwise. Then redraws.
 inline void Arrange(const std::vector<std::pair<StackClass*, QString>>& piles, const std::array<StackClass*, 4>& bySuit,
                     StackClass* rest) {
-  for (auto& stack : gTable->mStacks) stack->mBottomCard = stack->mTopCard = nullptr;
-  for (auto& card : gTable->mDeck->mDeck) {
-    card->mNextCard = nullptr;
-    card->mStack = nullptr;
-  }
-  std::map<const CardClass*, bool> listed;
-  std::map<const StackClass*, bool> listedPiles;
   std::array<int, 5> lowest{14, 14, 14, 14, 14};
+  std::set<const StackClass*> listedPiles;
   for (const auto& [pile, text] : piles) {
-    listedPiles[pile] = true;
-    for (QString name : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-      const bool faceDown = name.startsWith(QLatin1Char('['));
-      name.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
-      CardClass* card = Card(name);
-      if (!card) continue;
-      card->mFace = faceDown ? kFaceDown : kFaceUp;
-      pile->AddCard(card);
-      listed[card] = true;
-      lowest[static_cast<size_t>(card->mSuit)] = std::min(lowest[static_cast<size_t>(card->mSuit)], card->mRank);
+    listedPiles.insert(pile);
+    for (const QString& name : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      int rank = 0, suit = 0, face = 0;
+      if (TableHarness::ParseCard(name, rank, suit, face))
+        lowest[static_cast<size_t>(suit)] = std::min(lowest[static_cast<size_t>(suit)], rank);
     }
   }
+  const std::vector<CardClass*> left = TableHarness::Arrange(piles);
   for (int rank = 1; rank <= 13; ++rank)
-    for (auto& card : gTable->mDeck->mDeck) {
-      if (card->mRank != rank || listed.count(card.get())) continue;
+    for (CardClass* card : left) {
+      if (card->mRank != rank) continue;
       StackClass* foundation = bySuit[static_cast<size_t>(card->mSuit - 1)];
       const bool home = rank < lowest[static_cast<size_t>(card->mSuit)] && !listedPiles.count(foundation);
       card->mFace = home ? kFaceUp : kFaceDown;
-      (home ? foundation : rest)->AddCard(card.get());
+      (home ? foundation : rest)->AddCard(card);
     }
   gTable->Draw(true);
 }

@@ -3,7 +3,6 @@
 // the waste pile with endless redeals (Klondike Deal 3).
 #include <gtest/gtest.h>
 
-#include "cards/PlaceholderClass.h"
 #include "tests/games/klondike/KlondikeTestSupport.h"
 
 namespace {
@@ -37,7 +36,7 @@ TEST(StockNoRedealTest, OneCardAtATimeAndNoRedeal) {
       EXPECT_EQ(t.UndoEntries(), size_t(n));
     }
     EXPECT_EQ(t.Waste()->GetNumCards(kFaceUp), 24);
-    EXPECT_EQ(t.Stock()->mPlaceholder->mPlaceholder, 18);
+    EXPECT_EQ(TableHarness::PlaceholderShown(t.Stock()), 18);
     PressStock();
     EXPECT_EQ(Count(t.Waste()), 24) << game;
     EXPECT_EQ(t.Moves(), 24);
@@ -58,7 +57,7 @@ TEST_F(StockTest, KlondikeDeal1TurnsTheWasteOverAsOftenAsAsked) {
     EXPECT_TRUE(t.Waste()->IsEmpty());
     EXPECT_EQ(h.Window().mStockText, QStringLiteral("24"));
     EXPECT_EQ(t.Moves(), 24 * pass);  // a redeal is no move
-    EXPECT_EQ(t.Stock()->mPlaceholder->mPlaceholder, 17);
+    EXPECT_EQ(TableHarness::PlaceholderShown(t.Stock()), 17);
     for (int n = 0; n < 24; ++n) PressStock();
     EXPECT_EQ(Names(t.Waste()), waste);  // dealt again in the same order
   }
@@ -96,7 +95,7 @@ TEST_F(StockTest, EmptyStockAndWasteChangeNothing) {
     EXPECT_EQ(t.UndoEntries(), 0u) << game;
     EXPECT_EQ(t.Moves(), 0);
     EXPECT_EQ(h.Window().mStockText, QStringLiteral("0"));
-    EXPECT_EQ(t.Stock()->mPlaceholder->mPlaceholder, 17);
+    EXPECT_EQ(TableHarness::PlaceholderShown(t.Stock()), 17);
   }
 }
 
