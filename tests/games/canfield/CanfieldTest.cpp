@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "games/canfield/Canfield.h"
+#include "games/canfield/CanfieldClass.h"
 #include "tests/games/canfield/CanfieldTestSupport.h"
 
 using namespace canfield_test;
@@ -22,36 +22,37 @@ class CanfieldTest : public ::testing::Test {
   void Put(StackClass* pile, const char* names) { Arrange(h, pile, QString::fromLatin1(names)); }
   // Tableau piles emptied onto the stock, then given these cards (null leaves a pile empty).
   void SetTableau(std::initializer_list<const char*> piles) {
-    Clear({game->tableau1, game->tableau2, game->tableau3, game->tableau4}, game->stock);
-    StackClass* tableau[] = {game->tableau1, game->tableau2, game->tableau3, game->tableau4};
+    const auto& tableau = game->Tableau();
+    Clear({tableau[0], tableau[1], tableau[2], tableau[3]}, game->Stock());
     int i = 0;
     for (const char* names : piles) {
       if (names) Put(tableau[i], names);
       ++i;
     }
   }
-  void EmptyReserve() { Clear({game->reserve}, game->stock); }
+  void EmptyReserve() { Clear({game->Reserves()[0]}, game->Stock()); }
 
   TableHarness h;
   CanfieldClass* game = nullptr;
 };
 
 TEST_F(CanfieldTest, DealsReserveTableauBaseCardAndStock) {
-  EXPECT_EQ(Text(game->foundation1), "9D");
-  for (StackClass* pile : {game->tableau1, game->tableau2, game->tableau3, game->tableau4})
+  EXPECT_EQ(Text(game->Foundations()[0]), "9D");
+  for (StackClass* pile : game->Tableau())
     EXPECT_EQ(pile->GetNumCards(kFaceUp), 1);
-  EXPECT_EQ(game->reserve->GetNumCards(kFaceDown), 12);
-  EXPECT_EQ(TableHarness::CardName(game->reserve->mTopCard), "2C");
-  EXPECT_EQ(game->stock->GetNumCards(kFaceDown), 34);
-  EXPECT_TRUE(game->wastepile->IsEmpty());
-  EXPECT_TRUE(game->fan->IsEmpty());
+  EXPECT_EQ(game->Reserves()[0]->GetNumCards(kFaceDown), 12);
+  EXPECT_EQ(TableHarness::CardName(game->Reserves()[0]->mTopCard), "2C");
+  EXPECT_EQ(game->Stock()->GetNumCards(kFaceDown), 34);
+  EXPECT_TRUE(game->Waste()->IsEmpty());
+  EXPECT_TRUE(game->Fan()->IsEmpty());
   EXPECT_EQ(h.Window().mStockText, "34");
   // Every foundation shows the base rank; the piles keep their creation order as IDs.
-  for (StackClass* f : {game->foundation1, game->foundation2, game->foundation3, game->foundation4})
-    EXPECT_EQ(PlaceholderShown(f), 9);
-  const StackClass* order[] = {game->foundation1, game->foundation2, game->foundation3, game->foundation4,
-                               game->tableau1,    game->tableau2,    game->tableau3,    game->tableau4,
-                               game->reserve,     game->stock,       game->wastepile,   game->fan};
+  for (StackClass* f : game->Foundations())
+    EXPECT_EQ(TableHarness::PlaceholderShown(f), 9);
+  const auto& f = game->Foundations();
+  const auto& t = game->Tableau();
+  const StackClass* order[] = {f[0], f[1], f[2], f[3], t[0], t[1], t[2], t[3],
+                               game->Reserves()[0], game->Stock(), game->Waste(), game->Fan()};
   for (int id = 0; id < 12; ++id) EXPECT_EQ(order[id]->mStackID, id);
   const QString dealt = h.TableText();
   h.NewGame(kName, 1);
@@ -59,50 +60,50 @@ TEST_F(CanfieldTest, DealsReserveTableauBaseCardAndStock) {
 }
 
 TEST_F(CanfieldTest, StockDealsThreeToTheFanAndRedealsWithoutLimit) {
-  h.Click(h.PointOnPile(game->stock));
-  EXPECT_EQ(Text(game->fan), "KD 7C JC");
+  h.Click(h.PointOnPile(game->Stock()));
+  EXPECT_EQ(Text(game->Fan()), "KD 7C JC");
   EXPECT_EQ(h.Window().mStockText, "31");
-  h.Click(h.PointOnPile(game->stock));
-  EXPECT_EQ(Text(game->wastepile), "KD 7C JC");  // the earlier fan lies squared beneath
-  EXPECT_EQ(Text(game->fan), "6H 5C JS");
+  h.Click(h.PointOnPile(game->Stock()));
+  EXPECT_EQ(Text(game->Waste()), "KD 7C JC");  // the earlier fan lies squared beneath
+  EXPECT_EQ(Text(game->Fan()), "6H 5C JS");
   EXPECT_EQ(game->mMoves->GetMoves(), 2);
   EXPECT_EQ(game->mUndo.size(), 2u);
 
   // Two cards left: both are dealt.
-  while (game->stock->GetNumCards(kAllFaces) > 2) PutOn(game->wastepile, game->stock->mTopCard);
-  CardClass* firstDealt = game->wastepile->mBottomCard;
-  h.Click(h.PointOnPile(game->stock));
-  EXPECT_EQ(Count(game->fan), 2);
+  while (game->Stock()->GetNumCards(kAllFaces) > 2) PutOn(game->Waste(), game->Stock()->mTopCard);
+  CardClass* firstDealt = game->Waste()->mBottomCard;
+  h.Click(h.PointOnPile(game->Stock()));
+  EXPECT_EQ(Count(game->Fan()), 2);
   EXPECT_EQ(h.Window().mStockText, "0");
-  EXPECT_EQ(PlaceholderShown(game->stock), 17);
+  EXPECT_EQ(TableHarness::PlaceholderShown(game->Stock()), 17);
 
   // The empty stock turns the whole waste over, fan included; the first card dealt in the
   // last pass comes first again. No move is counted; undo brings the waste back.
   const QString beforeRedeal = h.TableText();
-  h.Click(h.PointOnPile(game->stock));
-  EXPECT_EQ(Count(game->stock), 34);
-  EXPECT_EQ(game->stock->GetNumCards(kFaceDown), 34);
-  EXPECT_TRUE(game->wastepile->IsEmpty());
-  EXPECT_TRUE(game->fan->IsEmpty());
-  EXPECT_EQ(game->stock->mTopCard, firstDealt);
+  h.Click(h.PointOnPile(game->Stock()));
+  EXPECT_EQ(Count(game->Stock()), 34);
+  EXPECT_EQ(game->Stock()->GetNumCards(kFaceDown), 34);
+  EXPECT_TRUE(game->Waste()->IsEmpty());
+  EXPECT_TRUE(game->Fan()->IsEmpty());
+  EXPECT_EQ(game->Stock()->mTopCard, firstDealt);
   EXPECT_EQ(h.Window().mStockText, "34");
   EXPECT_EQ(game->mMoves->GetMoves(), 3);
   h.Table().GameUndo();
   EXPECT_EQ(h.TableText(), beforeRedeal);
 
   // Only the fan left: nothing to turn over, and no undo step.
-  Clear({game->wastepile}, game->reserve);
+  Clear({game->Waste()}, game->Reserves()[0]);
   const size_t undo = game->mUndo.size();
-  h.Click(h.PointOnPile(game->stock));
-  EXPECT_EQ(Count(game->fan), 2);
+  h.Click(h.PointOnPile(game->Stock()));
+  EXPECT_EQ(Count(game->Fan()), 2);
   EXPECT_EQ(game->mUndo.size(), undo);
 }
 
 TEST_F(CanfieldTest, OnlyTheFansTopCardThenTheWastesTopCanBeTaken) {
   SetTableau({"10H", nullptr, nullptr, nullptr});
   EmptyReserve();
-  Put(game->wastepile, "5D");
-  Put(game->fan, "9S 9C 7D");
+  Put(game->Waste(), "5D");
+  Put(game->Fan(), "9S 9C 7D");
   auto lifted = [&](const CardClass* card) {
     const QPoint at = h.PointOnCard(card);
     h.Press(at);
@@ -111,16 +112,16 @@ TEST_F(CanfieldTest, OnlyTheFansTopCardThenTheWastesTopCanBeTaken) {
     h.Release(at + QPoint(2, 2));
     return bottom;
   };
-  EXPECT_EQ(lifted(game->fan->mBottomCard), nullptr);
-  EXPECT_EQ(lifted(game->fan->mTopCard), game->fan->mTopCard);
-  h.DragCard(game->fan->mTopCard, game->tableau2);  // 7D on an empty pile, reserve empty
-  EXPECT_EQ(Text(game->tableau2), "7D");
-  h.DragCard(game->fan->mTopCard, game->tableau1);  // 9C on 10H
-  h.DragCard(game->fan->mTopCard, game->foundation2);  // 9S starts a foundation
-  EXPECT_TRUE(game->fan->IsEmpty());
-  EXPECT_EQ(lifted(game->wastepile->mTopCard), game->wastepile->mTopCard);
-  EXPECT_EQ(Text(game->tableau1), "10H 9C");
-  EXPECT_EQ(Text(game->foundation2), "9S");
+  EXPECT_EQ(lifted(game->Fan()->mBottomCard), nullptr);
+  EXPECT_EQ(lifted(game->Fan()->mTopCard), game->Fan()->mTopCard);
+  h.DragCard(game->Fan()->mTopCard, game->Tableau()[1]);  // 7D on an empty pile, reserve empty
+  EXPECT_EQ(Text(game->Tableau()[1]), "7D");
+  h.DragCard(game->Fan()->mTopCard, game->Tableau()[0]);  // 9C on 10H
+  h.DragCard(game->Fan()->mTopCard, game->Foundations()[1]);  // 9S starts a foundation
+  EXPECT_TRUE(game->Fan()->IsEmpty());
+  EXPECT_EQ(lifted(game->Waste()->mTopCard), game->Waste()->mTopCard);
+  EXPECT_EQ(Text(game->Tableau()[0]), "10H 9C");
+  EXPECT_EQ(Text(game->Foundations()[1]), "9S");
 }
 
 TEST_F(CanfieldTest, TableauBuildsDownInAlternatingColourTurningTheCorner) {
@@ -136,9 +137,9 @@ TEST_F(CanfieldTest, TableauBuildsDownInAlternatingColourTurningTheCorner) {
     h.NewGame(kName, 1);
     game = h.Game<CanfieldClass>();
     SetTableau({c.top, c.moving, "5S", "5H"});
-    CardClass* moving = game->tableau2->mTopCard;
-    h.DragCard(moving, game->tableau1);
-    EXPECT_EQ(game->tableau1->mTopCard == moving, c.taken);
+    CardClass* moving = game->Tableau()[1]->mTopCard;
+    h.DragCard(moving, game->Tableau()[0]);
+    EXPECT_EQ(game->Tableau()[0]->mTopCard == moving, c.taken);
     EXPECT_EQ(game->mMoves->GetMoves(), c.taken ? 1 : 0);
     EXPECT_TRUE(h.Dialogs().empty());
   }
@@ -157,10 +158,10 @@ TEST_F(CanfieldTest, FoundationsBuildUpInSuitFromTheBaseRank) {
     h.NewGame(kName, 1);
     game = h.Game<CanfieldClass>();
     SetTableau({c.moving, "5S", "5H", "5D"});
-    Put(game->foundation2, c.foundation2);
-    CardClass* moving = game->tableau1->mTopCard;
-    h.DragCard(moving, game->foundation2);
-    EXPECT_EQ(game->foundation2->mTopCard == moving, c.taken);
+    Put(game->Foundations()[1], c.foundation2);
+    CardClass* moving = game->Tableau()[0]->mTopCard;
+    h.DragCard(moving, game->Foundations()[1]);
+    EXPECT_EQ(game->Foundations()[1]->mTopCard == moving, c.taken);
     EXPECT_EQ(game->mScore->GetScore(), c.taken ? -47 : -52);
   }
   // More than one card is refused without a word, even when the lowest would fit.
@@ -168,40 +169,40 @@ TEST_F(CanfieldTest, FoundationsBuildUpInSuitFromTheBaseRank) {
   h.NewGame(kName, 1);
   game = h.Game<CanfieldClass>();
   SetTableau({"10D 9S", "5S", "5H", "5D"});
-  h.DragCard(game->tableau1->mBottomCard, game->foundation1);
-  EXPECT_EQ(Text(game->tableau1), "10D 9S");
+  h.DragCard(game->Tableau()[0]->mBottomCard, game->Foundations()[0]);
+  EXPECT_EQ(Text(game->Tableau()[0]), "10D 9S");
   EXPECT_TRUE(h.Dialogs().empty());
 }
 
 TEST_F(CanfieldTest, PressesAndDropsThatAreRefusedWithAMessage) {
   SetTableau({"QD JS 10H", "4C", nullptr, "8D"});
-  h.Press(h.PointOnCard(game->tableau1->mBottomCard->mNextCard));
-  h.Release(h.PointOnCard(game->tableau1->mBottomCard->mNextCard));
+  h.Press(h.PointOnCard(game->Tableau()[0]->mBottomCard->mNextCard));
+  h.Release(h.PointOnCard(game->Tableau()[0]->mBottomCard->mNextCard));
   EXPECT_EQ(h.DialogMessages(), QStringList{"You must move the entire column or just the end card."});
 
   // While the reserve lasts an empty pile takes nothing from the player, not even the waste.
-  h.Click(h.PointOnPile(game->stock));
-  h.DragCard(game->fan->mTopCard, game->tableau3);
-  EXPECT_TRUE(game->tableau3->IsEmpty());
+  h.Click(h.PointOnPile(game->Stock()));
+  h.DragCard(game->Fan()->mTopCard, game->Tableau()[2]);
+  EXPECT_TRUE(game->Tableau()[2]->IsEmpty());
   EXPECT_EQ(h.DialogMessages().value(1), "Empty tableau spaces can be filled only from the waste pile.");
   // Once it is empty, a tableau card is still refused there; the waste card is taken.
   EmptyReserve();
-  h.DragCard(game->tableau2->mTopCard, game->tableau3);
+  h.DragCard(game->Tableau()[1]->mTopCard, game->Tableau()[2]);
   EXPECT_EQ(h.DialogMessages().size(), 3);
-  EXPECT_EQ(Text(game->tableau2), "4C");
-  CardClass* wasteTop = game->fan->mTopCard;
-  h.DragCard(wasteTop, game->tableau3);
-  EXPECT_EQ(game->tableau3->mTopCard, wasteTop);
+  EXPECT_EQ(Text(game->Tableau()[1]), "4C");
+  CardClass* wasteTop = game->Fan()->mTopCard;
+  h.DragCard(wasteTop, game->Tableau()[2]);
+  EXPECT_EQ(game->Tableau()[2]->mTopCard, wasteTop);
   EXPECT_EQ(game->mUndo.size(), 2u);
 }
 
 TEST_F(CanfieldTest, AnEmptiedTableauPileIsRefilledFromTheReserveInTheSameMove) {
   SetTableau({"9S", "8H", "5S", "5H"});
   const QString before = h.TableText();
-  h.DragCard(game->tableau2->mTopCard, game->tableau1);
-  EXPECT_EQ(Text(game->tableau2), "2C");
-  EXPECT_EQ(game->reserve->GetNumCards(kAllFaces), 12);
-  EXPECT_EQ(game->reserve->mTopCard->mFace, kFaceUp);
+  h.DragCard(game->Tableau()[1]->mTopCard, game->Tableau()[0]);
+  EXPECT_EQ(Text(game->Tableau()[1]), "2C");
+  EXPECT_EQ(game->Reserves()[0]->GetNumCards(kAllFaces), 12);
+  EXPECT_EQ(game->Reserves()[0]->mTopCard->mFace, kFaceUp);
   EXPECT_EQ(game->mMoves->GetMoves(), 1);
   h.Table().GameUndo();
   EXPECT_EQ(h.TableText(), before);
@@ -209,20 +210,20 @@ TEST_F(CanfieldTest, AnEmptiedTableauPileIsRefilledFromTheReserveInTheSameMove) 
 
 TEST_F(CanfieldTest, DoubleClickAndAutomaticPlay) {
   SetTableau({"10D", "9S", "4C", "JD"});
-  Put(game->foundation2, "9C");
+  Put(game->Foundations()[1], "9C");
   // A base-rank card goes to the first empty foundation after the first.
-  h.DoubleClick(h.PointOnPile(game->tableau2));
-  EXPECT_EQ(Text(game->foundation3), "9S");
+  h.DoubleClick(h.PointOnPile(game->Tableau()[1]));
+  EXPECT_EQ(Text(game->Foundations()[2]), "9S");
   EXPECT_EQ(game->mUndo.size(), 1u);
   // A card that fits nowhere leaves no undo step.
-  h.DoubleClick(h.PointOnPile(game->tableau3));
-  EXPECT_EQ(Text(game->tableau3), "4C");
+  h.DoubleClick(h.PointOnPile(game->Tableau()[2]));
+  EXPECT_EQ(Text(game->Tableau()[2]), "4C");
   EXPECT_EQ(game->mUndo.size(), 1u);
 
   // Automatic play: 10D, then JD, each counted and scored, in one undo step.
   const QString before = h.TableText();
   h.Table().GameAutoPlay();
-  EXPECT_EQ(Text(game->foundation1), "9D 10D JD");
+  EXPECT_EQ(Text(game->Foundations()[0]), "9D 10D JD");
   EXPECT_EQ(game->mMoves->GetMoves(), 3);
   EXPECT_EQ(game->mScore->GetScore(), -52 + 3 * 5);
   EXPECT_EQ(game->mUndo.size(), 2u);
@@ -237,8 +238,8 @@ TEST_F(CanfieldTest, DoubleClickAndAutomaticPlay) {
 
 TEST_F(CanfieldTest, ASavedGameComesBackWithItsBaseRankAndStock) {
   h.Prefs().SetShowGameLoadedMessage(false);
-  h.Click(h.PointOnPile(game->stock));
-  h.Click(h.PointOnPile(game->stock));
+  h.Click(h.PointOnPile(game->Stock()));
+  h.Click(h.PointOnPile(game->Stock()));
   const QString position = h.TableText();
   const int moves = game->mMoves->GetMoves();
   h.Table().SaveGame();
@@ -248,26 +249,27 @@ TEST_F(CanfieldTest, ASavedGameComesBackWithItsBaseRankAndStock) {
   EXPECT_EQ(h.TableText(), position);
   EXPECT_EQ(game->mMoves->GetMoves(), moves);
   EXPECT_EQ(h.Window().mStockText, "28");
-  for (StackClass* f : {game->foundation2, game->foundation3, game->foundation4}) EXPECT_EQ(PlaceholderShown(f), 9);
+  for (StackClass* f : {game->Foundations()[1], game->Foundations()[2], game->Foundations()[3]})
+    EXPECT_EQ(TableHarness::PlaceholderShown(f), 9);
   // Undo after the load shows the base rank again too.
   h.Table().GameUndo();
-  EXPECT_EQ(PlaceholderShown(game->foundation4), 9);
+  EXPECT_EQ(TableHarness::PlaceholderShown(game->Foundations()[3]), 9);
   EXPECT_EQ(h.Window().mStockText, "31");
 }
 
 TEST_F(CanfieldTest, TheLastCardToAFoundationWinsOnce) {
-  Put(game->foundation1, "10D JD QD KD AD 2D 3D 4D 5D 6D 7D 8D");
-  Put(game->foundation2, "9C 10C JC QC KC AC 2C 3C 4C 5C 6C 7C 8C");
-  Put(game->foundation3, "9H 10H JH QH KH AH 2H 3H 4H 5H 6H 7H 8H");
-  Put(game->foundation4, "9S 10S JS QS KS AS 2S 3S 4S 5S 6S 7S");
-  Put(game->tableau1, "8S");
-  ASSERT_TRUE(game->stock->IsEmpty());
-  h.DragCard(game->tableau1->mTopCard, game->foundation4);
+  Put(game->Foundations()[0], "10D JD QD KD AD 2D 3D 4D 5D 6D 7D 8D");
+  Put(game->Foundations()[1], "9C 10C JC QC KC AC 2C 3C 4C 5C 6C 7C 8C");
+  Put(game->Foundations()[2], "9H 10H JH QH KH AH 2H 3H 4H 5H 6H 7H 8H");
+  Put(game->Foundations()[3], "9S 10S JS QS KS AS 2S 3S 4S 5S 6S 7S");
+  Put(game->Tableau()[0], "8S");
+  ASSERT_TRUE(game->Stock()->IsEmpty());
+  h.DragCard(game->Tableau()[0]->mTopCard, game->Foundations()[3]);
   EXPECT_TRUE(game->mWon);
   EXPECT_EQ(h.DialogMessages(), QStringList{"You won Canfield!"});
   EXPECT_EQ(h.Database().GetStats(kName).mWins, 1);
   h.Table().GameAutoPlay();
-  h.DoubleClick(h.PointOnPile(game->foundation4));
+  h.DoubleClick(h.PointOnPile(game->Foundations()[3]));
   EXPECT_EQ(h.Database().GetStats(kName).mWins, 1);
   EXPECT_EQ(h.Dialogs().size(), 1u);
 }

@@ -7,7 +7,6 @@
 
 #include "cards/CardClass.h"
 #include "cards/DeckClass.h"
-#include "cards/PlaceholderClass.h"
 #include "cards/StackClass.h"
 #include "tests/harness/TableHarness.h"
 
@@ -15,14 +14,12 @@
 // directly, so a test can reach a position the deal would take long to give.
 namespace canfield_test {
 
-// The card of that name ("QH", "10S"); `copy` picks among the decks.
-inline CardClass* FindCard(TableHarness& h, const QString& name, int copy = 0) {
+// The card of that rank and suit; `copy` picks among the decks.
+inline CardClass* FindCard(TableHarness& h, int rank, int suit, int copy = 0) {
   DeckClass& deck = *h.Table().mDeck;
   for (int i = 0; i < deck.Count(); ++i) {
     CardClass* card = deck.Card(i);
-    QString n = TableHarness::CardName(card);
-    n.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
-    if (n == name && copy-- == 0) return card;
+    if (card->mRank == rank && card->mSuit == suit && copy-- == 0) return card;
   }
   return nullptr;
 }
@@ -38,21 +35,22 @@ inline void PutOn(StackClass* pile, CardClass* card, int face = kFaceUp) {
   pile->AddCard(card);
 }
 
-// Puts the named cards on the pile in order ("[KC]" face down). Each name takes the first
+// Puts the named cards on the pile in order ("[KC]" face down), leaving every other card
+// where it lies (TableHarness::Arrange lays out the whole table). Each name takes the first
 // copy not already on the pile, preferring one not in `kept` (with two decks, a card put
 // once is then not taken again); the cards put are added to `kept`.
 inline void Arrange(TableHarness& h, StackClass* pile, const QString& names, std::set<const CardClass*>* kept = nullptr) {
-  for (QString name : names.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-    const bool down = name.startsWith(QLatin1Char('['));
-    name.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+  for (const QString& name : names.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    int rank = 0, suit = 0, face = kFaceUp;
+    if (!TableHarness::ParseCard(name, rank, suit, face)) continue;
     CardClass* card = nullptr;
     for (bool anyCopy : {false, true}) {
-      for (int copy = 0; (card = FindCard(h, name, copy)); ++copy)
+      for (int copy = 0; (card = FindCard(h, rank, suit, copy)); ++copy)
         if (card->GetStack() != pile && (anyCopy || !kept || !kept->count(card))) break;
       if (card) break;
     }
     if (!card) continue;
-    PutOn(pile, card, down ? kFaceDown : kFaceUp);
+    PutOn(pile, card, face);
     if (kept) kept->insert(card);
   }
 }
@@ -62,8 +60,6 @@ inline void Clear(std::initializer_list<StackClass*> piles, StackClass* dump) {
   for (StackClass* pile : piles)
     while (CardClass* top = pile->mTopCard) PutOn(dump, top, kFaceDown);
 }
-
-inline int PlaceholderShown(const StackClass* pile) { return pile->mPlaceholder ? pile->mPlaceholder->mPlaceholder : -1; }
 
 inline int Count(const StackClass* pile) { return pile->GetNumCards(kAllFaces); }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include <QStringList>
+
 #include "tests/harness/TableHarness.h"
 
 namespace {
@@ -28,6 +30,46 @@ TEST(CanfieldFamilyLayoutTest, PilesAreCentredAndKeepTheirMargin) {
       else
         EXPECT_EQ(left, 5);
     }
+  }
+}
+
+// Every pile's corner, by stack ID, where the table's width and the card size put it.
+TEST(CanfieldFamilyLayoutTest, PilesStandWhereTheWidthAndCardSizePutThem) {
+  struct Case {
+    const char* game;
+    int width;
+    int cardSize;
+    const char* corners;
+  } cases[] = {
+      {"Canfield", 900, 2, "254,5 310,5 366,5 422,5 254,88 310,88 366,88 422,88 590,88 590,5 506,5 506,5"},
+      {"Chameleon", 900, 2, "268,5 324,5 380,5 436,5 324,88 380,88 436,88 576,88 576,5 520,5"},
+      {"American Toad", 900, 2,
+       "226,88 282,88 338,88 394,88 450,88 506,88 562,88 618,88 226,172 282,172 338,172 394,172 450,172 506,172 "
+       "562,172 618,172 226,5 618,5 562,5"},
+      {"Duchess", 900, 2,
+       "324,5 380,5 436,5 492,5 324,88 380,88 436,88 492,88 212,5 212,88 212,172 212,255 632,88 576,88"},
+      {"Gate", 900, 2,
+       "254,24 310,24 366,24 422,24 226,119 282,119 338,119 394,119 450,119 506,119 562,119 618,119 156,5 688,5 "
+       "590,24 534,24"},
+      {"Canfield", 700, 3, "101,5 172,5 243,5 314,5 101,110 172,110 243,110 314,110 527,110 527,5 420,5 420,5"},
+      {"Chameleon", 700, 3, "119,5 190,5 261,5 332,5 190,110 261,110 332,110 509,110 509,5 438,5"},
+      {"American Toad", 700, 3,
+       "66,110 137,110 208,110 279,110 350,110 421,110 492,110 563,110 66,216 137,216 208,216 279,216 350,216 421,216 "
+       "492,216 563,216 66,5 563,5 492,5"},
+      {"Duchess", 700, 3,
+       "190,5 261,5 332,5 403,5 190,110 261,110 332,110 403,110 48,5 48,110 48,216 48,321 580,110 509,110"},
+      {"Gate", 700, 3,
+       "129,29 200,29 271,29 342,29 93,149 164,149 235,149 306,149 377,149 448,149 519,149 590,149 5,5 679,5 555,29 "
+       "484,29"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.game) + " on " + std::to_string(c.width) + ", size " + std::to_string(c.cardSize));
+    TableHarness h(c.width, 600);
+    ASSERT_TRUE(h.NewGame(QString::fromUtf8(c.game), 1));
+    h.Table().ChangeCardSize(c.cardSize);
+    QStringList corners;
+    for (const auto& pile : h.Table().mStacks) corners << QStringLiteral("%1,%2").arg(pile->mPosX).arg(pile->mPosY);
+    EXPECT_EQ(corners.join(QLatin1Char(' ')).toStdString(), c.corners);
   }
 }
 

@@ -1,0 +1,182 @@
+#include "games/canfield/CanfieldGame.h"
+
+#include <algorithm>
+
+#include "cards/CardClass.h"
+#include "cards/DragStackClass.h"
+#include "cards/StackClass.h"
+#include "engine/TableClass.h"
+#include "games/common/Play.h"
+
+const QString CanfieldGame::kEndCardOnly = QStringLiteral("You must move the entire column or just the end card.");
+const QString CanfieldGame::kFillFromWaste =
+    QStringLiteral("Empty tableau spaces can be filled only from the waste pile.");
+const QString CanfieldGame::kRedealOnce = QStringLiteral("The stock can only be redealt once.");
+const QString CanfieldGame::kReserveHelp = QStringLiteral("Reserve: Top card available for play.");
+const QString CanfieldGame::kReserveNoBuildingHelp =
+    QStringLiteral("Reserve: No building. Top card available for play.");
+const QString CanfieldGame::kWasteHelp = QStringLiteral("Waste: Holds cards dealt from stock.");
+
+namespace {
+bool DownAnySuitCircular(const CardClass* top, const CardClass* moving) {
+  return top && moving && top->IsConsecutiveHigherThan(moving);
+}
+}  // namespace
+
+const rules::Build CanfieldGame::kUpInSuitCircular{rules::UpInSuitCircular, rules::kUpInSuit.words};
+const rules::Build CanfieldGame::kDownAlternateCircular{rules::DownAlternateCircular, rules::kDownAlternate.words};
+const rules::Build CanfieldGame::kDownInSuitCircular{rules::DownInSuitCircular, rules::kDownInSuit.words};
+const rules::Build CanfieldGame::kDownAnySuitCircular{DownAnySuitCircular, rules::kDownAnySuit.words};
+
+CanfieldGame::CanfieldGame(QString name, Setup setup) : PatienceGame(std::move(name)), mSetup(std::move(setup)) {
+  QString stockHelp = mSetup.stockHelp;
+  if (stockHelp.isEmpty())
+    stockHelp = QStringLiteral("Stock: Deals 1 card to the waste pile. ") +
+                (mSetup.redeals == 0 ? QStringLiteral("No redeals.")
+                                     : QStringLiteral("<REDEAL_TEXT> of %1 redeals left.").arg(mSetup.redeals));
+  Declare({.role = PileRole::Foundation,
+           .count = mSetup.foundations,
+           .placeholder = mSetup.foundationPlaceholder,
+           .help = kUpInSuitCircular.Help("Foundation"),
+           .fullCount = 13});
+  Declare({.role = PileRole::Tableau,
+           .count = mSetup.tableau,
+           .placeholder = PlaceholderKind::Blank,
+           .help = mSetup.build.Help("Tableau"),
+           .fan = kFanDown,
+           .autoFlip = true});
+  Declare({.role = PileRole::Reserve,
+           .count = mSetup.reserves,
+           .placeholder = mSetup.reservePlaceholder,
+           .help = mSetup.reserveHelp,
+           .fan = mSetup.reserveFan,
+           .autoFlip = true});
+  Declare({.role = PileRole::Stock,
+           .placeholder = mSetup.redeals == 0 ? PlaceholderKind::None : PlaceholderKind::Redeal,
+           .help = stockHelp});
+  Declare({.role = PileRole::Waste, .placeholder = PlaceholderKind::Cross, .help = kWasteHelp});
+}
+
+void CanfieldGame::InitialDeal() {
+  ClearPiles();
+  for (StackClass* reserve : Reserves()) {
+    play::DealFaceDown(reserve, mSetup.reserveFaceDown);
+    play::DealFaceUp(reserve, mSetup.reserveDealt - mSetup.reserveFaceDown);
+  }
+  for (StackClass* pile : Tableau()) play::DealFaceUp(pile, 1);
+  if (mSetup.dealsBaseCard) play::DealFaceUp(Foundations().front(), 1);
+  ShowBaseRank();
+  play::DealRest(Stock());
+  ShowStatus();
+  mExtraData = 0;
+}
+
+void CanfieldGame::SetDataAfterRestore() {
+  ShowStatus();
+  ShowBaseRank();
+  if (mSetup.redeals > 0) play::HideUsedUpRedealButton(*this, Stock(), mSetup.redeals);
+}
+
+int32_t CanfieldGame::GetNumRedealsLeft() { return std::max(0, mSetup.redeals - mExtraData); }
+
+// --- Foundations from the base rank
+
+int CanfieldGame::BaseRank() const {
+  if (mSetup.baseRank) return mSetup.baseRank;
+  const StackClass* first = Foundations().front();
+  return first->mBottomCard ? first->mBottomCard->mRank : 0;
+}
+
+void CanfieldGame::ShowBaseRank() {
+  const int base = BaseRank();
+  if (base == 0) return;
+  for (StackClass* pile : Foundations()) gTable->SetStackPlaceholder(pile, PlaceholderForRank(base));
+}
+
+// An empty foundation takes the base rank in any suit; one with cards the next rank of
+// its suit, King to Ace continuing, until it is full.
+bool CanfieldGame::Takes(const StackClass* pile, const CardClass* moving, int count) const {
+  if (!Is(pile, PileRole::Foundation)) return PatienceGame::Takes(pile, moving, count);
+  if (count != 1 || !moving) return false;
+  if (pile->IsEmpty()) return moving->mRank == BaseRank();
+  return kUpInSuitCircular(pile->mTopCard, moving) && !pile->IsFull();
+}
+
+// --- The tableau
+
+// A pile lifts its end card alone, or whole by its bottom card.
+bool CanfieldGame::CanLift(const StackClass* pile, const CardClass* card) const {
+  if (!Is(pile, PileRole::Tableau)) return PatienceGame::CanLift(pile, card);
+  return card && card->mFace == kFaceUp && (card == pile->mTopCard || card == pile->mBottomCard);
+}
+
+bool CanfieldGame::Builds(const CardClass* top, const CardClass* moving) const { return mSetup.build(top, moving); }
+
+// Asked during a drop: the pile the cards were lifted from decides.
+bool CanfieldGame::FillsSpace(const StackClass* /*pile*/, const CardClass* /*moving*/, int /*count*/) const {
+  const DragStackClass* drag = play::DraggedCards();
+  const StackClass* from = drag ? drag->mStackFrom : nullptr;
+  if (Is(from, PileRole::Reserve)) return !mSetup.feeds;
+  return Is(from, PileRole::Waste) && rules::AreEmpty(Reserves());
+}
+
+// --- Presses
+
+// The card under the point is offered, on every pile: a reserve or a fan lifts its top
+// card only where it shows.
+void CanfieldGame::Press(StackClass* pile, int x, int y) {
+  if (Is(pile, PileRole::Stock)) return PressStock(pile);
+  CardClass* card = pile->GetCardFromPoint(x, y);
+  if (!card) return;
+  if (CanLift(pile, card)) return gTable->SelectCard(card);
+  if (!mSetup.saysEndCardOnly || !Is(pile, PileRole::Tableau)) return;
+  if (card == pile->mTopCard)
+    card->mFace = kFaceUp;  // a face-down end card turns up
+  else if (card != pile->mBottomCard)
+    gTable->ShowMessage(kEndCardOnly, QString());
+}
+
+// The empty stock takes the waste pile back, face down, as long as redeals are left: an
+// undo step but no move.
+void CanfieldGame::PressStock(StackClass* stock) {
+  if (!stock->IsEmpty() || mSetup.redeals == 0) return PatienceGame::PressStock(stock);
+  StackClass* waste = Waste();
+  if (!waste->IsEmpty()) {
+    if (mExtraData >= mSetup.redeals) {
+      gTable->ShowMessage(kRedealOnce, QString());
+    } else {
+      UndoSave();
+      gTable->RedealStackToStack(waste, stock, kFaceDown);
+      ++mExtraData;
+      play::HideUsedUpRedealButton(*this, stock, mSetup.redeals);
+    }
+  }
+  gTable->FlipBuffer();
+  ShowStatus();
+}
+
+// --- Drops
+
+// An empty tableau pile that the cards may not fill ends the drop with the reason,
+// the cards painted where they were let go while it shows.
+bool CanfieldGame::Drop(StackClass* pile) {
+  DragStackClass* drag = play::DraggedCards();
+  if (!drag || pile == drag->mStackFrom || !Is(pile, PileRole::Tableau) || !pile->IsEmpty() ||
+      FillsSpace(pile, drag->mBottomCard, drag->GetNumCards(kAllFaces)))
+    return PatienceGame::Drop(pile);
+  drag->Draw();
+  gTable->FlipBuffer();
+  gTable->ShowMessage(mSetup.spaceRefusal, QString());
+  return true;
+}
+
+// A feeding reserve fills each empty tableau pile, in order, with its top card while it
+// lasts: part of the move (no undo step, no move of its own).
+void CanfieldGame::AfterMove(StackClass* /*from*/, StackClass* to) {
+  if (!mSetup.feeds) return;
+  to->Draw();  // over what the dragged cards left
+  StackClass* reserve = Reserves().front();
+  for (StackClass* pile : Tableau())
+    if (pile->IsEmpty() && !reserve->IsEmpty()) gTable->MoveCardToStackAnimated(reserve->mTopCard, pile, kFaceUp);
+  gTable->FlipBuffer();
+}

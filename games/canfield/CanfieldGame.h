@@ -1,0 +1,77 @@
+#pragma once
+#include <QString>
+
+#include "games/common/PatienceGame.h"
+#include "games/common/Rules.h"
+
+// The Canfield games: foundations built up in suit from a base rank (the rank of the
+// first foundation's first card, in most of them, wrapping from King to Ace), a row of
+// tableau piles dealt one card each, one or more reserves beside them, and a stock dealt
+// to a waste pile. A reserve that feeds the tableau fills its spaces inside the move
+// that opened them; otherwise the player fills them from the reserves. Created in this
+// order, which fixes the stack IDs saved games record: foundations, tableau, reserves,
+// stock, waste pile.
+class CanfieldGame : public PatienceGame {
+ public:
+  void InitialDeal() override;
+  void SetDataAfterRestore() override;
+  int32_t GetNumRedealsLeft() override;
+
+ protected:
+  static const QString kEndCardOnly;
+  static const QString kFillFromWaste;
+  static const QString kRedealOnce;
+  static const QString kReserveHelp;
+  static const QString kReserveNoBuildingHelp;
+  static const QString kWasteHelp;
+  static constexpr int kUnlimited = -1;
+
+  // The family's builds turn the corner (King on Ace, Ace on King); their help texts
+  // use the words of the plain builds.
+  static const rules::Build kUpInSuitCircular;
+  static const rules::Build kDownAlternateCircular;
+  static const rules::Build kDownInSuitCircular;
+  static const rules::Build kDownAnySuitCircular;
+
+  struct Setup {
+    int foundations = 4;
+    PlaceholderKind foundationPlaceholder = PlaceholderKind::Ace;
+    int baseRank = 0;           // every foundation's first rank; 0: the first foundation's first card's
+    bool dealsBaseCard = true;  // the deal gives the first foundation its first card
+    int tableau = 4;
+    rules::Build build = {};
+    bool saysEndCardOnly = false;  // a press between a tableau pile's end cards says why nothing lifts
+    int reserves = 1;
+    int reserveDealt = 13;
+    int reserveFaceDown = 12;  // of reserveDealt, the lowest left face down
+    PlaceholderKind reservePlaceholder = PlaceholderKind::LetterR;
+    QString reserveHelp = kReserveHelp;
+    Fan reserveFan = {.upY = 0.07, .downY = 0.07};
+    // The reserve fills tableau spaces itself; the player fills them only from the waste
+    // pile once it is empty. Otherwise the player fills them from any reserve, and from
+    // the waste pile once every reserve is empty.
+    bool feeds = true;
+    QString spaceRefusal = kFillFromWaste;
+    int redeals = 0;  // how often the empty stock takes the waste pile back, or kUnlimited
+    QString stockHelp = {};  // empty: told by the redeals
+  };
+  CanfieldGame(QString name, Setup setup);
+
+  bool CanLift(const StackClass* pile, const CardClass* card) const override;
+  bool Takes(const StackClass* pile, const CardClass* moving, int count) const override;
+  bool Builds(const CardClass* top, const CardClass* moving) const override;
+  bool FillsSpace(const StackClass* pile, const CardClass* moving, int count) const override;
+
+  void Press(StackClass* pile, int x, int y) override;
+  void PressStock(StackClass* stock) override;
+  bool Drop(StackClass* pile) override;
+  void AfterMove(StackClass* from, StackClass* to) override;
+
+  // 0 while no foundation card fixes it.
+  int BaseRank() const;
+  // Every foundation shows the base rank while empty, once there is one.
+  void ShowBaseRank();
+
+ private:
+  Setup mSetup;
+};
