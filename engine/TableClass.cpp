@@ -240,6 +240,9 @@ void TableClass::SetStackPlaceholder(StackClass* stack, PlaceholderKind kind) {
 bool TableClass::Event_MouseDown(int x, int y, bool contextual) {
   if (mMouseClickCycleInProgress || IsBusy()) return false;
   BusyScope busy(*this);
+  mPointerX = x;
+  mPointerY = y;
+  mPointerOver = true;
   if (contextual) {
     MouseDoubleClick(x, y);
     return false;
@@ -265,6 +268,8 @@ bool TableClass::Event_MouseDown(int x, int y, bool contextual) {
 void TableClass::Event_MouseDrag(int x, int y) {
   if (!mMouseClickCycleInProgress || IsBusy()) return;
   BusyScope busy(*this);
+  mPointerX = x;
+  mPointerY = y;
   if (x == mLastMouseDragX && y == mLastMouseDragY) return;
   MouseDrag(x, y);
   mLastMouseDragX = x;
@@ -274,6 +279,8 @@ void TableClass::Event_MouseDrag(int x, int y) {
 void TableClass::Event_MouseUp(int x, int y, bool contextual) {
   if (!mMouseClickCycleInProgress || IsBusy()) return;  // the release of a press the table refused
   BusyScope busy(*this);
+  mPointerX = x;
+  mPointerY = y;
   MouseUp(x, y);
   mMouseClickCycleInProgress = false;
   if (contextual) {
@@ -292,10 +299,14 @@ void TableClass::Event_MouseUp(int x, int y, bool contextual) {
 void TableClass::Event_MouseMove(int x, int y) {
   if (IsBusy()) return;
   BusyScope busy(*this);
+  mPointerX = x;
+  mPointerY = y;
+  mPointerOver = true;
   MouseMove(x, y);
 }
 
 void TableClass::Event_MouseExit() {
+  mPointerOver = false;
   if (IsBusy()) return;
   BusyScope busy(*this);
   MouseExit();
@@ -384,6 +395,10 @@ void TableClass::MouseExit() {
   Draw(true);
   mClickLockFirstMouseUp = false;
   mClickLockFirstMouseDown = false;
+}
+
+void TableClass::RefreshStackText() {
+  if (mPointerOver) CheckForStackHelpText(mPointerX, mPointerY);
 }
 
 void TableClass::CheckForStackHelpText(int x, int y) {
@@ -709,6 +724,7 @@ bool TableClass::NewGame(const QString& name, int32_t dealNumber) {
     gPrefsDatabase->SetPref(QStringLiteral("CurrentGame"), mCurrentGame->mName);
     gPrefsDatabase->AddRecentGame(name);
   }
+  RefreshStackText();
   return true;
 }
 
@@ -875,6 +891,7 @@ void TableClass::GameRestart() {
   if (ShowDialog(dialog) != MessageDialog::Button::Action || !mCurrentGame) return;
   ResetPointerState();
   mCurrentGame->Restart();
+  RefreshStackText();
 }
 
 void TableClass::GameUndo() {
@@ -883,6 +900,7 @@ void TableClass::GameUndo() {
   if (!mCurrentGame) return;
   ResetPointerState();
   mCurrentGame->UndoLoad();
+  RefreshStackText();
 }
 
 void TableClass::GameAutoPlay() {

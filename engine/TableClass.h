@@ -180,7 +180,12 @@ class TableClass : public BufferedCanvasClass, public CardTableContext {
     TableClass& mTable;
   };
   void RunWhatWaited();
+  // Undo, restart and a new deal change what the pile under the pointer says.
+  void RefreshStackText();
   int mBusy = 0;
+  int32_t mPointerX = 0;
+  int32_t mPointerY = 0;
+  bool mPointerOver = false;
   std::vector<std::function<void()>> mWaiting;
   std::unique_ptr<QObject> mIdleContext;  // cancels a scheduled run when the table goes
   bool mResizeWaiting = false;
