@@ -8,7 +8,7 @@ DECKLANE_REGISTER_GAME(AmericanToadClass, "American Toad")
 AmericanToadClass::AmericanToadClass()
     : CanfieldGame(QStringLiteral("American Toad"), {.foundations = 8,
                                                      .tableau = 8,
-                                                     .build = kDownInSuitCircular,
+                                                     .build = rules::kDownInSuitCircular,
                                                      .saysEndCardOnly = true,
                                                      .reserveDealt = 20,
                                                      .reserveFaceDown = 0,

@@ -6,12 +6,13 @@
 #include "engine/GameMovesClass.h"
 #include "engine/TableClass.h"
 #include "games/common/CardGrid.h"
+#include "games/common/WasteFan.h"
 
 DECKLANE_REGISTER_GAME(CanfieldClass, "Canfield")
 
 CanfieldClass::CanfieldClass()
     : CanfieldGame(QStringLiteral("Canfield"),
-                   {.build = kDownAlternateCircular,
+                   {.build = rules::kDownAlternateCircular,
                     .saysEndCardOnly = true,
                     .redeals = kUnlimited,
                     .stockHelp = QStringLiteral("Stock: Deals 3 cards to the waste pile. Redeals allowed.")}) {
@@ -40,47 +41,14 @@ std::vector<StackClass*> CanfieldClass::PlayPiles() const {
   return piles;
 }
 
-// The fan's cards join the squared waste pile beneath it, in their order.
-void CanfieldClass::GatherFanOntoWaste() {
-  StackClass* fan = Fan();
-  CardClass* bottom = fan->mBottomCard;
-  if (!bottom) return;
-  fan->RemoveCard(bottom);
-  Waste()->AddCard(bottom);
-  for (CardClass* c = bottom; c; c = c->mNextCard) c->mFace = kFaceUp;
-}
-
-// Three cards onto the fan, its earlier cards squared onto the waste pile first. The empty
-// stock takes the whole waste back, fan included: an undo step but no move; with only the
-// fan left there is nothing to turn over.
+// Three cards into the fan, with endless redeals.
 void CanfieldClass::PressStock(StackClass* stock) {
-  StackClass* waste = Waste();
-  StackClass* fan = Fan();
-  if (!stock->IsEmpty()) {
-    UndoSave();
-    fan->Erase();
-    waste->Erase();
-    GatherFanOntoWaste();
-    waste->Draw();
-    for (int k = 0; k < 3 && stock->mTopCard; ++k) gTable->MoveCardToStackAnimated(stock->mTopCard, fan, kFaceUp);
-    mMoves->AddMove();
-  } else if (!waste->IsEmpty()) {
-    UndoSave();
-    fan->Erase();
-    GatherFanOntoWaste();
-    gTable->RedealStackToStack(waste, stock, kFaceDown);
-  }
-  gTable->FlipBuffer();
+  play::DealThreeIntoFan(*this, stock, Waste(), Fan());
   ShowStatus();
 }
 
 // The fan's last card uncovers the waste pile before it flies home.
 bool CanfieldClass::CheckCardForAutoPlay(CardClass* card) {
-  StackClass* fan = Fan();
-  if (card && card == fan->mBottomCard && rules::IsPlayableTopCard(card) && FoundationFor(card)) {
-    fan->RemoveCard(card);
-    Waste()->Erase();
-    Waste()->Draw();
-  }
+  if (rules::IsPlayableTopCard(card) && FoundationFor(card)) play::UncoverWasteUnderLastFanCard(card, Fan(), Waste());
   return CanfieldGame::CheckCardForAutoPlay(card);
 }

@@ -20,7 +20,5 @@ class CanfieldClass : public CanfieldGame {
   std::vector<StackClass*> PlayPiles() const override;
 
  private:
-  void GatherFanOntoWaste();
-
   int mFan = 0;
 };

@@ -17,28 +17,13 @@ const QString CanfieldGame::kReserveNoBuildingHelp =
     QStringLiteral("Reserve: No building. Top card available for play.");
 const QString CanfieldGame::kWasteHelp = QStringLiteral("Waste: Holds cards dealt from stock.");
 
-namespace {
-bool DownAnySuitCircular(const CardClass* top, const CardClass* moving) {
-  return top && moving && top->IsConsecutiveHigherThan(moving);
-}
-}  // namespace
-
-const rules::Build CanfieldGame::kUpInSuitCircular{rules::UpInSuitCircular, rules::kUpInSuit.words};
-const rules::Build CanfieldGame::kDownAlternateCircular{rules::DownAlternateCircular, rules::kDownAlternate.words};
-const rules::Build CanfieldGame::kDownInSuitCircular{rules::DownInSuitCircular, rules::kDownInSuit.words};
-const rules::Build CanfieldGame::kDownAnySuitCircular{DownAnySuitCircular, rules::kDownAnySuit.words};
-
 CanfieldGame::CanfieldGame(QString name, Setup setup) : PatienceGame(std::move(name)), mSetup(std::move(setup)) {
   QString stockHelp = mSetup.stockHelp;
   if (stockHelp.isEmpty())
     stockHelp = QStringLiteral("Stock: Deals 1 card to the waste pile. ") +
                 (mSetup.redeals == 0 ? QStringLiteral("No redeals.")
                                      : QStringLiteral("<REDEAL_TEXT> of %1 redeals left.").arg(mSetup.redeals));
-  Declare({.role = PileRole::Foundation,
-           .count = mSetup.foundations,
-           .placeholder = mSetup.foundationPlaceholder,
-           .help = kUpInSuitCircular.Help("Foundation"),
-           .fullCount = 13});
+  Declare(FoundationRow(mSetup.foundations, rules::kUpInSuitCircular, mSetup.foundationPlaceholder));
   Declare({.role = PileRole::Tableau,
            .count = mSetup.tableau,
            .placeholder = PlaceholderKind::Blank,
@@ -99,7 +84,7 @@ bool CanfieldGame::Takes(const StackClass* pile, const CardClass* moving, int co
   if (!Is(pile, PileRole::Foundation)) return PatienceGame::Takes(pile, moving, count);
   if (count != 1 || !moving) return false;
   if (pile->IsEmpty()) return moving->mRank == BaseRank();
-  return kUpInSuitCircular(pile->mTopCard, moving) && !pile->IsFull();
+  return rules::kUpInSuitCircular(pile->mTopCard, moving) && !pile->IsFull();
 }
 
 // --- The tableau

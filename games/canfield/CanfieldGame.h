@@ -28,10 +28,6 @@ class CanfieldGame : public PatienceGame {
 
   // The family's builds turn the corner (King on Ace, Ace on King); their help texts
   // use the words of the plain builds.
-  static const rules::Build kUpInSuitCircular;
-  static const rules::Build kDownAlternateCircular;
-  static const rules::Build kDownInSuitCircular;
-  static const rules::Build kDownAnySuitCircular;
 
   struct Setup {
     int foundations = 4;

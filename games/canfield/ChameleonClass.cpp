@@ -8,7 +8,7 @@ DECKLANE_REGISTER_GAME(ChameleonClass, "Chameleon")
 
 ChameleonClass::ChameleonClass()
     : CanfieldGame(QStringLiteral("Chameleon"), {.tableau = 3,
-                                                 .build = kDownAnySuitCircular,
+                                                 .build = rules::kDownAnySuitCircular,
                                                  .reserveDealt = 12,
                                                  .reserveFaceDown = 11,
                                                  .reserveHelp = kReserveNoBuildingHelp}) {}

@@ -14,7 +14,7 @@ DuchessClass::DuchessClass()
     : CanfieldGame(QStringLiteral("Duchess"),
                    {.foundationPlaceholder = PlaceholderKind::Blank,
                     .dealsBaseCard = false,
-                    .build = kDownAlternateCircular,
+                    .build = rules::kDownAlternateCircular,
                     .reserves = 4,
                     .reserveDealt = 3,
                     .reserveFaceDown = 0,

@@ -18,6 +18,14 @@ int PatienceGame::Declare(PileSpec spec) {
   return static_cast<int>(mSpecs.size()) - 1;
 }
 
+PileSpec PatienceGame::FoundationRow(int count, const rules::Build& build, PlaceholderKind empty) {
+  return {.role = PileRole::Foundation,
+          .count = count,
+          .placeholder = empty,
+          .help = build.Help("Foundation"),
+          .fullCount = 13};
+}
+
 // Runs again at every undo, restart and load: the same piles in the same order.
 void PatienceGame::Initialize() {
   gTable->InitializeStacks();

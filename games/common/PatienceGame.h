@@ -5,6 +5,7 @@
 
 #include "cards/PlaceholderKind.h"
 #include "engine/GameClass.h"
+#include "games/common/Rules.h"
 
 class CardClass;
 class StackClass;
@@ -80,6 +81,10 @@ class PatienceGame : public GameClass {
 
   // Adds a row to the pile table; returns its index for Group().
   int Declare(PileSpec spec);
+  // The usual row of foundations: built up in suit from the Ace unless said otherwise,
+  // the full-pile marker at 13 cards.
+  static PileSpec FoundationRow(int count, const rules::Build& build = rules::kUpInSuit,
+                                PlaceholderKind empty = PlaceholderKind::Ace);
 
   // --- Rule questions.
   // Whether a press on `card` lifts it with every card lying on it. By default the top

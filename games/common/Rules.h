@@ -36,6 +36,11 @@ inline bool DownSameColor(const CardClass* top, const CardClass* moving) {
 inline bool UpInSuit(const CardClass* top, const CardClass* moving) {
   return top && moving && moving->IsSameSuitAs(top) && moving->IsKingHigherThan(top);
 }
+// One rank higher in the other colour, aces low, no wrap: the suit may change within a
+// colour (A of diamonds, 2 of clubs, 3 of hearts ...).
+inline bool UpAlternate(const CardClass* top, const CardClass* moving) {
+  return top && moving && moving->IsKingHigherThan(top) && !moving->IsSameColorAs(top);
+}
 inline bool UpOrDownInSuit(const CardClass* top, const CardClass* moving) {
   return DownInSuit(top, moving) || UpInSuit(top, moving);
 }
@@ -48,6 +53,9 @@ inline bool DownInSuitCircular(const CardClass* top, const CardClass* moving) {
 }
 inline bool DownAlternateCircular(const CardClass* top, const CardClass* moving) {
   return top && moving && !top->IsSameColorAs(moving) && top->IsConsecutiveHigherThan(moving);
+}
+inline bool DownAnySuitCircular(const CardClass* top, const CardClass* moving) {
+  return top && moving && top->IsConsecutiveHigherThan(moving);
 }
 
 // A build rule with the words a pile's help text uses for it: the check and the text
@@ -68,6 +76,12 @@ inline constexpr Build kDownOtherSuit{DownOtherSuit, "Builds downward. A card ma
 inline constexpr Build kDownSameColor{DownSameColor, "Builds downward in the same color."};
 inline constexpr Build kUpInSuit{UpInSuit, "Builds upward in suit."};
 inline constexpr Build kUpOrDownInSuit{UpOrDownInSuit, "Builds upward or downward in suit."};
+inline constexpr Build kUpAlternate{UpAlternate, "Builds upward in alternating color."};
+// The same words where King and Ace are neighbours (piles built from a dealt base rank).
+inline constexpr Build kUpInSuitCircular{UpInSuitCircular, kUpInSuit.words};
+inline constexpr Build kDownInSuitCircular{DownInSuitCircular, kDownInSuit.words};
+inline constexpr Build kDownAlternateCircular{DownAlternateCircular, kDownAlternate.words};
+inline constexpr Build kDownAnySuitCircular{DownAnySuitCircular, kDownAnySuit.words};
 
 // --- Runs.
 

@@ -11,11 +11,7 @@
 FanGame::FanGame(QString name, const Setup& setup) : PatienceGame(std::move(name)), mSetup(setup) {
   // Created in this order, which fixes the stack IDs saved games record; a game's own
   // piles follow.
-  Declare({.role = PileRole::Foundation,
-           .count = setup.foundations,
-           .placeholder = PlaceholderKind::Ace,
-           .help = setup.foundationBuild.Help("Foundation"),
-           .fullCount = 13});
+  Declare(FoundationRow(setup.foundations, setup.foundationBuild));
   Declare({.role = PileRole::Tableau,
            .count = 18,
            .placeholder = setup.fanPlaceholder,

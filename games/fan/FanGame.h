@@ -4,15 +4,6 @@
 #include "games/common/PatienceGame.h"
 #include "games/common/Rules.h"
 
-namespace rules {
-// One rank higher in the other colour, aces low, no wrap: the suit may change within a
-// colour (A of diamonds, 2 of clubs, 3 of hearts ...).
-inline bool UpAlternate(const CardClass* top, const CardClass* moving) {
-  return top && moving && moving->IsKingHigherThan(top) && !moving->IsSameColorAs(top);
-}
-inline constexpr Build kUpAlternate{UpAlternate, "Builds upward in alternating color."};
-}  // namespace rules
-
 // The fan games: eighteen fans of face-up cards spread sideways in four rows under a row
 // of foundations; only a fan's top card moves, one card at a time, and an empty fan takes
 // nothing. Each fan is dealt three cards. Games with redeals have a button that gathers

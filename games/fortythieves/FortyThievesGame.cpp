@@ -13,11 +13,7 @@ FortyThievesGame::FortyThievesGame(QString name, const Setup& setup) : PatienceG
   QString tableauHelp = setup.build.Help("Tableau");
   if (setup.buildNote) tableauHelp += QLatin1Char(' ') + QString::fromUtf8(setup.buildNote);
   // Created in this order, which fixes the stack IDs saved games record.
-  Declare({.role = PileRole::Foundation,
-           .count = 8,
-           .placeholder = PlaceholderKind::Ace,
-           .help = rules::kUpInSuit.Help("Foundation"),
-           .fullCount = 13});
+  Declare(FoundationRow(8));
   Declare({.role = PileRole::Tableau,
            .count = setup.columns,
            .placeholder = PlaceholderKind::Blank,

@@ -16,8 +16,8 @@ DECKLANE_REGISTER_GAME(BuffaloBillClass, "Buffalo Bill")
 
 BuffaloBillClass::BuffaloBillClass() : PatienceGame(QStringLiteral("Buffalo Bill")) {
   // Created in this order, which fixes the stack IDs saved games record.
-  mLeft = Declare(FreeCellGame::FoundationRow(PlaceholderKind::Ace, rules::kUpInSuit));
-  mRight = Declare(FreeCellGame::FoundationRow(PlaceholderKind::King, rules::kDownInSuit));
+  mLeft = Declare(FoundationRow(4));
+  mRight = Declare(FoundationRow(4, rules::kDownInSuit, PlaceholderKind::King));
   // Never built on: an emptied pile shows nothing.
   Declare({.role = PileRole::Tableau,
            .count = 26,

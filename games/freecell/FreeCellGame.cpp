@@ -7,15 +7,6 @@
 #include "games/common/CardGrid.h"
 #include "games/common/Play.h"
 
-PileSpec FreeCellGame::FoundationRow(PlaceholderKind base, const rules::Build& build) {
-  return {.role = PileRole::Foundation,
-          .count = 4,
-          .placeholder = base,
-          .help = build.Help("Foundation"),
-          .fan = kSquared,
-          .fullCount = 13};
-}
-
 PileSpec FreeCellGame::CellRow(int count) {
   return {.role = PileRole::Cell,
           .count = count,
@@ -26,7 +17,7 @@ PileSpec FreeCellGame::CellRow(int count) {
 
 FreeCellGame::FreeCellGame(QString name, Setup setup) : PatienceGame(std::move(name)), mSetup(std::move(setup)) {
   // Created in this order, which fixes the stack IDs saved games record.
-  Declare(FoundationRow(PlaceholderKind::Ace, rules::kUpInSuit));
+  Declare(FoundationRow(4));
   Declare({.role = PileRole::Tableau,
            .count = static_cast<int>(mSetup.columnDeal.size()),
            .placeholder = mSetup.kingsOnlyOnEmptyColumns ? PlaceholderKind::King : PlaceholderKind::Blank,

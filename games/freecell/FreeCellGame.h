@@ -17,7 +17,6 @@ class FreeCellGame : public PatienceGame {
   void SetStackPositions() override;
 
   // Pile rows Buffalo Bill declares alike.
-  static PileSpec FoundationRow(PlaceholderKind base, const rules::Build& build);
   static PileSpec CellRow(int count);
 
  protected:

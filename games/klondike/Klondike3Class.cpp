@@ -5,6 +5,7 @@
 #include "engine/GameFactory.h"
 #include "engine/GameMovesClass.h"
 #include "engine/TableClass.h"
+#include "games/common/WasteFan.h"
 
 DECKLANE_REGISTER_GAME(Klondike3Class, "Klondike Deal 3")
 
@@ -40,45 +41,15 @@ std::vector<StackClass*> Klondike3Class::PlayPiles() const {
   return piles;
 }
 
-void Klondike3Class::FanToWastepile() {
-  if (CardClass* bottom = Fan()->mBottomCard) {
-    Fan()->RemoveCard(bottom);
-    Waste()->AddCard(bottom);
-  }
-}
-
-// A deal lays the fan on the waste pile and deals up to three new cards into it, as one
-// move; on an empty stock, waste pile and fan are turned over onto it, as often as the
-// player likes (no move counted, no score).
+// A stock press deals three cards into the fan, as often as the player likes.
 void Klondike3Class::PressStock(StackClass* stock) {
-  StackClass* waste = Waste();
-  StackClass* fan = Fan();
-  if (!stock->IsEmpty()) {
-    UndoSave();
-    fan->Erase();
-    waste->Erase();
-    FanToWastepile();
-    waste->Draw();
-    for (int k = 0; k < 3; ++k)
-      if (stock->mTopCard) gTable->MoveCardToStackAnimated(stock->mTopCard, fan, kFaceUp);
-    mMoves->AddMove();
-  } else if (!waste->IsEmpty()) {
-    UndoSave();
-    fan->Erase();
-    FanToWastepile();
-    gTable->RedealStackToStack(waste, stock, kFaceDown);
-  }
-  gTable->FlipBuffer();
+  play::DealThreeIntoFan(*this, stock, Waste(), Fan());
   ShowStatus();
 }
 
 // The fan's last card uncovers the waste pile before it flies home, so that the waste
 // pile's top card shows in its place (the flight erases only the fan, empty by then).
 bool Klondike3Class::CheckCardForAutoPlay(CardClass* card) {
-  if (card && card == Fan()->mBottomCard && rules::IsPlayableTopCard(card) && FoundationFor(card)) {
-    Fan()->RemoveCard(card);
-    Waste()->Erase();
-    Waste()->Draw();
-  }
+  if (rules::IsPlayableTopCard(card) && FoundationFor(card)) play::UncoverWasteUnderLastFanCard(card, Fan(), Waste());
   return KlondikeGame::CheckCardForAutoPlay(card);
 }

@@ -26,8 +26,6 @@ class Klondike3Class : public KlondikeGame {
  private:
   // The fan while it holds cards, else the waste pile.
   StackClass* InPlay() const;
-  // Lays the fan's cards on the waste pile, in the order they were dealt.
-  void FanToWastepile();
 
   const int mFan;
 };

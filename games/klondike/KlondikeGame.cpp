@@ -8,11 +8,7 @@
 
 KlondikeGame::KlondikeGame(QString name, const Setup& setup) : PatienceGame(std::move(name)), mSetup(setup) {
   // Created in this order, which fixes the stack IDs saved games record.
-  Declare({.role = PileRole::Foundation,
-           .count = 4,
-           .placeholder = PlaceholderKind::Ace,
-           .help = rules::kUpInSuit.Help("Foundation"),
-           .fullCount = 13});
+  Declare(FoundationRow(4));
   Declare({.role = PileRole::Tableau,
            .count = 7,
            .placeholder = setup.kingsFillSpaces ? PlaceholderKind::King : PlaceholderKind::Blank,
