@@ -34,6 +34,10 @@ class CourtFigures {
 
 QImage DrawCardMask(int size);
 QImage DrawCardFace(int rank, int suit, int size, const CourtFigures& courts);
+// One part of a face alone on a transparent card-sized image, drawn by the same code as
+// DrawCardFace, so that the parts' ink can be checked against each other.
+enum class FacePart { Body, Index, Edge };  // pips or court; both corner indices; border line
+QImage DrawFacePart(FacePart part, int rank, int suit, int size, const CourtFigures& courts);
 QImage DrawCardBack(int colour, int size);  // 0 red, 1 black, 2 green, 3 blue
 QImage DrawPlaceholder(int kind, int size);  // 0-17; black marks the shape
 QImage DrawStackFullMarker(int size);        // with alpha, see SplitAlpha

@@ -3,6 +3,7 @@
 #include <QPainterPath>
 #include <QSvgRenderer>
 #include <cmath>
+#include <cstring>
 
 #include "art/Artwork.h"
 
@@ -12,16 +13,66 @@ namespace {
 
 const CardGeometry kSizes[3] = {{1, 43, 58, "60"}, {2, 57, 77, "80"}, {3, 71, 96, "110"}};
 
-// Corner index layout per size, tuned so rank and suit show within a quarter of the
-// card's height (how far face-up cards overlap in a fanned pile).
+// The corner index: the rank over the suit, set pixel by pixel, as outlines scaled into a
+// column five to eight pixels wide blur into grey. The column starts a clear
+// pixel inside the border line, the rounded corner included, and ends within what the
+// narrowest sideways fan shows of a card (0.17 of its width); at the two larger sizes the
+// strip's last pixel stays free, so the next card's border does not touch the rank. The
+// suit ends within what a downward fan shows (0.26 of the height).
 struct IndexLayout {
-  qreal left, columnWidth, rankTop, rankHeight, gap, suitHeight;
+  QPointF rank;  // the rank glyph's top left
+  QRectF suit;   // the suit's box; at the small size its glyph's top left
 };
 const IndexLayout kIndex[3] = {
-    {1.5, 8.5, 1.5, 6.8, 0.9, 5.8},
-    {2, 10.5, 2.5, 8.5, 1.5, 7},
-    {2, 13.5, 3, 10.5, 2, 9},
+    {{2, 3}, {2, 10, 5, 5}},
+    {{2, 4}, {2, 13, 7, 7}},
+    {{3, 4}, {2, 16, 9, 9}},
 };
+
+// Where the court figure's frame starts.
+const qreal kCourtLeft[3] = {11, 14, 17};
+
+// Glyph sheets: the ranks A, 2-10, J, Q, K (or the suits clubs, diamonds, hearts, spades)
+// side by side, a blank column apart; '#' is ink. At the small and medium sizes a glyph's top-left
+// pixel stays blank: it lies next to the rounded corner.
+struct GlyphSheet {
+  int width, height;
+  const char* text;  // rows, each after a line break
+};
+const GlyphSheet kSmallRanks{5, 6, R"(
+.###. .###. .###. ...#. .#### ..##. .#### .###. .###. ..### ..### .###. .#..#
+#...# #...# ....# ..##. .#... .#... ....# #...# #...# #.#.# ...#. #...# .#.#.
+#...# ...#. ..##. .#.#. .###. #.... ...#. .###. #...# #.#.# ...#. #...# .##..
+##### ..#.. ....# #..#. ....# ####. ..#.. #...# .#### #.#.# ...#. #.#.# .##..
+#...# .#... ....# ##### #...# #...# ..#.. #...# ....# #.#.# #..#. #..#. .#.#.
+#...# ##### .###. ...#. .###. .###. ..#.. .###. .###. #.### .##.. .##.# .#..#)"};
+const GlyphSheet kSmallSuits{5, 5, R"(
+.###. ..#.. ##.## ..#..
+.###. .###. ##### .###.
+##### ##### ##### #####
+##### .###. .###. #####
+..#.. ..#.. ..#.. ..#..)"};
+const GlyphSheet kMediumRanks{7, 8, R"(
+..###.. .#####. .#####. ....##. .###### ..####. .###### .#####. .#####. .##.### ...#### .#####. .##..##
+.##.##. ##...## ##...## ...###. .##.... .##.... .....## ##...## ##...## ###.#.# .....## ##...## .##.##.
+##...## .....## .....## ..####. .#####. ##..... ....##. ##...## ##...## .##.#.# .....## ##...## .####..
+##...## ....##. ..####. .##.##. .....## ######. ...##.. .#####. ##...## .##.#.# .....## ##...## .###...
+####### ..###.. .....## ##..##. .....## ##...## ...##.. ##...## .###### .##.#.# .....## ##.#.## .###...
+##...## .##.... .....## ####### .....## ##...## ..##... ##...## .....## .##.#.# ##...## ##..### .####..
+##...## ##..... ##...## ....##. ##...## ##...## ..##... ##...## ....##. .##.#.# ##...## .#####. .##.##.
+##...## ####### .#####. ....##. .#####. .#####. ..##... .#####. .####.. .##.### .#####. .....## .##..##)"};
+const GlyphSheet kLargeRanks{8, 11, R"(
+.######. .######. .######. .....##. ######## .######. ######## .######. .######. .##..##. ..###### .######. ##....##
+######## ######## ######## ....###. ######## ######## ######## ######## ######## ###.#### ..###### ######## ##...##.
+##....## ##....## ##....## ...####. ##...... ##...... ......## ##....## ##....## ###.#..# ......## ##....## ##..##..
+##....## ......## ......## ..##.##. ##...... ##...... .....##. ##....## ##....## .##.#..# ......## ##....## ##.##...
+##....## .....### ...##### .##..##. #######. #######. .....##. .######. ##....## .##.#..# ......## ##....## ####....
+######## ...####. ...##### ##...##. ######## ######## ....##.. ######## ######## .##.#..# ......## ##....## ###.....
+######## .####... ......## ######## ......## ##....## ....##.. ##....## .####### .##.#..# ......## ##.##.## ####....
+##....## ###..... ......## ######## ......## ##....## ...##... ##....## ......## .##.#..# ##....## ##..#### ##.##...
+##....## ##...... ##....## .....##. ##....## ##....## ...##... ##....## ......## .##.#..# ##....## ######## ##..##..
+##....## ######## ######## .....##. ######## ######## ...##... ######## ######## .##.#### ######## .####### ##...##.
+##....## ######## .######. .....##. .######. .######. ...##... .######. .######. .##..##. .######. ......## ##....##)"};
 
 qreal Radius(int size) { return size == 1 ? 3.5 : size == 2 ? 4.5 : 5.5; }
 
@@ -40,6 +91,19 @@ QPainterPath CardShape(int size, qreal inset = 0) {
   path.addRoundedRect(QRectF(inset, inset, g.width - 1 - 2 * inset, g.height - 1 - 2 * inset),
                       Radius(size) - inset, Radius(size) - inset);
   return path;
+}
+
+// White outside the card's outline, `inside` within it.
+QImage FilledCard(int size, const QColor& inside) {
+  const auto& g = Geometry(size);
+  QImage img(g.width, g.height, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(inside);
+  p.drawPath(CardShape(size));
+  return img;
 }
 
 // Suit shapes in a unit box, point up.
@@ -148,13 +212,30 @@ void DrawFittedText(QPainter& p, const QString& text, const QRectF& box, const Q
   p.restore();
 }
 
+void DrawGlyph(QPainter& p, const GlyphSheet& sheet, int glyph, QPointF at, const QColor& color) {
+  const int rowLength = std::strchr(sheet.text + 1, '\n') - sheet.text;
+  p.setPen(Qt::NoPen);
+  p.setBrush(color);
+  for (int row = 0; row < sheet.height; ++row)
+    for (int col = 0; col < sheet.width; ++col)
+      if (sheet.text[1 + row * rowLength + glyph * (sheet.width + 1) + col] == '#')
+        p.drawRect(QRectF(at.x() + col, at.y() + row, 1, 1));
+}
+
 void DrawIndex(QPainter& p, int rank, int suit, int size) {
   const IndexLayout& l = kIndex[size - 1];
   const QColor color = IsRed(suit) ? kRed : kBlack;
-  DrawFittedText(p, RankText(rank), QRectF(l.left, l.rankTop, l.columnWidth, l.rankHeight), color);
-  const qreal suitTop = l.rankTop + l.rankHeight + l.gap;
-  DrawSuit(p, suit, QPointF(l.left + l.columnWidth / 2, suitTop + l.suitHeight / 2), l.suitHeight * 0.9,
-           l.suitHeight);
+  if (size == 1) {
+    DrawGlyph(p, kSmallRanks, rank - 1, l.rank, color);
+    DrawGlyph(p, kSmallSuits, suit - 1, l.suit.topLeft(), color);
+    return;
+  }
+  if (size == 2)
+    DrawGlyph(p, kMediumRanks, rank - 1, l.rank, color);
+  else
+    DrawGlyph(p, kLargeRanks, rank - 1, l.rank, color);
+  const QRectF& s = l.suit;
+  DrawSuit(p, suit, s.center(), s.height() * 0.9, s.height());
 }
 
 // Pip positions in a box of three columns (0, 0.5, 1) and rows 0 (top) to 1 (bottom).
@@ -196,8 +277,7 @@ void DrawPips(QPainter& p, int rank, int suit, int size) {
 
 QRectF CourtFrame(int size) {
   const auto& g = Geometry(size);
-  const IndexLayout& l = kIndex[size - 1];
-  const qreal x = std::round(l.left + l.columnWidth + 1);
+  const qreal x = kCourtLeft[size - 1];
   const qreal y = std::round(g.height * 0.045);
   return QRectF(x, y, g.width - 1 - 2 * x, g.height - 1 - 2 * y);
 }
@@ -220,6 +300,32 @@ void DrawCourt(QPainter& p, int rank, int suit, int size, const CourtFigures& co
   p.setPen(pen);
   p.setBrush(Qt::NoBrush);
   p.drawRect(frame.adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+void PaintBody(QPainter& p, int rank, int suit, int size, const CourtFigures& courts) {
+  if (rank >= 11)
+    DrawCourt(p, rank, suit, size, courts);
+  else
+    DrawPips(p, rank, suit, size);
+}
+
+// Top left, and the same turned half round at the bottom right.
+void PaintIndices(QPainter& p, int rank, int suit, int size) {
+  const auto& g = Geometry(size);
+  DrawIndex(p, rank, suit, size);
+  p.save();
+  p.translate(g.width - 1, g.height - 1);
+  p.rotate(180);
+  DrawIndex(p, rank, suit, size);
+  p.restore();
+}
+
+void PaintEdge(QPainter& p, int size) {
+  QPen edge(kEdge);
+  edge.setWidthF(1.0);
+  p.setPen(edge);
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(CardShape(size, 0.5));
 }
 
 }  // namespace
@@ -261,42 +367,29 @@ QImage CourtFigures::Figure(int rank, int suit, int width, int height) const {
   return big.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-QImage DrawCardMask(int size) {
-  const auto& g = Geometry(size);
-  QImage img(g.width, g.height, QImage::Format_RGB32);
-  img.fill(Qt::white);
+QImage DrawCardMask(int size) { return FilledCard(size, Qt::black); }
+
+QImage DrawCardFace(int rank, int suit, int size, const CourtFigures& courts) {
+  QImage img = FilledCard(size, kPaper);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(Qt::NoPen);
-  p.setBrush(Qt::black);
-  p.drawPath(CardShape(size));
+  PaintBody(p, rank, suit, size, courts);
+  PaintIndices(p, rank, suit, size);
+  PaintEdge(p, size);
   return img;
 }
 
-QImage DrawCardFace(int rank, int suit, int size, const CourtFigures& courts) {
+QImage DrawFacePart(FacePart part, int rank, int suit, int size, const CourtFigures& courts) {
   const auto& g = Geometry(size);
-  QImage img(g.width, g.height, QImage::Format_RGB32);
-  img.fill(Qt::white);
+  QImage img(g.width, g.height, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(Qt::NoPen);
-  p.setBrush(kPaper);
-  p.drawPath(CardShape(size));
-  if (rank >= 11)
-    DrawCourt(p, rank, suit, size, courts);
-  else
-    DrawPips(p, rank, suit, size);
-  DrawIndex(p, rank, suit, size);
-  p.save();
-  p.translate(g.width - 1, g.height - 1);
-  p.rotate(180);
-  DrawIndex(p, rank, suit, size);
-  p.restore();
-  QPen edge(kEdge);
-  edge.setWidthF(1.0);
-  p.setPen(edge);
-  p.setBrush(Qt::NoBrush);
-  p.drawPath(CardShape(size, 0.5));
+  switch (part) {
+    case FacePart::Body: PaintBody(p, rank, suit, size, courts); break;
+    case FacePart::Index: PaintIndices(p, rank, suit, size); break;
+    case FacePart::Edge: PaintEdge(p, size); break;
+  }
   return img;
 }
 
@@ -307,13 +400,10 @@ QImage DrawCardBack(int colour, int size) {
   const QColor light = colour == 1 ? QColor(0x6A, 0x6C, 0x76) : base.lighter(150);
   const QColor dark = base.darker(140);
   const auto& g = Geometry(size);
-  QImage img(g.width, g.height, QImage::Format_RGB32);
-  img.fill(Qt::white);
+  QImage img = FilledCard(size, kPaper);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(Qt::NoPen);
-  p.setBrush(kPaper);
-  p.drawPath(CardShape(size));
 
   // A white border, then a field with a fine diamond lattice and a medallion.
   const qreal border = size == 1 ? 2.5 : size == 2 ? 3 : 3.5;

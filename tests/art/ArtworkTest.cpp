@@ -7,6 +7,7 @@
 #include <map>
 
 #include "art/Artwork.h"
+#include "cards/Layout.h"
 #include "platform/PictCodec.h"
 
 namespace {
@@ -98,4 +99,108 @@ TEST(Artwork, FacesDifferAndRedSuitsAreRed) {
         const bool redSuit = suit == 2 || suit == 3;
         EXPECT_GT(redSuit ? red : dark, 5) << "rank " << rank << " suit " << suit << " size " << size;
       }
+}
+
+// The corner index must read in whatever a fan leaves showing of a card: the sideways
+// fans step 0.17 of a card's width, the downward ones 0.26 of its height, rounded as the
+// table rounds them.
+namespace {
+
+int StripWidth(int size) { return RoundPx(0.17 * art::Geometry(size).width); }
+int StripHeight(int size) { return RoundPx(0.26 * art::Geometry(size).height); }
+
+bool Inked(const QImage& img, int x, int y) {
+  return x >= 0 && y >= 0 && x < img.width() && y < img.height() && qAlpha(img.pixel(x, y)) > 0;
+}
+
+std::string FaceName(int rank, int suit, int size) {
+  return "rank " + std::to_string(rank) + " suit " + std::to_string(suit) + " size " + std::to_string(size);
+}
+
+// Index ink that has ink of `other` within one pixel (edge to edge or corner to corner).
+int InkNextTo(const QImage& index, const QImage& other, QPoint* first) {
+  int count = 0;
+  for (int y = 0; y < index.height(); ++y)
+    for (int x = 0; x < index.width(); ++x) {
+      if (!Inked(index, x, y)) continue;
+      bool near = false;
+      for (int dy = -1; dy <= 1 && !near; ++dy)
+        for (int dx = -1; dx <= 1 && !near; ++dx) near = Inked(other, x + dx, y + dy);
+      if (near && count++ == 0) *first = QPoint(x, y);
+    }
+  return count;
+}
+
+// The top-left index within the strip, as solid ink (at least half covered).
+std::vector<bool> StripMask(const QImage& index, int size) {
+  std::vector<bool> mask;
+  for (int y = 0; y < StripHeight(size); ++y)
+    for (int x = 0; x < StripWidth(size); ++x) mask.push_back(qAlpha(index.pixel(x, y)) >= 128);
+  return mask;
+}
+
+}  // namespace
+
+TEST(CornerIndex, KeepsAClearPixelFromTheBorderLineAndTheBody) {
+  const art::CourtFigures courts(QString{});
+  for (int size = 1; size <= 3; ++size)
+    for (int suit = 1; suit <= 4; ++suit)
+      for (int rank = 1; rank <= 13; ++rank) {
+        const QImage index = art::DrawFacePart(art::FacePart::Index, rank, suit, size, courts);
+        QPoint at;
+        const int onEdge = InkNextTo(index, art::DrawFacePart(art::FacePart::Edge, rank, suit, size, courts), &at);
+        EXPECT_EQ(onEdge, 0) << FaceName(rank, suit, size) << ": index ink next to the border line, first at "
+                             << at.x() << "," << at.y();
+        const int onBody = InkNextTo(index, art::DrawFacePart(art::FacePart::Body, rank, suit, size, courts), &at);
+        EXPECT_EQ(onBody, 0) << FaceName(rank, suit, size) << ": index ink next to the pips or court, first at "
+                             << at.x() << "," << at.y();
+      }
+}
+
+TEST(CornerIndex, LiesWithinTheStripTheNarrowestFansShow) {
+  const art::CourtFigures courts(QString{});
+  for (int size = 1; size <= 3; ++size) {
+    const auto& g = art::Geometry(size);
+    const int stripW = StripWidth(size), stripH = StripHeight(size);
+    for (int suit = 1; suit <= 4; ++suit)
+      for (int rank = 1; rank <= 13; ++rank) {
+        const QImage index = art::DrawFacePart(art::FacePart::Index, rank, suit, size, courts);
+        int topLeft = 0, bottomRight = 0, outside = 0;
+        QPoint first;
+        for (int y = 0; y < g.height; ++y)
+          for (int x = 0; x < g.width; ++x) {
+            if (!Inked(index, x, y)) continue;
+            // The bottom-right copy is the top-left one turned about the card's outline,
+            // whose last column and row lie outside it.
+            const bool inTopLeft = x < stripW && y < stripH;
+            const bool inBottomRight = x >= g.width - 1 - stripW && y >= g.height - 1 - stripH;
+            topLeft += inTopLeft;
+            bottomRight += inBottomRight;
+            if (!inTopLeft && !inBottomRight && outside++ == 0) first = QPoint(x, y);
+          }
+        EXPECT_GT(topLeft, 0) << FaceName(rank, suit, size);
+        EXPECT_GT(bottomRight, 0) << FaceName(rank, suit, size);
+        EXPECT_EQ(outside, 0) << FaceName(rank, suit, size) << ": strip " << stripW << "x" << stripH
+                              << ", index ink outside it first at " << first.x() << "," << first.y();
+      }
+  }
+}
+
+TEST(CornerIndex, TellsEveryRankApartWithinTheStrip) {
+  const art::CourtFigures courts(QString{});
+  // Solid pixels by which two ranks' indices must differ: more than a stray pixel or a
+  // shade of anti-aliasing, since a Q cut off by the next card read as a 9.
+  const int kClearly = 4;
+  for (int size = 1; size <= 3; ++size)
+    for (int suit = 1; suit <= 4; ++suit) {
+      std::vector<std::vector<bool>> masks;
+      for (int rank = 1; rank <= 13; ++rank)
+        masks.push_back(StripMask(art::DrawFacePart(art::FacePart::Index, rank, suit, size, courts), size));
+      for (int a = 1; a <= 13; ++a)
+        for (int b = a + 1; b <= 13; ++b) {
+          int differ = 0;
+          for (size_t i = 0; i < masks[a - 1].size(); ++i) differ += masks[a - 1][i] != masks[b - 1][i];
+          EXPECT_GE(differ, kClearly) << "ranks " << a << " and " << b << " suit " << suit << " size " << size;
+        }
+    }
 }
