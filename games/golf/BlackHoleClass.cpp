@@ -1,25 +1,19 @@
 #include "games/golf/BlackHoleClass.h"
 
-#include "cards/CardClass.h"
 #include "cards/StackClass.h"
 #include "engine/GameFactory.h"
-#include "engine/TableClass.h"
-
-using namespace golf;
+#include "games/common/CardGrid.h"
+#include "games/common/Play.h"
 
 DECKLANE_REGISTER_GAME(BlackHoleClass, "Black Hole")
 
-void BlackHoleClass::Initialize() {
-  gTable->InitializeStacks();
-  mFairway.clear();
-  for (StackClass*& fan : tableau) {
-    fan = CreatePile(PlaceholderKind::None, QStringLiteral("Tableau: End cards available for play into black hole."));
-    fan->mFaceUpDisplaceX = 0.19;
-    mFairway.push_back(fan);
-  }
-  hole = CreatePile(PlaceholderKind::Blank, QStringLiteral("Black Hole: Builds upward or downward regardless of suit or color."));
-  mHoles = {hole};
-  SetStackPositions();
+BlackHoleClass::BlackHoleClass() : FairwayGame(QStringLiteral("Black Hole")) {
+  // Created in this order, which fixes the stack IDs saved games record.
+  Declare({.role = PileRole::Tableau,
+           .count = 17,
+           .help = QStringLiteral("Tableau: End cards available for play into black hole."),
+           .fan = {.upX = 0.19}});
+  Declare({.role = PileRole::Waste, .placeholder = PlaceholderKind::Blank, .help = mHole.Help("Black Hole")});
 }
 
 void BlackHoleClass::SetStackPositions() {
@@ -27,18 +21,17 @@ void BlackHoleClass::SetStackPositions() {
   static constexpr double kSpots[17][2] = {{0, 0},     {1.5, 0},    {3, 0},      {4.5, 0},    {6, 0},   {7.5, 0},
                                            {0, 1.1},   {1.5, 1.1},  {3, 1.1},    {4.5, 1.1},  {6, 1.1}, {7.5, 1.1},
                                            {0.75, 2.2}, {2.25, 2.2}, {3.75, 2.2}, {5.25, 2.2}, {6.75, 2.2}};
-  const int left = LeftMargin(9);
-  for (size_t k = 0; k < tableau.size(); ++k) Place(tableau[k], left, kSpots[k][0], kSpots[k][1]);
-  Place(hole, left, 3.95, 3.4);
+  const CardGrid grid = CardGrid::Centred(9);
+  for (size_t k = 0; k < Tableau().size(); ++k) grid.Place(Tableau()[k], kSpots[k][0], kSpots[k][1]);
+  grid.Place(Waste(), 3.95, 3.4);
 }
 
+// The black hole starts on the Ace of spades. It is won once every card is in it, that
+// is when the fans are empty.
 void BlackHoleClass::InitialDeal() {
-  ClearPiles(tableau);
-  ClearPiles(mHoles);
-  DealNamedCard(hole, 1, 4);
-  for (StackClass* fan : tableau) DealFaceUp(fan, 3);
+  ClearPiles();
+  play::DealNamedCard(Waste(), 1, 4);
+  for (StackClass* fan : Tableau()) play::DealFaceUp(fan, 3);
 }
 
-bool BlackHoleClass::IsCleared() const { return hole->GetNumCards(kAllFaces) == 52; }
-
-CardClass* BlackHoleClass::PressedCard(const StackClass* pile, int, int) const { return pile->mTopCard; }
+CardClass* BlackHoleClass::PressedCard(StackClass* pile, int, int) const { return pile->mTopCard; }

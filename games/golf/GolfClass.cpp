@@ -1,14 +1,17 @@
 #include "games/golf/GolfClass.h"
 
 #include "cards/CardClass.h"
-#include "cards/StackClass.h"
 #include "engine/GameFactory.h"
 
 DECKLANE_REGISTER_GAME(GolfClass, "Golf")
 
-GolfClass::GolfClass()
-    : GolfCourseGame(QStringLiteral("Golf"), QStringLiteral("Tableau: End cards available for play into golf hole.")) {}
+namespace {
+constexpr int kKing = 13;
 
-bool GolfClass::FitsHole(const CardClass* card, const StackClass* hole) const {
-  return hole->mTopCard && hole->mTopCard->mRank != 13 && golf::IsNeighbourNoWrap(hole->mTopCard, card);
+bool UpOrDownUnlessOnKing(const CardClass* top, const CardClass* moving) {
+  return top && top->mRank != kKing && golf::UpOrDownAnySuit(top, moving);
 }
+constexpr rules::Build kHole{UpOrDownUnlessOnKing, golf::kUpOrDownAnySuitWords};
+}  // namespace
+
+GolfClass::GolfClass() : GolfCourseGame(QStringLiteral("Golf"), {.columns = "Tableau", .hole = kHole}) {}

@@ -1,12 +1,9 @@
 #pragma once
-#include "games/golf/GolfFamily.h"
+#include "games/golf/GolfCourseGame.h"
 
 // Golf: the columns' end cards go onto the golf hole one rank above or below, Aces low
 // and Kings high; a King on the hole stops play from the columns until the stock covers it.
 class GolfClass : public GolfCourseGame {
  public:
   GolfClass();
-
- protected:
-  bool FitsHole(const CardClass* card, const StackClass* hole) const override;
 };

@@ -3,117 +3,105 @@
 #include <algorithm>
 
 #include "cards/CardClass.h"
-#include "cards/DeckClass.h"
 #include "cards/StackClass.h"
 #include "engine/GameFactory.h"
+#include "engine/GameMovesClass.h"
 #include "engine/TableClass.h"
+#include "games/common/CardGrid.h"
 #include "games/common/Play.h"
-#include "games/common/Rules.h"
-
-using namespace golf;
 
 DECKLANE_REGISTER_GAME(KingsWayClass, "King’s Way")
 
-void KingsWayClass::Initialize() {
-  gTable->InitializeStacks();
-  for (StackClass** pile :
-       {&tableau1, &tableau2, &tableau3, &tableau4, &tableau5, &tableau6, &tableau7, &tableau8})
-    *pile = CreateColumn(QStringLiteral("Tableau: End cards available for play onto waste pile."), 0.15, true);
-  for (StackClass** pile :
-       {&reserve1, &reserve2, &reserve3, &reserve4, &reserve5, &reserve6, &reserve7, &reserve8})
-    *pile = CreatePile(PlaceholderKind::Ace, QStringLiteral("Reserve: Holds 1 Ace."));
-  stock = CreatePile(PlaceholderKind::Redeal, QStringLiteral("Stock: Deals 1 card to the waste pile. <REDEAL_TEXT> of 1 redeals left."));
-  wastepile = CreatePile(PlaceholderKind::Cross, QStringLiteral("Waste: Builds upward or downward in alternate color."));
-  invisibleHolder = CreatePile(PlaceholderKind::None, QString());
-  SetStackPositions();
+namespace {
+constexpr int kAce = 1;
+constexpr int kKing = 13;
+
+bool UpOrDownAlternate(const CardClass* top, const CardClass* moving) {
+  return golf::UpOrDownAnySuit(top, moving) && !top->IsSameColorAs(moving);
+}
+constexpr rules::Build kWaste{UpOrDownAlternate, "Builds upward or downward in alternate color."};
+}  // namespace
+
+KingsWayClass::KingsWayClass() : GolfGame(QStringLiteral("King’s Way"), kKing) {
+  // Created in this order, which fixes the stack IDs saved games record.
+  Declare({.role = PileRole::Tableau,
+           .count = 8,
+           .help = QStringLiteral("Tableau: End cards available for play onto waste pile."),
+           .fan = {.upY = 0.26, .downY = 0.15},
+           .autoFlip = true});
+  Declare({.role = PileRole::Reserve,
+           .count = 8,
+           .placeholder = PlaceholderKind::Ace,
+           .help = QStringLiteral("Reserve: Holds 1 Ace.")});
+  Declare({.role = PileRole::Stock,
+           .placeholder = PlaceholderKind::Redeal,
+           .help = QStringLiteral("Stock: Deals 1 card to the waste pile. <REDEAL_TEXT> of 1 redeals left.")});
+  Declare({.role = PileRole::Waste, .placeholder = PlaceholderKind::Cross, .help = kWaste.Help("Waste")});
+  Declare({.role = PileRole::Other});
 }
 
 void KingsWayClass::SetStackPositions() {
-  const int left = LeftMargin(8);
-  for (int k = 0; k < 8; ++k) {
-    Place(Tableau()[k], left, k, 0);
-    Place(Reserves()[k], left, k, 3.35);
-  }
-  Place(stock, left, 3, 2.25);
-  Place(wastepile, left, 4, 2.25);
-  invisibleHolder->mPosX = invisibleHolder->mPosY = -10000;
+  const CardGrid grid = CardGrid::Centred(8);
+  grid.PlaceRow(Tableau(), 0, 0);
+  grid.PlaceRow(Reserves(), 0, 3.35);
+  grid.Place(Stock(), 3, 2.25);
+  grid.Place(Waste(), 4, 2.25);
+  OutOfPlay()->mPosX = OutOfPlay()->mPosY = -10000;
 }
 
 void KingsWayClass::InitialDeal() {
-  ClearPiles(Tableau());
-  ClearPiles(Reserves());
-  ClearPiles(std::array{stock, wastepile, invisibleHolder});
-  static constexpr int kKingSuits[8] = {4, 3, 1, 2, 4, 3, 1, 2};
-  for (int k = 0; k < 8; ++k) DealNamedCard(Tableau()[k], 13, kKingSuits[k]);
-  for (StackClass* column : Tableau()) {
-    DealFaceDown(column, 1);
-    DealFaceUp(column, 4);
-  }
-  DealFaceUp(wastepile, 1);
-  DealRest(stock);
-  play::ShowStockCount(stock);
+  ClearPiles();
+  DealOnFeet(4);
+  play::DealFaceUp(Waste(), 1);
+  play::DealRest(Stock());
+  ShowStatus();
 }
 
 void KingsWayClass::SetDataAfterRestore() {
-  play::ShowStockCount(stock);
-  if (mExtraData >= 1) gTable->SetStackPlaceholder(stock, PlaceholderKind::None);
+  GolfGame::SetDataAfterRestore();
+  play::HideUsedUpRedealButton(*this, Stock(), 1);
 }
 
-void KingsWayClass::MouseDown(int x, int y) {
-  if (StackClass* pile = rules::PileAt(Tableau(), x, y)) return MouseDownTableau(x, y, pile);
-  if (StackClass* pile = rules::PileAt(Reserves(), x, y)) return MouseDownReserve(x, y, pile);
-  if (wastepile->IsPointInside(x, y)) return MouseDownWastepile(x, y, wastepile);
-  if (stock->IsPointInside(x, y)) MouseDownStock(x, y, stock);
+bool KingsWayClass::Takes(const StackClass* pile, const CardClass* moving, int count) const {
+  return Is(pile, PileRole::Waste) && count == 1 && kWaste(pile->mTopCard, moving);
 }
 
-void KingsWayClass::MouseDownTableau(int x, int y, StackClass* pile) {
-  // The King at the foot of a column never moves.
-  if (!pile || pile->GetNumCards(kAllFaces) <= 1) return;
-  CardClass* card = EndCardAt(pile, x, y);
-  const CardClass* top = wastepile->mTopCard;
-  if (!card || !top || card->IsSameColorAs(top) || !IsNeighbourNoWrap(top, card)) return;
-  PlayCard(card, wastepile);
+// A column's end card goes onto the waste pile as a scored move. An Ace on the waste
+// pile goes aside into the first empty reserve, and from there back onto a Two; neither
+// scores.
+void KingsWayClass::Press(StackClass* pile, int x, int y) {
+  if (Is(pile, PileRole::Stock)) return PressStock(pile);
+  StackClass* waste = Waste();
+  CardClass* card = Is(pile, PileRole::Tableau) ? pile->GetCardFromPoint(x, y) : pile->mTopCard;
+  if (!CanLift(pile, card)) return;
+  if (pile == waste) {
+    StackClass* reserve = rules::FirstEmpty(Reserves());
+    if (card->mRank == kAce && reserve) MoveCard(card, reserve);
+  } else if (Takes(waste, card, 1)) {
+    if (Is(pile, PileRole::Tableau)) return PlayCard(card, waste);
+    MoveCard(card, waste);
+    CheckForWin();
+  }
 }
 
-void KingsWayClass::MouseDownWastepile(int, int, StackClass*) {
-  CardClass* ace = wastepile->mTopCard;
-  if (!ace || ace->mRank != 1) return;
-  const auto reserves = Reserves();
-  const auto free = std::find_if(reserves.begin(), reserves.end(), [](StackClass* r) { return r->IsEmpty(); });
-  if (free == reserves.end()) return;
-  UndoSave();
-  gTable->MoveCardToStackAnimated(ace, *free, kFaceUp);
-  mMoves->AddMove();
-}
-
-void KingsWayClass::MouseDownReserve(int, int, StackClass* pile) {
-  CardClass* ace = pile ? pile->mTopCard : nullptr;
-  const CardClass* top = wastepile->mTopCard;
-  if (!ace || !top || top->mRank != 2 || ace->IsSameColorAs(top)) return;
-  UndoSave();
-  gTable->MoveCardToStackAnimated(ace, wastepile, kFaceUp);
-  mMoves->AddMove();
-  CheckForWin();
-}
-
-void KingsWayClass::MouseDownStock(int, int, StackClass*) {
+void KingsWayClass::PressStock(StackClass* stock) {
   if (!stock->IsEmpty()) {
-    // A card turned from the stock is no move.
     UndoSave();
-    gTable->MoveCardToStackAnimated(stock->mTopCard, wastepile, kFaceUp);
-  } else if (!wastepile->IsEmpty()) {
+    gTable->MoveCardToStackAnimated(stock->mTopCard, Waste(), kFaceUp);
+  } else if (!Waste()->IsEmpty()) {
     Redeal();
   }
   gTable->FlipBuffer();
-  play::ShowStockCount(stock);
+  ShowStatus();
 }
 
 void KingsWayClass::Redeal() {
-  if (!invisibleHolder->IsEmpty()) {
+  StackClass* outOfPlay = OutOfPlay();
+  if (!outOfPlay->IsEmpty()) {
     gTable->ShowMessage(QStringLiteral("The stock can only be redealt once."), QString());
     return;
   }
-  const auto reserves = Reserves();
+  const auto& reserves = Reserves();
   const auto aces = std::count_if(reserves.begin(), reserves.end(), [](StackClass* r) { return !r->IsEmpty(); });
   if (aces == 0) {
     gTable->ShowMessage(QStringLiteral("No Aces in reserve."),
@@ -123,22 +111,14 @@ void KingsWayClass::Redeal() {
     return;
   }
   UndoSave();
-  gTable->RedealStackToStack(wastepile, invisibleHolder, kFaceDown);
+  gTable->RedealStackToStack(Waste(), outOfPlay, kFaceDown);
   // The lowest waste cards, one per Ace in reserve, come back in their old order.
-  for (long k = 0; k < aces && invisibleHolder->mTopCard; ++k) {
-    CardClass* card = invisibleHolder->mTopCard;
-    invisibleHolder->RemoveCard(card);
-    stock->AddCard(card);
+  for (long k = 0; k < aces && outOfPlay->mTopCard; ++k) {
+    CardClass* card = outOfPlay->mTopCard;
+    outOfPlay->RemoveCard(card);
+    Stock()->AddCard(card);
   }
   ++mExtraData;
   mMoves->AddMove();
-  gTable->SetStackPlaceholder(stock, PlaceholderKind::None);
-}
-
-void KingsWayClass::CheckForWin() {
-  const auto tableau = Tableau();
-  if (!std::all_of(tableau.begin(), tableau.end(), [](StackClass* c) { return c->GetNumCards(kAllFaces) == 1; }))
-    return;
-  mWon = true;
-  gTable->ShowWin();
+  gTable->SetStackPlaceholder(Stock(), PlaceholderKind::None);
 }

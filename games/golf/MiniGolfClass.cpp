@@ -4,5 +4,4 @@
 
 DECKLANE_REGISTER_GAME(MiniGolfClass, "Mini Golf")
 
-MiniGolfClass::MiniGolfClass()
-    : GolfCourseGame(QStringLiteral("Mini Golf"), QStringLiteral("Fairway: End cards available for play into golf hole.")) {}
+MiniGolfClass::MiniGolfClass() : GolfCourseGame(QStringLiteral("Mini Golf"), {}) {}

@@ -1,41 +1,24 @@
 #pragma once
-#include <array>
-
-#include "games/golf/GolfFamily.h"
+#include "games/golf/GolfGame.h"
 
 // Striptease: four tableau piles on their Queens, each with one face-down card under
-// eleven face-up ones; end cards are dragged onto four waste piles that build up or down
-// by one rank whatever the suit (King next to Ace and, the Queens being out of play, to
-// Jack). When every pile is down to its face-down card, the four turn up together.
-class StripteaseClass : public GolfFamilyGame {
+// eleven face-up ones; end cards are dragged onto four waste piles (the foundations)
+// that build up or down by one rank whatever the suit (King next to Ace and, the Queens
+// being out of play, to Jack). When every pile is down to its face-down card, the four
+// turn up together. A double click sends an end card to the first waste pile that takes it.
+class StripteaseClass : public GolfGame {
  public:
-  StripteaseClass() : GolfFamilyGame(QStringLiteral("Striptease")) {}
+  StripteaseClass();
 
   void InitialDeal() override;
-  void MouseDown(int x, int y) override;
-  void CheckForWin() override;
-  void Initialize() override;
-  void MouseUp(int x, int y) override;
-  void MouseDoubleClick(int x, int y) override;
   void SetStackPositions() override;
-
-  StackClass* tableau1 = nullptr;
-  StackClass* tableau2 = nullptr;
-  StackClass* tableau3 = nullptr;
-  StackClass* tableau4 = nullptr;
-  StackClass* waste2 = nullptr;
-  StackClass* waste1 = nullptr;
-  StackClass* waste4 = nullptr;
-  StackClass* waste3 = nullptr;
+  // The shared double click, which the other golf games do without.
+  void MouseDoubleClick(int x, int y) override { PatienceGame::MouseDoubleClick(x, y); }
 
  protected:
-  bool CheckCardForAutoPlay(CardClass* card) override;
-  void MouseDownTableau(int x, int y, StackClass* pile);
-  bool MouseUpWaste(int x, int y, StackClass* pile);
-
- private:
-  std::array<StackClass*, 4> Tableau() const { return {tableau1, tableau2, tableau3, tableau4}; }
-  std::array<StackClass*, 4> Wastes() const { return {waste1, waste2, waste3, waste4}; }
-  static bool IsCardPlayableOnWaste(const CardClass* card, const StackClass* pile);
-  void CheckForStrip();
+  bool Takes(const StackClass* pile, const CardClass* moving, int count) const override;
+  // Only for a card a press could lift: never a Queen.
+  StackClass* FoundationFor(const CardClass* card) const override;
+  // Turns the four face-down cards up once every pile is down to one.
+  void AfterMove(StackClass* from, StackClass* to) override;
 };

@@ -15,21 +15,19 @@ class DoubleOrQuitsTest : public GolfTest {
   // The reserves of kReserves, the waste pile and stock as given (bottom first), and
   // `foundation` on top of the foundation; every other card lies face down under it.
   void Position(const char* foundation, const char* waste, const char* stock) {
-    Lay(h, game->foundation,
-        {{game->reserve1, "2C"}, {game->reserve2, "5D"}, {game->reserve3, "9H"}, {game->reserve4, "JS"},
-         {game->reserve5, "KC"}, {game->reserve6, "6D"}, {game->reserve7, "3H"}, {game->wastepile, waste},
-         {game->stock, stock}});
-    Raise(h, game->foundation, foundation);
+    Lay(h, game->Foundations()[0],
+        {{game->Reserves()[0], "2C"}, {game->Reserves()[1], "5D"}, {game->Reserves()[2], "9H"},
+         {game->Reserves()[3], "JS"}, {game->Reserves()[4], "KC"}, {game->Reserves()[5], "6D"},
+         {game->Reserves()[6], "3H"}, {game->Waste(), waste}, {game->Stock(), stock}});
+    Raise(h, game->Foundations()[0], foundation);
   }
   QString Reserves() {
     QStringList r;
-    for (StackClass* p : {game->reserve1, game->reserve2, game->reserve3, game->reserve4, game->reserve5,
-                          game->reserve6, game->reserve7})
-      r << Text(p);
+    for (StackClass* p : game->Reserves()) r << Text(p);
     return r.join(' ');
   }
   // A press on the empty stock's corner, the one point an empty pile without picture has.
-  void PressEmptyStock() { h.Click(QPoint(game->stock->mPosX, game->stock->mPosY)); }
+  void PressEmptyStock() { h.Click(QPoint(game->Stock()->mPosX, game->Stock()->mPosY)); }
   DoubleOrQuitsClass* game = nullptr;
 };
 
@@ -46,8 +44,8 @@ TEST_F(DoubleOrQuitsTest, TheFoundationDoublesWhateverTheSuit) {
     game = Deal<DoubleOrQuitsClass>("Double or Quits", 14);
     Position(c.foundation, c.card, "");
     const int score = Score();
-    Click(game->wastepile);
-    EXPECT_EQ(Plain(game->foundation->mTopCard), c.played ? c.card : c.foundation);
+    Click(game->Waste());
+    EXPECT_EQ(Plain(game->Foundations()[0]->mTopCard), c.played ? c.card : c.foundation);
     EXPECT_EQ(Score() - score, c.played ? 5 : 0);
     EXPECT_EQ(Undos(), c.played ? 1u : 0u);
     EXPECT_EQ(Reserves(), kReserves);  // a waste card leaves the reserves alone
@@ -56,39 +54,39 @@ TEST_F(DoubleOrQuitsTest, TheFoundationDoublesWhateverTheSuit) {
 
 TEST_F(DoubleOrQuitsTest, APlayedReserveIsRefilledInTheSameMove) {
   Position("AS", "7C 8C", "[10D] [4H]");
-  Click(game->reserve1);  // the 2 on the Ace: the waste card takes its place
-  EXPECT_EQ(Text(game->reserve1), "8C");
-  EXPECT_EQ(Text(game->wastepile), "7C");
+  Click(game->Reserves()[0]);  // the 2 on the Ace: the waste card takes its place
+  EXPECT_EQ(Text(game->Reserves()[0]), "8C");
+  EXPECT_EQ(Text(game->Waste()), "7C");
   EXPECT_EQ(Moves(), 1);
   EXPECT_EQ(Undos(), 1u);
-  Click(game->reserve5);  // a King never plays
+  Click(game->Reserves()[4]);  // a King never plays
   EXPECT_EQ(Undos(), 1u);
 
   Position("8S", "", "[10D] [4H]");
   const int score = Score();
-  Click(game->reserve7);  // the 3 on the 8; the waste pile is empty, so the stock refills
-  EXPECT_EQ(Text(game->reserve7), "4H");
+  Click(game->Reserves()[6]);  // the 3 on the 8; the waste pile is empty, so the stock refills
+  EXPECT_EQ(Text(game->Reserves()[6]), "4H");
   EXPECT_EQ(h.Window().mStockText, "1");
   EXPECT_EQ(Score(), score + 5);
   EXPECT_EQ(Moves(), 2);
-  Raise(h, game->foundation, "4S");
-  Click(game->stock);  // the stock deals its last card: a move that scores nothing
-  EXPECT_EQ(Text(game->wastepile), "10D");
+  Raise(h, game->Foundations()[0], "4S");
+  Click(game->Stock());  // the stock deals its last card: a move that scores nothing
+  EXPECT_EQ(Text(game->Waste()), "10D");
   EXPECT_EQ(Moves(), 3);
-  Click(game->wastepile);  // 10 on 4 does not fit
-  Raise(h, game->foundation, "5S");
-  Click(game->wastepile);
-  Raise(h, game->foundation, "AD");
-  Click(game->reserve1);  // nothing left to refill from: the reserve stays empty
-  EXPECT_TRUE(game->reserve1->IsEmpty());
+  Click(game->Waste());  // 10 on 4 does not fit
+  Raise(h, game->Foundations()[0], "5S");
+  Click(game->Waste());
+  Raise(h, game->Foundations()[0], "AD");
+  Click(game->Reserves()[0]);  // nothing left to refill from: the reserve stays empty
+  EXPECT_TRUE(game->Reserves()[0]->IsEmpty());
 
   h.Table().GameUndo();
-  EXPECT_EQ(Text(game->reserve1), "2C");
+  EXPECT_EQ(Text(game->Reserves()[0]), "2C");
   h.Table().GameUndo();
   h.Table().GameUndo();
   h.Table().GameUndo();
-  EXPECT_EQ(Text(game->reserve7), "3H");
-  EXPECT_EQ(Text(game->stock), "[10D] [4H]");
+  EXPECT_EQ(Text(game->Reserves()[6]), "3H");
+  EXPECT_EQ(Text(game->Stock()), "[10D] [4H]");
   EXPECT_EQ(h.Window().mStockText, "2");
 }
 
@@ -96,24 +94,24 @@ TEST_F(DoubleOrQuitsTest, TheStockIsTurnedOverTwice) {
   Position("AS", "", "[4H] [10D] [QC]");
   auto dealAll = [&] {
     QStringList cards;
-    while (!game->stock->IsEmpty()) {
-      Click(game->stock);
-      cards << Plain(game->wastepile->mTopCard);
+    while (!game->Stock()->IsEmpty()) {
+      Click(game->Stock());
+      cards << Plain(game->Waste()->mTopCard);
     }
     return cards.join(' ');
   };
   EXPECT_EQ(dealAll(), "QC 10D 4H");
   const int moves = Moves();
   PressEmptyStock();
-  EXPECT_EQ(Text(game->stock), "[4H] [10D] [QC]");
+  EXPECT_EQ(Text(game->Stock()), "[4H] [10D] [QC]");
   EXPECT_EQ(Moves(), moves);  // a redeal is no move
   EXPECT_EQ(game->GetNumRedealsLeft(), 1);
-  EXPECT_EQ(PlaceholderShown(game->stock), 17);
+  EXPECT_EQ(TableHarness::PlaceholderShown(game->Stock()), 17);
   EXPECT_EQ(dealAll(), "QC 10D 4H");
   PressEmptyStock();
   EXPECT_EQ(game->GetNumRedealsLeft(), 0);
   EXPECT_EQ(dealAll(), "QC 10D 4H");
-  EXPECT_EQ(PlaceholderShown(game->stock), 18);
+  EXPECT_EQ(TableHarness::PlaceholderShown(game->Stock()), 18);
   const size_t undos = Undos();
   const QString position = h.TableText();
   PressEmptyStock();
@@ -127,15 +125,15 @@ TEST_F(DoubleOrQuitsTest, TheStockIsTurnedOverTwice) {
   game = Deal<DoubleOrQuitsClass>("Double or Quits", 3);
   EXPECT_EQ(h.TableText(), position);
   EXPECT_EQ(game->mExtraData, 2);
-  EXPECT_EQ(PlaceholderShown(game->stock), 18);
+  EXPECT_EQ(TableHarness::PlaceholderShown(game->Stock()), 18);
   EXPECT_EQ(h.Window().mStockText, "0");
   // Undoing the deals and the second redeal gives the redeal picture back.
   for (int k = 0; k < 4; ++k) h.Table().GameUndo();
   EXPECT_EQ(game->mExtraData, 1);
-  EXPECT_EQ(PlaceholderShown(game->stock), 17);
+  EXPECT_EQ(TableHarness::PlaceholderShown(game->Stock()), 17);
 
   // With the waste pile empty too, the empty stock says nothing.
-  Lay(h, game->foundation, {{game->stock, ""}, {game->wastepile, ""}});
+  Lay(h, game->Foundations()[0], {{game->Stock(), ""}, {game->Waste(), ""}});
   const size_t dialogs = h.Dialogs().size();
   PressEmptyStock();
   EXPECT_EQ(h.Dialogs().size(), dialogs);
@@ -148,13 +146,14 @@ TEST_F(DoubleOrQuitsTest, TheFortyEighthCardWinsWithTheKingsInTheStock) {
     for (const char* rank : cycle) built << QString::fromLatin1(rank) + suit;
   const QByteArray last = built.takeLast().toLatin1();  // 7S
   const QByteArray foundation = built.join(' ').toLatin1();
-  Lay(h, game->stock,
-      {{game->reserve1, ""}, {game->reserve2, ""}, {game->reserve3, ""}, {game->reserve4, ""}, {game->reserve5, ""},
-       {game->reserve6, ""}, {game->reserve7, ""}, {game->wastepile, ""}, {game->foundation, foundation.constData()}});
-  Lay(h, game->wastepile, {{game->reserve3, last.constData()}});
-  ASSERT_EQ(Count(game->foundation), 47);
-  ASSERT_EQ(Count(game->stock), 4);
-  Click(game->reserve3);
+  Lay(h, game->Stock(),
+      {{game->Reserves()[0], ""}, {game->Reserves()[1], ""}, {game->Reserves()[2], ""}, {game->Reserves()[3], ""},
+       {game->Reserves()[4], ""}, {game->Reserves()[5], ""}, {game->Reserves()[6], ""}, {game->Waste(), ""},
+       {game->Foundations()[0], foundation.constData()}});
+  Lay(h, game->Waste(), {{game->Reserves()[2], last.constData()}});
+  ASSERT_EQ(Count(game->Foundations()[0]), 47);
+  ASSERT_EQ(Count(game->Stock()), 4);
+  Click(game->Reserves()[2]);
   EXPECT_TRUE(game->mWon);
   EXPECT_EQ(Wins(), 1);
   EXPECT_EQ(h.DialogMessages().last(), "You won Double or Quits!");

@@ -22,52 +22,54 @@ TEST_F(FairwayTest, AmbroseTriesTheLeftHoleFirst) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.card) + " with holes " + c.hole1 + " " + c.hole2);
     auto* game = Deal<AmbroseClass>("Ambrose", 8);
-    Lay(h, game->tableau8, {{game->hole1, c.hole1}, {game->hole2, c.hole2}, {game->tableau1, c.card}});
-    Click(game->tableau1->mTopCard);
+    Lay(h, game->Tableau()[7],
+        {{game->Holes()[0], c.hole1}, {game->Holes()[1], c.hole2}, {game->Tableau()[0], c.card}});
+    Click(game->Tableau()[0]->mTopCard);
     const QString expected = std::string(c.landsOn) == "1" ? QString("%1 %2").arg(c.hole1, c.card) : c.hole1;
-    EXPECT_EQ(Text(game->hole1), expected);
-    EXPECT_EQ(Count(game->hole2), std::string(c.landsOn) == "2" ? 2 : 1);
+    EXPECT_EQ(Text(game->Holes()[0]), expected);
+    EXPECT_EQ(Count(game->Holes()[1]), std::string(c.landsOn) == "2" ? 2 : 1);
   }
 }
 
 TEST_F(FairwayTest, MulligansDealOntoTheirHoleWhateverTheRank) {
   auto* am = Deal<AmbroseClass>("Ambrose", 8);
-  Lay(h, am->tableau8, {{am->hole2, "5D"}, {am->mulligan2, "[5C] [5H]"}});
+  Lay(h, am->Tableau()[7], {{am->Holes()[1], "5D"}, {am->Reserves()[1], "[5C] [5H]"}});
   const int score = Score();
-  h.Click(h.PointOnCard(am->mulligan2->mBottomCard));  // the lower card's edge deals the top card
-  EXPECT_EQ(Text(am->hole2), "5D 5H");
-  EXPECT_EQ(Text(am->mulligan2), "[5C]");
-  Click(am->mulligan2);
-  EXPECT_EQ(Text(am->hole2), "5D 5H 5C");
-  h.Click(QPoint(am->mulligan2->mPosX, am->mulligan2->mPosY));  // spent
+  h.Click(h.PointOnCard(am->Reserves()[1]->mBottomCard));  // the lower card's edge deals the top card
+  EXPECT_EQ(Text(am->Holes()[1]), "5D 5H");
+  EXPECT_EQ(Text(am->Reserves()[1]), "[5C]");
+  Click(am->Reserves()[1]);
+  EXPECT_EQ(Text(am->Holes()[1]), "5D 5H 5C");
+  h.Click(QPoint(am->Reserves()[1]->mPosX, am->Reserves()[1]->mPosY));  // spent
   EXPECT_EQ(Undos(), 2u);
   EXPECT_EQ(Moves(), 2);
   EXPECT_EQ(Score(), score);
   EXPECT_FALSE(am->mWon);
   h.Table().GameUndo();
-  EXPECT_EQ(Text(am->mulligan2), "[5C]");
+  EXPECT_EQ(Text(am->Reserves()[1]), "[5C]");
 
   auto* tm = Deal<TripleMulliganClass>("Triple Mulligan", 8);
-  Lay(h, tm->tableau12, {{tm->hole, "9S"}, {tm->mulligan3, "9C"}});
-  Click(tm->mulligan3);
-  EXPECT_EQ(Text(tm->hole), "9S 9C");
-  h.Click(QPoint(tm->mulligan3->mPosX, tm->mulligan3->mPosY));
+  Lay(h, tm->Tableau()[11], {{tm->Waste(), "9S"}, {tm->Reserves()[2], "9C"}});
+  Click(tm->Reserves()[2]);
+  EXPECT_EQ(Text(tm->Waste()), "9S 9C");
+  h.Click(QPoint(tm->Reserves()[2]->mPosX, tm->Reserves()[2]->mPosY));
   EXPECT_EQ(Undos(), 1u);
   h.Table().GameUndo();
-  EXPECT_EQ(Text(tm->mulligan3), "9C");
+  EXPECT_EQ(Text(tm->Reserves()[2]), "9C");
 }
 
 TEST_F(FairwayTest, BlackHoleTakesAFansTopCardWhereverTheFanIsPressed) {
   auto* game = Deal<BlackHoleClass>("Black Hole", 8);
-  Lay(h, game->tableau[16], {{game->hole, "AS"}, {game->tableau[3], "3D 3C 2H"}, {game->tableau[4], "AH 2S KD"}});
-  Click(game->tableau[3]->mBottomCard);
-  EXPECT_EQ(Text(game->hole), "AS 2H");
+  Lay(h, game->Tableau()[16],
+      {{game->Waste(), "AS"}, {game->Tableau()[3], "3D 3C 2H"}, {game->Tableau()[4], "AH 2S KD"}});
+  Click(game->Tableau()[3]->mBottomCard);
+  EXPECT_EQ(Text(game->Waste()), "AS 2H");
   // A double click is two presses, each playing the top card of the moment.
-  h.DoubleClick(h.PointOnCard(game->tableau[3]->mBottomCard));
-  EXPECT_EQ(Text(game->hole), "AS 2H 3C");
-  Lay(h, game->tableau[16], {{game->hole, "AS"}});
-  h.DoubleClick(h.PointOnCard(game->tableau[4]->mBottomCard));
-  EXPECT_EQ(Text(game->hole), "AS KD");  // the 2 now under it no longer fits
+  h.DoubleClick(h.PointOnCard(game->Tableau()[3]->mBottomCard));
+  EXPECT_EQ(Text(game->Waste()), "AS 2H 3C");
+  Lay(h, game->Tableau()[16], {{game->Waste(), "AS"}});
+  h.DoubleClick(h.PointOnCard(game->Tableau()[4]->mBottomCard));
+  EXPECT_EQ(Text(game->Waste()), "AS KD");  // the 2 now under it no longer fits
   EXPECT_EQ(Moves(), 3);
   EXPECT_EQ(Score(), -52 + 3 * 3);
 }
@@ -83,12 +85,12 @@ TEST_F(FairwayTest, TheLastFairwayCardWins) {
         run << QString::fromLatin1(rank) + suit;
     }
     const QByteArray hole = run.join(' ').toLatin1();
-    std::vector<std::pair<StackClass*, const char*>> piles{{game->hole, hole.constData()}};
-    for (int k = 0; k < 16; ++k) piles.emplace_back(game->tableau[k], "");
-    Lay(h, game->tableau[16], piles);
-    Lay(h, game->tableau[0], {{game->tableau[16], "KS"}});
-    ASSERT_EQ(Count(game->hole), 51);
-    Click(game->tableau[16]);
+    std::vector<std::pair<StackClass*, const char*>> piles{{game->Waste(), hole.constData()}};
+    for (int k = 0; k < 16; ++k) piles.emplace_back(game->Tableau()[k], "");
+    Lay(h, game->Tableau()[16], piles);
+    Lay(h, game->Tableau()[0], {{game->Tableau()[16], "KS"}});
+    ASSERT_EQ(Count(game->Waste()), 51);
+    Click(game->Tableau()[16]);
     EXPECT_TRUE(game->mWon);
     EXPECT_EQ(Wins(), 1);
   }
@@ -96,14 +98,14 @@ TEST_F(FairwayTest, TheLastFairwayCardWins) {
     SCOPED_TRACE(name);
     auto* game = Deal<FairwayGame>(name, 8);
     std::vector<std::pair<StackClass*, const char*>> piles;
-    for (StackClass* pile : game->Fairway()) piles.emplace_back(pile, "");
+    for (StackClass* pile : game->Tableau()) piles.emplace_back(pile, "");
     piles.back().second = "JD 10H";
-    StackClass* hole = h.Pile(static_cast<int>(game->Fairway().size()) + (std::string(name) == "Ambrose" ? 2 : 3));
+    StackClass* hole = h.Pile(static_cast<int>(game->Tableau().size()) + (std::string(name) == "Ambrose" ? 2 : 3));
     piles.emplace_back(hole, "9C");
-    Lay(h, h.Pile(static_cast<int>(game->Fairway().size())), piles);  // the first mulligan keeps the rest
-    Click(game->Fairway().back()->mTopCard);
+    Lay(h, h.Pile(static_cast<int>(game->Tableau().size())), piles);  // the first mulligan keeps the rest
+    Click(game->Tableau().back()->mTopCard);
     EXPECT_FALSE(game->mWon);
-    Click(game->Fairway().back()->mTopCard);
+    Click(game->Tableau().back()->mTopCard);
     EXPECT_TRUE(game->mWon);
     EXPECT_EQ(Wins(), 1);
     EXPECT_EQ(h.DialogMessages().last(), "You won " + mName + "!");

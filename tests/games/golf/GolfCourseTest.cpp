@@ -17,15 +17,15 @@ class GolfCourseTest : public GolfTest {
   template <class Game>
   Game* Course(const char* name, const char* hole, const char* column1) {
     auto* game = Deal<Game>(name, 3);
-    Lay(h, game->stock,
-        {{game->wastepile, hole},
-         {game->tableau1, column1},
-         {game->tableau2, "QC"},
-         {game->tableau3, "QD"},
-         {game->tableau4, ""},
-         {game->tableau5, ""},
-         {game->tableau6, ""},
-         {game->tableau7, ""}});
+    Lay(h, game->Stock(),
+        {{game->Waste(), hole},
+         {game->Tableau()[0], column1},
+         {game->Tableau()[1], "QC"},
+         {game->Tableau()[2], "QD"},
+         {game->Tableau()[3], ""},
+         {game->Tableau()[4], ""},
+         {game->Tableau()[5], ""},
+         {game->Tableau()[6], ""}});
     return game;
   }
 };
@@ -48,8 +48,8 @@ TEST_F(GolfCourseTest, HoleRanksOfEachGame) {
     SCOPED_TRACE(std::string(c.game) + ": " + c.card + " on " + c.hole);
     auto* game = Course<GolfCourseGame>(c.game, c.hole, c.card);
     const int score = Score();
-    Click(game->tableau1->mTopCard);
-    EXPECT_EQ(Plain(game->wastepile->mTopCard), c.played ? c.card : c.hole);
+    Click(game->Tableau()[0]->mTopCard);
+    EXPECT_EQ(Plain(game->Waste()->mTopCard), c.played ? c.card : c.hole);
     EXPECT_EQ(Undos(), c.played ? 1u : 0u);
     EXPECT_EQ(Score() - score, c.played ? game->mGameDetails->mDifficulty + 2 : 0);
   }
@@ -57,56 +57,56 @@ TEST_F(GolfCourseTest, HoleRanksOfEachGame) {
 
 TEST_F(GolfCourseTest, OnlyTheEndCardOfAColumnPlays) {
   auto* game = Course<GolfClass>("Golf", "8C", "9H 4S");
-  Click(game->tableau1->mBottomCard);  // the 9 would fit, but it is covered
-  EXPECT_EQ(Text(game->wastepile), "8C");
-  h.Click(h.PointOnPile(game->wastepile));
+  Click(game->Tableau()[0]->mBottomCard);  // the 9 would fit, but it is covered
+  EXPECT_EQ(Text(game->Waste()), "8C");
+  h.Click(h.PointOnPile(game->Waste()));
   EXPECT_EQ(Undos(), 0u);
 }
 
 TEST_F(GolfCourseTest, AKingOnTheHoleBlocksGolfUntilTheStockCoversIt) {
   auto* game = Course<GolfClass>("Golf", "KC", "QH");
-  Click(game->tableau1->mTopCard);
-  EXPECT_EQ(Count(game->tableau1), 1);
+  Click(game->Tableau()[0]->mTopCard);
+  EXPECT_EQ(Count(game->Tableau()[0]), 1);
   const int score = Score();
-  const int stock = Count(game->stock);
-  Click(game->stock);  // any card goes on the King, scoring nothing
-  EXPECT_EQ(Count(game->wastepile), 2);
-  EXPECT_EQ(game->wastepile->mTopCard->mFace, kFaceUp);
+  const int stock = Count(game->Stock());
+  Click(game->Stock());  // any card goes on the King, scoring nothing
+  EXPECT_EQ(Count(game->Waste()), 2);
+  EXPECT_EQ(game->Waste()->mTopCard->mFace, kFaceUp);
   EXPECT_EQ(h.Window().mStockText, QString::number(stock - 1));
   EXPECT_EQ(Score(), score);
   EXPECT_EQ(Moves(), 1);
 
   h.Table().GameUndo();
-  EXPECT_EQ(Text(game->wastepile), "KC");
-  EXPECT_EQ(game->stock->mTopCard->mFace, kFaceDown);
+  EXPECT_EQ(Text(game->Waste()), "KC");
+  EXPECT_EQ(game->Stock()->mTopCard->mFace, kFaceDown);
   EXPECT_EQ(h.Window().mStockText, QString::number(stock));
 
   // The empty stock takes no press and leaves no undo entry.
-  Lay(h, game->tableau7, {{game->stock, ""}});
-  h.Click(QPoint(game->stock->mPosX, game->stock->mPosY));
+  Lay(h, game->Tableau()[6], {{game->Stock(), ""}});
+  h.Click(QPoint(game->Stock()->mPosX, game->Stock()->mPosY));
   EXPECT_EQ(Undos(), 0u);
 }
 
 TEST_F(GolfCourseTest, ProvisionalParksOneCardInTheReserve) {
   auto* game = Course<ProvisionalClass>("Provisional", "8C", "5D 2H");
   const int score = Score();
-  Click(game->tableau1->mTopCard);  // no fit: into the empty reserve, unscored
-  EXPECT_EQ(Text(game->reserve), "2H");
+  Click(game->Tableau()[0]->mTopCard);  // no fit: into the empty reserve, unscored
+  EXPECT_EQ(Text(game->Cells()[0]), "2H");
   EXPECT_EQ(Score(), score);
   EXPECT_EQ(Moves(), 1);
-  Click(game->tableau1->mTopCard);  // the reserve is full: nothing
-  EXPECT_EQ(Text(game->tableau1), "5D");
-  Click(game->reserve->mTopCard);  // 2 on 8 does not fit
+  Click(game->Tableau()[0]->mTopCard);  // the reserve is full: nothing
+  EXPECT_EQ(Text(game->Tableau()[0]), "5D");
+  Click(game->Cells()[0]->mTopCard);  // 2 on 8 does not fit
   EXPECT_EQ(Undos(), 1u);
 
-  Lay(h, game->stock, {{game->wastepile, "3C"}});
-  Click(game->reserve->mTopCard);
-  EXPECT_EQ(Text(game->wastepile), "3C 2H");
+  Lay(h, game->Stock(), {{game->Waste(), "3C"}});
+  Click(game->Cells()[0]->mTopCard);
+  EXPECT_EQ(Text(game->Waste()), "3C 2H");
   EXPECT_EQ(Score(), score + 3);
   h.Table().GameUndo();
   h.Table().GameUndo();
-  EXPECT_EQ(Text(game->tableau1), "5D 2H");
-  EXPECT_TRUE(game->reserve->IsEmpty());
+  EXPECT_EQ(Text(game->Tableau()[0]), "5D 2H");
+  EXPECT_TRUE(game->Cells()[0]->IsEmpty());
 }
 
 TEST_F(GolfCourseTest, TheLastColumnCardWinsWithCardsLeftInTheStock) {
@@ -118,14 +118,14 @@ TEST_F(GolfCourseTest, TheLastColumnCardWinsWithCardsLeftInTheStock) {
     SCOPED_TRACE(c.game);
     h.Database().ClearStats(QString::fromUtf8(c.game));
     auto* game = Course<GolfCourseGame>(c.game, "5C", "6H");
-    Lay(h, game->stock, {{game->tableau2, ""}, {game->tableau3, ""}});
+    Lay(h, game->Stock(), {{game->Tableau()[1], ""}, {game->Tableau()[2], ""}});
     auto* prov = dynamic_cast<ProvisionalClass*>(game);
-    if (prov) Lay(h, game->stock, {{prov->reserve, c.reserve}});
-    ASSERT_FALSE(game->stock->IsEmpty());
-    Click(game->tableau1->mTopCard);
-    if (prov && !prov->reserve->IsEmpty()) {
+    if (prov) Lay(h, game->Stock(), {{prov->Cells()[0], c.reserve}});
+    ASSERT_FALSE(game->Stock()->IsEmpty());
+    Click(game->Tableau()[0]->mTopCard);
+    if (prov && !prov->Cells()[0]->IsEmpty()) {
       EXPECT_FALSE(game->mWon);
-      Click(prov->reserve->mTopCard);
+      Click(prov->Cells()[0]->mTopCard);
     }
     EXPECT_TRUE(game->mWon);
     EXPECT_EQ(Wins(), 1);

@@ -20,7 +20,7 @@ QString Shape(TableHarness& h) {
   for (StackClass* pile : AllPiles(h)) {
     QString s = QString::number(Count(pile));
     if (const int down = pile->GetNumCards(kFaceDown)) s += QStringLiteral("v") + QString::number(down);
-    shape << s + QStringLiteral(":") + QString::number(PlaceholderShown(pile));
+    shape << s + QStringLiteral(":") + QString::number(TableHarness::PlaceholderShown(pile));
   }
   return shape.join(QLatin1Char(' '));
 }
@@ -86,26 +86,26 @@ TEST_F(GolfDealTest, EachGameDealsItsPilesInTheShuffledOrder) {
 TEST_F(GolfDealTest, NamedCardsHeadTheirPiles) {
   auto* kw = Deal<KingsWayClass>("King’s Way", 31);
   QStringList feet;
-  for (StackClass* column : {kw->tableau1, kw->tableau2, kw->tableau3, kw->tableau4, kw->tableau5, kw->tableau6,
-                             kw->tableau7, kw->tableau8})
-    feet << TableHarness::CardName(column->mBottomCard);
+  for (StackClass* column : kw->Tableau()) feet << TableHarness::CardName(column->mBottomCard);
   EXPECT_EQ(feet.join(' '), "KS KH KC KD KS KH KC KD");
 
   auto* st = Deal<StripteaseClass>("Striptease", 31);
-  EXPECT_EQ(TableHarness::CardName(st->tableau1->mBottomCard) + TableHarness::CardName(st->tableau2->mBottomCard) +
-                TableHarness::CardName(st->tableau3->mBottomCard) + TableHarness::CardName(st->tableau4->mBottomCard),
+  EXPECT_EQ(TableHarness::CardName(st->Tableau()[0]->mBottomCard) +
+                TableHarness::CardName(st->Tableau()[1]->mBottomCard) +
+                TableHarness::CardName(st->Tableau()[2]->mBottomCard) +
+                TableHarness::CardName(st->Tableau()[3]->mBottomCard),
             "QSQHQCQD");
-  EXPECT_EQ(st->tableau1->mBottomCard->mNextCard->mFace, kFaceDown);
+  EXPECT_EQ(st->Tableau()[0]->mBottomCard->mNextCard->mFace, kFaceDown);
 
   auto* bh = Deal<BlackHoleClass>("Black Hole", 31);
-  EXPECT_EQ(Text(bh->hole), "AS");
+  EXPECT_EQ(Text(bh->Waste()), "AS");
 
   // Kings met while dealing the reserves and the foundation go to the bottom of the stock.
   for (int deal = 1; deal <= 40; ++deal) {
     auto* dq = Deal<DoubleOrQuitsClass>("Double or Quits", deal);
-    for (StackClass* pile : {dq->reserve1, dq->reserve2, dq->reserve3, dq->reserve4, dq->reserve5, dq->reserve6,
-                             dq->reserve7, dq->foundation})
-      ASSERT_NE(pile->mTopCard->mRank, 13) << "deal " << deal;
+    std::vector<StackClass*> piles = dq->Reserves();
+    piles.push_back(dq->Foundations()[0]);
+    for (StackClass* pile : piles) ASSERT_NE(pile->mTopCard->mRank, 13) << "deal " << deal;
   }
 }
 

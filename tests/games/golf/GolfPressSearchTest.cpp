@@ -89,29 +89,29 @@ TEST_F(GolfPressSearchTest, GolfMiniGolfAndProvisional) {
     auto* golf = Deal<GolfClass>("Golf", deal);
     Walk(25, [golf] {
       return [golf](StackClass* p, CardClass* c) {
-        const CardClass* hole = golf->wastepile->mTopCard;
-        if (p == golf->stock) return kDeal;
-        if (!In(golf->Fairway(), p) || !IsTop(p, c) || hole->mRank == 13) return kNone;
+        const CardClass* hole = golf->Waste()->mTopCard;
+        if (p == golf->Stock()) return kDeal;
+        if (!In(golf->Tableau(), p) || !IsTop(p, c) || hole->mRank == 13) return kNone;
         return NextToNoWrap(hole, c) ? Expect{true, 5} : kNone;
       };
     });
     auto* mini = Deal<MiniGolfClass>("Mini Golf", deal);
     Walk(25, [mini] {
       return [mini](StackClass* p, CardClass* c) {
-        if (p == mini->stock) return kDeal;
-        const bool fits = In(mini->Fairway(), p) && IsTop(p, c) && NextTo(mini->wastepile->mTopCard, c);
+        if (p == mini->Stock()) return kDeal;
+        const bool fits = In(mini->Tableau(), p) && IsTop(p, c) && NextTo(mini->Waste()->mTopCard, c);
         return fits ? Expect{true, 4} : kNone;
       };
     });
     auto* prov = Deal<ProvisionalClass>("Provisional", deal);
     Walk(25, [prov] {
       return [prov](StackClass* p, CardClass* c) {
-        const bool fits = NextTo(prov->wastepile->mTopCard, c);
-        if (p == prov->stock) return kDeal;
-        if (p == prov->reserve) return fits ? Expect{true, 3} : kNone;
-        if (!In(prov->Fairway(), p) || !IsTop(p, c)) return kNone;
+        const bool fits = NextTo(prov->Waste()->mTopCard, c);
+        if (p == prov->Stock()) return kDeal;
+        if (p == prov->Cells()[0]) return fits ? Expect{true, 3} : kNone;
+        if (!In(prov->Tableau(), p) || !IsTop(p, c)) return kNone;
         if (fits) return Expect{true, 3};
-        return prov->reserve->IsEmpty() ? kDeal : kNone;
+        return prov->Cells()[0]->IsEmpty() ? kDeal : kNone;
       };
     });
   }
@@ -123,24 +123,24 @@ TEST_F(GolfPressSearchTest, BlackHoleAmbroseAndTripleMulligan) {
     Walk(25, [bh] {
       return [bh](StackClass* p, CardClass*) {
         // Any card of a fan plays the fan's top card.
-        const bool fits = In(bh->Fairway(), p) && NextTo(bh->hole->mTopCard, p->mTopCard);
+        const bool fits = In(bh->Tableau(), p) && NextTo(bh->Waste()->mTopCard, p->mTopCard);
         return fits ? Expect{true, 3} : kNone;
       };
     });
     auto* am = Deal<AmbroseClass>("Ambrose", deal);
     Walk(25, [am] {
       return [am](StackClass* p, CardClass* c) {
-        if (p == am->mulligan1 || p == am->mulligan2) return kDeal;
-        const bool fits = In(am->Fairway(), p) && IsTop(p, c) &&
-                          (NextTo(am->hole1->mTopCard, c) || NextTo(am->hole2->mTopCard, c));
+        if (p == am->Reserves()[0] || p == am->Reserves()[1]) return kDeal;
+        const bool fits = In(am->Tableau(), p) && IsTop(p, c) &&
+                          (NextTo(am->Holes()[0]->mTopCard, c) || NextTo(am->Holes()[1]->mTopCard, c));
         return fits ? Expect{true, 5} : kNone;
       };
     });
     auto* tm = Deal<TripleMulliganClass>("Triple Mulligan", deal);
     Walk(25, [tm] {
       return [tm](StackClass* p, CardClass* c) {
-        if (p == tm->mulligan1 || p == tm->mulligan2 || p == tm->mulligan3) return kDeal;
-        const bool fits = In(tm->Fairway(), p) && IsTop(p, c) && NextTo(tm->hole->mTopCard, c);
+        if (p == tm->Reserves()[0] || p == tm->Reserves()[1] || p == tm->Reserves()[2]) return kDeal;
+        const bool fits = In(tm->Tableau(), p) && IsTop(p, c) && NextTo(tm->Waste()->mTopCard, c);
         return fits ? Expect{true, 5} : kNone;
       };
     });
@@ -151,14 +151,12 @@ TEST_F(GolfPressSearchTest, KingsWay) {
   for (int deal : {5, 77}) {
     auto* kw = Deal<KingsWayClass>("King’s Way", deal);
     Walk(40, [kw] {
-      const std::vector<StackClass*> tableau{kw->tableau1, kw->tableau2, kw->tableau3, kw->tableau4,
-                                             kw->tableau5, kw->tableau6, kw->tableau7, kw->tableau8};
-      const std::vector<StackClass*> reserves{kw->reserve1, kw->reserve2, kw->reserve3, kw->reserve4,
-                                              kw->reserve5, kw->reserve6, kw->reserve7, kw->reserve8};
+      const std::vector<StackClass*> tableau = kw->Tableau();
+      const std::vector<StackClass*> reserves = kw->Reserves();
       return [kw, tableau, reserves](StackClass* p, CardClass* c) {
-        const CardClass* waste = kw->wastepile->mTopCard;
-        if (p == kw->stock) return Expect{true, 0, 0};  // a card turned is no move
-        if (p == kw->wastepile) return waste->mRank == 1 ? kDeal : kNone;
+        const CardClass* waste = kw->Waste()->mTopCard;
+        if (p == kw->Stock()) return Expect{true, 0, 0};  // a card turned is no move
+        if (p == kw->Waste()) return waste->mRank == 1 ? kDeal : kNone;
         if (In(reserves, p)) return waste && waste->mRank == 2 && Red(waste) != Red(c) ? kDeal : kNone;
         if (!In(tableau, p) || !IsTop(p, c) || Count(p) == 1 || !waste) return kNone;
         return Red(waste) != Red(c) && NextToNoWrap(waste, c) ? Expect{true, 4} : kNone;
@@ -173,9 +171,9 @@ TEST_F(GolfPressSearchTest, DoubleOrQuits) {
     auto* dq = Deal<DoubleOrQuitsClass>("Double or Quits", deal);
     Walk(40, [dq] {
       return [dq](StackClass* p, CardClass*) {
-        if (p == dq->stock) return kDeal;
-        if (p == dq->foundation || !p->mTopCard) return kNone;
-        return p->mTopCard->mRank == kDoubled[dq->foundation->mTopCard->mRank] ? Expect{true, 5} : kNone;
+        if (p == dq->Stock()) return kDeal;
+        if (p == dq->Foundations()[0] || !p->mTopCard) return kNone;
+        return p->mTopCard->mRank == kDoubled[dq->Foundations()[0]->mTopCard->mRank] ? Expect{true, 5} : kNone;
       };
     });
   }

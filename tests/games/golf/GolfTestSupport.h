@@ -9,7 +9,6 @@
 
 #include "cards/CardClass.h"
 #include "cards/DeckClass.h"
-#include "cards/PlaceholderClass.h"
 #include "cards/StackClass.h"
 #include "engine/GameClass.h"
 #include "tests/harness/TableHarness.h"
@@ -21,7 +20,6 @@ namespace golf_test {
 
 inline QString Text(const StackClass* pile) { return TableHarness::PileText(pile); }
 inline int Count(const StackClass* pile) { return pile->GetNumCards(kAllFaces); }
-inline int PlaceholderShown(const StackClass* pile) { return pile->mPlaceholder ? pile->mPlaceholder->mPlaceholder : -1; }
 
 // The name of a card without the brackets of a face-down one.
 inline QString Plain(const CardClass* card) {
@@ -48,15 +46,16 @@ inline void Lay(TableHarness& h, StackClass* dump, std::vector<std::pair<StackCl
   for (auto& [pile, names] : piles)
     while (CardClass* top = pile->mTopCard) PutOn(dump, top, kFaceDown);
   for (auto& [pile, names] : piles) {
-    for (QString name : QString::fromLatin1(names).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-      const bool down = name.startsWith(QLatin1Char('['));
-      name.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+    for (const QString& name : QString::fromLatin1(names).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      int rank = 0, suit = 0, face = kFaceUp;
+      TableHarness::ParseCard(name, rank, suit, face);
       DeckClass& deck = *h.Table().mDeck;
       for (int i = 0; i < deck.Count(); ++i) {
         CardClass* card = deck.Card(i);
-        if (Plain(card) != name || std::find(used.begin(), used.end(), card) != used.end()) continue;
+        if (card->mRank != rank || card->mSuit != suit || std::find(used.begin(), used.end(), card) != used.end())
+          continue;
         used.push_back(card);
-        PutOn(pile, card, down ? kFaceDown : kFaceUp);
+        PutOn(pile, card, face);
         break;
       }
     }

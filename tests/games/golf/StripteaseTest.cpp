@@ -14,11 +14,11 @@ class StripteaseTest : public GolfTest {
   void Tableau(const char* t1, const char* t2, const char* t3, const char* t4) {
     const std::string q[] = {"QS ", "QH ", "QC ", "QD "};
     const std::string piles[] = {q[0] + t1, q[1] + t2, q[2] + t3, q[3] + t4};
-    Lay(h, game->waste4,
-        {{game->tableau1, piles[0].c_str()},
-         {game->tableau2, piles[1].c_str()},
-         {game->tableau3, piles[2].c_str()},
-         {game->tableau4, piles[3].c_str()}});
+    Lay(h, game->Foundations()[3],
+        {{game->Tableau()[0], piles[0].c_str()},
+         {game->Tableau()[1], piles[1].c_str()},
+         {game->Tableau()[2], piles[2].c_str()},
+         {game->Tableau()[3], piles[3].c_str()}});
   }
   StripteaseClass* game = nullptr;
 };
@@ -35,10 +35,10 @@ TEST_F(StripteaseTest, WastePilesBuildUpOrDownWithKingNextToJackAndAce) {
     SCOPED_TRACE(std::string(c.card) + " on " + c.waste);
     game = Deal<StripteaseClass>("Striptease", 12);
     Tableau((std::string("[2D] ") + c.card).c_str(), "[3D] 8S", "[4D] 8C", "[6D] 8D");
-    Lay(h, game->waste4, {{game->waste1, c.waste}});
-    CardClass* card = game->tableau1->mTopCard;
-    h.DragCard(card, game->waste1);
-    EXPECT_EQ(game->waste1->mTopCard == card, c.taken);
+    Lay(h, game->Foundations()[3], {{game->Foundations()[0], c.waste}});
+    CardClass* card = game->Tableau()[0]->mTopCard;
+    h.DragCard(card, game->Foundations()[0]);
+    EXPECT_EQ(game->Foundations()[0]->mTopCard == card, c.taken);
     EXPECT_EQ(Undos(), c.taken ? 1u : 0u);
     EXPECT_EQ(Score(), c.taken ? -47 : -52);
   }
@@ -46,52 +46,52 @@ TEST_F(StripteaseTest, WastePilesBuildUpOrDownWithKingNextToJackAndAce) {
 
 TEST_F(StripteaseTest, OnlyAFaceUpEndCardOverItsQueenIsLifted) {
   Tableau("[2D] 7S 9H", "[3D]", "", "[6D] 8D");
-  for (CardClass* card : {game->tableau1->mBottomCard->mNextCard->mNextCard,  // covered
-                          game->tableau2->mTopCard,                          // face down
-                          game->tableau3->mTopCard}) {                       // the Queen
+  for (CardClass* card : {game->Tableau()[0]->mBottomCard->mNextCard->mNextCard,  // covered
+                          game->Tableau()[1]->mTopCard,                          // face down
+                          game->Tableau()[2]->mTopCard}) {                       // the Queen
     SCOPED_TRACE(Plain(card).toStdString());
-    h.DragCard(card, game->waste1);
-    EXPECT_TRUE(game->waste1->IsEmpty());
+    h.DragCard(card, game->Foundations()[0]);
+    EXPECT_TRUE(game->Foundations()[0]->IsEmpty());
   }
   // Released over a tableau pile, the card goes home.
-  h.DragCard(game->tableau1->mTopCard, game->tableau4);
-  EXPECT_EQ(Text(game->tableau1), "QS [2D] 7S 9H");
+  h.DragCard(game->Tableau()[0]->mTopCard, game->Tableau()[3]);
+  EXPECT_EQ(Text(game->Tableau()[0]), "QS [2D] 7S 9H");
   EXPECT_EQ(Undos(), 0u);
 }
 
 TEST_F(StripteaseTest, ADoubleClickPlaysTheEndCardToTheFirstWasteThatTakesIt) {
   Tableau("[2D] 7S 9H", "[3D] 4S", "[4D] 8C", "[6D] 8D");
-  Lay(h, game->tableau4, {{game->waste1, "5C"}, {game->waste2, "10C"}});
-  h.DoubleClick(h.PointOnCard(game->tableau1->mBottomCard));  // anywhere on the pile
-  EXPECT_EQ(Text(game->waste2), "10C 9H");
-  h.DoubleClick(h.PointOnPile(game->tableau2));
-  EXPECT_EQ(Text(game->waste1), "5C 4S");
+  Lay(h, game->Tableau()[3], {{game->Foundations()[0], "5C"}, {game->Foundations()[1], "10C"}});
+  h.DoubleClick(h.PointOnCard(game->Tableau()[0]->mBottomCard));  // anywhere on the pile
+  EXPECT_EQ(Text(game->Foundations()[1]), "10C 9H");
+  h.DoubleClick(h.PointOnPile(game->Tableau()[1]));
+  EXPECT_EQ(Text(game->Foundations()[0]), "5C 4S");
   EXPECT_EQ(Undos(), 2u);
   EXPECT_EQ(Moves(), 2);
-  h.DoubleClick(h.PointOnPile(game->tableau2));  // the face-down card stays
-  h.DoubleClick(h.PointOnPile(game->waste1));
+  h.DoubleClick(h.PointOnPile(game->Tableau()[1]));  // the face-down card stays
+  h.DoubleClick(h.PointOnPile(game->Foundations()[0]));
   EXPECT_EQ(Undos(), 2u);
   h.Table().GameUndo();
-  EXPECT_EQ(Text(game->tableau2), "QH [3D] 4S");
+  EXPECT_EQ(Text(game->Tableau()[1]), "QH [3D] 4S");
 }
 
 TEST_F(StripteaseTest, TheFourFaceDownCardsTurnTogether) {
   Tableau("[2D] 7S", "[3D] 4S", "[5D]", "[6D]");
-  Lay(h, game->tableau4, {{game->waste1, "8C"}, {game->waste2, "5C"}});
-  h.DragCard(game->tableau1->mTopCard, game->waste1);
-  EXPECT_EQ(game->tableau1->mTopCard->mFace, kFaceDown);  // one pile still holds more
-  h.DragCard(game->tableau2->mTopCard, game->waste2);
-  for (StackClass* pile : {game->tableau1, game->tableau2, game->tableau3, game->tableau4})
+  Lay(h, game->Tableau()[3], {{game->Foundations()[0], "8C"}, {game->Foundations()[1], "5C"}});
+  h.DragCard(game->Tableau()[0]->mTopCard, game->Foundations()[0]);
+  EXPECT_EQ(game->Tableau()[0]->mTopCard->mFace, kFaceDown);  // one pile still holds more
+  h.DragCard(game->Tableau()[1]->mTopCard, game->Foundations()[1]);
+  for (StackClass* pile : game->Tableau())
     EXPECT_EQ(pile->mTopCard->mFace, kFaceUp);
   h.Table().GameUndo();
-  EXPECT_EQ(Text(game->tableau3), "QC [5D]");
-  EXPECT_EQ(Text(game->tableau2), "QH [3D] 4S");
+  EXPECT_EQ(Text(game->Tableau()[2]), "QC [5D]");
+  EXPECT_EQ(Text(game->Tableau()[1]), "QH [3D] 4S");
 }
 
 TEST_F(StripteaseTest, TheLastCardOffTheQueensWins) {
   Tableau("", "", "2D", "");
-  Lay(h, game->tableau1, {{game->waste3, "3S"}});
-  h.DragCard(game->tableau3->mTopCard, game->waste3);
+  Lay(h, game->Tableau()[0], {{game->Foundations()[2], "3S"}});
+  h.DragCard(game->Tableau()[2]->mTopCard, game->Foundations()[2]);
   EXPECT_TRUE(game->mWon);
   EXPECT_EQ(Wins(), 1);
   EXPECT_EQ(h.DialogMessages().last(), "You won Striptease!");

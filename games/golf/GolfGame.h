@@ -1,0 +1,56 @@
+#pragma once
+#include <QString>
+
+#include "games/common/PatienceGame.h"
+#include "games/common/Rules.h"
+
+// Builds of the golf games that the shared vocabulary lacks: one rank either way.
+namespace golf {
+
+// One rank above or below whatever the suit, Aces low and Kings high.
+inline bool UpOrDownAnySuit(const CardClass* top, const CardClass* moving) {
+  return rules::DownAnySuit(top, moving) || rules::DownAnySuit(moving, top);
+}
+// One rank above or below whatever the suit, King and Ace neighbours.
+inline bool UpOrDownAnySuitCircular(const CardClass* top, const CardClass* moving) {
+  return top && moving && (moving->IsConsecutiveHigherThan(top) || top->IsConsecutiveHigherThan(moving));
+}
+
+inline constexpr char kUpOrDownAnySuitWords[] = "Builds upward or downward regardless of suit or color.";
+inline constexpr rules::Build kUpOrDownAnySuitCircular{UpOrDownAnySuitCircular, kUpOrDownAnySuitWords};
+
+}  // namespace golf
+
+// The base of the golf games: cards are played one at a time, mostly by a press, onto a
+// pile that builds by rank (a golf hole, a waste pile, the black hole, a foundation);
+// each card played there scores. Nothing is ever played automatically.
+class GolfGame : public PatienceGame {
+ public:
+  // Starts the clock and tests for the win; no card moves.
+  void AutoPlay() override;
+  // A double click is only its two presses.
+  void MouseDoubleClick(int /*x*/, int /*y*/) override {}
+
+ protected:
+  // `footRank`: each column is dealt on a card of this rank (every one of them in the
+  // deck), which never moves; 0 for none.
+  explicit GolfGame(QString name, int footRank = 0);
+
+  // Where the waste pile and the stock meet, a press goes to the waste pile.
+  StackClass* PileAt(int x, int y) const override;
+  // A card of the foot rank never lifts.
+  bool CanLift(const StackClass* pile, const CardClass* card) const override;
+  // Every column down to its foot card (or empty), and every cell empty.
+  bool IsWon() const override;
+
+  // The card goes face up onto `to` as one move that scores nothing.
+  void MoveCard(CardClass* card, StackClass* to);
+  // The card goes face up onto the pile it builds on: one move that scores; then the win test.
+  void PlayCard(CardClass* card, StackClass* to);
+  // Each column on a card of the foot rank named out of the deck (spades, hearts, clubs,
+  // diamonds in turn), then one card face down and `faceUp` face up.
+  void DealOnFeet(int faceUp);
+
+ private:
+  int mFootRank;
+};
