@@ -48,7 +48,4 @@ void CanfieldClass::PressStock(StackClass* stock) {
 }
 
 // The fan's last card uncovers the waste pile before it flies home.
-bool CanfieldClass::CheckCardForAutoPlay(CardClass* card) {
-  if (rules::IsPlayableTopCard(card) && FoundationFor(card)) play::UncoverWasteUnderLastFanCard(card, Fan(), Waste());
-  return CanfieldGame::CheckCardForAutoPlay(card);
-}
+void CanfieldClass::BeforeFlightHome(CardClass* card) { play::UncoverWasteUnderLastFanCard(card, Fan(), Waste()); }

@@ -9,12 +9,12 @@ class CanfieldClass : public CanfieldGame {
   CanfieldClass();
 
   void SetStackPositions() override;
-  bool CheckCardForAutoPlay(CardClass* card) override;
 
   // The latest deal of up to three cards, spread over the waste pile; only its top card plays.
   StackClass* Fan() const { return Group(mFan).front(); }
 
  protected:
+  void BeforeFlightHome(CardClass* card) override;
   StackClass* PileAt(int x, int y) const override;
   void PressStock(StackClass* stock) override;
   std::vector<StackClass*> PlayPiles() const override;

@@ -161,6 +161,7 @@ void PatienceGame::CommitDrop(StackClass* pile) {
 // --- Cards sent home
 
 void PatienceGame::PlayHome(CardClass* card, StackClass* foundation) {
+  BeforeFlightHome(card);
   StackClass* from = card->GetStack();
   gTable->MoveCardToStackAnimated(card, foundation, kFaceUp);
   mMoves->AddMove();

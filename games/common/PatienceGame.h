@@ -113,6 +113,8 @@ class PatienceGame : public GameClass {
   virtual bool Drop(StackClass* pile);
   // Inside every committed move and every card sent home, before the win test.
   virtual void AfterMove(StackClass* /*from*/, StackClass* /*to*/) {}
+  // Just before a card flies home (a pile it covers may have to show again first).
+  virtual void BeforeFlightHome(CardClass* /*card*/) {}
   // The piles whose top cards a double click and automatic play offer, in that order;
   // by default tableau piles, cells, reserves and waste piles in creation order.
   virtual std::vector<StackClass*> PlayPiles() const;

@@ -49,7 +49,4 @@ void Klondike3Class::PressStock(StackClass* stock) {
 
 // The fan's last card uncovers the waste pile before it flies home, so that the waste
 // pile's top card shows in its place (the flight erases only the fan, empty by then).
-bool Klondike3Class::CheckCardForAutoPlay(CardClass* card) {
-  if (rules::IsPlayableTopCard(card) && FoundationFor(card)) play::UncoverWasteUnderLastFanCard(card, Fan(), Waste());
-  return KlondikeGame::CheckCardForAutoPlay(card);
-}
+void Klondike3Class::BeforeFlightHome(CardClass* card) { play::UncoverWasteUnderLastFanCard(card, Fan(), Waste()); }

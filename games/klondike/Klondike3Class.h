@@ -11,13 +11,13 @@ class Klondike3Class : public KlondikeGame {
  public:
   Klondike3Class();
 
-  bool CheckCardForAutoPlay(CardClass* card) override;
 
   // Stack ID 13, after the waste pile so that it is drawn over it: the cards of the last
   // deal still unplayed, spread to the right.
   StackClass* Fan() const { return Group(mFan).front(); }
 
  protected:
+  void BeforeFlightHome(CardClass* card) override;
   StackClass* PileAt(int x, int y) const override;
   void Press(StackClass* pile, int x, int y) override;
   void PressStock(StackClass* stock) override;
