@@ -1,5 +1,7 @@
 #include "sync/MasterGameSyncClass.h"
 
+#include <algorithm>
+
 #include "sync/SyncProtocol.h"
 #include "sync/SyncRequests.h"
 #include "sync/SyncWindow.h"
@@ -15,8 +17,8 @@ void Release(T*& request) {
   request = nullptr;
 }
 
-// Batches beyond the announced count that a download may bring (deals added on the
-// server meanwhile); every batch carries at least one deal.
+// Batches beyond the deals to fetch that a download may bring (deals added on the server
+// meanwhile); every batch carries at least one deal.
 constexpr int64_t kExtraBatches = 16;
 
 }  // namespace
@@ -66,7 +68,8 @@ void MasterGameSyncClass::SyncGetGameNumberCount() {
 
 void MasterGameSyncClass::SyncGetGameNumberCountComplete() {
   if (mStopped) return;
-  mGameNumberCount = mSyncGetGameNumberCountObject->mGameNumberCount;
+  // The server's count is a claim: what is shown and expected is what this game may take.
+  mGameNumberCount = std::min(mSyncGetGameNumberCountObject->mGameNumberCount, syncproto::kMaxDealsPerGame);
   Release(mSyncGetGameNumberCountObject);
   if (mGameNumberCount < 1) {
     mSyncWindow->SyncGame();

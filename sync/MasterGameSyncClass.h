@@ -39,7 +39,7 @@ class MasterGameSyncClass : public QObject {
   QString mGameWebName;
   SyncWindow* mSyncWindow = nullptr;
   SyncGetGameNumbersClass* mSyncGetGameNumbersObject = nullptr;
-  int32_t mGameNumberCount = 0;
+  int32_t mGameNumberCount = 0;  // the deals to fetch: the server's count, bounded
   SyncGetGameNumberCountClass* mSyncGetGameNumberCountObject = nullptr;
   SyncSendGameNumbersClass* mSyncSendGameNumbersObject = nullptr;
   int64_t mNumGamesRetrieved = 0;

@@ -19,13 +19,20 @@ enum ErrorCode : int32_t {
   kCannotConnect = 103,   // no connection, or no answer in time
   kUnknownError = -1,
   kBadAnswer = 110,      // an answer that does not read as the protocol says
-  kNotAccepted = 111,    // the server answered an upload with a failure status
+  kNotAccepted = 111,    // the server answered with a failure status (an error page, a redirect)
   kBadAddress = 112,     // the server address setting is not http://host[:port]
   kAnswerTooLarge = 113,
 };
 
 inline constexpr int32_t kLowestDeal = 1;
 inline constexpr int32_t kHighestDeal = 999999999;
+
+// Bounds of one game's download in one synchronisation, whatever the server claims. A real
+// site holds a few thousand winnable deals per game at most: 10,000 leaves room, and more
+// is fetched over several synchronisations. 10,000 deals take about 240 KB even one per
+// batch (the deal, its record id and the status line): past 1 MiB it is no real download.
+inline constexpr int32_t kMaxDealsPerGame = 10000;
+inline constexpr int64_t kMaxDownloadBytesPerGame = 1 << 20;
 
 // The request paths.
 inline constexpr char kAddPath[] = "/sync/addgamenumbers.php";

@@ -84,9 +84,14 @@ void SyncGetGameNumberCountClass::SyncCancel() {
   Purge();
 }
 
-void SyncGetGameNumberCountClass::Event_PageReceived(const QString&, int32_t, const Headers&,
+void SyncGetGameNumberCountClass::Event_PageReceived(const QString&, int32_t status, const Headers&,
                                                      const QByteArray& body) {
   if (mCancelled) return;
+  // An error page is no count: read as one it would end the run as a success.
+  if (status < 200 || status > 299) {
+    mMasterGameSyncObject->SyncError(kNotAccepted);
+    return;
+  }
   const std::optional<int32_t> count = ReadCountAnswer(body);
   if (!count) {
     mMasterGameSyncObject->SyncError(kBadAnswer);
@@ -109,7 +114,10 @@ void SyncGetGameNumbersClass::SetGameName(const QString& name) {
   mHighestGameID = StoredHighestServerId(name);
 }
 
-void SyncGetGameNumbersClass::StartSync() { SyncRequestSend(); }
+void SyncGetGameNumbersClass::StartSync() {
+  mKnownDeals = gPrefsDatabase ? gPrefsDatabase->GetWinnableGameTotalCount(mGameName) : 0;
+  SyncRequestSend();
+}
 
 void SyncGetGameNumbersClass::SyncRequestSend() {
   const int64_t startId = int64_t{mHighestGameID} + 1;
@@ -123,9 +131,19 @@ void SyncGetGameNumbersClass::SyncCancel() {
   Purge();
 }
 
-void SyncGetGameNumbersClass::Event_PageReceived(const QString&, int32_t, const Headers&,
+void SyncGetGameNumbersClass::Event_PageReceived(const QString&, int32_t status, const Headers&,
                                                  const QByteArray& body) {
   if (mCancelled) return;
+  // An error page saying "END" must not end the download as a success.
+  if (status < 200 || status > 299) {
+    mMasterGameSyncObject->SyncError(kNotAccepted);
+    return;
+  }
+  mBytes += body.size();
+  if (mBytes > kMaxDownloadBytesPerGame) {
+    mMasterGameSyncObject->SyncError(kAnswerTooLarge);
+    return;
+  }
   const DownloadAnswer answer = ReadDownloadAnswer(body, mHighestGameID);
   if (answer.kind == DownloadAnswer::Kind::End) {
     mMasterGameSyncObject->SyncGetGameNumbersComplete();
@@ -136,14 +154,33 @@ void SyncGetGameNumbersClass::Event_PageReceived(const QString&, int32_t, const 
     mMasterGameSyncObject->SyncError(kBadAnswer);
     return;
   }
+  if (mDealsTaken + answer.deals.size() > kMaxDealsPerGame) {
+    // More than a game's whole set in one answer is no batch; otherwise the rest of the
+    // deals come next time, after the last stored batch.
+    if (mDealsTaken == 0) {
+      mMasterGameSyncObject->SyncError(kBadAnswer);
+    } else {
+      mMasterGameSyncObject->SyncGetGameNumbersComplete();
+    }
+    return;
+  }
   mHighestGameID = answer.highestId;
+  mDealsTaken += answer.deals.size();
+  const int32_t knownBefore = mKnownDeals;
   if (gPrefsDatabase) {
     gPrefsDatabase->AddWinnableGames(mGameName, answer.deals);
     gPrefsDatabase->SetPref(HighestIdKey(mGameName), mHighestGameID);
+    mKnownDeals = gPrefsDatabase->GetWinnableGameTotalCount(mGameName);
   }
   mMasterGameSyncObject->SyncGetGameNumbersProgressUpdate(static_cast<int32_t>(answer.deals.size()));
   // The driver may have been cancelled by what the progress report did.
   if (mCancelled) return;
+  // A batch of deals known already (or a server repeating itself) ends the download, as
+  // does the game's share.
+  if (mKnownDeals == knownBefore || mDealsTaken >= kMaxDealsPerGame) {
+    mMasterGameSyncObject->SyncGetGameNumbersComplete();
+    return;
+  }
   SyncRequestSend();
 }
 

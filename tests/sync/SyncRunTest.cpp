@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -10,6 +11,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cstdio>
 
 #include "LoopbackHttpServer.h"
 #include "platform/MessageDialog.h"
@@ -61,6 +63,12 @@ class SyncRun : public ::testing::Test {
       return MessageDialog::Button::Action;
     });
     HTTPSocket::DefaultLimits() = {1000, 4000, 1 << 20};
+    StartServer();
+  }
+
+  // A new server on a new port: Qt keeps state per host and port after a dropped
+  // connection, which a case must not inherit from the one before.
+  void StartServer() {
     mServer = std::make_unique<LoopbackHttpServer>([this](const HttpRequest& request) {
       Seen seen;
       seen.path = request.path;
@@ -95,10 +103,19 @@ class SyncRun : public ::testing::Test {
     gPrefsDatabase->SetPref(QString::fromLatin1(syncproto::kBaseAddressPref), address);
   }
 
+  // Starts a case of a table from an empty preferences file and a new server.
+  void StartCase() {
+    gPrefsDatabase.reset();
+    QFile::remove(mDir.filePath(QStringLiteral("test.prefs")));
+    gPrefsDatabase = std::make_unique<PrefsDatabaseClass>(mDir.filePath(QStringLiteral("test.prefs")));
+    mSeen.clear();
+    StartServer();
+  }
+
   // Runs a synchronisation until it leaves its first page; returns that page.
-  int Run(const QStringList& games) {
+  int Run(const QStringList& games, int ms = 8000) {
     mWindow = SyncWindow::Open(nullptr, games, [this] { ++mRefreshes; });
-    if (!WaitUntil([this] { return !mWindow || mWindow->SyncPagePanel->currentIndex() != 0; })) return -1;
+    if (!WaitUntil([this] { return !mWindow || mWindow->SyncPagePanel->currentIndex() != 0; }, ms)) return -1;
     return mWindow ? mWindow->SyncPagePanel->currentIndex() : -1;
   }
 
@@ -241,11 +258,16 @@ TEST_F(SyncRun, FailuresEndOnTheErrorPage) {
     int queued, known, highestId;
   } cases[] = {
       {"refused connection", {}, QStringLiteral("closed"), noServer, 2, 0, 0},
-      {"address with a path", {}, mServer->BaseAddress() + QStringLiteral("/x"), unknown, 2, 0, 0},
+      {"address with a path", {}, QStringLiteral("path"), unknown, 2, 0, 0},
       {"dropped upload", on(add, 1, HttpReply::Dropped()), {}, lost, 2, 0, 0},
       {"upload error status", on(add, 1, HttpReply::Status(500, "OK")), {}, unknown, 2, 0, 0},
       {"upload redirected", on(add, 1, HttpReply::Status(302, "")), {}, unknown, 2, 0, 0},
       {"silent count", on(count, 1, HttpReply::Silent()), {}, noServer, 0, 2, 0},
+      // An error page is no count of zero: what was sent stays sent.
+      {"count error status", on(count, 1, HttpReply::Status(500, "0")), {}, unknown, 0, 2, 0},
+      {"count redirected", on(count, 1, HttpReply::Status(302, "")), {}, unknown, 0, 2, 0},
+      {"END on an error page", on(get, 1, HttpReply::Status(500, "END")), {}, unknown, 0, 2, 0},
+      {"batch on an error page", on(get, 2, HttpReply::Status(503, "OK\n4\n103,104")), {}, unknown, 0, 4, 2},
       {"count overflows", on(count, 1, HttpReply::Ok("99999999999")), {}, unknown, 0, 2, 0},
       {"oversized count", on(count, 1, HttpReply::Ok(QByteArray(3 << 19, 'x'))), {}, unknown, 0, 2, 0},
       {"garbage batch", on(get, 1, HttpReply::Status(500, "<html>Internal error</html>")), {}, unknown, 0, 2, 0},
@@ -261,18 +283,31 @@ TEST_F(SyncRun, FailuresEndOnTheErrorPage) {
          return HttpReply::Ok("OK\n" + QByteArray::number(neverEndingId) + "\n" + QByteArray::number(1000 + neverEndingId));
        },
        {}, unknown, 0, 2 + 5 + 16, 5 + 16},
+      // One new deal per batch, each carried in 300 KB: a game's download stops at 1 MiB.
+      {"padded batches",
+       [&](const HttpRequest& request, int) -> std::optional<HttpReply> {
+         if (request.path != get) return std::nullopt;
+         const QByteArray id = request.Field(QStringLiteral("StartID")).toLatin1();
+         return HttpReply::Ok("OK\n" + id + "\n" + QByteArray::number(1000 + id.toInt()) + "\n" +
+                              QByteArray(300000, 'x'));
+       },
+       {}, unknown, 0, 2 + 3, 3},
+      {"one batch beyond a game's share",
+       [&](const HttpRequest& request, int) -> std::optional<HttpReply> {
+         if (request.path != get) return std::nullopt;
+         QByteArrayList deals;
+         for (int deal = 1; deal <= syncproto::kMaxDealsPerGame + 1; ++deal) deals.append(QByteArray::number(deal));
+         return HttpReply::Ok("OK\n2\n" + deals.join(','));
+       },
+       {}, unknown, 0, 2, 0},
   };
 
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    gPrefsDatabase.reset();
-    QFile::remove(mDir.filePath(QStringLiteral("test.prefs")));
-    gPrefsDatabase = std::make_unique<PrefsDatabaseClass>(mDir.filePath(QStringLiteral("test.prefs")));
+    StartCase();
     Queue(kBakers, {12, 345});
     mSite.games[QStringLiteral("Baker's_Dozen")] = {{101, 102, 103, 104, 105}, 2};
     mSite.games[QStringLiteral("Mrs__Mop")] = {{201}, 2};
-    mSeen.clear();
-    mServer->mRequests.clear();
     neverEndingId = 0;
     QMap<QByteArray, int> nth;
     mInject = [&](const HttpRequest& request) -> std::optional<HttpReply> {
@@ -282,8 +317,8 @@ TEST_F(SyncRun, FailuresEndOnTheErrorPage) {
     if (c.address == QStringLiteral("closed")) {
       LoopbackHttpServer gone([](const HttpRequest&) { return HttpReply::Ok(""); });
       UseServer(gone.BaseAddress());
-    } else {
-      UseServer(c.address.isEmpty() ? mServer->BaseAddress() : c.address);
+    } else if (c.address == QStringLiteral("path")) {
+      UseServer(mServer->BaseAddress() + QStringLiteral("/x"));
     }
 
     QElapsedTimer clock;
@@ -311,6 +346,67 @@ TEST_F(SyncRun, FailuresEndOnTheErrorPage) {
   }
 }
 
+// A server that claims the largest count and never says END (or repeats itself) gets no
+// more than a game's share per synchronisation, and the window shows that share filling.
+TEST_F(SyncRun, DownloadsAreBoundedByTheProgramNotTheServer) {
+  const int share = syncproto::kMaxDealsPerGame;
+  const struct {
+    const char* name;
+    int batch;     // deals per answer: record ids from StartID on, deals 100,000 above them
+    bool repeats;  // every answer the same three deals, under a growing id
+    int stored, batches;
+  } cases[] = {
+      {"endless batches of 1,000", 1000, false, share, share / 1000},
+      {"the same deals again", 3, true, 3, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartCase();
+    Queue(kBakers, {12, 345});
+    mInject = [&](const HttpRequest& request) -> std::optional<HttpReply> {
+      if (request.path == "/sync/getgamenumbercount.php") return HttpReply::Ok("2147483647");
+      if (request.path != "/sync/getgamenumbers.php") return std::nullopt;
+      const int start = request.Field(QStringLiteral("StartID")).toInt();
+      QByteArrayList deals;
+      for (int i = 0; i < c.batch; ++i) deals.append(QByteArray::number(c.repeats ? 101 + i : 100000 + start + i));
+      return HttpReply::Ok("OK\n" + QByteArray::number(start + (c.repeats ? 0 : c.batch - 1)) + "\n" +
+                           deals.join(',') + "\n");
+    };
+
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_EQ(Run({kBakers, kMrsMop}, 30000), 1);
+    const qint64 ms = clock.elapsed();
+
+    for (const QString& game : {kBakers, kMrsMop}) {
+      const int uploaded = game == kBakers ? 2 : 0;
+      EXPECT_EQ(gPrefsDatabase->GetWinnableGameTotalCount(game), uploaded + c.stored);
+      EXPECT_EQ(HighestId(game), c.repeats ? c.batches : c.stored);
+      // What the window showed as each batch was asked for.
+      QList<int> values;
+      for (const Seen& s : mSeen) {
+        if (s.path != "/sync/getgamenumbers.php" || s.game != game) continue;
+        EXPECT_EQ(s.stage, S(u"Retrieving 10,000 deals\u2026"));
+        EXPECT_EQ(s.dealsMax, share);
+        values.append(s.dealsValue);
+      }
+      ASSERT_EQ(values.size(), c.batches);
+      for (int i = 0; i < c.batches; ++i) EXPECT_EQ(values[i], i * c.batch) << i;
+    }
+    if (!c.repeats) {
+      EXPECT_EQ(mWindow->SyncResultStaticText->text(),
+                QStringLiteral("All games synced.\n\n2 deals sent.\n\n20,000 deals received."));
+      EXPECT_EQ(mWindow->NumberSyncProgressBar->value(), share);
+    }
+    const qint64 bytes = QFileInfo(gPrefsDatabase->FilePath()).size();
+    std::printf("[ MEASURE  ] %s: %d deals stored for 2 games in %lld ms, preferences file %lld bytes\n", c.name,
+                gPrefsDatabase->GetWinnableGameTotalCount(kBakers) + gPrefsDatabase->GetWinnableGameTotalCount(kMrsMop),
+                static_cast<long long>(ms), static_cast<long long>(bytes));
+    mWindow->OKPushButton->click();
+    ASSERT_TRUE(WaitUntil([this] { return mWindow.isNull(); }));
+  }
+}
+
 TEST_F(SyncRun, CancelStopsAtOnceAndKeepsWhatWasStored) {
   const struct {
     const char* name;
@@ -324,13 +420,9 @@ TEST_F(SyncRun, CancelStopsAtOnceAndKeepsWhatWasStored) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    gPrefsDatabase.reset();
-    QFile::remove(mDir.filePath(QStringLiteral("test.prefs")));
-    gPrefsDatabase = std::make_unique<PrefsDatabaseClass>(mDir.filePath(QStringLiteral("test.prefs")));
-    UseServer(mServer->BaseAddress());
+    StartCase();
     Queue(kBakers, {12, 345});
     mSite.games[QStringLiteral("Baker's_Dozen")] = {{101, 102, 103, 104, 105}, 2};
-    mSeen.clear();
     QMap<QByteArray, int> nth;
     mInject = [&](const HttpRequest& request) -> std::optional<HttpReply> {
       if (request.path == c.stallPath && ++nth[request.path] == c.stallNth) {
