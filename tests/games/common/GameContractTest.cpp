@@ -340,12 +340,13 @@ void GameContractTest::RoundTrips() {
 
 // Every action redraws some or all of the table (about a fifth of a millisecond; a
 // millisecond under the sanitizers), so the games share a budget of actions and the run
-// stays within seconds however many games register. DECKLANE_CONTRACT_ACTIONS sets the
+// stays within seconds as games register; no game gets fewer than 150, so each is still
+// played a good while with the whole catalogue in. DECKLANE_CONTRACT_ACTIONS sets the
 // count per game instead, for a longer hunt.
 int ActionsPerGame() {
   constexpr int kBudget = 10000;
   const int games = std::max(1, static_cast<int>(RegisteredGameNames().size()));
-  const int share = std::clamp(kBudget / games, 40, 250);
+  const int share = std::clamp(kBudget / games, 150, 250);
   return static_cast<int>(EnvNumber("DECKLANE_CONTRACT_ACTIONS", static_cast<uint32_t>(share)));
 }
 
