@@ -123,15 +123,47 @@ QString StatsSelectSql() {
   return QStringLiteral("SELECT %1 FROM Stats WHERE GameName = ?1").arg(names.join(QStringLiteral(", ")));
 }
 
+// The stored record of a game; all zeros without a row (or after a failure, then kept on db).
+StatClass ReadStats(SqlConnection& db, const QString& name) {
+  StatClass record;
+  static const QByteArray sql = StatsSelectSql().toLatin1();
+  SqlStatement s = db.Prepare(sql.constData());
+  s.BindText(1, name);
+  if (s.Next() == SqlStatement::Step::Row) {
+    int i = 0;
+    for (const StatColumn& c : kStatColumns) {
+      // A NULL, a value of the wrong kind or an impossible count reads as 0.
+      const std::optional<qint32> v = StoredInt(s.Value(i++));
+      qint32 n = v.value_or(0);
+      if (!c.mayBeNegative && n < 0) n = 0;
+      if (c.field == &StatClass::mCurrentStreakDirection && n > 2) n = 0;
+      record.*(c.field) = n;
+    }
+  }
+  return record;
+}
+
+void WriteStats(SqlConnection& db, const QString& name, const StatClass& record, const QString& now) {
+  static const QByteArray sql = StatsUpsertSql().toLatin1();
+  SqlStatement s = db.Prepare(sql.constData());
+  s.BindText(1, name).BindText(2, now);
+  int i = 3;
+  for (const StatColumn& c : kStatColumns) s.BindInt(i++, record.*(c.field));
+  s.Run();
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
 // Opening, creation and upgrades
 
-PrefsDatabaseClass::PrefsDatabaseClass() : mDB(std::make_unique<SqlConnection>()) {
+QString PrefsDatabaseClass::DefaultFilePath() {
   FolderItemPtr folder = FolderItem::PreferencesFolder();
   FolderItemPtr file = folder ? folder->Child(kFileName) : nullptr;
-  mPath = file ? file->Path() : QString();
+  return file ? file->Path() : QString();
+}
+
+PrefsDatabaseClass::PrefsDatabaseClass() : mPath(DefaultFilePath()), mDB(std::make_unique<SqlConnection>()) {
   OpenOrCreate();
 }
 
@@ -341,35 +373,33 @@ QVariant PrefsDatabaseClass::GetPref(const QString& name) {
 
 void PrefsDatabaseClass::SetStats(const QString& name, const StatClass& record) {
   if (!IsOpen()) return;
-  {
-    static const QByteArray sql = StatsUpsertSql().toLatin1();
-    SqlStatement s = mDB->Prepare(sql.constData());
-    s.BindText(1, name).BindText(2, NowText());
-    int i = 3;
-    for (const StatColumn& c : kStatColumns) s.BindInt(i++, record.*(c.field));
-    s.Run();
-  }
+  WriteStats(*mDB, name, record, NowText());
   ReportError();
 }
 
 StatClass PrefsDatabaseClass::GetStats(const QString& name) {
+  if (!IsOpen()) return StatClass();
+  const StatClass record = ReadStats(*mDB, name);
+  ReportError();
+  return record;
+}
+
+StatClass PrefsDatabaseClass::UpdateStats(const QString& name, const std::function<void(StatClass&)>& change) {
   StatClass record;
-  if (!IsOpen()) return record;
-  {
-    static const QByteArray sql = StatsSelectSql().toLatin1();
-    SqlStatement s = mDB->Prepare(sql.constData());
-    s.BindText(1, name);
-    if (s.Next() == SqlStatement::Step::Row) {
-      int i = 0;
-      for (const StatColumn& c : kStatColumns) {
-        // A NULL, a value of the wrong kind or an impossible count reads as 0.
-        const std::optional<qint32> v = StoredInt(s.Value(i++));
-        qint32 n = v.value_or(0);
-        if (!c.mayBeNegative && n < 0) n = 0;
-        if (c.field == &StatClass::mCurrentStreakDirection && n > 2) n = 0;
-        record.*(c.field) = n;
-      }
-    }
+  if (!IsOpen()) {
+    change(record);
+    return record;
+  }
+  // The record read and written in one transaction, so a game another copy of the
+  // program counted in the meantime stays counted.
+  if (mDB->Begin()) {
+    record = ReadStats(*mDB, name);
+    change(record);
+    if (!mDB->HasError()) WriteStats(*mDB, name, record, NowText());
+    if (mDB->HasError())
+      mDB->Rollback();
+    else
+      mDB->Commit();
   }
   ReportError();
   return record;

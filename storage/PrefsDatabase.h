@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -44,6 +45,8 @@ class PrefsDatabaseClass {
   bool IsOpen() const;
   OpenState State() const { return mState; }
   const QString& FilePath() const { return mPath; }
+  // Where the default constructor opens the file; empty when there is no preferences folder.
+  static QString DefaultFilePath();
 
   // --- Preferences. A key never written reads as nil (an invalid QVariant). Booleans,
   // whole numbers and colours come back as integers, text as QString; use the PrefTo*
@@ -55,6 +58,9 @@ class PrefsDatabaseClass {
   void SetStats(const QString& name, const StatClass& record);
   StatClass GetStats(const QString& name);
   void ClearStats(const QString& name);
+  // Changes the stored record in one transaction, safe against another program writing
+  // it at the same time: reads it, applies change, writes it back and returns it.
+  StatClass UpdateStats(const QString& name, const std::function<void(StatClass&)>& change);
 
   // --- Saved games, one per game name. A null block stores nothing.
   void SetSaveGame(const QString& name, const QByteArray& block, qint32 gameNumber, bool isWinnable);

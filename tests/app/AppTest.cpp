@@ -147,6 +147,17 @@ TEST_F(AppStartTest, UnusableDatabaseStopsStartUp) {
   EXPECT_EQ(Globals::ThePlayWindow(), nullptr);
 }
 
+TEST_F(AppStartTest, AnotherCopyStartingBringsTheWindowsForward) {
+  ASSERT_TRUE(mApp.Event_Open());
+  PlayWindow* play = Globals::ThePlayWindow();
+  ASSERT_NE(play, nullptr);
+  play->showMinimized();
+  ASSERT_TRUE(play->isMinimized());
+  mApp.BringToFront();
+  EXPECT_TRUE(play->isVisible());
+  EXPECT_FALSE(play->isMinimized());
+}
+
 TEST_F(AppStartTest, RecentGamesFillTheRecentMenuMostRecentFirst) {
   ASSERT_TRUE(mApp.Event_Open());
   MainMenuBar* bar = MainMenuBar::Instance();
