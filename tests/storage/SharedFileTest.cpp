@@ -1,10 +1,175 @@
+#include <QElapsedTimer>
+
 #include "tests/storage/StorageTestSupport.h"
 
 namespace {
 
+const QString kInUse = "Decklane cannot save to its preferences file: another program is using it.";
+const QString kReadOnly = "Decklane cannot save to its preferences file: the file or its folder cannot be written.";
+const QString kLost = "Your latest changes could not be saved: the preferences file still cannot be written.";
+
+// Another program's connection to the file, holding its lock from the start until it
+// commits or goes.
+class OtherProgram {
+ public:
+  OtherProgram(const QString& path, const char* begin) {
+    EXPECT_EQ(sqlite3_open(path.toUtf8().constData(), &mDb), SQLITE_OK);
+    Run(begin);
+  }
+  ~OtherProgram() {
+    sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(mDb);
+  }
+  void Run(const char* sql) { EXPECT_EQ(sqlite3_exec(mDb, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql; }
+
+ private:
+  sqlite3* mDb = nullptr;
+};
+
 void CountAGame(StatClass& s) { s.mTotal += 1; }
 
+// Resumes the saved game of name: what was read, or nothing.
+struct Resumed {
+  PrefsDatabaseClass::SaveGameRead read;
+  QByteArray block;
+  qint32 deal = 0;
+};
+Resumed Resume(PrefsDatabaseClass& db, const QString& name) {
+  Resumed r;
+  QDateTime when;
+  bool winnable = false;
+  r.read = db.ReadSaveGame(name, r.block, when, r.deal, winnable);
+  return r;
+}
+
 class SharedFileTest : public StorageTest {};
+
+TEST_F(SharedFileTest, WhileAnotherProgramHoldsTheLockPlayGoesOnAndEverythingIsWrittenWhenItLetsGo) {
+  PrefsDatabaseClass& db = Open();
+  StatClass start;
+  start.mTotal = 3;
+  db.SetStats("Klondike", start);
+  db.SetSaveGame("Yukon", "earlier save", 7, false);
+  {
+    OtherProgram other(PrefsPath(), "BEGIN IMMEDIATE");
+    other.Run("UPDATE Stats SET Total = Total + 10 WHERE GameName = 'Klondike'");
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 20; ++i) {
+      db.SetPref("Round", i);
+      db.UpdateStats("Klondike", CountAGame);
+      db.AddRecentGame(QString("Game %1").arg(i % 3));
+      db.SetCardSize("Klondike", i % 3 + 1);
+    }
+    // One wait for the lock, not one for every statement.
+    EXPECT_LT(clock.elapsed(), 8000);
+    EXPECT_EQ(mMessages, QStringList{kInUse});
+
+    // Play reads back what it wrote.
+    EXPECT_EQ(db.GetStats("Klondike").mTotal, 23);
+    EXPECT_EQ(db.GetPref("Round"), QVariant(19));
+    EXPECT_EQ(db.GetRecentGames(), (QStringList{"Game 1", "Game 0", "Game 2"}));
+    EXPECT_EQ(db.GetCardSize("Klondike"), 2);
+    const Resumed resumed = Resume(db, "Yukon");
+    ASSERT_EQ(resumed.read, PrefsDatabaseClass::SaveGameRead::Read);
+    EXPECT_EQ(resumed.block, "earlier save");
+    EXPECT_EQ(resumed.deal, 7);
+    EXPECT_EQ(Resume(db, "Yukon").read, PrefsDatabaseClass::SaveGameRead::None);
+    db.SetSaveGame("Klondike", "mid-game", 9, true);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM Prefs WHERE PrefName = 'Round'"), QStringList{"0"});
+    other.Run("COMMIT");
+  }
+
+  // The next step writes what waited, in order, on top of the other program's change.
+  EXPECT_EQ(db.GetPref("Round"), QVariant(19));
+  EXPECT_EQ(Rows("SELECT Total FROM Stats WHERE GameName = 'Klondike'"), QStringList{"33"});
+  EXPECT_EQ(Rows("SELECT PrefValue FROM Prefs WHERE PrefName = 'Round'"), QStringList{"19"});
+  EXPECT_EQ(Rows("SELECT GameName FROM RecentGames ORDER BY Sequence"),
+            (QStringList{"Game 1", "Game 0", "Game 2"}));
+  EXPECT_EQ(Rows("SELECT CardSize FROM CardSizes"), QStringList{"2"});
+  EXPECT_EQ(Rows("SELECT GameName, GameNumber FROM SaveGame"), QStringList{"Klondike|9"});
+  // From now on writes go straight to the file again.
+  db.SetPref("After", 1);
+  EXPECT_EQ(Rows("SELECT PrefValue FROM Prefs WHERE PrefName = 'After'"), QStringList{"1"});
+  gPrefsDatabase.reset();
+  EXPECT_EQ(mMessages, QStringList{kInUse});
+}
+
+TEST_F(SharedFileTest, ALockHeldUntilClosingLosesTheWaitingChangesAndSaysSo) {
+  PrefsDatabaseClass& db = Open();
+  OtherProgram other(PrefsPath(), "BEGIN IMMEDIATE");
+  db.SetPref("CardBack", 2);
+  db.UpdateStats("Klondike", CountAGame);
+  EXPECT_EQ(db.GetStats("Klondike").mTotal, 1);
+  gPrefsDatabase.reset();
+  EXPECT_EQ(mMessages, (QStringList{kInUse, kLost}));
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM Prefs"), QStringList{"0"});
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM Stats"), QStringList{"0"});
+}
+
+TEST_F(SharedFileTest, AFileThatCannotEvenBeReadForAWhileKeepsItsSavedGameAndGetsTheChangesLater) {
+  PrefsDatabaseClass& db = Open();
+  db.SetSaveGame("Yukon", "keep me", 3, false);
+  db.SetPref("CardBack", 1);
+  {
+    OtherProgram other(PrefsPath(), "BEGIN EXCLUSIVE");
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(db.GetPref("CardBack").isValid());
+    for (int i = 0; i < 10; ++i) {
+      db.SetPref("CardBack", 3);
+      db.UpdateStats("Klondike", CountAGame);
+      EXPECT_EQ(db.GetFavorites(), QStringList{});
+    }
+    EXPECT_EQ(Resume(db, "Yukon").read, PrefsDatabaseClass::SaveGameRead::None);
+    EXPECT_LT(clock.elapsed(), 8000);
+    EXPECT_EQ(mMessages, QStringList{kInUse});
+  }
+  EXPECT_EQ(PrefToInt(db.GetPref("CardBack")), 3);
+  EXPECT_EQ(db.GetStats("Klondike").mTotal, 10);
+  const Resumed resumed = Resume(db, "Yukon");
+  ASSERT_EQ(resumed.read, PrefsDatabaseClass::SaveGameRead::Read);
+  EXPECT_EQ(resumed.block, "keep me");
+  gPrefsDatabase.reset();
+  EXPECT_EQ(mMessages, QStringList{kInUse});
+}
+
+TEST_F(SharedFileTest, AFolderThatCannotBeWrittenIsToldOnceAndPlayGoesOn) {
+  StatClass start;
+  start.mTotal = 3;
+  Open().SetStats("Klondike", start);
+  gPrefsDatabase.reset();
+  const auto all = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+  const auto writeAll = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+  const auto enterAll = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+  ASSERT_TRUE(QFile::setPermissions(PrefsPath(), all | writeAll));
+  ASSERT_TRUE(QFile::setPermissions(mDir.path(), all | enterAll));
+  const QByteArray hash = FileHash(PrefsPath());
+
+  // The superuser may write anywhere, so the program runs as an ordinary user.
+  ChildProcess child([this] {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(ChildProcess::kSkipStatus);
+    if (QFile probe(mDir.filePath("probe")); probe.open(QIODevice::WriteOnly)) _exit(ChildProcess::kSkipStatus);
+    QStringList failures;
+    {
+      PrefsDatabaseClass db(PrefsPath());
+      if (!db.IsOpen()) return QString("not opened: ") + mMessages.join(" / ");
+      const StatClass counted = db.UpdateStats("Klondike", CountAGame);
+      db.SetPref("CardBack", 2);
+      db.AddFavorite("Yukon");
+      if (counted.mTotal != 4 || db.GetStats("Klondike").mTotal != 4) failures << "the game was not counted";
+      if (PrefToInt(db.GetPref("CardBack")) != 2 || !db.IsFavorite("Yukon")) failures << "changes not read back";
+      if (mMessages != QStringList{kReadOnly}) failures << "while playing: " + mMessages.join(" / ");
+    }
+    if (mMessages != QStringList{kReadOnly, kLost}) failures << "at the end: " + mMessages.join(" / ");
+    return failures.join("; ");
+  });
+  const int status = child.Wait();
+  QFile::setPermissions(mDir.path(), all | enterAll | QFile::WriteOwner);
+  if (status == ChildProcess::kSkipStatus) GTEST_SKIP() << "this system lets the test write into any folder";
+  EXPECT_EQ(status, 0) << child.Report().toStdString();
+  EXPECT_EQ(FileHash(PrefsPath()), hash);
+}
 
 // Statistics records: a game counted by another copy of the program in the meantime stays.
 

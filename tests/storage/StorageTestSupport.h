@@ -1,4 +1,5 @@
 #pragma once
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -83,6 +84,12 @@ class StorageTest : public ::testing::Test {
   QTemporaryDir mDir;
   QStringList mMessages;
 };
+
+inline QByteArray FileHash(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
 
 // Display names that must survive storage unchanged.
 inline const QString kTypographic = QString::fromUtf8("Baker\u2019s Dozen");
