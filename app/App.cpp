@@ -53,6 +53,20 @@ void SetWindowFrame(QWidget* window, const QRect& frame) {
   window->setGeometry(frame.left(), frame.top(), frame.width(), frame.height() + chrome);
 }
 
+// Raises the shown windows, front last so that it ends up in front with the focus.
+void RaiseWindows(QWidget* front, bool restoreMinimised) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!IsUserWindow(w) || !w->isVisible() || w == front) continue;
+    if (w->isMinimized() && !restoreMinimised) continue;
+    if (w->isMinimized()) w->showNormal();
+    w->raise();
+  }
+  if (!front) return;
+  if (front->isMinimized()) front->showNormal();
+  front->raise();
+  front->activateWindow();
+}
+
 QWidget* WindowOfClass(const char* className) {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->inherits(className)) return w;
@@ -250,15 +264,17 @@ bool App::_AppleAboutDecklane_Action() {
 }
 
 bool App::_WindowBringAlltoFront_Action() {
-  if (MouseIsDown()) return false;
-  QWidget* front = QApplication::activeWindow();
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (IsUserWindow(w) && w->isVisible() && !w->isMinimized() && w != front) w->raise();
-  if (front) {
-    front->raise();
-    front->activateWindow();
-  }
+  if (!MouseIsDown()) RaiseWindows(QApplication::activeWindow(), false);
   return false;
+}
+
+void App::BringToFront() {
+  QWidget* front = QApplication::activeWindow();
+  if (!front) front = Globals::ThePlayWindow();
+  if (!front || !front->isVisible()) front = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (!front && IsUserWindow(w) && w->isVisible()) front = w;
+  RaiseWindows(front, true);
 }
 
 bool App::_WindowGameFinder_Action() {

@@ -35,6 +35,9 @@ class App : public QObject {
   void Event_EnableMenuItems();
   // Closes every window in turn (each may refuse) and quits when all have closed.
   void Quit();
+  // Another copy of the program was started: it ends, and this copy's windows come
+  // forward instead, a minimised one restored.
+  void BringToFront();
 
   // The default frames of the play, game finder and help windows (left, top of the
   // window; width, height of the content) for a main screen and its available area.

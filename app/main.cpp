@@ -4,6 +4,8 @@
 #include "app/App.h"
 #include "app/Globals.h"
 #include "app/MainMenuBar.h"
+#include "app/SingleInstance.h"
+#include "storage/PrefsDatabase.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -12,9 +14,17 @@ int main(int argc, char** argv) {
   // Until start-up has opened its first window, closing a message must not end the run.
   QApplication::setQuitOnLastWindowClosed(false);
 
+  // One copy per preferences file: a later one brings the first forward instead.
+  SingleInstance instance(PrefsDatabaseClass::DefaultFilePath());
+  if (!instance.IsFirst()) {
+    instance.AskFirstToComeForward();
+    return 0;
+  }
+
   int status = 0;
   {
     App app;
+    QObject::connect(&instance, &SingleInstance::ComeForwardRequested, &app, &App::BringToFront);
     QTimer::singleShot(0, &app, [&app] {
       if (!app.Event_Open()) QCoreApplication::exit(1);
     });

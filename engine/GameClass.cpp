@@ -107,52 +107,62 @@ void GameClass::Restart() {
 }
 
 void GameClass::SaveStats() {
-  StatClass& s = mStats;
   const bool won = mWon;
+  const bool withoutUndo = won && !mUsedUndo;
+  const bool winnable = won && mWinnable;
   const int32_t time = mTimer ? mTimer->mElapsedSeconds : 0;
   const int32_t moves = mMoves ? mMoves->mNumMoves : 0;
-  s.mTotal += 1;
-  if (won) s.mWins += 1;
-  if (won && !mUsedUndo) s.mTotalWithoutUndo += 1;
-  if (won && mWinnable) s.mWinnableGamesWins += 1;
-  if (s.mCurrentStreakDirection == 2) {
-    if (won) {
-      s.mCurrentStreak += 1;
-      if (s.mLongestWinStreak < s.mCurrentStreak) s.mLongestWinStreak = s.mCurrentStreak;
-    } else {
+  // The score is a running total: this game adds what it made since the record was read,
+  // so that games another copy of the program counted meanwhile stay in it.
+  const int32_t scoreChange = (mScore ? mScore->GetScore() : 0) - mStats.mScore;
+  auto count = [=](StatClass& s) {
+    s.mTotal += 1;
+    if (won) s.mWins += 1;
+    if (withoutUndo) s.mTotalWithoutUndo += 1;
+    if (winnable) s.mWinnableGamesWins += 1;
+    if (s.mCurrentStreakDirection == 2) {
+      if (won) {
+        s.mCurrentStreak += 1;
+        if (s.mLongestWinStreak < s.mCurrentStreak) s.mLongestWinStreak = s.mCurrentStreak;
+      } else {
+        s.mCurrentStreak = 1;
+        s.mCurrentStreakDirection = 1;
+        if (s.mLongestLossStreak < 1) s.mLongestLossStreak = 1;
+      }
+    } else if (s.mCurrentStreakDirection == 1) {
+      if (!won) {
+        s.mCurrentStreak += 1;
+        if (s.mLongestLossStreak < s.mCurrentStreak) s.mLongestLossStreak = s.mCurrentStreak;
+      } else {
+        s.mCurrentStreak = 1;
+        s.mCurrentStreakDirection = 2;
+        if (s.mLongestWinStreak < 1) s.mLongestWinStreak = 1;
+      }
+    } else if (s.mTotal == 1) {
       s.mCurrentStreak = 1;
-      s.mCurrentStreakDirection = 1;
-      if (s.mLongestLossStreak < 1) s.mLongestLossStreak = 1;
+      if (won) {
+        s.mCurrentStreakDirection = 2;
+        s.mLongestWinStreak = 1;
+      } else {
+        s.mCurrentStreakDirection = 1;
+        s.mLongestLossStreak = 1;
+      }
     }
-  } else if (s.mCurrentStreakDirection == 1) {
-    if (!won) {
-      s.mCurrentStreak += 1;
-      if (s.mLongestLossStreak < s.mCurrentStreak) s.mLongestLossStreak = s.mCurrentStreak;
-    } else {
-      s.mCurrentStreak = 1;
-      s.mCurrentStreakDirection = 2;
-      if (s.mLongestWinStreak < 1) s.mLongestWinStreak = 1;
-    }
-  } else if (s.mTotal == 1) {
-    s.mCurrentStreak = 1;
-    if (won) {
-      s.mCurrentStreakDirection = 2;
-      s.mLongestWinStreak = 1;
-    } else {
-      s.mCurrentStreakDirection = 1;
-      s.mLongestLossStreak = 1;
-    }
-  }
-  s.mScore = mScore ? mScore->GetScore() : 0;
-  if (s.mHighestScore < s.mScore) s.mHighestScore = s.mScore;
-  if (s.mScore < s.mLowestScore) s.mLowestScore = s.mScore;
-  if (won && (s.mLongestWinTime < time || s.mLongestWinTime == 0)) s.mLongestWinTime = time;
-  if (won && (time < s.mShortestWinTime || s.mShortestWinTime == 0)) s.mShortestWinTime = time;
-  s.mTotalGameTime += time;
-  if (won) s.mTotalWinTime += time;
-  if (won && (moves < s.mFewestWinMoves || s.mFewestWinMoves == 0)) s.mFewestWinMoves = moves;
-  if (won && (s.mMostWinMoves < moves || s.mMostWinMoves == 0)) s.mMostWinMoves = moves;
-  if (gPrefsDatabase) gPrefsDatabase->SetStats(mName, s);
+    s.mScore += scoreChange;
+    if (s.mHighestScore < s.mScore) s.mHighestScore = s.mScore;
+    if (s.mScore < s.mLowestScore) s.mLowestScore = s.mScore;
+    if (won && (s.mLongestWinTime < time || s.mLongestWinTime == 0)) s.mLongestWinTime = time;
+    if (won && (time < s.mShortestWinTime || s.mShortestWinTime == 0)) s.mShortestWinTime = time;
+    s.mTotalGameTime += time;
+    if (won) s.mTotalWinTime += time;
+    if (won && (moves < s.mFewestWinMoves || s.mFewestWinMoves == 0)) s.mFewestWinMoves = moves;
+    if (won && (s.mMostWinMoves < moves || s.mMostWinMoves == 0)) s.mMostWinMoves = moves;
+  };
+  // Counted on the stored record in one step, not on the one read when the game began.
+  if (gPrefsDatabase)
+    mStats = gPrefsDatabase->UpdateStats(mName, count);
+  else
+    count(mStats);
 }
 
 void GameClass::ClearStats() {

@@ -18,6 +18,15 @@ const QString kCreateFailedText = QStringLiteral(
 const QString kOpenFailedText = QStringLiteral(
     "Error opening preferences. Please try running the software again or report this error to Brightfen.");
 
+const QString kInUseText =
+    QStringLiteral("Decklane cannot save to its preferences file: another program is using it.");
+const QString kReadOnlyText =
+    QStringLiteral("Decklane cannot save to its preferences file: the file or its folder cannot be written.");
+const QString kKeptText = QStringLiteral(
+    "You can go on playing. Your changes are kept and saved as soon as the file can be written again.");
+const QString kLostText =
+    QStringLiteral("Your latest changes could not be saved: the preferences file still cannot be written.");
+
 constexpr const char* kDateTimeFormat = "yyyy-MM-dd HH:mm:ss";
 constexpr int kMaxRecentGames = 10;
 
@@ -67,6 +76,30 @@ const StatColumn kStatColumns[] = {
     {"WinnableGamesWins", &StatClass::mWinnableGamesWins, false},
     {"FewestWinMoves", &StatClass::mFewestWinMoves, false},
     {"MostWinMoves", &StatClass::mMostWinMoves, false},
+};
+
+// What the program reads and writes, whatever the version that made the file: each table
+// with the columns it needs (more may follow), and the unique keys that its upserts and
+// "add unless there" writes rely on.
+struct TableShape {
+  const char* table;
+  QStringList columns;
+};
+const TableShape kRequiredTables[] = {
+    {"Version", {"VersionNumber", "Timestamp"}},
+    {"Stats", {"GameName", "Timestamp"}},  // and every counter column
+    {"Favorites", {"GameName", "Timestamp"}},
+    {"Prefs", {"PrefName", "Timestamp", "PrefValue"}},
+    {"SaveGame", {"GameName", "Timestamp", "GameData", "GameNumber", "IsWinnable"}},
+    {"CardSizes", {"GameName", "Timestamp", "CardSize"}},
+    {"RecentGames", {"GameName", "Sequence"}},
+    {"UnsyncedWinnableGames", {"GameName", "Code1", "Code2"}},
+    {"WinnableGames", {"GameName", "GameNumber", "IsWon"}},
+};
+const TableShape kRequiredKeys[] = {
+    {"Stats", {"GameName"}},       {"Favorites", {"GameName"}},   {"Prefs", {"PrefName"}},
+    {"SaveGame", {"GameName"}},    {"CardSizes", {"GameName"}},   {"RecentGames", {"GameName"}},
+    {"WinnableGames", {"GameName", "GameNumber"}},
 };
 
 QString NowText() { return QDateTime::currentDateTime().toString(QLatin1String(kDateTimeFormat)); }
@@ -123,15 +156,60 @@ QString StatsSelectSql() {
   return QStringLiteral("SELECT %1 FROM Stats WHERE GameName = ?1").arg(names.join(QStringLiteral(", ")));
 }
 
+// The stored record of a game; all zeros without a row (or after a failure, then kept on db).
+StatClass ReadStats(SqlConnection& db, const QString& name) {
+  StatClass record;
+  static const QByteArray sql = StatsSelectSql().toLatin1();
+  SqlStatement s = db.Prepare(sql.constData());
+  s.BindText(1, name);
+  if (s.Next() == SqlStatement::Step::Row) {
+    int i = 0;
+    for (const StatColumn& c : kStatColumns) {
+      // A NULL, a value of the wrong kind or an impossible count reads as 0.
+      const std::optional<qint32> v = StoredInt(s.Value(i++));
+      qint32 n = v.value_or(0);
+      if (!c.mayBeNegative && n < 0) n = 0;
+      if (c.field == &StatClass::mCurrentStreakDirection && n > 2) n = 0;
+      record.*(c.field) = n;
+    }
+  }
+  return record;
+}
+
+void WriteStats(SqlConnection& db, const QString& name, const StatClass& record, const QString& now) {
+  static const QByteArray sql = StatsUpsertSql().toLatin1();
+  SqlStatement s = db.Prepare(sql.constData());
+  s.BindText(1, name).BindText(2, now);
+  int i = 3;
+  for (const StatColumn& c : kStatColumns) s.BindInt(i++, record.*(c.field));
+  s.Run();
+}
+
+// One change in its own transaction; true when it was committed whole (or, when it may
+// keep the rest, with the statements that worked). A file that cannot take changes now
+// always gets nothing, so that the whole change can be written later.
+bool RunChange(SqlConnection& db, const std::function<void(SqlConnection&)>& change, bool keepTheRest) {
+  if (!db.Begin()) return false;
+  change(db);
+  if (db.HasError() && (!keepTheRest || db.BlockedBy() != SqlConnection::Blocker::None)) {
+    db.Rollback();
+    return false;
+  }
+  return db.Commit() && !db.HasError();
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
 // Opening, creation and upgrades
 
-PrefsDatabaseClass::PrefsDatabaseClass() : mDB(std::make_unique<SqlConnection>()) {
+QString PrefsDatabaseClass::DefaultFilePath() {
   FolderItemPtr folder = FolderItem::PreferencesFolder();
   FolderItemPtr file = folder ? folder->Child(kFileName) : nullptr;
-  mPath = file ? file->Path() : QString();
+  return file ? file->Path() : QString();
+}
+
+PrefsDatabaseClass::PrefsDatabaseClass() : mPath(DefaultFilePath()), mDB(std::make_unique<SqlConnection>()) {
   OpenOrCreate();
 }
 
@@ -141,7 +219,22 @@ PrefsDatabaseClass::PrefsDatabaseClass(const QString& filePath)
 }
 
 PrefsDatabaseClass::~PrefsDatabaseClass() {
-  if (IsOpen()) ReportError();
+  if (IsOpen()) {
+    if (mDetached) {
+      // The last chance for the waiting changes: wait for a lock as any write does.
+      mDB->SetBusyTimeout(SqlConnection::kBusyTimeoutMs);
+      CatchUp();
+    }
+    if (!mUnsaved.empty()) {
+      MessageDialog d;
+      d.icon = MessageDialog::Icon::Caution;
+      d.message = kLostText;
+      d.explanation = QDir::toNativeSeparators(mPath);
+      d.ShowModalWithin(nullptr);
+    }
+    ReportError();
+  }
+  mCopy.reset();
   mDB->Close();
 }
 
@@ -158,13 +251,95 @@ void PrefsDatabaseClass::ShowFatal(const QString& message) {
 }
 
 void PrefsDatabaseClass::ReportError() {
-  if (!mDB->HasError()) return;
+  // A file that cannot take changes now is told once, not for every statement.
+  if (IsOpen() && mDB->BlockedBy() != SqlConnection::Blocker::None) Detach();
+  SqlConnection* failed = mDB->HasError() ? mDB.get() : (mCopy && mCopy->HasError() ? mCopy.get() : nullptr);
+  if (!failed) return;
   MessageDialog d;
   d.icon = MessageDialog::Icon::Caution;
-  d.message = QStringLiteral("Database Error ") + QString::number(mDB->ErrorCode()) + QStringLiteral(": ") +
-              mDB->ErrorMessage();
+  d.message = QStringLiteral("Database Error ") + QString::number(failed->ErrorCode()) + QStringLiteral(": ") +
+              failed->ErrorMessage();
   mDB->ClearError();
+  if (mCopy) mCopy->ClearError();
   d.ShowModalWithin(nullptr);
+}
+
+bool PrefsDatabaseClass::Write(Change change, OnFailure onFailure) {
+  if (!IsOpen()) return false;
+  const bool keepTheRest = onFailure == OnFailure::KeepTheRest;
+  CatchUp();
+  if (!mDetached) {
+    if (RunChange(*mDB, change, keepTheRest)) return true;
+    if (mDB->BlockedBy() == SqlConnection::Blocker::None) {
+      ReportError();
+      return false;
+    }
+    Detach();
+  }
+  // Without a copy (the file cannot even be read now) the change only waits for the file.
+  if (HaveCopy() && !RunChange(*mCopy, change, keepTheRest)) {
+    ReportError();
+    return false;
+  }
+  mUnsaved.push_back({std::move(change), onFailure});
+  return true;
+}
+
+SqlConnection& PrefsDatabaseClass::Reader() {
+  CatchUp();
+  if (mDetached) HaveCopy();
+  return mCopy ? *mCopy : *mDB;
+}
+
+void PrefsDatabaseClass::Detach() {
+  const SqlConnection::Blocker blocker = mDB->BlockedBy();
+  mDB->ClearError();
+  if (mDetached) return;
+  mDetached = true;
+  // From now on the file is only tried, never waited for: no freeze on every step of play.
+  mDB->SetBusyTimeout(0);
+  if (mToldDetached) return;
+  mToldDetached = true;
+  MessageDialog d;
+  d.icon = MessageDialog::Icon::Caution;
+  d.message = blocker == SqlConnection::Blocker::ReadOnly ? kReadOnlyText : kInUseText;
+  d.explanation = kKeptText + QStringLiteral("\n\n") + QDir::toNativeSeparators(mPath);
+  d.ShowModalWithin(nullptr);
+}
+
+void PrefsDatabaseClass::CatchUp() {
+  if (!mDetached) return;
+  // Writing must work again (this takes the lock and lets it go) before anything is taken
+  // off the list, also when nothing waits and only a read had failed.
+  if (!mDB->Begin() || !mDB->Commit()) {
+    mDB->ClearError();
+    return;
+  }
+  while (!mUnsaved.empty()) {
+    const Pending& next = mUnsaved.front();
+    if (!RunChange(*mDB, next.change, next.onFailure == OnFailure::KeepTheRest)) {
+      if (mDB->BlockedBy() != SqlConnection::Blocker::None) {
+        mDB->ClearError();
+        return;
+      }
+      // Wrong in itself, it will never fit the file; the changes after it still do.
+      ReportError();
+    }
+    mUnsaved.pop_front();
+  }
+  mDetached = false;
+  mCopy.reset();
+  mDB->SetBusyTimeout(SqlConnection::kBusyTimeoutMs);
+}
+
+bool PrefsDatabaseClass::HaveCopy() {
+  if (mCopy) return true;
+  auto copy = std::make_unique<SqlConnection>();
+  if (!copy->OpenCopyOf(*mDB)) return false;
+  for (const Pending& p : mUnsaved) RunChange(*copy, p.change, p.onFailure == OnFailure::KeepTheRest);
+  copy->ClearError();
+  mCopy = std::move(copy);
+  return true;
 }
 
 void PrefsDatabaseClass::OpenOrCreate() {
@@ -239,6 +414,9 @@ void PrefsDatabaseClass::OpenOrCreate() {
       ReportError();
       return fail();
     }
+  } else if (!HasCompleteSchema()) {
+    // Another program's database, or ours damaged: nothing here may write to it.
+    return fail();
   }
   // Any other version (the current one, none, or a newer one) is left as it is.
   mDB->ClearError();
@@ -301,6 +479,8 @@ bool PrefsDatabaseClass::Upgrade(const QString& storedVersion, const QString& no
     SqlStatement update = mDB->Prepare("UPDATE Version SET VersionNumber = ?1, Timestamp = ?2");
     ok = update.BindText(1, kSchemaVersion).BindText(2, now).Run();
   }
+  // Only a file that now holds everything is kept upgraded; any other goes back as it was.
+  if (ok) ok = HasCompleteSchema();
   if (!ok) {
     mDB->Rollback();
     return false;
@@ -312,23 +492,46 @@ bool PrefsDatabaseClass::Upgrade(const QString& storedVersion, const QString& no
   return true;
 }
 
+bool PrefsDatabaseClass::HasCompleteSchema() {
+  SqlStatement columns = mDB->Prepare("SELECT name FROM pragma_table_info(?1)");
+  for (TableShape shape : kRequiredTables) {
+    if (qstrcmp(shape.table, "Stats") == 0)
+      for (const StatColumn& c : kStatColumns) shape.columns << QLatin1String(c.name);
+    columns.Reset();
+    columns.BindText(1, QLatin1String(shape.table));
+    QStringList present;
+    while (columns.Next() == SqlStatement::Step::Row) present << StoredText(columns.Value(0));
+    for (const QString& column : shape.columns)
+      if (!present.contains(column, Qt::CaseInsensitive)) return false;
+  }
+  SqlStatement key = mDB->Prepare(
+      "SELECT 1 FROM pragma_index_list(?1) AS i WHERE i.\"unique\" = 1 AND "
+      "(SELECT group_concat(name, ',') FROM (SELECT name FROM pragma_index_info(i.name) ORDER BY seqno)) = ?2 COLLATE NOCASE");
+  for (const TableShape& shape : kRequiredKeys) {
+    key.Reset();
+    key.BindText(1, QLatin1String(shape.table)).BindText(2, shape.columns.join(QLatin1Char(',')));
+    if (key.Next() != SqlStatement::Step::Row) return false;
+  }
+  return !mDB->HasError();
+}
+
 // ---------------------------------------------------------------------------------------
 // Preferences
 
 void PrefsDatabaseClass::SetPref(const QString& name, const QVariant& value) {
-  if (!IsOpen()) return;
-  SqlStatement s = mDB->Prepare(
-      "INSERT INTO Prefs (PrefName, Timestamp, PrefValue) VALUES (?1, ?2, ?3) "
-      "ON CONFLICT(PrefName) DO UPDATE SET Timestamp = excluded.Timestamp, PrefValue = excluded.PrefValue");
-  s.BindText(1, name).BindText(2, NowText()).Bind(3, value).Run();
-  ReportError();
+  Write([name, value, now = NowText()](SqlConnection& db) {
+    SqlStatement s = db.Prepare(
+        "INSERT INTO Prefs (PrefName, Timestamp, PrefValue) VALUES (?1, ?2, ?3) "
+        "ON CONFLICT(PrefName) DO UPDATE SET Timestamp = excluded.Timestamp, PrefValue = excluded.PrefValue");
+    s.BindText(1, name).BindText(2, now).Bind(3, value).Run();
+  });
 }
 
 QVariant PrefsDatabaseClass::GetPref(const QString& name) {
   if (!IsOpen()) return {};
   QVariant result;
   {
-    SqlStatement s = mDB->Prepare("SELECT PrefValue FROM Prefs WHERE PrefName = ?1");
+    SqlStatement s = Reader().Prepare("SELECT PrefValue FROM Prefs WHERE PrefName = ?1");
     s.BindText(1, name);
     if (s.Next() == SqlStatement::Step::Row) result = s.Value(0);
   }
@@ -340,39 +543,30 @@ QVariant PrefsDatabaseClass::GetPref(const QString& name) {
 // Statistics
 
 void PrefsDatabaseClass::SetStats(const QString& name, const StatClass& record) {
-  if (!IsOpen()) return;
-  {
-    static const QByteArray sql = StatsUpsertSql().toLatin1();
-    SqlStatement s = mDB->Prepare(sql.constData());
-    s.BindText(1, name).BindText(2, NowText());
-    int i = 3;
-    for (const StatColumn& c : kStatColumns) s.BindInt(i++, record.*(c.field));
-    s.Run();
-  }
-  ReportError();
+  Write([name, record, now = NowText()](SqlConnection& db) { WriteStats(db, name, record, now); });
 }
 
 StatClass PrefsDatabaseClass::GetStats(const QString& name) {
-  StatClass record;
-  if (!IsOpen()) return record;
-  {
-    static const QByteArray sql = StatsSelectSql().toLatin1();
-    SqlStatement s = mDB->Prepare(sql.constData());
-    s.BindText(1, name);
-    if (s.Next() == SqlStatement::Step::Row) {
-      int i = 0;
-      for (const StatColumn& c : kStatColumns) {
-        // A NULL, a value of the wrong kind or an impossible count reads as 0.
-        const std::optional<qint32> v = StoredInt(s.Value(i++));
-        qint32 n = v.value_or(0);
-        if (!c.mayBeNegative && n < 0) n = 0;
-        if (c.field == &StatClass::mCurrentStreakDirection && n > 2) n = 0;
-        record.*(c.field) = n;
-      }
-    }
-  }
+  if (!IsOpen()) return StatClass();
+  const StatClass record = ReadStats(Reader(), name);
   ReportError();
   return record;
+}
+
+StatClass PrefsDatabaseClass::UpdateStats(const QString& name, const std::function<void(StatClass&)>& change) {
+  auto record = std::make_shared<StatClass>();
+  if (!IsOpen()) {
+    change(*record);
+    return *record;
+  }
+  // The record read and written in one transaction, so a game another copy of the
+  // program counted in the meantime stays counted.
+  Write([name, change, record, now = NowText()](SqlConnection& db) {
+    *record = ReadStats(db, name);
+    change(*record);
+    if (!db.HasError()) WriteStats(db, name, *record, now);
+  });
+  return *record;
 }
 
 void PrefsDatabaseClass::ClearStats(const QString& name) { SetStats(name, StatClass()); }
@@ -382,21 +576,15 @@ void PrefsDatabaseClass::ClearStats(const QString& name) { SetStats(name, StatCl
 
 void PrefsDatabaseClass::SetSaveGame(const QString& name, const QByteArray& block, qint32 gameNumber,
                                      bool isWinnable) {
-  if (!IsOpen() || block.isNull()) return;
-  {
+  if (block.isNull()) return;
+  Write([name, data = EncodeBase64Lines(block, 76), gameNumber, isWinnable, now = NowText()](SqlConnection& db) {
     // One statement, so a failed write leaves the earlier saved game as it was.
-    SqlStatement s = mDB->Prepare(
+    SqlStatement s = db.Prepare(
         "INSERT INTO SaveGame (GameName, Timestamp, GameData, GameNumber, IsWinnable) VALUES (?1, ?2, ?3, ?4, ?5) "
         "ON CONFLICT(GameName) DO UPDATE SET Timestamp = excluded.Timestamp, GameData = excluded.GameData, "
         "GameNumber = excluded.GameNumber, IsWinnable = excluded.IsWinnable");
-    s.BindText(1, name)
-        .BindText(2, NowText())
-        .BindText(3, EncodeBase64Lines(block, 76))
-        .BindInt(4, gameNumber)
-        .BindInt(5, isWinnable ? 1 : 0)
-        .Run();
-  }
-  ReportError();
+    s.BindText(1, name).BindText(2, now).BindText(3, data).BindInt(4, gameNumber).BindInt(5, isWinnable ? 1 : 0).Run();
+  });
 }
 
 bool PrefsDatabaseClass::GetSaveGame(const QString& name, QByteArray& block, QDateTime& savedAt,
@@ -411,87 +599,89 @@ PrefsDatabaseClass::SaveGameRead PrefsDatabaseClass::ReadSaveGame(const QString&
   savedAt = QDateTime();
   gameNumber = 0;
   if (!IsOpen()) return SaveGameRead::None;
+  // A saved game is taken off the file only where it was read: while the file cannot
+  // even be read it stays there, for a later try.
+  Reader();
+  if (mDetached && !mCopy) return SaveGameRead::None;
 
-  bool found = false;
-  bool readable = false;
-  QByteArray data;
-  QDateTime when;
-  qint32 number = 0;
-  bool winnable = false;
-  if (mDB->Begin()) {
+  struct Found {
+    bool found = false;
+    bool readable = false;
+    QByteArray data;
+    QDateTime when;
+    qint32 number = 0;
+    bool winnable = false;
+  };
+  auto read = std::make_shared<Found>();
+  const bool done = Write([name, read](SqlConnection& db) {
+    *read = Found();
     {
       SqlStatement s =
-          mDB->Prepare("SELECT GameData, Timestamp, GameNumber, IsWinnable FROM SaveGame WHERE GameName = ?1");
+          db.Prepare("SELECT GameData, Timestamp, GameNumber, IsWinnable FROM SaveGame WHERE GameName = ?1");
       s.BindText(1, name);
       if (s.Next() == SqlStatement::Step::Row) {
-        found = true;
-        readable = DecodeBase64(StoredText(s.Value(0)), data);
-        when = QDateTime::fromString(StoredText(s.Value(1)), QLatin1String(kDateTimeFormat));
-        number = StoredInt(s.Value(2)).value_or(0);
-        winnable = StoredInt(s.Value(3)).value_or(0) != 0;
+        read->found = true;
+        read->readable = DecodeBase64(StoredText(s.Value(0)), read->data);
+        read->when = QDateTime::fromString(StoredText(s.Value(1)), QLatin1String(kDateTimeFormat));
+        read->number = StoredInt(s.Value(2)).value_or(0);
+        read->winnable = StoredInt(s.Value(3)).value_or(0) != 0;
       }
     }
-    if (found && !mDB->HasError()) {
-      SqlStatement del = mDB->Prepare("DELETE FROM SaveGame WHERE GameName = ?1");
+    // After any database failure the row stays where it was, for a later try.
+    if (read->found && !db.HasError()) {
+      SqlStatement del = db.Prepare("DELETE FROM SaveGame WHERE GameName = ?1");
       del.BindText(1, name).Run();
     }
-    if (mDB->HasError())
-      mDB->Rollback();
-    else
-      mDB->Commit();
-  }
-  // After any database failure the row stays where it was, for a later try.
-  const bool failed = mDB->HasError();
-  ReportError();
-  if (!found || failed) return SaveGameRead::None;
-  if (!readable) return SaveGameRead::Unreadable;
-  block = data;
-  savedAt = when;
-  gameNumber = number;
-  isWinnable = winnable;
+  });
+  if (!done || !read->found) return SaveGameRead::None;
+  if (!read->readable) return SaveGameRead::Unreadable;
+  block = read->data;
+  savedAt = read->when;
+  gameNumber = read->number;
+  isWinnable = read->winnable;
   return SaveGameRead::Read;
 }
 
 void PrefsDatabaseClass::ClearSaveGame(const QString& name) {
-  if (!IsOpen()) return;
-  {
-    SqlStatement s = mDB->Prepare("DELETE FROM SaveGame WHERE GameName = ?1");
+  Write([name](SqlConnection& db) {
+    SqlStatement s = db.Prepare("DELETE FROM SaveGame WHERE GameName = ?1");
     s.BindText(1, name).Run();
-  }
-  ReportError();
+  });
 }
 
 // ---------------------------------------------------------------------------------------
 // Favourites
 
-QStringList PrefsDatabaseClass::GetFavorites() {
+namespace {
+// The first column of every row that is not NULL, as text.
+QStringList Names(SqlConnection& db, const char* sql) {
   QStringList names;
-  if (!IsOpen()) return names;
-  {
-    SqlStatement s = mDB->Prepare("SELECT GameName FROM Favorites ORDER BY GameName ASC");
-    while (s.Next() == SqlStatement::Step::Row)
-      if (!s.IsNull(0)) names << StoredText(s.Value(0));
-  }
+  SqlStatement s = db.Prepare(sql);
+  while (s.Next() == SqlStatement::Step::Row)
+    if (!s.IsNull(0)) names << StoredText(s.Value(0));
+  return names;
+}
+}  // namespace
+
+QStringList PrefsDatabaseClass::GetFavorites() {
+  if (!IsOpen()) return {};
+  const QStringList names = Names(Reader(), "SELECT GameName FROM Favorites ORDER BY GameName ASC");
   ReportError();
   return names;
 }
 
 void PrefsDatabaseClass::AddFavorite(const QString& name) {
-  if (!IsOpen()) return;
-  {
-    SqlStatement s = mDB->Prepare("INSERT OR IGNORE INTO Favorites (GameName, Timestamp) VALUES (?1, ?2)");
-    s.BindText(1, name).BindText(2, NowText()).Run();
-  }
-  ReportError();
+  Write([name, now = NowText()](SqlConnection& db) {
+    SqlStatement s = db.Prepare("INSERT OR IGNORE INTO Favorites (GameName, Timestamp) VALUES (?1, ?2)");
+    s.BindText(1, name).BindText(2, now).Run();
+  });
 }
 
 void PrefsDatabaseClass::DeleteFavorite(const QString& name) {
-  if (!IsOpen()) return;
-  {
-    SqlStatement s = mDB->Prepare("DELETE FROM Favorites WHERE GameName = ?1");
+  Write([name](SqlConnection& db) {
+    SqlStatement s = db.Prepare("DELETE FROM Favorites WHERE GameName = ?1");
     s.BindText(1, name).Run();
-  }
-  ReportError();
+  });
 }
 
 bool PrefsDatabaseClass::IsFavorite(const QString& name) {
@@ -499,89 +689,63 @@ bool PrefsDatabaseClass::IsFavorite(const QString& name) {
 }
 
 void PrefsDatabaseClass::ClearFavorites() {
-  if (!IsOpen()) return;
-  mDB->Execute("DELETE FROM Favorites");
-  ReportError();
+  Write([](SqlConnection& db) { db.Execute("DELETE FROM Favorites"); });
 }
 
 // ---------------------------------------------------------------------------------------
 // Recent games
 
 void PrefsDatabaseClass::AddRecentGame(const QString& name) {
-  if (!IsOpen()) return;
-  if (mDB->Begin()) {
+  // The list is rewritten whole or not at all.
+  Write([name](SqlConnection& db) {
     QStringList list{name};
-    {
-      SqlStatement s = mDB->Prepare("SELECT GameName FROM RecentGames ORDER BY Sequence ASC");
-      while (s.Next() == SqlStatement::Step::Row) {
-        if (s.IsNull(0)) continue;
-        const QString stored = StoredText(s.Value(0));
-        if (!list.contains(stored, Qt::CaseInsensitive)) list << stored;
-      }
+    for (const QString& stored : Names(db, "SELECT GameName FROM RecentGames ORDER BY Sequence ASC"))
+      if (!list.contains(stored, Qt::CaseInsensitive)) list << stored;
+    if (!db.HasError()) db.Execute("DELETE FROM RecentGames");
+    if (db.HasError()) return;
+    SqlStatement insert = db.Prepare("INSERT INTO RecentGames (GameName, Sequence) VALUES (?1, ?2)");
+    for (int i = 0; i < list.size() && i < kMaxRecentGames && !db.HasError(); ++i) {
+      insert.Reset();
+      insert.BindText(1, list[i]).BindInt(2, i).Run();
     }
-    if (!mDB->HasError()) mDB->Execute("DELETE FROM RecentGames");
-    if (!mDB->HasError()) {
-      SqlStatement insert = mDB->Prepare("INSERT INTO RecentGames (GameName, Sequence) VALUES (?1, ?2)");
-      for (int i = 0; i < list.size() && i < kMaxRecentGames && !mDB->HasError(); ++i) {
-        insert.Reset();
-        insert.BindText(1, list[i]).BindInt(2, i).Run();
-      }
-    }
-    // The list is rewritten whole or not at all.
-    if (mDB->HasError())
-      mDB->Rollback();
-    else
-      mDB->Commit();
-  }
-  ReportError();
+  });
 }
 
 QStringList PrefsDatabaseClass::GetRecentGames() {
-  QStringList names;
-  if (!IsOpen()) return names;
-  {
-    SqlStatement s = mDB->Prepare("SELECT GameName FROM RecentGames ORDER BY Sequence ASC");
-    while (s.Next() == SqlStatement::Step::Row)
-      if (!s.IsNull(0)) names << StoredText(s.Value(0));
-  }
+  if (!IsOpen()) return {};
+  const QStringList names = Names(Reader(), "SELECT GameName FROM RecentGames ORDER BY Sequence ASC");
   ReportError();
   return names;
 }
 
 void PrefsDatabaseClass::ClearRecentGames() {
-  if (!IsOpen()) return;
-  mDB->Execute("DELETE FROM RecentGames");
-  ReportError();
+  Write([](SqlConnection& db) { db.Execute("DELETE FROM RecentGames"); });
 }
 
 void PrefsDatabaseClass::DeleteRecentGame(const QString& name) {
-  if (!IsOpen()) return;
-  {
-    SqlStatement s = mDB->Prepare("DELETE FROM RecentGames WHERE GameName = ?1");
+  Write([name](SqlConnection& db) {
+    SqlStatement s = db.Prepare("DELETE FROM RecentGames WHERE GameName = ?1");
     s.BindText(1, name).Run();
-  }
-  ReportError();
+  });
 }
 
 // ---------------------------------------------------------------------------------------
 // Card sizes
 
 void PrefsDatabaseClass::SetCardSize(const QString& name, qint32 size) {
-  if (!IsOpen()) return;
-  {
-    SqlStatement s = mDB->Prepare(
+  Write([name, size, now = NowText()](SqlConnection& db) {
+    SqlStatement s = db.Prepare(
         "INSERT INTO CardSizes (GameName, Timestamp, CardSize) VALUES (?1, ?2, ?3) "
         "ON CONFLICT(GameName) DO UPDATE SET Timestamp = excluded.Timestamp, CardSize = excluded.CardSize");
-    s.BindText(1, name).BindText(2, NowText()).BindInt(3, size).Run();
-  }
-  ReportError();
+    s.BindText(1, name).BindText(2, now).BindInt(3, size).Run();
+  });
 }
 
 qint32 PrefsDatabaseClass::GetCardSize(const QString& name) {
   if (!IsOpen()) return 0;
   qint32 size = 0;
   {
-    SqlStatement s = mDB->Prepare("SELECT CardSize FROM CardSizes WHERE GameName = ?1");
+    SqlStatement s = Reader().Prepare("SELECT CardSize FROM CardSizes WHERE GameName = ?1");
     s.BindText(1, name);
     if (s.Next() == SqlStatement::Step::Row) size = StoredInt(s.Value(0)).value_or(0);
   }
@@ -594,37 +758,32 @@ qint32 PrefsDatabaseClass::GetCardSize(const QString& name) {
 // Known winnable deals
 
 void PrefsDatabaseClass::AddWinnableGame(const QString& name, qint32 dealNumber, bool isWon) {
-  if (!IsOpen()) return;
-  {
+  Write([name, dealNumber, isWon](SqlConnection& db) {
     SqlStatement s =
-        mDB->Prepare("INSERT OR IGNORE INTO WinnableGames (GameName, GameNumber, IsWon) VALUES (?1, ?2, ?3)");
+        db.Prepare("INSERT OR IGNORE INTO WinnableGames (GameName, GameNumber, IsWon) VALUES (?1, ?2, ?3)");
     s.BindText(1, name).BindInt(2, dealNumber).BindInt(3, isWon ? 1 : 0).Run();
-  }
-  ReportError();
+  });
 }
 
 void PrefsDatabaseClass::AddWinnableGames(const QString& name, const QList<qint32>& dealNumbers) {
-  if (!IsOpen()) return;
-  if (mDB->Begin()) {
-    {
-      SqlStatement s =
-          mDB->Prepare("INSERT OR IGNORE INTO WinnableGames (GameName, GameNumber, IsWon) VALUES (?1, ?2, 0)");
-      // A row that fails does not stop the ones after it.
-      for (qint32 deal : dealNumbers) {
-        s.Reset();
-        s.BindText(1, name).BindInt(2, deal).Run();
-      }
-    }
-    mDB->Commit();
-  }
-  ReportError();
+  Write(
+      [name, dealNumbers](SqlConnection& db) {
+        SqlStatement s =
+            db.Prepare("INSERT OR IGNORE INTO WinnableGames (GameName, GameNumber, IsWon) VALUES (?1, ?2, 0)");
+        // A row that fails does not stop the ones after it.
+        for (qint32 deal : dealNumbers) {
+          s.Reset();
+          s.BindText(1, name).BindInt(2, deal).Run();
+        }
+      },
+      OnFailure::KeepTheRest);
 }
 
 QList<qint32> PrefsDatabaseClass::GetWinnableGames(const QString& name) {
   QList<qint32> deals;
   if (!IsOpen()) return deals;
   {
-    SqlStatement s = mDB->Prepare(
+    SqlStatement s = Reader().Prepare(
         "SELECT GameNumber FROM WinnableGames WHERE GameName = ?1 AND IsWon = 0 ORDER BY GameNumber ASC");
     s.BindText(1, name);
     while (s.Next() == SqlStatement::Step::Row)
@@ -646,7 +805,7 @@ qint32 CountRows(SqlConnection& db, const char* sql, const QString& name) {
 qint32 PrefsDatabaseClass::GetWinnableGameTotalCount(const QString& name) {
   if (!IsOpen()) return 0;
   const qint32 n =
-      CountRows(*mDB, "SELECT COUNT(GameName) AS TotalNumGames FROM WinnableGames WHERE GameName = ?1", name);
+      CountRows(Reader(), "SELECT COUNT(GameName) AS TotalNumGames FROM WinnableGames WHERE GameName = ?1", name);
   ReportError();
   return n;
 }
@@ -654,7 +813,7 @@ qint32 PrefsDatabaseClass::GetWinnableGameTotalCount(const QString& name) {
 qint32 PrefsDatabaseClass::GetWinnableGameWonCount(const QString& name) {
   if (!IsOpen()) return 0;
   const qint32 n = CountRows(
-      *mDB, "SELECT COUNT(GameName) AS TotalNumGames FROM WinnableGames WHERE GameName = ?1 AND IsWon = 1", name);
+      Reader(), "SELECT COUNT(GameName) AS TotalNumGames FROM WinnableGames WHERE GameName = ?1 AND IsWon = 1", name);
   ReportError();
   return n;
 }
@@ -662,87 +821,81 @@ qint32 PrefsDatabaseClass::GetWinnableGameWonCount(const QString& name) {
 qint32 PrefsDatabaseClass::GetWinnableGameUnwonCount(const QString& name) {
   if (!IsOpen()) return 0;
   const qint32 n = CountRows(
-      *mDB, "SELECT COUNT(GameName) AS TotalNumGames FROM WinnableGames WHERE GameName = ?1 AND IsWon = 0", name);
+      Reader(), "SELECT COUNT(GameName) AS TotalNumGames FROM WinnableGames WHERE GameName = ?1 AND IsWon = 0", name);
   ReportError();
   return n;
 }
 
 void PrefsDatabaseClass::MarkWinnableGameAsWon(const QString& name, qint32 dealNumber) {
-  if (!IsOpen()) return;
-  {
+  Write([name, dealNumber](SqlConnection& db) {
     SqlStatement s =
-        mDB->Prepare("UPDATE OR IGNORE WinnableGames SET IsWon = 1 WHERE GameName = ?1 AND GameNumber = ?2");
+        db.Prepare("UPDATE OR IGNORE WinnableGames SET IsWon = 1 WHERE GameName = ?1 AND GameNumber = ?2");
     s.BindText(1, name).BindInt(2, dealNumber).Run();
-  }
-  ReportError();
+  });
 }
 
 void PrefsDatabaseClass::ClearWinnableGamesWon(const QString& name) {
-  if (!IsOpen()) return;
-  {
-    SqlStatement s = mDB->Prepare("UPDATE OR IGNORE WinnableGames SET IsWon = 0 WHERE GameName = ?1 AND IsWon = 1");
+  Write([name](SqlConnection& db) {
+    SqlStatement s = db.Prepare("UPDATE OR IGNORE WinnableGames SET IsWon = 0 WHERE GameName = ?1 AND IsWon = 1");
     s.BindText(1, name).Run();
-  }
-  ReportError();
+  });
 }
 
 // ---------------------------------------------------------------------------------------
 // Won deals waiting for upload
 
 void PrefsDatabaseClass::AddUnsyncedWinnableGame(const QString& name, qint32 dealNumber) {
-  if (!IsOpen()) return;
-  {
-    SqlStatement s = mDB->Prepare("INSERT INTO UnsyncedWinnableGames (GameName, Code1) VALUES (?1, ?2)");
-    s.BindText(1, name).BindText(2, EncodeDealNumber(dealNumber)).Run();
-  }
-  ReportError();
+  Write([name, code = EncodeDealNumber(dealNumber)](SqlConnection& db) {
+    SqlStatement s = db.Prepare("INSERT INTO UnsyncedWinnableGames (GameName, Code1) VALUES (?1, ?2)");
+    s.BindText(1, name).BindText(2, code).Run();
+  });
 }
 
 QList<qint32> PrefsDatabaseClass::GetUnsyncedWinnableGames(const QString& name) {
   QList<qint32> deals;
   if (!IsOpen()) return deals;
+  SqlConnection& db = Reader();
   // A busy file gets two more tries straight away.
   for (int attempt = 0; attempt < 3; ++attempt) {
-    if (attempt > 0) mDB->ClearError();
+    if (attempt > 0) db.ClearError();
     deals.clear();
-    SqlStatement s = mDB->Prepare("SELECT Code1 FROM UnsyncedWinnableGames WHERE GameName = ?1");
+    SqlStatement s = db.Prepare("SELECT Code1 FROM UnsyncedWinnableGames WHERE GameName = ?1");
     s.BindText(1, name);
     SqlStatement::Step step;
     while ((step = s.Next()) == SqlStatement::Step::Row)
       if (auto n = DecodeDealNumber(s.Value(0))) deals << *n;
     if (step == SqlStatement::Step::Done) break;
   }
-  if (mDB->HasError()) deals.clear();
+  if (db.HasError()) deals.clear();
   ReportError();
   return deals;
 }
 
 qint32 PrefsDatabaseClass::GetUnsyncedWinnableGameCount(const QString& name) {
   if (!IsOpen()) return 0;
-  const qint32 n = CountRows(*mDB, "SELECT COUNT(*) FROM UnsyncedWinnableGames WHERE GameName = ?1", name);
+  const qint32 n = CountRows(Reader(), "SELECT COUNT(*) FROM UnsyncedWinnableGames WHERE GameName = ?1", name);
   ReportError();
   return n;
 }
 
 void PrefsDatabaseClass::RecordUploadedWinnableGames(const QString& name, const QList<qint32>& sentDealNumbers) {
-  if (!IsOpen()) return;
-  if (mDB->Begin()) {
+  Write([name, sentDealNumbers](SqlConnection& db) {
     struct Queued {
       qint64 rowId;
       std::optional<qint32> deal;
     };
     QList<Queued> queued;
     {
-      SqlStatement s = mDB->Prepare("SELECT rowid, Code1 FROM UnsyncedWinnableGames WHERE GameName = ?1");
+      SqlStatement s = db.Prepare("SELECT rowid, Code1 FROM UnsyncedWinnableGames WHERE GameName = ?1");
       s.BindText(1, name);
       while (s.Next() == SqlStatement::Step::Row)
         queued.append({s.Value(0).toLongLong(), DecodeDealNumber(s.Value(1))});
     }
     SqlStatement add =
-        mDB->Prepare("INSERT OR IGNORE INTO WinnableGames (GameName, GameNumber, IsWon) VALUES (?1, ?2, 1)");
-    SqlStatement del = mDB->Prepare("DELETE FROM UnsyncedWinnableGames WHERE rowid = ?1");
+        db.Prepare("INSERT OR IGNORE INTO WinnableGames (GameName, GameNumber, IsWon) VALUES (?1, ?2, 1)");
+    SqlStatement del = db.Prepare("DELETE FROM UnsyncedWinnableGames WHERE rowid = ?1");
     for (qint32 deal : sentDealNumbers) {
-      if (mDB->HasError()) break;
+      if (db.HasError()) break;
       add.Reset();
       add.BindText(1, name).BindInt(2, deal).Run();
       // One queue entry per number sent: a deal queued twice and sent once stays once.
@@ -754,27 +907,18 @@ void PrefsDatabaseClass::RecordUploadedWinnableGames(const QString& name, const 
         break;
       }
     }
-    if (mDB->HasError())
-      mDB->Rollback();
-    else
-      mDB->Commit();
-  }
-  ReportError();
+  });
 }
 
 void PrefsDatabaseClass::DeleteUnsyncedWinnableGamesForGame(const QString& name) {
-  if (!IsOpen()) return;
-  {
-    SqlStatement s = mDB->Prepare("DELETE FROM UnsyncedWinnableGames WHERE GameName = ?1");
+  Write([name](SqlConnection& db) {
+    SqlStatement s = db.Prepare("DELETE FROM UnsyncedWinnableGames WHERE GameName = ?1");
     s.BindText(1, name).Run();
-  }
-  ReportError();
+  });
 }
 
 void PrefsDatabaseClass::DeleteUnsyncedWinnableGames() {
-  if (!IsOpen()) return;
-  mDB->Execute("DELETE FROM UnsyncedWinnableGames");
-  ReportError();
+  Write([](SqlConnection& db) { db.Execute("DELETE FROM UnsyncedWinnableGames"); });
 }
 
 // ---------------------------------------------------------------------------------------

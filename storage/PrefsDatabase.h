@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -18,6 +20,12 @@ class SqlConnection;
 // held in gPrefsDatabase. Every read goes to the file and every write has committed (or
 // rolled back whole) before it returns. A database failure during an operation is shown
 // once, as "Database Error <code>: <message>", and the operation returns what it has.
+//
+// A file that cannot take changes for a while (another program holds its lock, or its
+// folder cannot be written) is told to the player once, not per statement. Play goes on
+// with a copy in memory: reads and writes go to the copy, and the changes made on it are
+// written to the file in their order as soon as it takes them again, at the latest on
+// closing; what cannot be written even then is reported when the object goes.
 class PrefsDatabaseClass {
  public:
   static inline const QString kFileName = QStringLiteral("com.brightfen.decklane.prefs");
@@ -36,7 +44,8 @@ class PrefsDatabaseClass {
   PrefsDatabaseClass();
   // The same for a file at the given path.
   explicit PrefsDatabaseClass(const QString& filePath);
-  // Reports a pending database error, then closes the file.
+  // Writes what still waits for the file, reports a pending database error (or changes
+  // that could not be written), then closes the file.
   ~PrefsDatabaseClass();
   PrefsDatabaseClass(const PrefsDatabaseClass&) = delete;
   PrefsDatabaseClass& operator=(const PrefsDatabaseClass&) = delete;
@@ -44,6 +53,8 @@ class PrefsDatabaseClass {
   bool IsOpen() const;
   OpenState State() const { return mState; }
   const QString& FilePath() const { return mPath; }
+  // Where the default constructor opens the file; empty when there is no preferences folder.
+  static QString DefaultFilePath();
 
   // --- Preferences. A key never written reads as nil (an invalid QVariant). Booleans,
   // whole numbers and colours come back as integers, text as QString; use the PrefTo*
@@ -55,6 +66,11 @@ class PrefsDatabaseClass {
   void SetStats(const QString& name, const StatClass& record);
   StatClass GetStats(const QString& name);
   void ClearStats(const QString& name);
+  // Changes the stored record in one transaction, safe against another program writing
+  // it at the same time: reads it, applies change, writes it back and returns it. change
+  // may run more than once (again on the copy while the file cannot be written, and when
+  // the waiting changes reach the file), so it must change only the record it is given.
+  StatClass UpdateStats(const QString& name, const std::function<void(StatClass&)>& change);
 
   // --- Saved games, one per game name. A null block stores nothing.
   void SetSaveGame(const QString& name, const QByteArray& block, qint32 gameNumber, bool isWinnable);
@@ -113,15 +129,44 @@ class PrefsDatabaseClass {
   void DeleteUnsyncedWinnableGames();
 
  private:
+  // One change of the file's contents, run inside a transaction on the file or the copy.
+  using Change = std::function<void(SqlConnection&)>;
+  // What a change that fails part-way keeps: nothing, or the statements that worked.
+  enum class OnFailure { RollBack, KeepTheRest };
+  struct Pending {
+    Change change;
+    OnFailure onFailure;
+  };
+
   void OpenOrCreate();
   bool CreateSchema(const QString& now);
   bool Upgrade(const QString& storedVersion, const QString& now);
+  bool HasCompleteSchema();
   void ReportError();
   void ShowFatal(const QString& message);
+
+  // Runs a change on the file, or on the copy (keeping it to write later) when the file
+  // cannot take it now; false when it failed (and was reported).
+  bool Write(Change change, OnFailure onFailure = OnFailure::RollBack);
+  // The connection reads go to: the copy while changes wait for the file, else the file.
+  SqlConnection& Reader();
+  // After a failure that says the file cannot take changes now: tell the player once and
+  // stop waiting for the file's lock until it takes changes again.
+  void Detach();
+  // While detached: writes the waiting changes to the file if it takes them now, and then
+  // goes back to the file.
+  void CatchUp();
+  // The copy in memory, made from the file and the waiting changes when there is none yet;
+  // false when the file cannot even be read now.
+  bool HaveCopy();
 
   QString mPath;
   OpenState mState = OpenState::OpenFailed;
   std::unique_ptr<SqlConnection> mDB;
+  std::unique_ptr<SqlConnection> mCopy;
+  std::deque<Pending> mUnsaved;  // made on the copy (or queued), not yet in the file
+  bool mDetached = false;
+  bool mToldDetached = false;
 };
 
 // The global preferences database, created at start-up after gPrefs and released right

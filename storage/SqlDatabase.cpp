@@ -6,11 +6,6 @@
 
 #include <limits>
 
-namespace {
-// A locked file waits this long before the call fails.
-constexpr int kBusyTimeoutMs = 2000;
-}  // namespace
-
 SqlStatement::SqlStatement(SqlStatement&& other) noexcept : mOwner(other.mOwner), mStmt(other.mStmt) {
   other.mStmt = nullptr;
 }
@@ -177,6 +172,28 @@ bool SqlConnection::Connect(const QString& path) {
   return true;
 }
 
+bool SqlConnection::OpenCopyOf(SqlConnection& source) {
+  Close();
+  if (!source.mDb) return false;
+  int rc = sqlite3_open_v2(":memory:", &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_backup* backup = sqlite3_backup_init(mDb, "main", source.mDb, "main");
+    if (!backup) {
+      rc = sqlite3_errcode(mDb);
+    } else {
+      // Finishing does not keep a lock the copy ran into: the step says whether it is whole.
+      const bool whole = sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+      rc = sqlite3_backup_finish(backup);
+      if (!whole && rc == SQLITE_OK) rc = SQLITE_BUSY;
+    }
+  }
+  if (rc != SQLITE_OK) {
+    Close();
+    return false;
+  }
+  return true;
+}
+
 void SqlConnection::Close() {
   if (!mDb) return;
   sqlite3_close_v2(mDb);
@@ -226,9 +243,25 @@ void SqlConnection::Rollback() {
 
 bool SqlConnection::InTransaction() const { return mDb && sqlite3_get_autocommit(mDb) == 0; }
 
+void SqlConnection::SetBusyTimeout(int ms) {
+  if (mDb) sqlite3_busy_timeout(mDb, ms);
+}
+
 void SqlConnection::ClearError() {
   mErrorCode = 0;
   mErrorMessage.clear();
+}
+
+SqlConnection::Blocker SqlConnection::BlockedBy() const {
+  switch (mErrorCode & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return Blocker::OtherProgram;
+    case SQLITE_READONLY:
+      return Blocker::ReadOnly;
+    default:
+      return Blocker::None;
+  }
 }
 
 void SqlConnection::NoteError(int code) {

@@ -50,10 +50,13 @@ class SqlStatement {
   sqlite3_stmt* mStmt = nullptr;
 };
 
-// The one connection to the preferences file. Errors are kept as the first failure since
+// A connection to the preferences file (or to a copy of it in memory). Errors are kept as the first failure since
 // ClearError, so an operation of several statements reports the one that went wrong first.
 class SqlConnection {
  public:
+  // A locked file waits this long before a statement fails.
+  static constexpr int kBusyTimeoutMs = 2000;
+
   SqlConnection() = default;
   SqlConnection(const SqlConnection&) = delete;
   SqlConnection& operator=(const SqlConnection&) = delete;
@@ -64,6 +67,9 @@ class SqlConnection {
   // Connects to an existing file for reading and writing; never creates one. A file the
   // system lets us only read counts as a failure.
   bool Connect(const QString& path);
+  // Opens a database in memory holding what source holds now; false when source cannot
+  // be read (another program keeps it to itself).
+  bool OpenCopyOf(SqlConnection& source);
   void Close();
   bool IsOpen() const { return mDb != nullptr; }
 
@@ -76,11 +82,18 @@ class SqlConnection {
   bool Commit();
   void Rollback();
   bool InTransaction() const;
+  // How long a statement waits for another program's lock before it fails.
+  void SetBusyTimeout(int ms);
 
   bool HasError() const { return mErrorCode != 0; }
   int ErrorCode() const { return mErrorCode; }
   const QString& ErrorMessage() const { return mErrorMessage; }
   void ClearError();
+  // Whether the kept failure says the file cannot take changes now, rather than that the
+  // statement or the data is wrong: another program holds its lock, or the file or its
+  // folder cannot be written.
+  enum class Blocker { None, OtherProgram, ReadOnly };
+  Blocker BlockedBy() const;
 
   // Records the connection's current failure unless one is already kept.
   void NoteError(int code);

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "ShellTestSupport.h"
 #include "app/App.h"
@@ -145,6 +146,35 @@ TEST_F(AppStartTest, UnusableDatabaseStopsStartUp) {
   ASSERT_FALSE(mShown.empty());
   EXPECT_TRUE(mShown[0].message.startsWith(QStringLiteral("Error opening preferences.")));
   EXPECT_EQ(Globals::ThePlayWindow(), nullptr);
+}
+
+TEST_F(AppStartTest, AnotherProgramsDatabaseStopsStartUpWithOneMessage) {
+  const QString path = mPrefsDir.filePath(PrefsDatabaseClass::kFileName);
+  {
+    QFile::remove(path);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(other, "CREATE TABLE Notes (Body TEXT); INSERT INTO Notes VALUES ('x')", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+  }
+  mShown.clear();
+  EXPECT_FALSE(mApp.Event_Open());
+  ASSERT_EQ(mShown.size(), 1u);
+  EXPECT_TRUE(mShown[0].message.startsWith(QStringLiteral("Error opening preferences.")));
+  EXPECT_EQ(Globals::ThePlayWindow(), nullptr);
+}
+
+TEST_F(AppStartTest, AnotherCopyStartingBringsTheWindowsForward) {
+  ASSERT_TRUE(mApp.Event_Open());
+  PlayWindow* play = Globals::ThePlayWindow();
+  ASSERT_NE(play, nullptr);
+  play->showMinimized();
+  ASSERT_TRUE(play->isMinimized());
+  mApp.BringToFront();
+  EXPECT_TRUE(play->isVisible());
+  EXPECT_FALSE(play->isMinimized());
 }
 
 TEST_F(AppStartTest, RecentGamesFillTheRecentMenuMostRecentFirst) {

@@ -411,6 +411,29 @@ TEST_F(CloseQuestionTest, UnstartedWonOrMissingGamesCloseWithoutAQuestion) {
   EXPECT_TRUE(mShown.empty());
 }
 
+TEST_F(CloseQuestionTest, ALostGameCountsOnTopOfGamesAnotherCopyEndedMeanwhile) {
+  gPrefs->SetSaveGames(1);  // never save: closing loses the game
+  PlayWindow* w = OpenWithGame();
+  ClickPile(Game()->stock);
+  ASSERT_TRUE(Game()->mStarted);
+  {
+    // Another copy of the program on the same file ends two won games.
+    PrefsDatabaseClass other(gPrefsDatabase->FilePath());
+    other.UpdateStats(kGame, [](StatClass& s) {
+      s.mTotal += 2;
+      s.mWins += 2;
+      s.mScore += 100;
+    });
+  }
+  const int32_t score = Game()->mScore->GetScore();
+  EXPECT_TRUE(w->close());
+  const StatClass stored = gPrefsDatabase->GetStats(kGame);
+  EXPECT_EQ(stored.mTotal, 3);
+  EXPECT_EQ(stored.mWins, 2);
+  EXPECT_EQ(stored.mScore, 100 + score);
+  EXPECT_TRUE(mShown.empty());
+}
+
 TEST_F(CloseQuestionTest, RefusedWhileAnotherQuestionIsOpen) {
   PlayWindow* w = OpenWithGame();
   w->mModalDialogIsShowing = true;

@@ -1,4 +1,3 @@
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QProcess>
 #include <unistd.h>
@@ -68,12 +67,6 @@ QString OldSchema(const QString& version) {
          "INSERT INTO Prefs VALUES ('CardBack', '2009-01-02 03:04:05', '2');"
          "INSERT INTO Favorites VALUES ('Yukon', '2009-01-02 03:04:05');";
   return sql;
-}
-
-QByteArray FileHash(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
 class SchemaTest : public StorageTest {};
@@ -154,16 +147,23 @@ TEST_F(SchemaTest, EachEarlierVersionIsUpgradedOnceKeepingDataAndDroppingSavedGa
   }
 }
 
-TEST_F(SchemaTest, UnknownOrMissingVersionIsLeftAlone) {
-  for (const QString setup : {"UPDATE Version SET VersionNumber = '3.0'", "DELETE FROM Version"}) {
+TEST_F(SchemaTest, AFileWithEverythingOpensUntouchedWhateverItsVersionSays) {
+  // A newer version (with a table and a column of its own) and a file that lost its
+  // version row both hold all this program uses.
+  for (const QString setup : {"UPDATE Version SET VersionNumber = '3.0'; CREATE TABLE Themes (Name TEXT); "
+                              "ALTER TABLE Stats ADD COLUMN Streak3 NUMERIC",
+                              "DELETE FROM Version"}) {
     SCOPED_TRACE(setup.toStdString());
     QFile::remove(PrefsPath());
-    Sql(OldSchema("1.0") + setup);
+    Open();
+    gPrefsDatabase.reset();
+    Sql(setup);
     const QByteArray hash = FileHash(PrefsPath());
-    EXPECT_TRUE(Open().IsOpen());
+    EXPECT_EQ(Open().State(), PrefsDatabaseClass::OpenState::Opened);
     gPrefsDatabase.reset();
     EXPECT_EQ(FileHash(PrefsPath()), hash);
   }
+  EXPECT_TRUE(mMessages.isEmpty()) << mMessages.join('\n').toStdString();
 }
 
 TEST_F(SchemaTest, FailedUpgradeIsRolledBackAndStopsTheProgram) {
@@ -253,6 +253,51 @@ TEST_F(SchemaTest, FilesThatAreNotSoundDatabasesAreRefusedUntouched) {
     ExpectRefused(*this, mMessages, PrefsPath(), hash);
     gPrefsDatabase.reset();
     EXPECT_EQ(FileHash(PrefsPath()), hash);
+  }
+}
+
+TEST_F(SchemaTest, FilesThatAreNotOursAreRefusedUntouched) {
+  struct Case {
+    const char* what;
+    QString sql;  // run on a file of the current version, or alone when fresh is set
+    bool fresh = false;
+  };
+  const Case cases[] = {
+      {"another program's database", "CREATE TABLE Notes (Id INTEGER PRIMARY KEY, Body TEXT);"
+                                     "INSERT INTO Notes (Body) VALUES ('shopping');", true},
+      {"no Prefs table", "DROP TABLE Prefs"},
+      {"no winnable-deal tables", "DROP TABLE WinnableGames; DROP TABLE UnsyncedWinnableGames"},
+      {"a counter column missing", "ALTER TABLE Stats DROP COLUMN MostWinMoves"},
+      {"a key the writes rely on missing",
+       "DROP TABLE Prefs; CREATE TABLE Prefs (PrefName TEXT, Timestamp TEXT, PrefValue BLOB)"},
+      {"the winnable-deal index missing", "DROP INDEX Index_WinnableGames"},
+      {"the version table missing", "DROP TABLE Version"},
+      {"an unknown version without the later tables", OldSchema("1.0") + "UPDATE Version SET VersionNumber = '3.0'",
+       true},
+      {"no version row and the tables of 1.0", OldSchema("1.0") + "DELETE FROM Version", true},
+      // The upgrade runs and is rolled back: it cannot make what a 2.0.1 file must have.
+      {"a 2.0.1 file without its recent games", OldSchema("2.0.1") + "DROP TABLE RecentGames", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    mMessages.clear();
+    QFile::remove(PrefsPath());
+    if (!c.fresh) {
+      Open();
+      gPrefsDatabase.reset();
+    }
+    Sql(c.sql);
+    const QByteArray hash = FileHash(PrefsPath());
+    PrefsDatabaseClass& db = Open();
+    EXPECT_FALSE(db.IsOpen());
+    EXPECT_EQ(db.State(), PrefsDatabaseClass::OpenState::OpenFailed);
+    // Nothing runs on it afterwards, so nothing more is said.
+    db.SetPref("CardBack", 1);
+    EXPECT_FALSE(db.GetPref("CardBack").isValid());
+    ExpectRefused(*this, mMessages, PrefsPath(), hash);
+    gPrefsDatabase.reset();
+    EXPECT_EQ(FileHash(PrefsPath()), hash);
+    EXPECT_FALSE(QFile::exists(PrefsPath() + "-journal"));
   }
 }
 

@@ -1,10 +1,15 @@
 #pragma once
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include "platform/FolderItem.h"
 #include "platform/MessageDialog.h"
@@ -80,6 +85,61 @@ class StorageTest : public ::testing::Test {
   QStringList mMessages;
 };
 
+inline QByteArray FileHash(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
 // Display names that must survive storage unchanged.
 inline const QString kTypographic = QString::fromUtf8("Baker\u2019s Dozen");
 inline const QString kAscii = QStringLiteral("Baker's Dozen");
+
+// A forked copy of the test process running body at the same time as the test. What body
+// returns (nothing when all went well) comes back through a pipe; a body may also end
+// with _exit(kSkipStatus) when this system cannot run it.
+class ChildProcess {
+ public:
+  static constexpr int kSkipStatus = 77;
+
+  explicit ChildProcess(const std::function<QString()>& body) {
+    if (pipe(mPipe) != 0) return;
+    mPid = fork();
+    if (mPid != 0) {
+      close(mPipe[1]);
+      return;
+    }
+    close(mPipe[0]);
+    const QByteArray report = body().toUtf8();
+    ssize_t written = 0;
+    while (written < report.size()) {
+      const ssize_t n = write(mPipe[1], report.constData() + written, report.size() - written);
+      if (n <= 0) break;
+      written += n;
+    }
+    _exit(report.isEmpty() ? 0 : 1);
+  }
+  ~ChildProcess() { Wait(); }
+
+  // Waits for the child to end: its exit status (-1 when it did not run or end normally).
+  int Wait() {
+    if (mPid <= 0) return mStatus;
+    QByteArray bytes;
+    char buffer[512];
+    ssize_t n;
+    while ((n = read(mPipe[0], buffer, sizeof buffer)) > 0) bytes.append(buffer, n);
+    close(mPipe[0]);
+    mReport = QString::fromUtf8(bytes);
+    int status = 0;
+    if (waitpid(mPid, &status, 0) == mPid && WIFEXITED(status)) mStatus = WEXITSTATUS(status);
+    mPid = 0;
+    return mStatus;
+  }
+  const QString& Report() const { return mReport; }
+
+ private:
+  int mPipe[2] = {-1, -1};
+  pid_t mPid = -1;
+  int mStatus = -1;
+  QString mReport;
+};

@@ -1,0 +1,232 @@
+#include <QElapsedTimer>
+
+#include "tests/storage/StorageTestSupport.h"
+
+namespace {
+
+const QString kInUse = "Decklane cannot save to its preferences file: another program is using it.";
+const QString kReadOnly = "Decklane cannot save to its preferences file: the file or its folder cannot be written.";
+const QString kLost = "Your latest changes could not be saved: the preferences file still cannot be written.";
+
+// Another program's connection to the file, holding its lock from the start until it
+// commits or goes.
+class OtherProgram {
+ public:
+  OtherProgram(const QString& path, const char* begin) {
+    EXPECT_EQ(sqlite3_open(path.toUtf8().constData(), &mDb), SQLITE_OK);
+    Run(begin);
+  }
+  ~OtherProgram() {
+    sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(mDb);
+  }
+  void Run(const char* sql) { EXPECT_EQ(sqlite3_exec(mDb, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql; }
+
+ private:
+  sqlite3* mDb = nullptr;
+};
+
+void CountAGame(StatClass& s) { s.mTotal += 1; }
+
+// Resumes the saved game of name: what was read, or nothing.
+struct Resumed {
+  PrefsDatabaseClass::SaveGameRead read;
+  QByteArray block;
+  qint32 deal = 0;
+};
+Resumed Resume(PrefsDatabaseClass& db, const QString& name) {
+  Resumed r;
+  QDateTime when;
+  bool winnable = false;
+  r.read = db.ReadSaveGame(name, r.block, when, r.deal, winnable);
+  return r;
+}
+
+class SharedFileTest : public StorageTest {};
+
+TEST_F(SharedFileTest, WhileAnotherProgramHoldsTheLockPlayGoesOnAndEverythingIsWrittenWhenItLetsGo) {
+  PrefsDatabaseClass& db = Open();
+  StatClass start;
+  start.mTotal = 3;
+  db.SetStats("Klondike", start);
+  db.SetSaveGame("Yukon", "earlier save", 7, false);
+  {
+    OtherProgram other(PrefsPath(), "BEGIN IMMEDIATE");
+    other.Run("UPDATE Stats SET Total = Total + 10 WHERE GameName = 'Klondike'");
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 20; ++i) {
+      db.SetPref("Round", i);
+      db.UpdateStats("Klondike", CountAGame);
+      db.AddRecentGame(QString("Game %1").arg(i % 3));
+      db.SetCardSize("Klondike", i % 3 + 1);
+    }
+    // One wait for the lock, not one for every statement.
+    EXPECT_LT(clock.elapsed(), 8000);
+    EXPECT_EQ(mMessages, QStringList{kInUse});
+
+    // Play reads back what it wrote.
+    EXPECT_EQ(db.GetStats("Klondike").mTotal, 23);
+    EXPECT_EQ(db.GetPref("Round"), QVariant(19));
+    EXPECT_EQ(db.GetRecentGames(), (QStringList{"Game 1", "Game 0", "Game 2"}));
+    EXPECT_EQ(db.GetCardSize("Klondike"), 2);
+    const Resumed resumed = Resume(db, "Yukon");
+    ASSERT_EQ(resumed.read, PrefsDatabaseClass::SaveGameRead::Read);
+    EXPECT_EQ(resumed.block, "earlier save");
+    EXPECT_EQ(resumed.deal, 7);
+    EXPECT_EQ(Resume(db, "Yukon").read, PrefsDatabaseClass::SaveGameRead::None);
+    db.SetSaveGame("Klondike", "mid-game", 9, true);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM Prefs WHERE PrefName = 'Round'"), QStringList{"0"});
+    other.Run("COMMIT");
+  }
+
+  // The next step writes what waited, in order, on top of the other program's change.
+  EXPECT_EQ(db.GetPref("Round"), QVariant(19));
+  EXPECT_EQ(Rows("SELECT Total FROM Stats WHERE GameName = 'Klondike'"), QStringList{"33"});
+  EXPECT_EQ(Rows("SELECT PrefValue FROM Prefs WHERE PrefName = 'Round'"), QStringList{"19"});
+  EXPECT_EQ(Rows("SELECT GameName FROM RecentGames ORDER BY Sequence"),
+            (QStringList{"Game 1", "Game 0", "Game 2"}));
+  EXPECT_EQ(Rows("SELECT CardSize FROM CardSizes"), QStringList{"2"});
+  EXPECT_EQ(Rows("SELECT GameName, GameNumber FROM SaveGame"), QStringList{"Klondike|9"});
+  // From now on writes go straight to the file again.
+  db.SetPref("After", 1);
+  EXPECT_EQ(Rows("SELECT PrefValue FROM Prefs WHERE PrefName = 'After'"), QStringList{"1"});
+  gPrefsDatabase.reset();
+  EXPECT_EQ(mMessages, QStringList{kInUse});
+}
+
+TEST_F(SharedFileTest, ALockHeldUntilClosingLosesTheWaitingChangesAndSaysSo) {
+  PrefsDatabaseClass& db = Open();
+  OtherProgram other(PrefsPath(), "BEGIN IMMEDIATE");
+  db.SetPref("CardBack", 2);
+  db.UpdateStats("Klondike", CountAGame);
+  EXPECT_EQ(db.GetStats("Klondike").mTotal, 1);
+  gPrefsDatabase.reset();
+  EXPECT_EQ(mMessages, (QStringList{kInUse, kLost}));
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM Prefs"), QStringList{"0"});
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM Stats"), QStringList{"0"});
+}
+
+TEST_F(SharedFileTest, AFileThatCannotEvenBeReadForAWhileKeepsItsSavedGameAndGetsTheChangesLater) {
+  PrefsDatabaseClass& db = Open();
+  db.SetSaveGame("Yukon", "keep me", 3, false);
+  db.SetPref("CardBack", 1);
+  {
+    OtherProgram other(PrefsPath(), "BEGIN EXCLUSIVE");
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(db.GetPref("CardBack").isValid());
+    for (int i = 0; i < 10; ++i) {
+      db.SetPref("CardBack", 3);
+      db.UpdateStats("Klondike", CountAGame);
+      EXPECT_EQ(db.GetFavorites(), QStringList{});
+    }
+    EXPECT_EQ(Resume(db, "Yukon").read, PrefsDatabaseClass::SaveGameRead::None);
+    EXPECT_LT(clock.elapsed(), 8000);
+    EXPECT_EQ(mMessages, QStringList{kInUse});
+  }
+  EXPECT_EQ(PrefToInt(db.GetPref("CardBack")), 3);
+  EXPECT_EQ(db.GetStats("Klondike").mTotal, 10);
+  const Resumed resumed = Resume(db, "Yukon");
+  ASSERT_EQ(resumed.read, PrefsDatabaseClass::SaveGameRead::Read);
+  EXPECT_EQ(resumed.block, "keep me");
+  gPrefsDatabase.reset();
+  EXPECT_EQ(mMessages, QStringList{kInUse});
+}
+
+TEST_F(SharedFileTest, AFolderThatCannotBeWrittenIsToldOnceAndPlayGoesOn) {
+  StatClass start;
+  start.mTotal = 3;
+  Open().SetStats("Klondike", start);
+  gPrefsDatabase.reset();
+  const auto all = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+  const auto writeAll = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+  const auto enterAll = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+  ASSERT_TRUE(QFile::setPermissions(PrefsPath(), all | writeAll));
+  ASSERT_TRUE(QFile::setPermissions(mDir.path(), all | enterAll));
+  const QByteArray hash = FileHash(PrefsPath());
+
+  // The superuser may write anywhere, so the program runs as an ordinary user.
+  ChildProcess child([this] {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(ChildProcess::kSkipStatus);
+    if (QFile probe(mDir.filePath("probe")); probe.open(QIODevice::WriteOnly)) _exit(ChildProcess::kSkipStatus);
+    QStringList failures;
+    {
+      PrefsDatabaseClass db(PrefsPath());
+      if (!db.IsOpen()) return QString("not opened: ") + mMessages.join(" / ");
+      const StatClass counted = db.UpdateStats("Klondike", CountAGame);
+      db.SetPref("CardBack", 2);
+      db.AddFavorite("Yukon");
+      if (counted.mTotal != 4 || db.GetStats("Klondike").mTotal != 4) failures << "the game was not counted";
+      if (PrefToInt(db.GetPref("CardBack")) != 2 || !db.IsFavorite("Yukon")) failures << "changes not read back";
+      if (mMessages != QStringList{kReadOnly}) failures << "while playing: " + mMessages.join(" / ");
+    }
+    if (mMessages != QStringList{kReadOnly, kLost}) failures << "at the end: " + mMessages.join(" / ");
+    return failures.join("; ");
+  });
+  const int status = child.Wait();
+  QFile::setPermissions(mDir.path(), all | enterAll | QFile::WriteOwner);
+  if (status == ChildProcess::kSkipStatus) GTEST_SKIP() << "this system lets the test write into any folder";
+  EXPECT_EQ(status, 0) << child.Report().toStdString();
+  EXPECT_EQ(FileHash(PrefsPath()), hash);
+}
+
+// Statistics records: a game counted by another copy of the program in the meantime stays.
+
+TEST_F(SharedFileTest, AnUpdateStartsFromTheStoredRecordNotFromOneReadEarlier) {
+  PrefsDatabaseClass& db = Open();
+  StatClass first;
+  first.mTotal = 1;
+  db.SetStats("Klondike", first);
+  EXPECT_EQ(db.GetStats("Klondike").mTotal, 1);  // as a game reads it when it starts
+  Sql("UPDATE Stats SET Total = 7, Wins = 2 WHERE GameName = 'Klondike'");
+  const StatClass after = db.UpdateStats("Klondike", CountAGame);
+  EXPECT_EQ(after.mTotal, 8);
+  EXPECT_EQ(after.mWins, 2);
+  EXPECT_EQ(Rows("SELECT Total, Wins FROM Stats WHERE GameName = 'Klondike'"), QStringList{"8|2"});
+  EXPECT_EQ(db.UpdateStats("Yukon", CountAGame).mTotal, 1);
+  EXPECT_EQ(db.GetStats("Yukon").mTotal, 1);
+  EXPECT_TRUE(mMessages.isEmpty());
+}
+
+TEST_F(SharedFileTest, TwoProcessesCountingGamesOfOneRecordAtOnceCountThemAll) {
+  constexpr int kGames = 60;
+  // Each game reads the record when it starts, as the table shows it, and counts itself
+  // when it ends; the other copy's games end in between.
+  auto play = [](PrefsDatabaseClass& db, bool won) {
+    for (int i = 0; i < kGames; ++i) {
+      db.GetStats("Klondike");
+      usleep(2000);
+      db.UpdateStats("Klondike", [won](StatClass& s) {
+        s.mTotal += 1;
+        if (won) s.mWins += 1;
+        s.mTotalGameTime += 5;
+      });
+    }
+  };
+  Open();
+  gPrefsDatabase.reset();  // no connection may cross the fork
+  int go[2];
+  ASSERT_EQ(pipe(go), 0);
+  ChildProcess child([&] {
+    close(go[1]);
+    char start = 0;
+    if (read(go[0], &start, 1) != 1) return QString("no start");
+    PrefsDatabaseClass db(PrefsPath());
+    play(db, true);
+    return mMessages.join(" / ");
+  });
+  close(go[0]);
+  PrefsDatabaseClass& db = Open();
+  ASSERT_EQ(write(go[1], "!", 1), 1);
+  close(go[1]);
+  play(db, false);
+  EXPECT_EQ(child.Wait(), 0) << child.Report().toStdString();
+  const StatClass s = db.GetStats("Klondike");
+  EXPECT_EQ(s.mTotal, 2 * kGames);
+  EXPECT_EQ(s.mWins, kGames);
+  EXPECT_EQ(s.mTotalGameTime, 2 * kGames * 5);
+  EXPECT_TRUE(mMessages.isEmpty()) << mMessages.join(" / ").toStdString();
+}
+
+}  // namespace
