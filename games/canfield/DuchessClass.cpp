@@ -71,18 +71,17 @@ void DuchessClass::AfterMove(StackClass* from, StackClass* to) {
   for (StackClass* f : Foundations()) f->Draw();
 }
 
-bool DuchessClass::CheckCardForAutoPlay(CardClass* card) {
-  if (!IsOpening() || !rules::IsPlayableTopCard(card)) return CanfieldGame::CheckCardForAutoPlay(card);
-  if (!Is(card->GetStack(), PileRole::Reserve)) {
-    ShowFirstMoveWarning();
-    return false;
-  }
-  PlayHome(card, Foundations().front());
-  return true;
+// While opening, a free fan card goes to the first foundation and starts it.
+StackClass* DuchessClass::FoundationFor(const CardClass* card) const {
+  if (!IsOpening()) return CanfieldGame::FoundationFor(card);
+  return card && Is(card->GetStack(), PileRole::Reserve) ? Foundations().front() : nullptr;
 }
 
 // Automatic play never chooses the base rank.
-void DuchessClass::AutoPlay() {
-  if (IsOpening()) return Start();
-  CanfieldGame::AutoPlay();
+std::vector<StackClass*> DuchessClass::AutoPlayPiles() const {
+  return IsOpening() ? std::vector<StackClass*>{} : CanfieldGame::AutoPlayPiles();
+}
+
+void DuchessClass::NoWayHome(CardClass* /*card*/) {
+  if (IsOpening()) ShowFirstMoveWarning();
 }

@@ -10,10 +10,11 @@ class DuchessClass : public CanfieldGame {
   DuchessClass();
 
   void SetStackPositions() override;
-  void AutoPlay() override;
-  bool CheckCardForAutoPlay(CardClass* card) override;
 
  protected:
+  StackClass* FoundationFor(const CardClass* card) const override;
+  std::vector<StackClass*> AutoPlayPiles() const override;
+  void NoWayHome(CardClass* card) override;
   void PressStock(StackClass* stock) override;
   bool Drop(StackClass* pile) override;
   void AfterMove(StackClass* from, StackClass* to) override;

@@ -193,29 +193,44 @@ std::vector<StackClass*> PatienceGame::PlayPiles() const {
   return piles;
 }
 
-// The first play pile under the point offers its top card, wherever the click fell on it.
-void PatienceGame::MouseDoubleClick(int x, int y) {
-  UndoSave();
+std::vector<StackClass*> PatienceGame::DoubleClickPiles(int x, int y) const {
   StackClass* pile = rules::PileAt(PlayPiles(), x, y);
-  if (!pile || !CheckCardForAutoPlay(pile->mTopCard)) UndoCancel();
+  return pile ? std::vector<StackClass*>{pile} : std::vector<StackClass*>{};
+}
+
+std::vector<StackClass*> PatienceGame::AutoPlayPiles() const { return PlayPiles(); }
+
+bool PatienceGame::SendHome(CardClass* card, bool& saved) {
+  if (!rules::IsPlayableTopCard(card)) return false;
+  StackClass* foundation = FoundationFor(card);
+  if (!foundation) return false;
+  // One undo entry for all a double click or automatic play moves, none when nothing moves.
+  if (!saved) UndoSave();
+  saved = true;
+  PlayHome(card, foundation);
+  return true;
+}
+
+// The piles under the point offer their top cards, wherever the click fell on them.
+void PatienceGame::MouseDoubleClick(int x, int y) {
+  bool saved = false;
+  for (StackClass* pile : DoubleClickPiles(x, y))
+    if (!SendHome(pile->mTopCard, saved) && rules::IsPlayableTopCard(pile->mTopCard)) NoWayHome(pile->mTopCard);
   CheckForWin();
 }
 
-// One undo entry for everything it moves (none when nothing moved). Each pass offers
-// the play piles' top cards in order and ends at the first that goes home.
+// Each pass offers the top cards in order and ends at the first that goes home.
 void PatienceGame::AutoPlay() {
-  UndoSave();
-  bool movedAny = false;
+  bool saved = false;
   for (bool moved = true; moved;) {
     moved = false;
-    for (StackClass* pile : PlayPiles())
-      if (CheckCardForAutoPlay(pile->mTopCard)) {
-        moved = movedAny = true;
+    for (StackClass* pile : AutoPlayPiles())
+      if (SendHome(pile->mTopCard, saved)) {
+        moved = true;
         break;
       }
     YieldToFramework();
   }
-  if (!movedAny) UndoCancel();
   Start();
   CheckForWin();
 }

@@ -118,6 +118,12 @@ class PatienceGame : public GameClass {
   // The piles whose top cards a double click and automatic play offer, in that order;
   // by default tableau piles, cells, reserves and waste piles in creation order.
   virtual std::vector<StackClass*> PlayPiles() const;
+  // What a double click at the point offers: by default the first play pile there.
+  virtual std::vector<StackClass*> DoubleClickPiles(int x, int y) const;
+  // What automatic play offers: by default the play piles.
+  virtual std::vector<StackClass*> AutoPlayPiles() const;
+  // A free card a double click offered that no foundation takes.
+  virtual void NoWayHome(CardClass* /*card*/) {}
   // Where a card goes home: the first foundation that Takes it, or null.
   virtual StackClass* FoundationFor(const CardClass* card) const;
   virtual bool IsWon() const;
@@ -134,6 +140,8 @@ class PatienceGame : public GameClass {
   const std::vector<StackClass*>& AllPiles() const { return mAll; }
 
  private:
+  // The card home when a foundation takes it, the undo entry taken before the first.
+  bool SendHome(CardClass* card, bool& saved);
   StackClass* First(PileRole role) const;
   void Score(const StackClass* from, const StackClass* to);
 

@@ -102,13 +102,10 @@ StackClass* BuffaloBillClass::FoundationFor(const CardClass* card) const {
 
 // Every tableau pile under the point offers its top card (two neighbours share a pixel
 // column); then the first cell.
-void BuffaloBillClass::MouseDoubleClick(int x, int y) {
-  UndoSave();
-  bool moved = false;
+std::vector<StackClass*> BuffaloBillClass::DoubleClickPiles(int x, int y) const {
+  std::vector<StackClass*> piles;
   for (StackClass* pile : Tableau())
-    if (pile->IsPointInside(x, y) && CheckCardForAutoPlay(pile->mTopCard)) moved = true;
-  if (StackClass* cell = rules::PileAt(Cells(), x, y))
-    if (CheckCardForAutoPlay(cell->mTopCard)) moved = true;
-  if (!moved) UndoCancel();
-  CheckForWin();
+    if (pile->IsPointInside(x, y)) piles.push_back(pile);
+  if (StackClass* cell = rules::PileAt(Cells(), x, y)) piles.push_back(cell);
+  return piles;
 }

@@ -12,13 +12,13 @@ class BuffaloBillClass : public PatienceGame {
   // A grid thirteen cards wide: the two foundation rows with a gap between the sides,
   // the cells half a card in, then two rows of thirteen piles.
   void SetStackPositions() override;
-  void MouseDoubleClick(int x, int y) override;
 
   // Left side up from the Ace, right side down from the King.
   const std::vector<StackClass*>& LeftFoundations() const { return Group(mLeft); }
   const std::vector<StackClass*>& RightFoundations() const { return Group(mRight); }
 
  protected:
+  std::vector<StackClass*> DoubleClickPiles(int x, int y) const override;
   StackClass* PileAt(int x, int y) const override;
   bool Takes(const StackClass* pile, const CardClass* moving, int count) const override;
   // Never built on, not even when empty.

@@ -9,11 +9,6 @@
 
 GolfGame::GolfGame(QString name, int footRank) : PatienceGame(std::move(name)), mFootRank(footRank) {}
 
-void GolfGame::AutoPlay() {
-  Start();
-  CheckForWin();
-}
-
 StackClass* GolfGame::PileAt(int x, int y) const {
   StackClass* waste = Waste();
   return waste && waste->IsPointInside(x, y) ? waste : PatienceGame::PileAt(x, y);

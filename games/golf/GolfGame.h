@@ -26,11 +26,6 @@ inline constexpr rules::Build kUpOrDownAnySuitCircular{UpOrDownAnySuitCircular, 
 // each card played there scores. Nothing is ever played automatically.
 class GolfGame : public PatienceGame {
  public:
-  // Starts the clock and tests for the win; no card moves.
-  void AutoPlay() override;
-  // A double click is only its two presses.
-  void MouseDoubleClick(int /*x*/, int /*y*/) override {}
-
  protected:
   // `footRank`: each column is dealt on a card of this rank (every one of them in the
   // deck), which never moves; 0 for none.
@@ -38,6 +33,10 @@ class GolfGame : public PatienceGame {
 
   // Where the waste pile and the stock meet, a press goes to the waste pile.
   StackClass* PileAt(int x, int y) const override;
+  // Nothing goes home by itself: automatic play only starts the clock and tests for the
+  // win, and a double click is only its two presses.
+  std::vector<StackClass*> PlayPiles() const override { return {}; }
+  std::vector<StackClass*> AutoPlayPiles() const override { return {}; }
   // A card of the foot rank never lifts.
   bool CanLift(const StackClass* pile, const CardClass* card) const override;
   // Every column down to its foot card (or empty), and every cell empty.

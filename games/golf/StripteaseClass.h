@@ -12,10 +12,9 @@ class StripteaseClass : public GolfGame {
 
   void InitialDeal() override;
   void SetStackPositions() override;
-  // The shared double click, which the other golf games do without.
-  void MouseDoubleClick(int x, int y) override { PatienceGame::MouseDoubleClick(x, y); }
-
  protected:
+  // A double click sends an end card home, which the other golf games do without.
+  std::vector<StackClass*> PlayPiles() const override { return PatienceGame::PlayPiles(); }
   bool Takes(const StackClass* pile, const CardClass* moving, int count) const override;
   // Only for a card a press could lift: never a Queen.
   StackClass* FoundationFor(const CardClass* card) const override;
