@@ -12,13 +12,13 @@
 
 PatienceGame::PatienceGame(QString name) : GameClass(std::move(name)) {}
 
-int PatienceGame::Declare(PileSpec spec) {
-  mSpecs.push_back(std::move(spec));
+int PatienceGame::Declare(PileRow row) {
+  mRows.push_back(std::move(row));
   mGroups.emplace_back();
-  return static_cast<int>(mSpecs.size()) - 1;
+  return static_cast<int>(mRows.size()) - 1;
 }
 
-PileSpec PatienceGame::FoundationRow(int count, const rules::Build& build, PlaceholderKind empty) {
+PileRow PatienceGame::FoundationRow(int count, const rules::Build& build, PlaceholderKind empty) {
   return {.role = PileRole::Foundation,
           .count = count,
           .placeholder = empty,
@@ -32,21 +32,21 @@ void PatienceGame::Initialize() {
   mAll.clear();
   mRoles.clear();
   for (auto& list : mByRole) list.clear();
-  for (size_t d = 0; d < mSpecs.size(); ++d) {
-    const PileSpec& spec = mSpecs[d];
+  for (size_t d = 0; d < mRows.size(); ++d) {
+    const PileRow& row = mRows[d];
     mGroups[d].clear();
-    for (int k = 0; k < spec.count; ++k) {
-      StackClass* pile = gTable->CreateStack(spec.placeholder);
-      pile->mHelpText = spec.help;
-      pile->mFaceUpDisplaceX = spec.fan.upX;
-      pile->mFaceUpDisplaceY = spec.fan.upY;
-      pile->mFaceDownDisplaceX = spec.fan.downX;
-      pile->mFaceDownDisplaceY = spec.fan.downY;
-      pile->mAutoFlip = spec.autoFlip;
-      pile->mFullNumCards = spec.fullCount;
+    for (int k = 0; k < row.count; ++k) {
+      StackClass* pile = gTable->CreateStack(row.placeholder);
+      pile->mHelpText = row.help;
+      pile->mFaceUpDisplaceX = row.fan.upX;
+      pile->mFaceUpDisplaceY = row.fan.upY;
+      pile->mFaceDownDisplaceX = row.fan.downX;
+      pile->mFaceDownDisplaceY = row.fan.downY;
+      pile->mAutoFlip = row.autoFlip;
+      pile->mFullNumCards = row.fullCount;
       mAll.push_back(pile);
-      mRoles.push_back(spec.role);
-      mByRole[static_cast<size_t>(spec.role)].push_back(pile);
+      mRoles.push_back(row.role);
+      mByRole[static_cast<size_t>(row.role)].push_back(pile);
       mGroups[d].push_back(pile);
     }
   }

@@ -25,7 +25,7 @@ inline constexpr Fan kFanDown{0, 0.26, 0, 0.07};  // a column: face-down cards c
 inline constexpr Fan kFanRight{0.2, 0, 0, 0};
 
 // One row of a game's pile table: `count` piles of one kind, created together.
-struct PileSpec {
+struct PileRow {
   PileRole role = PileRole::Other;
   int count = 1;
   PlaceholderKind placeholder = PlaceholderKind::None;
@@ -80,10 +80,10 @@ class PatienceGame : public GameClass {
   explicit PatienceGame(QString name);
 
   // Adds a row to the pile table; returns its index for Group().
-  int Declare(PileSpec spec);
+  int Declare(PileRow row);
   // The usual row of foundations: built up in suit from the Ace unless said otherwise,
   // the full-pile marker at 13 cards.
-  static PileSpec FoundationRow(int count, const rules::Build& build = rules::kUpInSuit,
+  static PileRow FoundationRow(int count, const rules::Build& build = rules::kUpInSuit,
                                 PlaceholderKind empty = PlaceholderKind::Ace);
 
   // --- Rule questions.
@@ -145,7 +145,7 @@ class PatienceGame : public GameClass {
   StackClass* First(PileRole role) const;
   void Score(const StackClass* from, const StackClass* to);
 
-  std::vector<PileSpec> mSpecs;
+  std::vector<PileRow> mRows;
   std::vector<StackClass*> mAll;                        // index == stack ID
   std::vector<PileRole> mRoles;                         // by stack ID
   std::array<std::vector<StackClass*>, 7> mByRole;      // by PileRole

@@ -7,7 +7,7 @@
 #include "games/common/CardGrid.h"
 #include "games/common/Play.h"
 
-PileSpec FreeCellGame::CellRow(int count) {
+PileRow FreeCellGame::CellRow(int count) {
   return {.role = PileRole::Cell,
           .count = count,
           .placeholder = PlaceholderKind::LetterR,

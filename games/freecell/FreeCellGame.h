@@ -17,7 +17,7 @@ class FreeCellGame : public PatienceGame {
   void SetStackPositions() override;
 
   // Pile rows Buffalo Bill declares alike.
-  static PileSpec CellRow(int count);
+  static PileRow CellRow(int count);
 
  protected:
   struct Setup {

@@ -10,11 +10,11 @@ const QString FairwayGame::kMulliganHelp = QStringLiteral("Mulligan: Deals a car
 
 FairwayGame::FairwayGame(QString name, rules::Build hole) : GolfGame(std::move(name)), mHole(hole) {}
 
-PileSpec FairwayGame::Fairway(int count, QString help) {
+PileRow FairwayGame::Fairway(int count, QString help) {
   return {.role = PileRole::Tableau, .count = count, .help = std::move(help), .fan = kFanDown, .autoFlip = true};
 }
 
-PileSpec FairwayGame::GolfHoles(int count) const {
+PileRow FairwayGame::GolfHoles(int count) const {
   return {.role = PileRole::Waste, .count = count, .placeholder = PlaceholderKind::Cross, .help = mHole.Help("Golf Hole")};
 }
 

@@ -15,9 +15,9 @@ class FairwayGame : public GolfGame {
   FairwayGame(QString name, rules::Build hole = golf::kUpOrDownAnySuitCircular);
 
   // A row of `count` fairway columns: face-up cards fanned down.
-  static PileSpec Fairway(int count, QString help);
+  static PileRow Fairway(int count, QString help);
   // `count` golf holes building by the game's rule.
-  PileSpec GolfHoles(int count) const;
+  PileRow GolfHoles(int count) const;
   static const QString kMulliganHelp;
 
   // A press on a column or cell plays its end card onto the first hole that takes it,
