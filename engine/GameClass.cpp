@@ -120,33 +120,18 @@ void GameClass::SaveStats() {
     if (won) s.mWins += 1;
     if (withoutUndo) s.mTotalWithoutUndo += 1;
     if (winnable) s.mWinnableGamesWins += 1;
-    if (s.mCurrentStreakDirection == 2) {
-      if (won) {
-        s.mCurrentStreak += 1;
-        if (s.mLongestWinStreak < s.mCurrentStreak) s.mLongestWinStreak = s.mCurrentStreak;
-      } else {
-        s.mCurrentStreak = 1;
-        s.mCurrentStreakDirection = 1;
-        if (s.mLongestLossStreak < 1) s.mLongestLossStreak = 1;
-      }
-    } else if (s.mCurrentStreakDirection == 1) {
-      if (!won) {
-        s.mCurrentStreak += 1;
-        if (s.mLongestLossStreak < s.mCurrentStreak) s.mLongestLossStreak = s.mCurrentStreak;
-      } else {
-        s.mCurrentStreak = 1;
-        s.mCurrentStreakDirection = 2;
-        if (s.mLongestWinStreak < 1) s.mLongestWinStreak = 1;
-      }
-    } else if (s.mTotal == 1) {
+    // The streak goes on in the direction of this game (2 won, 1 lost), or a new one starts.
+    const int32_t direction = won ? 2 : 1;
+    const bool streakKnown = s.mCurrentStreakDirection == 1 || s.mCurrentStreakDirection == 2;
+    if (s.mCurrentStreakDirection == direction) {
+      s.mCurrentStreak += 1;
+    } else if (streakKnown || s.mTotal == 1) {
       s.mCurrentStreak = 1;
-      if (won) {
-        s.mCurrentStreakDirection = 2;
-        s.mLongestWinStreak = 1;
-      } else {
-        s.mCurrentStreakDirection = 1;
-        s.mLongestLossStreak = 1;
-      }
+      s.mCurrentStreakDirection = direction;
+    }
+    if (s.mCurrentStreakDirection == direction) {
+      int32_t& longest = won ? s.mLongestWinStreak : s.mLongestLossStreak;
+      if (longest < s.mCurrentStreak) longest = s.mCurrentStreak;
     }
     s.mScore += scoreChange;
     if (s.mHighestScore < s.mScore) s.mHighestScore = s.mScore;
