@@ -86,13 +86,7 @@ void TableClass::RunWhatWaited() {
   if (IsBusy() || mBusy > 0) return;  // a move is running: it schedules them again when it ends
   std::vector<std::function<void()>> waiting;
   waiting.swap(mWaiting);
-  for (auto& command : waiting) {
-    if (IsBusy()) {
-      mWaiting.push_back(std::move(command));  // started a move that is still running
-      continue;
-    }
-    command();
-  }
+  for (auto& command : waiting) command();
 }
 
 int32_t TableClass::GetGameNumber() { return mCurrentGame ? mCurrentGame->mGameNumber : 0; }
