@@ -128,4 +128,22 @@ inline void HideUsedUpRedealButton(const GameClass& game, StackClass* button, in
   if (button && game.mExtraData >= limit) gTable->SetStackPlaceholder(button, PlaceholderKind::None);
 }
 
+// A press on the empty stock: it takes the waste pile back face down, the waste's bottom
+// card on top, while the game's mExtraData counts fewer than `limit` redeals; an undo
+// step but no move. At the limit the press only shows `limitMessage`; the last redeal
+// takes the stock's picture (and with it its area) away. Nothing happens while the waste
+// pile is empty.
+inline void TurnWasteOver(GameClass& game, StackClass* stock, StackClass* waste, int limit,
+                          const QString& limitMessage) {
+  if (!stock || !waste || waste->IsEmpty()) return;
+  if (game.mExtraData >= limit) {
+    gTable->ShowMessage(limitMessage, QString());
+    return;
+  }
+  game.UndoSave();
+  gTable->RedealStackToStack(waste, stock, kFaceDown);
+  ++game.mExtraData;
+  HideUsedUpRedealButton(game, stock, limit);
+}
+
 }  // namespace play

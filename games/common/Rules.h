@@ -44,6 +44,13 @@ inline bool UpAlternate(const CardClass* top, const CardClass* moving) {
 inline bool UpOrDownInSuit(const CardClass* top, const CardClass* moving) {
   return DownInSuit(top, moving) || UpInSuit(top, moving);
 }
+// One rank higher in any suit, aces low, no wrap.
+inline bool UpAnySuit(const CardClass* top, const CardClass* moving) {
+  return top && moving && moving->IsKingHigherThan(top);
+}
+inline bool UpOrDownAnySuit(const CardClass* top, const CardClass* moving) {
+  return DownAnySuit(top, moving) || UpAnySuit(top, moving);
+}
 // One rank higher in the same suit, King to Ace continuing (foundations from a dealt base).
 inline bool UpInSuitCircular(const CardClass* top, const CardClass* moving) {
   return top && moving && moving->IsSameSuitAs(top) && moving->IsConsecutiveHigherThan(top);
@@ -56,6 +63,9 @@ inline bool DownAlternateCircular(const CardClass* top, const CardClass* moving)
 }
 inline bool DownAnySuitCircular(const CardClass* top, const CardClass* moving) {
   return top && moving && top->IsConsecutiveHigherThan(moving);
+}
+inline bool UpOrDownInSuitCircular(const CardClass* top, const CardClass* moving) {
+  return DownInSuitCircular(top, moving) || UpInSuitCircular(top, moving);
 }
 
 // A build rule with the words a pile's help text uses for it: the check and the text
@@ -77,11 +87,14 @@ inline constexpr Build kDownSameColor{DownSameColor, "Builds downward in the sam
 inline constexpr Build kUpInSuit{UpInSuit, "Builds upward in suit."};
 inline constexpr Build kUpOrDownInSuit{UpOrDownInSuit, "Builds upward or downward in suit."};
 inline constexpr Build kUpAlternate{UpAlternate, "Builds upward in alternating color."};
+inline constexpr Build kUpAnySuit{UpAnySuit, "Builds upward regardless of suit or color."};
+inline constexpr Build kUpOrDownAnySuit{UpOrDownAnySuit, "Builds upward or downward regardless of suit or color."};
 // The same words where King and Ace are neighbours (piles built from a dealt base rank).
 inline constexpr Build kUpInSuitCircular{UpInSuitCircular, kUpInSuit.words};
 inline constexpr Build kDownInSuitCircular{DownInSuitCircular, kDownInSuit.words};
 inline constexpr Build kDownAlternateCircular{DownAlternateCircular, kDownAlternate.words};
 inline constexpr Build kDownAnySuitCircular{DownAnySuitCircular, kDownAnySuit.words};
+inline constexpr Build kUpOrDownInSuitCircular{UpOrDownInSuitCircular, kUpOrDownInSuit.words};
 
 // --- Runs.
 
