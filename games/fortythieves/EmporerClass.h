@@ -2,14 +2,12 @@
 #include "games/fortythieves/FortyThievesGame.h"
 
 // Emporer: ten columns of three face-down cards under one face-up card, built down in
-// alternating colour; a face-down top card is turned up by a press and takes any card,
+// alternating colour; a face-down end card is turned up by a press and takes any card,
 // and foundation cards may be taken back.
 class EmporerClass : public FortyThievesGame {
  public:
   EmporerClass();
 
  protected:
-  void Press(StackClass* pile, int x, int y) override;
   bool CanLift(const StackClass* pile, const CardClass* card) const override;
-  bool Builds(const CardClass* top, const CardClass* moving) const override;
 };

@@ -3,6 +3,7 @@
 #include "cards/CardClass.h"
 #include "cards/DeckClass.h"
 #include "cards/StackClass.h"
+#include "engine/GameMovesClass.h"
 #include "engine/TableClass.h"
 #include "games/common/CardGrid.h"
 #include "games/common/Play.h"
@@ -11,26 +12,42 @@ const QString FortyThievesGame::kStockHelp = QStringLiteral("Stock: Deals 1 card
 
 FortyThievesGame::FortyThievesGame(QString name, const Setup& setup) : PatienceGame(std::move(name)), mSetup(setup) {
   QString tableauHelp = setup.build.Help("Tableau");
-  if (setup.buildNote) tableauHelp += QLatin1Char(' ') + QString::fromUtf8(setup.buildNote);
+  if (setup.faceDownEnds) tableauHelp += QStringLiteral(" Play any card on face-down cards.");
+  const PileRow columns{.role = PileRole::Tableau,
+                        .count = setup.columns - setup.rightGroup,
+                        .placeholder = PlaceholderKind::Blank,
+                        .help = tableauHelp,
+                        .fan = {.upY = 0.26, .downY = setup.tableauFaceDownY},
+                        .autoFlip = !setup.faceDownEnds};
   // Created in this order, which fixes the stack IDs saved games record.
   Declare(FoundationRow(8));
-  Declare({.role = PileRole::Tableau,
-           .count = setup.columns,
-           .placeholder = PlaceholderKind::Blank,
-           .help = tableauHelp,
-           .fan = {.upY = 0.26, .downY = setup.tableauFaceDownY},
-           .autoFlip = setup.tableauAutoFlip});
+  Declare(columns);
+  if (setup.rightGroup > 0) {
+    PileRow right = columns;
+    right.count = setup.rightGroup;
+    if (setup.rightGroupNote) right.help += QLatin1Char(' ') + QString::fromUtf8(setup.rightGroupNote);
+    Declare(right);
+  }
   Declare({.role = PileRole::Stock, .help = setup.stockHelp});
-  Declare({.role = PileRole::Waste,
-           .placeholder = PlaceholderKind::Cross,
-           .help = QStringLiteral("Waste: Holds cards dealt from stock."),
-           .fan = setup.fanWaste ? Fan{.upY = 0.26} : kSquared});
+  if (setup.waste)
+    Declare({.role = PileRole::Waste,
+             .placeholder = PlaceholderKind::Cross,
+             .help = QStringLiteral("Waste: Holds cards dealt from stock."),
+             .fan = setup.fanWaste ? Fan{.upY = 0.26} : kSquared});
 }
 
 void FortyThievesGame::SetStackPositions() {
   const int columns = mSetup.columns;
+  if (const auto& top = mSetup.topRow) {
+    const CardGrid grid = CardGrid::Centred(columns, top->minLeft);
+    grid.PlaceRow(Foundations(), top->foundations, 0);
+    grid.PlaceRow(Tableau(), 0, 1.1);
+    grid.Place(Waste(), top->waste, 0);
+    grid.Place(Stock(), top->stock, 0);
+    return;
+  }
   const CardGrid grid = CardGrid::Centred(columns + 1.5);
-  grid.PlaceRow(Foundations(), (columns - 8) / 2, 0);
+  grid.PlaceRow(Foundations(), (columns - 8) / 2.0, 0);
   grid.PlaceRow(Tableau(), 0, 1.1);
   grid.Place(Stock(), columns + 0.5, 0);
   grid.Place(Waste(), columns + 0.5, 1.1);
@@ -38,6 +55,9 @@ void FortyThievesGame::SetStackPositions() {
 
 void FortyThievesGame::InitialDeal() {
   ClearPiles();
+  const auto& foundations = Foundations();
+  for (size_t k = 0; k < mSetup.aces.size() && k < foundations.size(); ++k)
+    play::DealNamedCard(foundations[k], 1, mSetup.aces[k]);
   for (StackClass* column : Tableau()) {
     play::DealFaceDown(column, mSetup.dealtFaceDown);
     play::DealFaceUp(column, mSetup.dealt - mSetup.dealtFaceDown);
@@ -46,4 +66,38 @@ void FortyThievesGame::InitialDeal() {
   ShowStatus();
 }
 
-bool FortyThievesGame::Builds(const CardClass* top, const CardClass* moving) const { return mSetup.build(top, moving); }
+void FortyThievesGame::Press(StackClass* pile, int x, int y) {
+  CardClass* card = mSetup.faceDownEnds && Is(pile, PileRole::Tableau) ? pile->GetCardFromPoint(x, y) : nullptr;
+  if (!card || card != pile->mTopCard || card->mFace != kFaceDown) return PatienceGame::Press(pile, x, y);
+  UndoSave();
+  card->mFace = kFaceUp;
+  pile->Draw();
+  gTable->FlipBuffer();
+}
+
+bool FortyThievesGame::CanLift(const StackClass* pile, const CardClass* card) const {
+  if (!mSetup.liftsRuns || !Is(pile, PileRole::Tableau)) return PatienceGame::CanLift(pile, card);
+  return card && card->mFace == kFaceUp && rules::IsRun(card, mSetup.build);
+}
+
+bool FortyThievesGame::Builds(const CardClass* top, const CardClass* moving) const {
+  if (mSetup.faceDownEnds && top && top->mFace == kFaceDown) return moving != nullptr;
+  return mSetup.build(top, moving);
+}
+
+void FortyThievesGame::DealToEach(StackClass* stock, rules::Piles piles) {
+  if (!stock || stock->IsEmpty()) return;
+  UndoSave();
+  for (StackClass* pile : piles) gTable->MoveCardToStackAnimated(stock->mTopCard, pile, kFaceUp);
+  mMoves->AddMove();
+  gTable->FlipBuffer();
+  ShowStatus();
+}
+
+rules::Piles FortyThievesGame::LeftGroup() const {
+  return rules::Piles(Tableau()).first(Tableau().size() - static_cast<size_t>(mSetup.rightGroup));
+}
+
+rules::Piles FortyThievesGame::RightGroup() const {
+  return rules::Piles(Tableau()).last(static_cast<size_t>(mSetup.rightGroup));
+}

@@ -27,6 +27,13 @@ TEST(FortyThievesMovesTest, PressesLiftByTheGamesRule) {
       {kDieppe, "9S 8H 7H", {3, 2, 1}},  // runs in any suit
       {kDieppe, "9S 7S", {0, 1}},
       {kDieppe, "10D 9S 9C", {0, 0, 1}},
+      {kBlockade, "9S 8S 7S", {3, 2, 1}},  // runs in suit
+      {kBlockade, "9S 8S 7H", {0, 0, 1}},  // a break far above still holds the run back
+      {kBlockade, "9S 8S 6S", {0, 0, 1}},
+      {kClub, "[9S] 8H 7C", {0, 0, 1}},  // only the end card
+      {kDeauville, "[9S] [8H] 7C", {0, 0, 1}},
+      {kLucas, "9S 8S 7S", {0, 0, 1}},
+      {kMaria, "9S 8H 7C 6D", {0, 0, 0, 1}},
   };
   for (const LiftCase& lc : cases) {
     SCOPED_TRACE(QStringLiteral("%1: %2").arg(lc.game, QString::fromLatin1(lc.pile)).toStdString());
@@ -108,6 +115,33 @@ TEST(FortyThievesMovesTest, ColumnsTakeCardsByTheGamesRule) {
       {kDieppe, "7H", 0, "9C", false},
       {kDieppe, "9S 8H", 0, "10D", true},
       {kDieppe, "4S", 0, "", true},
+      {kBlockade, "9S 8S 7S", 1, "9S", true},  // a run in suit goes whole
+      {kBlockade, "9S 8S 7S", 1, "9H", false},
+      {kBlockade, "9S 8S 7S", 0, "", true},
+      {kBlockade, "7H", 0, "8H", true},
+      {kBlockade, "7H", 0, "8D", false},
+      {kBlockade, "KD", 0, "AD", false},
+      {kBlockade, "2D", 0, "AD", false},  // nothing on an Ace
+      {kClub, "7H", 0, "8C", true},  // alternating colour, the left columns among themselves
+      {kClub, "7H", 0, "8D", false},
+      {kClub, "7H", 0, "9S", false},
+      {kClub, "[4C] 5D", 1, "", true},
+      {kClub, "KS", 0, "QH", false},
+      {kDeauville, "7H", 0, "8C", true},
+      {kDeauville, "7H", 0, "8H", false},
+      {kDeauville, "2H", 0, "AS", false},
+      {kDeauville, "7H", 0, "[7D]", true},  // anything on a face-down card
+      {kDeauville, "QC", 0, "", true},
+      {kLucas, "7H", 0, "8H", true},  // in suit
+      {kLucas, "7H", 0, "8D", false},
+      {kLucas, "7H", 0, "9H", false},
+      {kLucas, "AH", 0, "2H", true},
+      {kLucas, "JD", 0, "", true},
+      {kMaria, "7H", 0, "8S", true},  // alternating colour
+      {kMaria, "7H", 0, "8H", false},
+      {kMaria, "7H", 0, "6S", false},
+      {kMaria, "AD", 0, "2C", true},
+      {kMaria, "2D", 0, "", true},
   };
   for (const DropCase& dc : cases) {
     SCOPED_TRACE(QStringLiteral("%1: %2 -> %3").arg(dc.game, QString::fromLatin1(dc.origin), QString::fromLatin1(dc.target)).toStdString());
@@ -201,7 +235,8 @@ TEST(FortyThievesMovesTest, FoundationsTakeOneCardUpInSuit) {
 // A card on a foundation scores by the game's difficulty; a tableau move scores nothing.
 TEST(FortyThievesMovesTest, EachGameScoresByItsDifficulty) {
   const std::pair<QString, int> cases[] = {
-      {kFortyThieves, 5}, {kJosephine, 4}, {kIndian, 3}, {kEmporer, 4}, {kDieppe, 3}};
+      {kFortyThieves, 5}, {kJosephine, 4}, {kIndian, 3}, {kEmporer, 4}, {kDieppe, 3},
+      {kBlockade, 3},     {kClub, 4},      {kDeauville, 5}, {kLucas, 4},  {kMaria, 4}};
   for (const auto& [name, points] : cases) {
     SCOPED_TRACE(name.toStdString());
     TableHarness h;

@@ -36,6 +36,11 @@ inline const QString kJosephine = QStringLiteral("Josephine");
 inline const QString kIndian = QStringLiteral("Indian");
 inline const QString kEmporer = QStringLiteral("Emporer");
 inline const QString kDieppe = QStringLiteral("Dieppe");
+inline const QString kBlockade = QStringLiteral("Blockade");
+inline const QString kClub = QStringLiteral("Club");
+inline const QString kDeauville = QStringLiteral("Deauville");
+inline const QString kLucas = QStringLiteral("Lucas");
+inline const QString kMaria = QStringLiteral("Maria");
 
 // The suit that foundation k (0..7) holds in an arranged position, as Dieppe deals them.
 inline int FoundationSuit(size_t k) {
