@@ -44,6 +44,10 @@ inline bool UpAlternate(const CardClass* top, const CardClass* moving) {
 inline bool UpOrDownInSuit(const CardClass* top, const CardClass* moving) {
   return DownInSuit(top, moving) || UpInSuit(top, moving);
 }
+// One rank above or below whatever the suit, Aces low and Kings high.
+inline bool UpOrDownAnySuit(const CardClass* top, const CardClass* moving) {
+  return DownAnySuit(top, moving) || DownAnySuit(moving, top);
+}
 // One rank higher in the same suit, King to Ace continuing (foundations from a dealt base).
 inline bool UpInSuitCircular(const CardClass* top, const CardClass* moving) {
   return top && moving && moving->IsSameSuitAs(top) && moving->IsConsecutiveHigherThan(top);
@@ -76,6 +80,7 @@ inline constexpr Build kDownOtherSuit{DownOtherSuit, "Builds downward. A card ma
 inline constexpr Build kDownSameColor{DownSameColor, "Builds downward in the same color."};
 inline constexpr Build kUpInSuit{UpInSuit, "Builds upward in suit."};
 inline constexpr Build kUpOrDownInSuit{UpOrDownInSuit, "Builds upward or downward in suit."};
+inline constexpr Build kUpOrDownAnySuit{UpOrDownAnySuit, "Builds upward or downward regardless of suit or color."};
 inline constexpr Build kUpAlternate{UpAlternate, "Builds upward in alternating color."};
 // The same words where King and Ace are neighbours (piles built from a dealt base rank).
 inline constexpr Build kUpInSuitCircular{UpInSuitCircular, kUpInSuit.words};
@@ -138,6 +143,14 @@ inline bool IsOneOf(const StackClass* pile, Piles piles) {
 inline StackClass* PileAt(Piles piles, int x, int y) {
   for (StackClass* pile : piles)
     if (pile && pile->IsPointInside(x, y)) return pile;
+  return nullptr;
+}
+
+// The last of the piles whose rectangle holds the point, or null: where piles drawn in
+// this order overlap, the one on top.
+inline StackClass* TopmostPileAt(Piles piles, int x, int y) {
+  for (auto it = piles.rbegin(); it != piles.rend(); ++it)
+    if (*it && (*it)->IsPointInside(x, y)) return *it;
   return nullptr;
 }
 
