@@ -86,9 +86,9 @@ inline constexpr Build kDownOtherSuit{DownOtherSuit, "Builds downward. A card ma
 inline constexpr Build kDownSameColor{DownSameColor, "Builds downward in the same color."};
 inline constexpr Build kUpInSuit{UpInSuit, "Builds upward in suit."};
 inline constexpr Build kUpOrDownInSuit{UpOrDownInSuit, "Builds upward or downward in suit."};
+inline constexpr Build kUpOrDownAnySuit{UpOrDownAnySuit, "Builds upward or downward regardless of suit or color."};
 inline constexpr Build kUpAlternate{UpAlternate, "Builds upward in alternating color."};
 inline constexpr Build kUpAnySuit{UpAnySuit, "Builds upward regardless of suit or color."};
-inline constexpr Build kUpOrDownAnySuit{UpOrDownAnySuit, "Builds upward or downward regardless of suit or color."};
 // The same words where King and Ace are neighbours (piles built from a dealt base rank).
 inline constexpr Build kUpInSuitCircular{UpInSuitCircular, kUpInSuit.words};
 inline constexpr Build kDownInSuitCircular{DownInSuitCircular, kDownInSuit.words};
@@ -151,6 +151,14 @@ inline bool IsOneOf(const StackClass* pile, Piles piles) {
 inline StackClass* PileAt(Piles piles, int x, int y) {
   for (StackClass* pile : piles)
     if (pile && pile->IsPointInside(x, y)) return pile;
+  return nullptr;
+}
+
+// The last of the piles whose rectangle holds the point, or null: where piles drawn in
+// this order overlap, the one on top.
+inline StackClass* TopmostPileAt(Piles piles, int x, int y) {
+  for (auto it = piles.rbegin(); it != piles.rend(); ++it)
+    if (*it && (*it)->IsPointInside(x, y)) return *it;
   return nullptr;
 }
 
