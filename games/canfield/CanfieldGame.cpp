@@ -6,6 +6,7 @@
 #include "cards/DragStackClass.h"
 #include "cards/StackClass.h"
 #include "engine/TableClass.h"
+#include "games/common/CardGrid.h"
 #include "games/common/Play.h"
 
 const QString CanfieldGame::kEndCardOnly = QStringLiteral("You must move the entire column or just the end card.");
@@ -48,7 +49,11 @@ void CanfieldGame::InitialDeal() {
     play::DealFaceDown(reserve, mSetup.reserveFaceDown);
     play::DealFaceUp(reserve, mSetup.reserveDealt - mSetup.reserveFaceDown);
   }
-  for (StackClass* pile : Tableau()) play::DealFaceUp(pile, 1);
+  for (size_t k = 0; k < Tableau().size(); ++k) {
+    const int dealt = mSetup.tableauDealt.empty() ? 1 : mSetup.tableauDealt[k];
+    play::DealFaceDown(Tableau()[k], dealt - 1);
+    play::DealFaceUp(Tableau()[k], 1);
+  }
   if (mSetup.dealsBaseCard) play::DealFaceUp(Foundations().front(), 1);
   ShowBaseRank();
   play::DealRest(Stock());
@@ -76,6 +81,15 @@ void CanfieldGame::ShowBaseRank() {
   const int base = BaseRank();
   if (base == 0) return;
   for (StackClass* pile : Foundations()) gTable->SetStackPlaceholder(pile, PlaceholderForRank(base));
+}
+
+void CanfieldGame::PlaceBesideTheStock(double tableauColumn) const {
+  const CardGrid grid = CardGrid::Centred(6.5);
+  grid.PlaceRow(Foundations(), 0, 0);
+  grid.PlaceRow(Tableau(), tableauColumn, 1.1);
+  grid.Place(Waste(), 4.5, 0);
+  grid.Place(Stock(), 5.5, 0);
+  grid.Place(Reserves().front(), 5.5, 1.1);
 }
 
 // An empty foundation takes the base rank in any suit; one with cards the next rank of
@@ -128,7 +142,7 @@ void CanfieldGame::PressStock(StackClass* stock) {
   StackClass* waste = Waste();
   if (!waste->IsEmpty()) {
     if (mExtraData >= mSetup.redeals) {
-      gTable->ShowMessage(kRedealOnce, QString());
+      gTable->ShowMessage(mSetup.redealRefusal, QString());
     } else {
       UndoSave();
       gTable->RedealStackToStack(waste, stock, kFaceDown);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <vector>
 
 #include "games/common/PatienceGame.h"
 #include "games/common/Rules.h"
@@ -35,6 +36,8 @@ class CanfieldGame : public PatienceGame {
     int baseRank = 0;           // every foundation's first rank; 0: the first foundation's first card's
     bool dealsBaseCard = true;  // the deal gives the first foundation its first card
     int tableau = 4;
+    // Cards dealt on each tableau pile, the top one face up; empty: one each.
+    std::vector<int> tableauDealt = {};
     rules::Build build = {};
     bool saysEndCardOnly = false;  // a press between a tableau pile's end cards says why nothing lifts
     int reserves = 1;
@@ -49,6 +52,7 @@ class CanfieldGame : public PatienceGame {
     bool feeds = true;
     QString spaceRefusal = kFillFromWaste;
     int redeals = 0;  // how often the empty stock takes the waste pile back, or kUnlimited
+    QString redealRefusal = kRedealOnce;  // said when the redeals are used up
     QString stockHelp = {};  // empty: told by the redeals
   };
   CanfieldGame(QString name, Setup setup);
@@ -67,6 +71,10 @@ class CanfieldGame : public PatienceGame {
   int BaseRank() const;
   // Every foundation shows the base rank while empty, once there is one.
   void ShowBaseRank();
+  // The foundations in a row over the tableau (which starts `tableauColumn` card widths
+  // in), the waste pile and the stock side by side half a card width right of them, the
+  // reserve under the stock: a block 6.5 card widths wide, centred.
+  void PlaceBesideTheStock(double tableauColumn) const;
 
  private:
   Setup mSetup;

@@ -67,6 +67,13 @@ inline bool DownAnySuitCircular(const CardClass* top, const CardClass* moving) {
 inline bool UpOrDownInSuitCircular(const CardClass* top, const CardClass* moving) {
   return DownInSuitCircular(top, moving) || UpInSuitCircular(top, moving);
 }
+// The same rank in any suit.
+inline bool SameRank(const CardClass* top, const CardClass* moving) {
+  return top && moving && top->IsSameRankAs(moving);
+}
+inline bool SameRankOrDownInSuit(const CardClass* top, const CardClass* moving) {
+  return SameRank(top, moving) || DownInSuit(top, moving);
+}
 
 // A build rule with the words a pile's help text uses for it: the check and the text
 // are written together so they cannot drift apart.
@@ -89,6 +96,7 @@ inline constexpr Build kUpOrDownInSuit{UpOrDownInSuit, "Builds upward or downwar
 inline constexpr Build kUpOrDownAnySuit{UpOrDownAnySuit, "Builds upward or downward regardless of suit or color."};
 inline constexpr Build kUpAlternate{UpAlternate, "Builds upward in alternating color."};
 inline constexpr Build kUpAnySuit{UpAnySuit, "Builds upward regardless of suit or color."};
+inline constexpr Build kSameRankOrDownInSuit{SameRankOrDownInSuit, "Builds in same rank or downward in suit."};
 // The same words where King and Ace are neighbours (piles built from a dealt base rank).
 inline constexpr Build kUpInSuitCircular{UpInSuitCircular, kUpInSuit.words};
 inline constexpr Build kDownInSuitCircular{DownInSuitCircular, kDownInSuit.words};
@@ -111,6 +119,7 @@ inline bool IsRunDownAlternate(const CardClass* from) { return IsRun(from, DownA
 inline bool IsRunDownInSuit(const CardClass* from) { return IsRun(from, DownInSuit); }
 inline bool IsRunDownAnySuit(const CardClass* from) { return IsRun(from, DownAnySuit); }
 inline bool IsRunDownSameColor(const CardClass* from) { return IsRun(from, DownSameColor); }
+inline bool IsRunSameRank(const CardClass* from) { return IsRun(from, SameRank); }
 
 // How many cards lie on this one.
 inline int CardsAbove(const CardClass* card) {
