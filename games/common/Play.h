@@ -128,4 +128,21 @@ inline void HideUsedUpRedealButton(const GameClass& game, StackClass* button, in
   if (button && game.mExtraData >= limit) gTable->SetStackPlaceholder(button, PlaceholderKind::None);
 }
 
+// A press on the empty stock while the waste pile holds cards: the waste pile goes back
+// onto the stock face down, the card dealt first on top, as an undo step but no move,
+// while the game's mExtraData counts fewer than `limit` turns (the last one takes the
+// stock's picture away); after that the press only shows `limitMessage`.
+inline void TurnWasteOver(GameClass& game, StackClass* stock, StackClass* waste, int limit,
+                          const QString& limitMessage) {
+  if (!stock || !waste || waste->IsEmpty()) return;
+  if (game.mExtraData >= limit) {
+    gTable->ShowMessage(limitMessage, QString());
+    return;
+  }
+  game.UndoSave();
+  gTable->RedealStackToStack(waste, stock, kFaceDown);
+  ++game.mExtraData;
+  HideUsedUpRedealButton(game, stock, limit);
+}
+
 }  // namespace play

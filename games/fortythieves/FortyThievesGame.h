@@ -28,9 +28,16 @@ class FortyThievesGame : public PatienceGame {
     // The deal: cards per column, the lowest `dealtFaceDown` of them left face down.
     int dealt = 4;
     int dealtFaceDown = 0;
+    // The foundations' build from their Aces; its words make their help text.
+    rules::Build foundationBuild = rules::kUpInSuit;
+    // The eight Aces are taken out of the deck onto the foundations before the deal.
+    bool acesDealt = false;
+    PlaceholderKind tableauEmpty = PlaceholderKind::Blank;
+    PlaceholderKind stockEmpty = PlaceholderKind::None;
   };
   FortyThievesGame(QString name, const Setup& setup);
 
+  bool Takes(const StackClass* pile, const CardClass* moving, int count) const override;
   bool Builds(const CardClass* top, const CardClass* moving) const override;
   // A card put back on its own foundation is a move of its own.
   bool CountsPutBack(const StackClass* pile) const override { return Is(pile, PileRole::Foundation); }
