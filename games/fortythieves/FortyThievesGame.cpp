@@ -15,12 +15,12 @@ FortyThievesGame::FortyThievesGame(QString name, const Setup& setup) : PatienceG
   if (setup.faceDownEnds) tableauHelp += QStringLiteral(" Play any card on face-down cards.");
   const PileRow columns{.role = PileRole::Tableau,
                         .count = setup.columns - setup.rightGroup,
-                        .placeholder = PlaceholderKind::Blank,
+                        .placeholder = setup.tableauEmpty,
                         .help = tableauHelp,
                         .fan = {.upY = 0.26, .downY = setup.tableauFaceDownY},
                         .autoFlip = !setup.faceDownEnds};
   // Created in this order, which fixes the stack IDs saved games record.
-  Declare(FoundationRow(8));
+  Declare(FoundationRow(8, setup.foundationBuild));
   Declare(columns);
   if (setup.rightGroup > 0) {
     PileRow right = columns;
@@ -28,7 +28,7 @@ FortyThievesGame::FortyThievesGame(QString name, const Setup& setup) : PatienceG
     if (setup.rightGroupNote) right.help += QLatin1Char(' ') + QString::fromUtf8(setup.rightGroupNote);
     Declare(right);
   }
-  Declare({.role = PileRole::Stock, .help = setup.stockHelp});
+  Declare({.role = PileRole::Stock, .placeholder = setup.stockEmpty, .help = setup.stockHelp});
   if (setup.waste)
     Declare({.role = PileRole::Waste,
              .placeholder = PlaceholderKind::Cross,
@@ -65,6 +65,14 @@ void FortyThievesGame::InitialDeal() {
   play::DealRest(Stock());
   ShowStatus();
 }
+
+// An empty foundation takes an Ace; one with cards the next card by its build.
+bool FortyThievesGame::Takes(const StackClass* pile, const CardClass* moving, int count) const {
+  if (!Is(pile, PileRole::Foundation)) return PatienceGame::Takes(pile, moving, count);
+  if (count != 1 || !moving) return false;
+  return pile->mTopCard ? mSetup.foundationBuild(pile->mTopCard, moving) : moving->mRank == 1;
+}
+
 
 void FortyThievesGame::Press(StackClass* pile, int x, int y) {
   CardClass* card = mSetup.faceDownEnds && Is(pile, PileRole::Tableau) ? pile->GetCardFromPoint(x, y) : nullptr;

@@ -50,10 +50,15 @@ class FortyThievesGame : public PatienceGame {
     int dealt = 4;
     int dealtFaceDown = 0;
     std::optional<TopRow> topRow;
+    // The foundations' build from their Aces; its words make their help text.
+    rules::Build foundationBuild = rules::kUpInSuit;
+    PlaceholderKind tableauEmpty = PlaceholderKind::Blank;
+    PlaceholderKind stockEmpty = PlaceholderKind::None;
   };
   FortyThievesGame(QString name, const Setup& setup);
 
   void Press(StackClass* pile, int x, int y) override;
+  bool Takes(const StackClass* pile, const CardClass* moving, int count) const override;
   bool CanLift(const StackClass* pile, const CardClass* card) const override;
   bool Builds(const CardClass* top, const CardClass* moving) const override;
   // A card put back on its own foundation is a move of its own.
