@@ -9,6 +9,7 @@
 #include "games/common/Play.h"
 
 const QString FortyThievesGame::kStockHelp = QStringLiteral("Stock: Deals 1 card to the waste pile. No redeals.");
+const QString FortyThievesGame::kWasteHelp = QStringLiteral("Waste: Holds cards dealt from stock.");
 
 FortyThievesGame::FortyThievesGame(QString name, const Setup& setup) : PatienceGame(std::move(name)), mSetup(setup) {
   QString tableauHelp = setup.build.Help("Tableau");
@@ -32,7 +33,7 @@ FortyThievesGame::FortyThievesGame(QString name, const Setup& setup) : PatienceG
   if (setup.waste)
     Declare({.role = PileRole::Waste,
              .placeholder = PlaceholderKind::Cross,
-             .help = QStringLiteral("Waste: Holds cards dealt from stock."),
+             .help = setup.wasteHelp,
              .fan = setup.fanWaste ? Fan{.upY = 0.26} : kSquared});
 }
 
@@ -75,8 +76,14 @@ bool FortyThievesGame::Takes(const StackClass* pile, const CardClass* moving, in
 
 
 void FortyThievesGame::Press(StackClass* pile, int x, int y) {
-  CardClass* card = mSetup.faceDownEnds && Is(pile, PileRole::Tableau) ? pile->GetCardFromPoint(x, y) : nullptr;
+  const bool turns = mSetup.faceDownEnds || mSetup.pressTurnsEndCard;
+  CardClass* card = turns && Is(pile, PileRole::Tableau) ? pile->GetCardFromPoint(x, y) : nullptr;
   if (!card || card != pile->mTopCard || card->mFace != kFaceDown) return PatienceGame::Press(pile, x, y);
+  // Without a step of its own the card shows at the table's redraw after the release.
+  if (!mSetup.faceDownEnds) {
+    card->mFace = kFaceUp;
+    return;
+  }
   UndoSave();
   card->mFace = kFaceUp;
   pile->Draw();

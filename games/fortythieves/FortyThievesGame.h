@@ -19,6 +19,7 @@ class FortyThievesGame : public PatienceGame {
   void SetStackPositions() override;
 
   static const QString kStockHelp;
+  static const QString kWasteHelp;
 
  protected:
   // Columns in the top row of a layout as wide as the columns below it.
@@ -38,10 +39,14 @@ class FortyThievesGame : public PatienceGame {
     // A column keeps a face-down end card down until a press turns it up (an undo step
     // of its own, but no move); meanwhile it takes any card.
     bool faceDownEnds = false;
+    // A press turns a face-down end card up as no move and no undo step (the columns
+    // turn an uncovered card up themselves, so one is seldom left face down).
+    bool pressTurnsEndCard = false;
     // Any face-up run built by `build` lifts as one; otherwise only the end card.
     bool liftsRuns = false;
     bool waste = true;
     bool fanWaste = false;
+    QString wasteHelp = kWasteHelp;
     QString stockHelp = kStockHelp;
     // The suits of the Aces taken out of the deck onto the foundations, left to right,
     // before anything else is dealt.

@@ -1,4 +1,4 @@
-// The five games dealt and laid out: piles, faces, stack IDs, help texts, the order in
+// The games dealt and laid out: piles, faces, stack IDs, help texts, the order in
 // which the shuffled deck is dealt, and the positions at several widths and card sizes.
 #include <gtest/gtest.h>
 
@@ -25,6 +25,7 @@ struct DealCase {
   QString stockHelp;
   int rightGroup = 0;  // the last columns, whose help text is `rightHelp`
   QString rightHelp;
+  QString wasteHelp = QStringLiteral("Waste: Holds cards dealt from stock.");
 };
 
 const QString kInSuit = QStringLiteral("Tableau: Builds downward in suit.");
@@ -49,6 +50,12 @@ const DealCase kDeals[] = {
     {"Deauville", kDeauville, 10, 4, 3, 64, "", true, false, 0.15, false, kFaceDownsTakeAny, kWasteStock},
     {"Lucas", kLucas, 13, 3, 0, 57, "SSHHCCDD", true, false, 0.0, true, kInSuit, kWasteStock},
     {"Maria", kMaria, 9, 4, 0, 68, "", true, false, 0.0, true, kAlternate, kWasteStock},
+    {"Midshipman", kMidshipman, 9, 4, 2, 68, "", true, false, 0.12, true, kAlternate, kWasteStock},
+    {"NapoleonsSquare", kNapoleonsSquare, 12, 4, 0, 56, "", true, false, 0.0, true, kInSuit, kWasteStock, 0, {},
+     QStringLiteral("Waste: Holds cards dealt from stock. Top card available for play.")},
+    {"NumberTen", kNumberTen, 10, 4, 2, 64, "", true, false, 0.12, true, kAlternate, kWasteStock},
+    {"QuadrupleLine", kQuadrupleLine, 12, 4, 0, 48, "SSHHCCDD", true, false, 0.0, true, kInSuit, kWasteStock},
+    {"RankAndFile", kRankAndFile, 10, 4, 3, 64, "", true, false, 0.15, true, kAlternate, kWasteStock},
 };
 
 void PrintTo(const DealCase& dc, std::ostream* os) { *os << dc.id; }
@@ -108,7 +115,7 @@ TEST_P(DealTest, PilesFacesAndTexts) {
     EXPECT_EQ(TableHarness::PlaceholderShown(game->Waste()), 14);
     EXPECT_TRUE(game->Waste()->IsEmpty());
     EXPECT_DOUBLE_EQ(game->Waste()->mFaceUpDisplaceY, dc.fannedWaste ? 0.26 : 0.0);
-    EXPECT_EQ(game->Waste()->mHelpText, QStringLiteral("Waste: Holds cards dealt from stock."));
+    EXPECT_EQ(game->Waste()->mHelpText, dc.wasteHelp);
   }
   EXPECT_EQ(game->mExtraData, 0);
   EXPECT_EQ(Moves(h), 0);
@@ -181,6 +188,17 @@ TEST(LayoutTest, PilesStandWhereTheWidthAndCardSizePutThem) {
       {kClub, 700, 1, 120, 400, 120, 540, 64, 540, 500, 460},
       {kClub, 700, 2, 28, 420, 28, 616, 88, 616, 560, 504},
       {kClub, 700, 3, 5, 502, 5, 750, 110, 750, 679, 608},    // -58.25 -> 5
+      {kMidshipman, 700, 1, 160, 440, 140, 460, 64, 520},     // foundations half a card in
+      {kMidshipman, 700, 3, 40, 537, 5, 573, 110, 679},       // -22.75 -> 5
+      {kNapoleonsSquare, 700, 1, 150, 430, 110, 550, 64, 550, 510},
+      {kNapoleonsSquare, 520, 1, 60, 340, 20, 460, 64, 460, 420},  // (520 - 480) / 2 = 20
+      {kNapoleonsSquare, 700, 2, 70, 462, 14, 630, 88, 630, 574},
+      {kNumberTen, 700, 1, 160, 440, 120, 480, 64, 540},
+      {kNumberTen, 701, 3, 76, 573, 5, 644, 110, 750},        // -57.75 -> 5
+      {kQuadrupleLine, 700, 1, 110, 390, 110, 550, 64, 550, 510},
+      {kQuadrupleLine, 600, 2, 5, 397, 5, 621, 88, 621, 565},  // -36 -> 5
+      {kRankAndFile, 700, 2, 84, 476, 28, 532, 88, 616},
+      {kRankAndFile, 701, 1, 160, 440, 120, 480, 64, 540},    // 120.5 -> 120
   };
   for (const LayoutCase& lc : cases) {
     SCOPED_TRACE(QStringLiteral("%1 at %2, size %3").arg(lc.name).arg(lc.width).arg(lc.cardSize).toStdString());

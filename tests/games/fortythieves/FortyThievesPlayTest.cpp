@@ -12,6 +12,14 @@ namespace {
 const QString kWasteStockHelp = QStringLiteral("Stock: Deals 1 card to the waste pile. No redeals.");
 const QString kColumnsStockHelp = QStringLiteral("Stock: Thrice deals 1 card to each tableau column.");
 
+// A test name from a game's name: its letters and digits.
+std::string TestName(const QString& game) {
+  std::string name;
+  for (const QChar c : game)
+    if (c.isLetterOrNumber() && c.unicode() < 128) name += static_cast<char>(c.unicode());
+  return name;
+}
+
 class WasteStockTest : public ::testing::TestWithParam<QString> {};
 
 // One card face up onto the waste pile per press, one move and one undo step each, until
@@ -50,8 +58,9 @@ TEST_P(WasteStockTest, DealsOneCardAtATimeWithoutRedeal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, WasteStockTest,
-                         ::testing::Values(kFortyThieves, kJosephine, kIndian, kEmporer, kClub, kDeauville, kLucas, kMaria),
-                         [](const auto& info) { return info.param == kFortyThieves ? std::string("FortyThieves") : info.param.toStdString(); });
+                         ::testing::Values(kFortyThieves, kJosephine, kIndian, kEmporer, kClub, kDeauville, kLucas, kMaria,
+                                           kMidshipman, kNapoleonsSquare, kNumberTen, kQuadrupleLine, kRankAndFile),
+                         [](const auto& info) { return TestName(info.param); });
 
 // Dieppe's stock first deals three times a card onto each column, as one move each, then
 // one card at a time onto the waste pile; its help text follows the phase, also on undo.
@@ -162,8 +171,9 @@ TEST(FortyThievesPlayTest, FaceDownEndsTurnUpThenPlayOnADoubleClick) {
 // Automatic play sends every playable top card up, pass after pass, as one undo step;
 // it never plays a face-down card or takes one off a foundation.
 TEST(FortyThievesPlayTest, AutoPlayIsOneUndoStep) {
-  const std::pair<QString, int> cases[] = {{kFortyThieves, 5}, {kEmporer, 4}, {kDieppe, 3}, {kClub, 4},
-                                           {kDeauville, 5},    {kLucas, 4},   {kMaria, 4}};
+  const std::pair<QString, int> cases[] = {{kFortyThieves, 5}, {kEmporer, 4},    {kDieppe, 3},           {kClub, 4},
+                                           {kDeauville, 5},    {kLucas, 4},      {kMaria, 4},            {kMidshipman, 5},
+                                           {kNapoleonsSquare, 3}, {kNumberTen, 5}, {kQuadrupleLine, 4}, {kRankAndFile, 5}};
   for (const auto& [name, points] : cases) {
     SCOPED_TRACE(name.toStdString());
     TableHarness h;
@@ -245,8 +255,9 @@ TEST_P(SaveRestoreTest, ASavedGameComesBackAsItWasLeft) {
 
 INSTANTIATE_TEST_SUITE_P(Games, SaveRestoreTest,
                          ::testing::Values(kFortyThieves, kJosephine, kIndian, kEmporer, kDieppe, kBlockade, kClub,
-                                           kDeauville, kLucas, kMaria),
-                         [](const auto& info) { return info.param == kFortyThieves ? std::string("FortyThieves") : info.param.toStdString(); });
+                                           kDeauville, kLucas, kMaria, kMidshipman, kNapoleonsSquare, kNumberTen,
+                                           kQuadrupleLine, kRankAndFile),
+                         [](const auto& info) { return TestName(info.param); });
 
 // Dieppe's stock phase comes back from a saved game on either side of the third deal.
 TEST(DieppeStockTest, RestoredPhaseSetsTheStockHelp) {
@@ -322,6 +333,11 @@ const WinCase kWins[] = {
     {"Deauville", kDeauville, Finish::AutoPlay},
     {"Lucas", kLucas, Finish::Drag},
     {"Maria", kMaria, Finish::DoubleClick},
+    {"Midshipman", kMidshipman, Finish::AutoPlay},
+    {"NapoleonsSquare", kNapoleonsSquare, Finish::Drag},
+    {"NumberTen", kNumberTen, Finish::DoubleClick},
+    {"QuadrupleLine", kQuadrupleLine, Finish::AutoPlay},
+    {"RankAndFile", kRankAndFile, Finish::Drag},
 };
 INSTANTIATE_TEST_SUITE_P(Games, WinTest, ::testing::ValuesIn(kWins),
                          [](const ::testing::TestParamInfo<WinCase>& info) { return info.param.id; });

@@ -41,6 +41,11 @@ inline const QString kClub = QStringLiteral("Club");
 inline const QString kDeauville = QStringLiteral("Deauville");
 inline const QString kLucas = QStringLiteral("Lucas");
 inline const QString kMaria = QStringLiteral("Maria");
+inline const QString kMidshipman = QStringLiteral("Midshipman");
+inline const QString kNapoleonsSquare = QStringLiteral("Napoleon’s Square");
+inline const QString kNumberTen = QStringLiteral("Number Ten");
+inline const QString kQuadrupleLine = QStringLiteral("Quadruple Line");
+inline const QString kRankAndFile = QStringLiteral("Rank and File");
 
 // The suit that foundation k (0..7) holds in an arranged position, as Dieppe deals them.
 inline int FoundationSuit(size_t k) {
