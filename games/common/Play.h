@@ -61,6 +61,17 @@ inline void DealNamedCard(StackClass* pile, int rank, int suit) {
   pile->AddCard(card);
 }
 
+// A rank, Ace to King, drawn from the deal's own generator after its shuffle, so that a
+// deal number always names the same deal (a base rank chosen by chance).
+inline int DrawRank() { return static_cast<int>(gTable->mDeck->mRandomGenerator.InRange(1, 13)); }
+
+// The four cards of a rank, spades, hearts, clubs then diamonds, taken out of the deck
+// and laid face up on the piles in turn.
+inline void DealRankBySuit(Piles piles, int rank) {
+  constexpr int kSuits[] = {4, 3, 1, 2};
+  for (size_t k = 0; k < piles.size() && k < 4; ++k) DealNamedCard(piles[k], rank, kSuits[k]);
+}
+
 // --- Presses, drags and drops.
 
 // Selects the pile's top card for dragging, if it has one.
@@ -99,13 +110,14 @@ inline void ShowStockCount(const StackClass* stock) {
 
 // --- Redeals.
 
-// A press on a redeal button that gathers `piles` into `into`, shuffles it and deals it
-// out again with `deal()`. The game's mExtraData counts the redeals made; at `limit`
-// the press only shows `limitMessage`. The redeal is one move with its own undo entry;
-// the last one takes the button's picture away (and with it the button's area).
+// A press on a redeal button that gathers `piles` into `into` face down, each pile's
+// cards from its top, pile after pile, and deals them out again in that order with
+// `deal()`. The game's mExtraData counts the redeals made; at `limit` the press only
+// shows `limitMessage`. The redeal is one move with its own undo entry; the last one
+// takes the button's picture away (and with it the button's area).
 template <class Deal>
-void RedealPiles(GameClass& game, StackClass* button, StackClass* into, Piles piles, int limit,
-                 const QString& limitMessage, Deal&& deal) {
+void RedealPilesInOrder(GameClass& game, StackClass* button, StackClass* into, Piles piles, int limit,
+                        const QString& limitMessage, Deal&& deal) {
   if (!button || !into) return;
   if (game.mExtraData >= limit) {
     gTable->ShowMessage(limitMessage, QString());
@@ -117,10 +129,19 @@ void RedealPiles(GameClass& game, StackClass* button, StackClass* into, Piles pi
   for (StackClass* pile : piles) pile->Erase();
   gTable->FlipBuffer();
   for (StackClass* pile : piles) pile->RedealTo(into, kFaceDown);
-  into->Shuffle();
   deal();
   game.mMoves->AddMove();
   gTable->Draw(true);
+}
+
+// The same, the gathered cards shuffled before they are dealt again.
+template <class Deal>
+void RedealPiles(GameClass& game, StackClass* button, StackClass* into, Piles piles, int limit,
+                 const QString& limitMessage, Deal&& deal) {
+  RedealPilesInOrder(game, button, into, piles, limit, limitMessage, [&] {
+    into->Shuffle();
+    deal();
+  });
 }
 
 // After a restore: a button whose redeals are used up shows no picture again.

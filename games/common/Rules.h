@@ -74,6 +74,17 @@ inline bool SameRank(const CardClass* top, const CardClass* moving) {
 inline bool SameRankOrDownInSuit(const CardClass* top, const CardClass* moving) {
   return SameRank(top, moving) || DownInSuit(top, moving);
 }
+// One rank higher in any suit but the top card's own, King to Ace continuing.
+inline bool UpOtherSuitCircular(const CardClass* top, const CardClass* moving) {
+  return top && moving && moving->IsConsecutiveHigherThan(top) && !moving->IsSameSuitAs(top);
+}
+// One rank higher whatever the suits, King to Ace continuing; then two ranks higher.
+inline bool UpAnySuitCircular(const CardClass* top, const CardClass* moving) {
+  return top && moving && moving->IsConsecutiveHigherThan(top);
+}
+inline bool UpByTwosAnySuitCircular(const CardClass* top, const CardClass* moving) {
+  return top && moving && moving->IsByTwosHigherThan(top);
+}
 
 // A build rule with the words a pile's help text uses for it: the check and the text
 // are written together so they cannot drift apart.
@@ -103,6 +114,8 @@ inline constexpr Build kDownInSuitCircular{DownInSuitCircular, kDownInSuit.words
 inline constexpr Build kDownAlternateCircular{DownAlternateCircular, kDownAlternate.words};
 inline constexpr Build kDownAnySuitCircular{DownAnySuitCircular, kDownAnySuit.words};
 inline constexpr Build kUpOrDownInSuitCircular{UpOrDownInSuitCircular, kUpOrDownInSuit.words};
+inline constexpr Build kUpOtherSuitCircular{UpOtherSuitCircular,
+                                           "Builds upward. A card may be built on any suit but its own."};
 
 // --- Runs.
 

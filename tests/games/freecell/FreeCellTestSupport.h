@@ -1,7 +1,9 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -37,6 +39,29 @@ inline std::vector<CardClass*> Arrange(TableHarness& h, const std::vector<std::p
   return rest;
 }
 
+// The same, the cards left over put on `dump` (not among the listed piles) with the club
+// of rank `capRank` last, so that the card showing there is one the test chose.
+inline void ArrangeOnto(TableHarness& h, const std::vector<std::pair<StackClass*, QString>>& piles,
+                        StackClass* dump, int capRank) {
+  std::vector<CardClass*> rest = Arrange(h, piles);
+  CardClass* cap = nullptr;
+  for (CardClass* c : rest)
+    if (!cap && c->mRank == capRank && c->mSuit == 1) cap = c;
+  for (CardClass* c : rest)
+    if (c != cap) dump->AddCard(c);
+  if (cap) dump->AddCard(cap);
+}
+
+// The thirteen cards of a suit ("S") from a rank on, up (step 1) or down (-1), King and
+// Ace neighbours, as the text of a pile.
+inline QString SuitFrom(int rank, const char* suit, int step = 1) {
+  static const char* ranks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+  QStringList cards;
+  for (int k = 0; k < 13; ++k)
+    cards << QString::fromLatin1(ranks[((rank - 1 + step * k) % 13 + 13) % 13]) + QString::fromLatin1(suit);
+  return cards.join(QLatin1Char(' '));
+}
+
 inline CardClass* Top(const StackClass* pile) { return pile ? pile->mTopCard : nullptr; }
 
 // The card `fromTop` places below the pile's top card (0 is the top card).
@@ -64,6 +89,92 @@ inline int LiftCount(TableHarness& h, CardClass* card) {
   h.Release(Nowhere(h));
   return n;
 }
+
+// What the player sees of a position: each pile's cards, empty picture and help text.
+inline QString ShownText(TableHarness& h) {
+  QStringList lines;
+  for (const auto& s : h.Table().mStacks)
+    lines << TableHarness::PileText(s.get()) + QStringLiteral(" | ") +
+                 QString::number(TableHarness::PlaceholderShown(s.get())) + QStringLiteral(" | ") + s->mHelpText;
+  return lines.join(QLatin1Char('\n'));
+}
+
+// A game dealt under `deal` and played by `play` on one table, then saved; the next
+// harness over the same preferences loads it instead of dealing, and it must come back
+// as it was left (cards, empty pictures, help texts, counters, undo list), its undo list
+// leading back to the deal. Two games cannot share the table at once, hence two harnesses.
+inline void ExpectSavedGameComesBack(const QString& name, int deal, const std::function<void(TableHarness&)>& play) {
+  QTemporaryDir dir;
+  QString dealt, left;
+  int moves = 0, score = 0, extra = 0;
+  size_t undos = 0;
+  {
+    TableHarness a(700, 500, dir.path());
+    ASSERT_TRUE(a.NewGame(name, deal));
+    dealt = ShownText(a);
+    play(a);
+    ASSERT_FALSE(a.Game()->mUndo.empty()) << "nothing was played";
+    left = ShownText(a);
+    moves = a.Game()->mMoves->GetMoves();
+    score = a.Game()->mScore->GetScore();
+    extra = a.Game()->mExtraData;
+    undos = a.Game()->mUndo.size();
+    a.Table().SaveGame();
+  }
+  TableHarness b(700, 500, dir.path());
+  ASSERT_TRUE(b.NewGame(name, 0));
+  EXPECT_EQ(b.Game()->mGameNumber, deal);
+  EXPECT_EQ(ShownText(b), left);
+  EXPECT_EQ(b.Game()->mMoves->GetMoves(), moves);
+  EXPECT_EQ(b.Game()->mScore->GetScore(), score);
+  EXPECT_EQ(b.Game()->mExtraData, extra);
+  ASSERT_EQ(b.Game()->mUndo.size(), undos);
+  while (!b.Game()->mUndo.empty()) b.Table().GameUndo();
+  EXPECT_EQ(ShownText(b), dealt);
+}
+
+// One game on the table, dealt by number, with its piles by role and its counters.
+template <class Game>
+class OneGameTest : public ::testing::Test {
+ protected:
+  explicit OneGameTest(QString name) : mName(std::move(name)) {}
+  void Deal(int number) {
+    ASSERT_TRUE(h.NewGame(mName, number));
+    g = h.Game<Game>();
+    ASSERT_NE(g, nullptr);
+  }
+  StackClass* F(size_t k) const { return g->Foundations()[k]; }
+  StackClass* T(size_t k) const { return g->Tableau()[k]; }
+  StackClass* C(size_t k) const { return g->Cells()[k]; }
+  int Moves() const { return g->mMoves->GetMoves(); }
+  int Score() const { return g->mScore->GetScore(); }
+  size_t Undos() const { return g->mUndo.size(); }
+  // The deal of `number` is not the next number's, and it comes back alike.
+  void ExpectTheNumberNamesTheDeal(int number) {
+    Deal(number);
+    const QString dealt = h.TableText();
+    Deal(number + 1);
+    EXPECT_NE(h.TableText(), dealt);
+    Deal(number);
+    EXPECT_EQ(h.TableText(), dealt);
+  }
+
+  // The last move won: counted once with one congratulation, and nothing moves after.
+  void ExpectWonOnce(int winsBefore = 0) {
+    EXPECT_TRUE(g->mWon);
+    EXPECT_EQ(h.Database().GetStats(mName).mWins, winsBefore + 1);
+    ASSERT_FALSE(h.Dialogs().empty());
+    EXPECT_TRUE(h.Dialogs().back().message.startsWith(QStringLiteral("You won")));
+    const size_t dialogs = h.Dialogs().size();
+    h.Table().GameAutoPlay();
+    EXPECT_EQ(h.Database().GetStats(mName).mWins, winsBefore + 1);
+    EXPECT_EQ(h.Dialogs().size(), dialogs);
+  }
+
+  TableHarness h;
+  Game* g = nullptr;
+  QString mName;
+};
 
 // The four games with one row of foundations, columns and cells, seen alike.
 inline const QString kFreeCell = QStringLiteral("Free Cell");
