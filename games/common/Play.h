@@ -61,6 +61,14 @@ inline void DealNamedCard(StackClass* pile, int rank, int suit) {
   pile->AddCard(card);
 }
 
+// The cards of `rank` taken out of the deck onto the piles in turn, face up, in the suit
+// order spades, hearts, clubs, diamonds (and again from spades).
+inline void DealRankInSuitOrder(Piles piles, int rank) {
+  constexpr int kSuits[] = {4, 3, 1, 2};
+  size_t k = 0;
+  for (StackClass* pile : piles) DealNamedCard(pile, rank, kSuits[k++ % 4]);
+}
+
 // --- Presses, drags and drops.
 
 // Selects the pile's top card for dragging, if it has one.
@@ -72,6 +80,15 @@ inline void PressTopCard(StackClass* pile) {
 inline DragStackClass* DraggedCards() {
   DragStackClass* drag = gTable ? gTable->mDragStack.get() : nullptr;
   return drag && drag->mBottomCard ? drag : nullptr;
+}
+
+// Ends a drop with `message`: the dragged cards stay painted where they were let go while
+// it shows, and the table puts them back afterwards.
+inline void RefuseDrop(const QString& message) {
+  if (!gTable) return;
+  if (DragStackClass* drag = DraggedCards()) drag->Draw();
+  gTable->FlipBuffer();
+  gTable->ShowMessage(message, QString());
 }
 
 // Offers the piles that the dragged stack overlaps to tryPile, largest overlap first,
