@@ -65,11 +65,12 @@ inline void DealNamedCard(StackClass* pile, int rank, int suit) {
 // deal number always names the same deal (a base rank chosen by chance).
 inline int DrawRank() { return static_cast<int>(gTable->mDeck->mRandomGenerator.InRange(1, 13)); }
 
-// The four cards of a rank, spades, hearts, clubs then diamonds, taken out of the deck
-// and laid face up on the piles in turn.
-inline void DealRankBySuit(Piles piles, int rank) {
+// The cards of `rank` taken out of the deck onto the piles in turn, face up, in the suit
+// order spades, hearts, clubs, diamonds (and again from spades).
+inline void DealRankInSuitOrder(Piles piles, int rank) {
   constexpr int kSuits[] = {4, 3, 1, 2};
-  for (size_t k = 0; k < piles.size() && k < 4; ++k) DealNamedCard(piles[k], rank, kSuits[k]);
+  size_t k = 0;
+  for (StackClass* pile : piles) DealNamedCard(pile, rank, kSuits[k++ % 4]);
 }
 
 // --- Presses, drags and drops.
@@ -83,6 +84,15 @@ inline void PressTopCard(StackClass* pile) {
 inline DragStackClass* DraggedCards() {
   DragStackClass* drag = gTable ? gTable->mDragStack.get() : nullptr;
   return drag && drag->mBottomCard ? drag : nullptr;
+}
+
+// Ends a drop with `message`: the dragged cards stay painted where they were let go while
+// it shows, and the table puts them back afterwards.
+inline void RefuseDrop(const QString& message) {
+  if (!gTable) return;
+  if (DragStackClass* drag = DraggedCards()) drag->Draw();
+  gTable->FlipBuffer();
+  gTable->ShowMessage(message, QString());
 }
 
 // Offers the piles that the dragged stack overlaps to tryPile, largest overlap first,

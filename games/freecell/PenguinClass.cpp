@@ -38,7 +38,7 @@ void PenguinClass::InitialDeal() {
   const auto& foundations = Foundations();
   const auto& columns = Tableau();
   // The fourth card of the base rank starts the first column.
-  play::DealRankBySuit(std::vector{foundations[0], foundations[1], foundations[2], columns[0]}, base);
+  play::DealRankInSuitOrder(std::vector{foundations[0], foundations[1], foundations[2], columns[0]}, base);
   play::DealFaceUp(columns[0], 6);
   for (size_t k = 1; k < columns.size(); ++k) play::DealFaceUp(columns[k], 7);
   ShowBaseRank();

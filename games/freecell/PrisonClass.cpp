@@ -50,7 +50,7 @@ void PrisonClass::SetStackPositions() {
 // The base rank comes from the deal's own generator, so a deal number always deals alike.
 void PrisonClass::InitialDeal() {
   ClearPiles();
-  play::DealRankBySuit(Foundations(), play::DrawRank());
+  play::DealRankInSuitOrder(Foundations(), play::DrawRank());
   for (StackClass* column : Tableau()) play::DealFaceUp(column, 4);
   for (StackClass* cell : Cells()) play::DealFaceUp(cell, 1);
   mExtraData = 0;

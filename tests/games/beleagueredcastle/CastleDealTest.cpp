@@ -90,23 +90,13 @@ class CastleDealTest : public castle::CastleTest, public ::testing::TestWithPara
 };
 
 TEST_P(CastleDealTest, DealsTheShuffledCardsPileByPile) {
-  EXPECT_EQ(game->mName, c.name);
-  EXPECT_TRUE(h.Window().mRulesText.startsWith(QStringLiteral("<b>Object</b>")));
-  const std::vector<QStringList> expected = ExpectedDeal(c, kDeal);
-  ASSERT_EQ(h.Table().mStacks.size(), expected.size());
-  for (size_t id = 0; id < expected.size(); ++id)
-    EXPECT_EQ(TableHarness::PileText(h.Pile(static_cast<int>(id))), expected[id].join(QLatin1Char(' '))) << id;
-  EXPECT_LT(h.Table().mDeck->mTopCardIndex, 0);
+  // No move, no score, nothing to undo: the deal is not play.
+  arrange::ExpectFreshDeal(h, c.name, ExpectedDeal(c, kDeal));
+  if (HasFatalFailure()) return;
 
   // Foundations first, then the tableau piles (then Diplomat's stock and waste pile).
   for (int k = 1; k <= c.foundations; ++k) EXPECT_EQ(Foundation(k)->mStackID, k - 1);
   for (int n = 1; n <= c.columns; ++n) EXPECT_EQ(Pile(n)->mStackID, c.foundations + n - 1);
-
-  // The deal itself is no move, scores nothing and leaves nothing to undo.
-  EXPECT_EQ(game->mMoves->GetMoves(), 0);
-  EXPECT_TRUE(game->mUndo.empty());
-  EXPECT_FALSE(h.Window().mUndoEnabled);
-  EXPECT_FALSE(game->mTimer->IsRunning());
 }
 
 TEST_P(CastleDealTest, ShowsEachPilesRuleInTheStatusLine) {

@@ -66,42 +66,7 @@ TEST_P(CastleRulesTest, ALongFanLiftsItsTopCardWhereItCoversAFoundation) {
 }
 
 TEST_P(CastleRulesTest, DoubleClickAndAutoPlaySendTopCardsUp) {
-  Arrange({{Foundation(1), "AS"}, {Pile(1), "9D 2S"}, {Pile(2), "3S"}, {Pile(3), "KD 4S"}});
-  const QString arranged = h.TableText();
-  const int score = game->mScore->GetScore();
-  struct Step {
-    const char* what;
-    std::function<void()> act;
-    const char* foundation;  // foundation 1 afterwards
-    int moves;
-    size_t undo;  // each step that moves cards leaves one undo entry
-  };
-  const Step steps[] = {
-      {"a double click on a covered card sends the pile's top card",
-       [&] { h.DoubleClick(h.PointOnCard(Pile(1)->mBottomCard)); }, "AS 2S", 1, 1},
-      {"a double click where no card goes up",
-       [&] {
-         h.DoubleClick(h.PointOnPile(Pile(1)));
-         h.DoubleClick(h.PointOnPile(Foundation(1)));
-       },
-       "AS 2S", 1, 1},
-      {"one automatic run plays the chain, from the first pile again after each card",
-       [&] { h.Table().GameAutoPlay(); }, "AS 2S 3S 4S", 3, 2},
-      {"automatic play with nothing to play", [&] { h.Table().GameAutoPlay(); }, "AS 2S 3S 4S", 3, 2},
-  };
-  for (const Step& step : steps) {
-    SCOPED_TRACE(step.what);
-    step.act();
-    EXPECT_EQ(TableHarness::PileText(Foundation(1)), step.foundation);
-    EXPECT_EQ(game->mMoves->GetMoves(), step.moves);
-    EXPECT_EQ(game->mScore->GetScore() - score, step.moves * c.points);
-    EXPECT_EQ(game->mUndo.size(), step.undo);
-  }
-  EXPECT_TRUE(game->mTimer->IsRunning());
-  h.Table().GameUndo();
-  h.Table().GameUndo();
-  EXPECT_EQ(h.TableText(), arranged);
-  EXPECT_EQ(game->mScore->GetScore(), score);
+  arrange::ExpectTopCardsSentUp(h, Foundation(1), {Pile(1), Pile(2), Pile(3)}, castle::Rest(game), c.points);
 }
 
 TEST_P(CastleRulesTest, ASavedGameComesBackAsItWasLeft) {
@@ -151,16 +116,8 @@ TEST(CastleScoreTest, AnAceScoresTheSameHoweverItGoesUp) {
 }
 
 // One card dragged from pile 2 onto pile 1 ('P') or foundation 1 ('F') holding `onPile`.
-struct Drop {
-  char onto;
-  const char* onPile;
-  const char* moving;
-  bool taken;
-};
-struct GameDrops {
-  const char* game;
-  std::vector<Drop> drops;
-};
+using arrange::Drop;
+using arrange::GameDrops;
 const GameDrops kDrops[] = {
     // Down regardless of suit, nothing on an Ace; an empty pile takes any card.
     {"Beleaguered Castle",
@@ -241,12 +198,7 @@ TEST(CastleDropTest, KingsSendsACardToTheFirstFoundationThatTakesIt) {
 
 // Every foundation full but the last card, the King of spades, which lies alone on pile 1
 // (on Diplomat's waste pile) and goes up to the foundation numbered `onto`.
-struct WinCase {
-  const char* game;
-  std::vector<QString> foundations;
-  size_t onto;
-  arrange::Finish how;
-};
+using arrange::WinCase;
 
 TEST(CastleWinTest, TheLastCardUpWinsOnce) {
   const QString c = UpFromAce(QLatin1Char('C')), d = UpFromAce(QLatin1Char('D')), hs = UpFromAce(QLatin1Char('H'));

@@ -49,17 +49,7 @@ inline const GameCase kGames[] = {
 inline void PrintTo(const GameCase& c, std::ostream* os) { *os << c.id; }
 inline std::string CaseName(const ::testing::TestParamInfo<GameCase>& info) { return info.param.id; }
 
-// The order in which a deal number's shuffle gives out the cards.
-inline QStringList DrawOrder(int decks, int32_t deal) {
-  DeckClass deck(decks, 1);
-  deck.Shuffle(deal);
-  QStringList names;
-  while (CardClass* card = deck.DrawCard()) {
-    card->mFace = kFaceUp;  // named without the brackets of a face-down card
-    names << TableHarness::CardName(card);
-  }
-  return names;
-}
+using arrange::DrawOrder;
 
 // Where the cards no test position names go: face down out of play's way.
 inline StackClass* Rest(const BeleagueredCastleGame* game) {

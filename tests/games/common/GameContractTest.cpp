@@ -285,7 +285,11 @@ bool PlayOneUndoableMove(TableHarness& h, int decks, size_t piles, std::set<std:
       if (played.undo <= counters.undo) continue;  // nothing moved, or a card turned up
       SCOPED_TRACE(what);
       const QString after = h.TableText();
-      EXPECT_NE(after, before) << "an undo step for a move that changed nothing";
+      // The cards may lie as they did only after a move the player made and sees counted
+      // (a redeal that deals every column back as it lay).
+      if (after == before) {
+        EXPECT_GT(played.moves, counters.moves) << "an undo step for a move that changed nothing";
+      }
       while (h.Game()->mUndo.size() > counters.undo) h.Table().GameUndo();
       EXPECT_EQ(h.TableText(), before) << "undo";
       EXPECT_EQ(Read(h.Game()), counters) << "undo";
