@@ -1,6 +1,5 @@
 #include "games/canfield/ChameleonClass.h"
 
-#include "cards/CardClass.h"
 #include "engine/GameFactory.h"
 #include "games/common/CardGrid.h"
 
@@ -9,6 +8,7 @@ DECKLANE_REGISTER_GAME(ChameleonClass, "Chameleon")
 ChameleonClass::ChameleonClass()
     : CanfieldGame(QStringLiteral("Chameleon"), {.tableau = 3,
                                                  .build = rules::kDownAnySuitCircular,
+                                                 .liftsAnyCard = true,
                                                  .reserveDealt = 12,
                                                  .reserveFaceDown = 11,
                                                  .reserveHelp = kReserveNoBuildingHelp}) {}
@@ -20,10 +20,4 @@ void ChameleonClass::SetStackPositions() {
   grid.Place(Waste(), 4.5, 0);
   grid.Place(Stock(), 5.5, 0);
   grid.Place(Reserves().front(), 5.5, 1.1);
-}
-
-// Every tableau pile is a descending run, so any card lifts with those on it.
-bool ChameleonClass::CanLift(const StackClass* pile, const CardClass* card) const {
-  if (!Is(pile, PileRole::Tableau)) return CanfieldGame::CanLift(pile, card);
-  return card && card->mFace == kFaceUp;
 }

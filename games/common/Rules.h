@@ -57,6 +57,9 @@ inline bool DownAlternateCircular(const CardClass* top, const CardClass* moving)
 inline bool DownAnySuitCircular(const CardClass* top, const CardClass* moving) {
   return top && moving && top->IsConsecutiveHigherThan(moving);
 }
+inline bool UpAnySuitCircular(const CardClass* top, const CardClass* moving) {
+  return top && moving && moving->IsConsecutiveHigherThan(top);
+}
 
 // A build rule with the words a pile's help text uses for it: the check and the text
 // are written together so they cannot drift apart.
@@ -82,6 +85,7 @@ inline constexpr Build kUpInSuitCircular{UpInSuitCircular, kUpInSuit.words};
 inline constexpr Build kDownInSuitCircular{DownInSuitCircular, kDownInSuit.words};
 inline constexpr Build kDownAlternateCircular{DownAlternateCircular, kDownAlternate.words};
 inline constexpr Build kDownAnySuitCircular{DownAnySuitCircular, kDownAnySuit.words};
+inline constexpr Build kUpAnySuitCircular{UpAnySuitCircular, "Builds upward regardless of suit or color."};
 
 // --- Runs.
 

@@ -14,7 +14,11 @@ const QString DieppeClass::kStockColumnsHelp = QStringLiteral("Stock: Thrice dea
 
 DieppeClass::DieppeClass()
     : FortyThievesGame(QStringLiteral("Dieppe"),
-                       {.columns = 8, .build = rules::kDownAnySuit, .stockHelp = kStockColumnsHelp, .dealt = 0}) {}
+                       {.columns = 8,
+                        .build = rules::kDownAnySuit,
+                        .liftsRuns = true,
+                        .stockHelp = kStockColumnsHelp,
+                        .dealt = 0}) {}
 
 // Of the two Aces of a suit, the one nearer the top of the deck goes to the left foundation.
 void DieppeClass::InitialDeal() {
@@ -40,11 +44,6 @@ void DieppeClass::PressStock(StackClass* stock) {
   if (++mExtraData >= kColumnDeals) stock->mHelpText = kStockHelp;
   gTable->FlipBuffer();
   ShowStatus();
-}
-
-bool DieppeClass::CanLift(const StackClass* pile, const CardClass* card) const {
-  if (!Is(pile, PileRole::Tableau)) return FortyThievesGame::CanLift(pile, card);
-  return rules::IsRunDownAnySuit(card);
 }
 
 // Nothing goes on a column before the stock's third column deal.

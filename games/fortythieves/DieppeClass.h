@@ -17,6 +17,5 @@ class DieppeClass : public FortyThievesGame {
 
  protected:
   void PressStock(StackClass* stock) override;
-  bool CanLift(const StackClass* pile, const CardClass* card) const override;
   bool Takes(const StackClass* pile, const CardClass* moving, int count) const override;
 };

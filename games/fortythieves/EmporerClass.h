@@ -9,7 +9,5 @@ class EmporerClass : public FortyThievesGame {
   EmporerClass();
 
  protected:
-  void Press(StackClass* pile, int x, int y) override;
   bool CanLift(const StackClass* pile, const CardClass* card) const override;
-  bool Builds(const CardClass* top, const CardClass* moving) const override;
 };

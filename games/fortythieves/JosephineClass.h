@@ -6,7 +6,4 @@
 class JosephineClass : public FortyThievesGame {
  public:
   JosephineClass();
-
- protected:
-  bool CanLift(const StackClass* pile, const CardClass* card) const override;
 };

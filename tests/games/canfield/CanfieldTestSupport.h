@@ -3,12 +3,16 @@
 
 #include <QString>
 #include <QStringList>
+#include <ostream>
 #include <set>
 
 #include "cards/CardClass.h"
 #include "cards/DeckClass.h"
 #include "cards/StackClass.h"
 #include "tests/harness/TableHarness.h"
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
 
 // Position building for the Canfield family's tests: cards are moved between piles
 // directly, so a test can reach a position the deal would take long to give.
@@ -92,8 +96,21 @@ class GameTest : public ::testing::Test {
     return bottom;
   }
   int Stats() { return h.Database().GetStats(mName).mWins; }
+  // The messages shown since the last call.
+  QStringList Told() {
+    const QStringList all = h.DialogMessages();
+    const QStringList told = all.mid(mTold);
+    mTold = static_cast<int>(all.size());
+    return told;
+  }
+  // The status line's text for the pile under the pointer.
+  QString HelpShown(const StackClass* pile) {
+    h.Move(h.PointOnPile(pile));
+    return h.Window().mStackText;
+  }
 
   QString mName;
+  int mTold = 0;
   std::set<const CardClass*> mKept;
   TableHarness h;
   Game* game = nullptr;

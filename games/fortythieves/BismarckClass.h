@@ -1,0 +1,18 @@
+#pragma once
+#include "games/fortythieves/FortyThievesGame.h"
+
+// Bismarck: twelve columns of four face-up cards built down in suit, any run in suit
+// moving as one; an empty column takes exactly two cards; the stock deals one card at a
+// time and may be redealt once (mExtraData counts the redeals made).
+class BismarckClass : public FortyThievesGame {
+ public:
+  BismarckClass();
+
+  // Twelve columns, the foundations over the first eight, the waste pile and the stock
+  // over the last two.
+  void SetStackPositions() override;
+
+ protected:
+  bool FillsSpace(const StackClass* pile, const CardClass* moving, int count) const override;
+  bool Drop(StackClass* pile) override;
+};
