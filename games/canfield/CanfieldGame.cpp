@@ -13,7 +13,6 @@
 const QString CanfieldGame::kEndCardOnly = QStringLiteral("You must move the entire column or just the end card.");
 const QString CanfieldGame::kFillFromWaste =
     QStringLiteral("Empty tableau spaces can be filled only from the waste pile.");
-const QString CanfieldGame::kRedealOnce = QStringLiteral("The stock can only be redealt once.");
 const QString CanfieldGame::kReserveHelp = QStringLiteral("Reserve: Top card available for play.");
 const QString CanfieldGame::kReserveNoBuildingHelp =
     QStringLiteral("Reserve: No building. Top card available for play.");
@@ -21,12 +20,14 @@ const QString CanfieldGame::kWasteHelp = QStringLiteral("Waste: Holds cards deal
 
 CanfieldGame::CanfieldGame(QString name, Setup setup) : PatienceGame(std::move(name)), mSetup(std::move(setup)) {
   QString stockHelp = mSetup.stockHelp;
-  if (stockHelp.isEmpty())
+  if (stockHelp.isEmpty()) {
+    QString redeals = QStringLiteral("<REDEAL_TEXT> of %1 redeals left.").arg(mSetup.redeals);
+    if (mSetup.redeals == 0) redeals = QStringLiteral("No redeals.");
+    if (mSetup.redeals == kUnlimited) redeals = QStringLiteral("Redeals allowed.");
     stockHelp = QStringLiteral("Stock: Deals %1 to the waste pile. ")
                     .arg(mSetup.dealsThree ? QStringLiteral("3 cards") : QStringLiteral("1 card")) +
-                (mSetup.redeals == 0            ? QStringLiteral("No redeals.")
-                 : mSetup.redeals == kUnlimited ? QStringLiteral("Redeals allowed.")
-                                                : QStringLiteral("<REDEAL_TEXT> of %1 redeals left.").arg(mSetup.redeals));
+                redeals;
+  }
   Declare(FoundationRow(mSetup.foundations, mSetup.foundationBuild, mSetup.foundationPlaceholder));
   Declare({.role = PileRole::Tableau,
            .count = mSetup.tableau,

@@ -28,7 +28,6 @@ class CanfieldGame : public PatienceGame {
  protected:
   static const QString kEndCardOnly;
   static const QString kFillFromWaste;
-  static const QString kRedealOnce;
   static const QString kReserveHelp;
   static const QString kReserveNoBuildingHelp;
   static const QString kWasteHelp;

@@ -67,7 +67,8 @@ bool ThePlotClass::Drop(StackClass* pile) {
   };
   if (IsBaseRank(card) && !pile->IsEmpty())
     return refuse(QStringLiteral("Cards that match the first foundation rank cannot be built onto other cards."));
-  if (IsBaseRank(pile->mTopCard)) return refuse(QStringLiteral("Cards that match the first foundation rank cannot be built on."));
+  if (IsBaseRank(pile->mTopCard))
+    return refuse(QStringLiteral("Cards that match the first foundation rank cannot be built on."));
   if (pile->IsEmpty()) {
     if (!IsBaseRank(card) && !FirstIsComplete())
       return refuse(QStringLiteral("Only cards that match the first foundation rank may be played into empty "

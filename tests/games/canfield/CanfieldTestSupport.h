@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <ostream>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "cards/CardClass.h"
 #include "cards/DeckClass.h"
@@ -96,12 +98,18 @@ class GameTest : public ::testing::Test {
     return bottom;
   }
   int Stats() { return h.Database().GetStats(mName).mWins; }
-  // The messages shown since the last call.
-  QStringList Told() {
-    const QStringList all = h.DialogMessages();
-    const QStringList told = all.mid(mTold);
-    mTold = static_cast<int>(all.size());
-    return told;
+  StackClass* T(int k) const { return game->Tableau()[static_cast<size_t>(k)]; }
+  StackClass* F(int k) const { return game->Foundations()[static_cast<size_t>(k)]; }
+  StackClass* Reserve() const { return game->Reserves()[0]; }
+  // The whole table laid out anew: the named piles, every other card face down on the stock.
+  void Lay(const std::vector<std::pair<StackClass*, QString>>& piles) { TableHarness::Arrange(piles, game->Stock()); }
+  void DealStockOut() {
+    while (!game->Stock()->IsEmpty()) h.Click(h.PointOnPile(game->Stock()));
+  }
+  // The game saved and brought back as it was (TableHarness::ExpectSavedGameRestores).
+  void SaveAndRestore() {
+    h.ExpectSavedGameRestores();
+    game = h.Game<Game>();
   }
   // The status line's text for the pile under the pointer.
   QString HelpShown(const StackClass* pile) {
@@ -110,7 +118,6 @@ class GameTest : public ::testing::Test {
   }
 
   QString mName;
-  int mTold = 0;
   std::set<const CardClass*> mKept;
   TableHarness h;
   Game* game = nullptr;

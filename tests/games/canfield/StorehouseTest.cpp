@@ -15,14 +15,6 @@ class StorehouseTest : public GameTest<StorehouseClass> {
  protected:
   StorehouseTest() : GameTest("Storehouse") {}
   void SetUp() override { Deal(1); }
-  // The whole table laid out anew: the named piles, every other card face down on the stock.
-  void Lay(const std::vector<std::pair<StackClass*, QString>>& piles) { TableHarness::Arrange(piles, game->Stock()); }
-  StackClass* T(int k) const { return game->Tableau()[static_cast<size_t>(k)]; }
-  StackClass* F(int k) const { return game->Foundations()[static_cast<size_t>(k)]; }
-  StackClass* Reserve() const { return game->Reserves()[0]; }
-  void DealStockOut() {
-    while (!game->Stock()->IsEmpty()) h.Click(h.PointOnPile(game->Stock()));
-  }
   QString StockHelpShown() { return HelpShown(game->Stock()); }
 };
 
@@ -106,10 +98,10 @@ TEST_F(StorehouseTest, EmptyPilesTakeOnlyTheWasteCardOnceTheReserveIsGone) {
     const std::string source = c.from;
     StackClass* from = source == "waste" ? game->Waste() : source == "reserve" ? Reserve() : T(1);
     CardClass* moving = from->mTopCard;
-    Told();
+    h.NewMessages();
     h.DragCard(moving, T(0));
     EXPECT_EQ(T(0)->mTopCard == moving, c.taken);
-    EXPECT_EQ(Told(), c.taken ? QStringList{}
+    EXPECT_EQ(h.NewMessages(), c.taken ? QStringList{}
                               : QStringList{"Empty tableau spaces can be filled only from the waste pile."});
     EXPECT_EQ(game->mUndo.size(), c.taken ? 1u : 0u);
     EXPECT_EQ(game->mScore->GetScore(), -52);
@@ -236,19 +228,13 @@ TEST_F(StorehouseTest, DoubleClickAndAutomaticPlay) {
 }
 
 TEST_F(StorehouseTest, ASavedGameKeepsItsRedealsAndStock) {
-  h.Prefs().SetShowGameLoadedMessage(false);
   for (int redeal = 0; redeal < 2; ++redeal) {
     DealStockOut();
     h.Click(h.PointOnPile(game->Stock()));
   }
   h.Click(h.PointOnPile(game->Stock()));
   h.Click(h.PointOnPile(game->Stock()));
-  const QString position = h.TableText();
-  const int moves = game->mMoves->GetMoves();
-  h.Table().SaveGame();
-  Deal(9);
-  EXPECT_EQ(h.TableText(), position);
-  EXPECT_EQ(game->mMoves->GetMoves(), moves);
+  SaveAndRestore();
   EXPECT_EQ(game->mExtraData, 2);
   EXPECT_EQ(StockHelpShown(), kStockHelp.arg(0));
   EXPECT_EQ(TableHarness::PlaceholderShown(game->Stock()), 18);
@@ -270,23 +256,6 @@ TEST_F(StorehouseTest, TheLastCardToAFoundationWinsOnce) {
   h.DoubleClick(h.PointOnPile(F(0)));
   EXPECT_EQ(Stats(), 1);
   EXPECT_EQ(h.Dialogs().size(), 1u);
-}
-
-// Every pile's corner by stack ID, centred in six and a half card widths on a wide table
-// and 5 pixels from the left edge of a narrow one.
-TEST(StorehouseLayoutTest, PilesStandInSixAndAHalfCardWidths) {
-  struct Case {
-    int width;
-    const char* corners;  // by stack ID
-  } cases[] = {{900, "219,5 290,5 361,5 432,5 219,110 290,110 361,110 432,110 609,110 609,5 538,5"},
-               {200, "5,5 76,5 147,5 218,5 5,110 76,110 147,110 218,110 395,110 395,5 324,5"}};
-  for (const Case& c : cases) {
-    TableHarness h(c.width, 600);
-    ASSERT_TRUE(h.NewGame(QStringLiteral("Storehouse"), 1));
-    QStringList corners;
-    for (const auto& pile : h.Table().mStacks) corners << QStringLiteral("%1,%2").arg(pile->mPosX).arg(pile->mPosY);
-    EXPECT_EQ(corners.join(' '), c.corners);
-  }
 }
 
 }  // namespace

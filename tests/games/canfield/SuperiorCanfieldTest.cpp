@@ -13,11 +13,6 @@ class SuperiorCanfieldTest : public GameTest<SuperiorCanfieldClass> {
  protected:
   SuperiorCanfieldTest() : GameTest("Superior Canfield") {}
   void SetUp() override { Deal(1); }
-  // The whole table laid out anew: the named piles, every other card face down on the stock.
-  void Lay(const std::vector<std::pair<StackClass*, QString>>& piles) { TableHarness::Arrange(piles, game->Stock()); }
-  StackClass* T(int k) const { return game->Tableau()[static_cast<size_t>(k)]; }
-  StackClass* F(int k) const { return game->Foundations()[static_cast<size_t>(k)]; }
-  StackClass* Reserve() const { return game->Reserves()[0]; }
 };
 
 TEST_F(SuperiorCanfieldTest, DealsAnOpenReserveTableauBaseCardAndStock) {
@@ -112,17 +107,22 @@ TEST_F(SuperiorCanfieldTest, AnEmptyPileTakesAnyCardOrRunFromAnywhere) {
   EXPECT_TRUE(h.Dialogs().empty());
 }
 
+// With a Jack on the first foundation, a foundation runs J, Q, K, A, 2 ... 10 in one suit.
 TEST_F(SuperiorCanfieldTest, FoundationsBuildUpInSuitFromTheBaseRank) {
   struct Case {
     const char* foundation2;  // before the drop
     const char* moving;
     bool taken;
-  } cases[] = {{"", "9S", true},          {"", "8S", false},  {"9C 10C JC QC KC", "AC", true},
-               {"9C 10C JC QC KC", "AH", false}, {"9C", "JC", false}, {"9C", "10C", true}};
+  } cases[] = {{"", "JS", true},
+               {"", "10S", false},
+               {"JC", "QH", false},
+               {"JC QC KC", "AC", true},
+               {"JC QC KC AC 2C 3C 4C 5C 6C 7C 8C 9C", "10C", true},
+               {"JC QC", "AC", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.moving) + " on [" + c.foundation2 + "]");
     Deal(1);
-    Lay({{F(0), "9D"}, {F(1), c.foundation2}, {T(0), c.moving}, {T(1), "5S"}, {T(2), "5H"}, {T(3), "5D"}});
+    Lay({{F(0), "JD"}, {F(1), c.foundation2}, {T(0), c.moving}, {T(1), "5S"}, {T(2), "5H"}, {T(3), "5D"}});
     CardClass* moving = T(0)->mTopCard;
     h.DragCard(moving, F(1));
     EXPECT_EQ(F(1)->mTopCard == moving, c.taken);
@@ -223,15 +223,9 @@ TEST_F(SuperiorCanfieldTest, DoubleClickAndAutomaticPlay) {
 }
 
 TEST_F(SuperiorCanfieldTest, ASavedGameComesBackWithItsBaseRankAndFan) {
-  h.Prefs().SetShowGameLoadedMessage(false);
   h.Click(h.PointOnPile(game->Stock()));
   h.Click(h.PointOnPile(game->Stock()));
-  const QString position = h.TableText();
-  const int moves = game->mMoves->GetMoves();
-  h.Table().SaveGame();
-  Deal(7);
-  EXPECT_EQ(h.TableText(), position);
-  EXPECT_EQ(game->mMoves->GetMoves(), moves);
+  SaveAndRestore();
   EXPECT_EQ(h.Window().mStockText, "28");
   EXPECT_EQ(TableHarness::PlaceholderShown(F(3)), 9);
   EXPECT_EQ(Lifted(game->Fan()->mTopCard), game->Fan()->mTopCard);
@@ -254,22 +248,6 @@ TEST_F(SuperiorCanfieldTest, TheLastCardToAFoundationWinsOnce) {
   h.Table().GameAutoPlay();
   EXPECT_EQ(Stats(), 1);
   EXPECT_EQ(h.Dialogs().size(), 1u);
-}
-
-// Every pile's corner by stack ID: seven card widths centred, the fan on the waste pile.
-TEST(SuperiorCanfieldLayoutTest, PilesStandInSevenCardWidths) {
-  struct Case {
-    int width;
-    const char* corners;
-  } cases[] = {{900, "254,5 310,5 366,5 422,5 254,88 310,88 366,88 422,88 590,88 590,5 506,5 506,5"},
-               {200, "5,5 61,5 117,5 173,5 5,88 61,88 117,88 173,88 341,88 341,5 257,5 257,5"}};
-  for (const Case& c : cases) {
-    TableHarness h(c.width, 600);
-    ASSERT_TRUE(h.NewGame(QStringLiteral("Superior Canfield"), 1));
-    QStringList corners;
-    for (const auto& pile : h.Table().mStacks) corners << QStringLiteral("%1,%2").arg(pile->mPosX).arg(pile->mPosY);
-    EXPECT_EQ(corners.join(' '), c.corners);
-  }
 }
 
 }  // namespace

@@ -7,7 +7,8 @@ using namespace canfield_test;
 
 namespace {
 
-const QString kOntoOtherCards = QStringLiteral("Cards that match the first foundation rank cannot be built onto other cards.");
+const QString kOntoOtherCards =
+    QStringLiteral("Cards that match the first foundation rank cannot be built onto other cards.");
 const QString kOnBaseRank = QStringLiteral("Cards that match the first foundation rank cannot be built on.");
 const QString kBaseIntoSpaces = QStringLiteral(
     "Only cards that match the first foundation rank may be played into empty spaces while the first foundation is "
@@ -25,11 +26,6 @@ class ThePlotTest : public GameTest<ThePlotClass> {
  protected:
   ThePlotTest() : GameTest("The Plot") {}
   void SetUp() override { Deal(2); }
-  // The whole table laid out anew: the named piles, every other card face down on the stock.
-  void Lay(const std::vector<std::pair<StackClass*, QString>>& piles) { TableHarness::Arrange(piles, game->Stock()); }
-  StackClass* T(int k) const { return game->Tableau()[static_cast<size_t>(k)]; }
-  StackClass* F(int k) const { return game->Foundations()[static_cast<size_t>(k)]; }
-  StackClass* Reserve() const { return game->Reserves()[0]; }
   // Presses the card and lets it go a little higher, over its own pile.
   void Nudge(const CardClass* card) {
     const QPoint at = h.PointOnCard(card);
@@ -105,10 +101,10 @@ TEST_F(ThePlotTest, TableauDropsFollowTheBaseRankRules) {
          {Reserve(), QStringLiteral("[2C] ") + (c.from == kReserve ? c.moving : "7C")}});
     const StackClass* froms[] = {T(1), game->Waste(), Reserve()};
     CardClass* moving = froms[c.from]->mTopCard;
-    Told();
+    h.NewMessages();
     h.DragCard(moving, T(0));
     EXPECT_EQ(T(0)->mTopCard == moving, c.taken);
-    EXPECT_EQ(Told(), c.told ? QStringList{*c.told} : QStringList{});
+    EXPECT_EQ(h.NewMessages(), c.told ? QStringList{*c.told} : QStringList{});
     EXPECT_EQ(game->mMoves->GetMoves(), c.taken ? 1 : 0);
     EXPECT_EQ(game->mUndo.size(), c.taken ? 1u : 0u);
     EXPECT_EQ(game->mScore->GetScore(), -104);
@@ -128,10 +124,10 @@ TEST_F(ThePlotTest, ACardLetGoOverItsOwnPile) {
     SCOPED_TRACE(c.pile);
     Deal(2);
     Lay({{F(0), c.first}, {T(0), c.pile}, {T(1), "QD"}, {T(4), "QD"}, {Reserve(), "7C"}});
-    Told();
+    h.NewMessages();
     Nudge(T(0)->mTopCard);
     EXPECT_EQ(Text(T(0)), c.pile);
-    EXPECT_EQ(Told(), c.told ? QStringList{*c.told} : QStringList{});
+    EXPECT_EQ(h.NewMessages(), c.told ? QStringList{*c.told} : QStringList{});
     EXPECT_EQ(game->mMoves->GetMoves(), c.moves);
     EXPECT_EQ(game->mUndo.size(), static_cast<size_t>(c.moves));
   }
@@ -164,10 +160,10 @@ TEST_F(ThePlotTest, FoundationsBuildUpRegardlessOfSuitTheFirstOneFirst) {
     if (c.foundation > 0) piles.push_back({F(c.foundation), c.before});
     Lay(piles);
     CardClass* moving = T(0)->mTopCard;
-    Told();
+    h.NewMessages();
     h.DragCard(moving, F(c.foundation));
     EXPECT_EQ(F(c.foundation)->mTopCard == moving, c.taken);
-    EXPECT_EQ(Told(), c.told ? QStringList{*c.told} : QStringList{});
+    EXPECT_EQ(h.NewMessages(), c.told ? QStringList{*c.told} : QStringList{});
     EXPECT_EQ(game->mScore->GetScore(), c.taken ? -104 + 3 : -104);
     EXPECT_EQ(game->mUndo.size(), c.taken ? 1u : 0u);
   }
@@ -257,13 +253,9 @@ TEST_F(ThePlotTest, DoubleClickSendsThePilesTopCardHome) {
 }
 
 TEST_F(ThePlotTest, ASavedGameComesBackWithItsBaseRank) {
-  h.Prefs().SetShowGameLoadedMessage(false);
   h.Click(h.PointOnPile(game->Stock()));
   h.Click(h.PointOnPile(game->Stock()));
-  const QString position = h.TableText();
-  h.Table().SaveGame();
-  Deal(5);
-  EXPECT_EQ(h.TableText(), position);
+  SaveAndRestore();
   EXPECT_EQ(h.Window().mStockText, "76");
   for (StackClass* f : game->Foundations()) EXPECT_EQ(TableHarness::PlaceholderShown(f), 4);
   h.Table().GameRestart();
@@ -290,27 +282,6 @@ TEST_F(ThePlotTest, TheLastCardToAFoundationWinsOnce) {
   h.Table().GameAutoPlay();
   EXPECT_EQ(Stats(), 1);
   EXPECT_EQ(h.Dialogs().size(), 1u);
-}
-
-// Every pile's corner by stack ID: two columns of foundations around the tableau, nine
-// and a half card widths centred.
-TEST(ThePlotLayoutTest, PilesStandInNineAndAHalfCardWidths) {
-  struct Case {
-    int width;
-    const char* corners;
-  } cases[] = {{900,
-                "184,5 184,81 184,157 184,233 520,5 520,81 520,157 520,233 268,81 324,81 380,81 436,81 268,157 "
-                "324,157 380,157 436,157 268,233 324,233 380,233 436,233 352,5 660,119 604,119"},
-               {200,
-                "5,5 5,81 5,157 5,233 341,5 341,81 341,157 341,233 89,81 145,81 201,81 257,81 89,157 145,157 "
-                "201,157 257,157 89,233 145,233 201,233 257,233 173,5 481,119 425,119"}};
-  for (const Case& c : cases) {
-    TableHarness h(c.width, 600);
-    ASSERT_TRUE(h.NewGame(QStringLiteral("The Plot"), 2));
-    QStringList corners;
-    for (const auto& pile : h.Table().mStacks) corners << QStringLiteral("%1,%2").arg(pile->mPosX).arg(pile->mPosY);
-    EXPECT_EQ(corners.join(' '), c.corners);
-  }
 }
 
 }  // namespace

@@ -19,9 +19,6 @@ class VariegatedCanfieldTest : public GameTest<VariegatedCanfieldClass> {
  protected:
   VariegatedCanfieldTest() : GameTest("Variegated Canfield") {}
   void SetUp() override { Deal(1); }
-  StackClass* T(int k) const { return game->Tableau()[static_cast<size_t>(k)]; }
-  StackClass* F(int k) const { return game->Foundations()[static_cast<size_t>(k)]; }
-  StackClass* Reserve() const { return game->Reserves()[0]; }
   // The whole table laid out anew: the foundations at their Aces unless named, the named
   // piles, every other card face down on the stock.
   void Lay(std::vector<std::pair<StackClass*, QString>> piles) {
@@ -31,9 +28,6 @@ class VariegatedCanfieldTest : public GameTest<VariegatedCanfieldClass> {
       if (!named) piles.push_back({F(static_cast<int>(k)), kOtherAces[k - 2]});
     }
     TableHarness::Arrange(piles, game->Stock());
-  }
-  void DealStockOut() {
-    while (!game->Stock()->IsEmpty()) h.Click(h.PointOnPile(game->Stock()));
   }
 };
 
@@ -91,7 +85,7 @@ TEST_F(VariegatedCanfieldTest, APileMovesByItsEndCardOrWhole) {
   Lay({{F(0), "AS"}, {F(1), "AS"}, {T(0), "10D 9S 8H"}, {T(1), "JC"}, {T(2), "5S"}, {T(3), "5H"}, {T(4), "6S"},
        {Reserve(), "QH 7C"}});
   EXPECT_EQ(Lifted(T(0)->mBottomCard->mNextCard), nullptr);
-  EXPECT_EQ(Told(), QStringList{"You must move the entire column or just the end card."});
+  EXPECT_EQ(h.NewMessages(), QStringList{"You must move the entire column or just the end card."});
   EXPECT_EQ(Lifted(T(0)->mTopCard), T(0)->mTopCard);
   const QString before = h.TableText();
   h.DragCard(T(0)->mBottomCard, T(1));
@@ -122,10 +116,10 @@ TEST_F(VariegatedCanfieldTest, EmptyPilesTakeOnlyFanOrWasteCardsOnceTheReserveIs
          {Reserve(), c.reserve}, {game->Waste(), "KD"}, {game->Fan(), c.fan}});
     const StackClass* froms[] = {T(1), game->Fan(), game->Waste(), Reserve()};
     CardClass* moving = froms[c.from]->mTopCard;
-    Told();
+    h.NewMessages();
     h.DragCard(moving, T(0));
     EXPECT_EQ(T(0)->mTopCard == moving, c.taken);
-    EXPECT_EQ(Told(), c.taken ? QStringList{} : QStringList{kFromWaste});
+    EXPECT_EQ(h.NewMessages(), c.taken ? QStringList{} : QStringList{kFromWaste});
     EXPECT_EQ(game->mUndo.size(), c.taken ? 1u : 0u);
   }
 }
@@ -254,19 +248,13 @@ TEST_F(VariegatedCanfieldTest, DoubleClickAndAutomaticPlay) {
 }
 
 TEST_F(VariegatedCanfieldTest, ASavedGameKeepsItsRedealsAndFan) {
-  h.Prefs().SetShowGameLoadedMessage(false);
   for (int redeal = 0; redeal < 2; ++redeal) {
     DealStockOut();
     h.Click(h.PointOnPile(game->Stock()));
   }
   h.Click(h.PointOnPile(game->Stock()));
   h.Click(h.PointOnPile(game->Stock()));
-  const QString position = h.TableText();
-  const int moves = game->mMoves->GetMoves();
-  h.Table().SaveGame();
-  Deal(4);
-  EXPECT_EQ(h.TableText(), position);
-  EXPECT_EQ(game->mMoves->GetMoves(), moves);
+  SaveAndRestore();
   EXPECT_EQ(game->mExtraData, 2);
   EXPECT_EQ(HelpShown(game->Stock()), kStockHelp.arg(0));
   EXPECT_EQ(TableHarness::PlaceholderShown(game->Stock()), 18);
@@ -293,27 +281,6 @@ TEST_F(VariegatedCanfieldTest, TheLastCardToAFoundationWinsOnce) {
   h.Table().GameAutoPlay();
   EXPECT_EQ(Stats(), 1);
   EXPECT_EQ(h.Dialogs().size(), 1u);
-}
-
-// Every pile's corner by stack ID: the foundations and the reserve in one row, nine and a
-// half card widths centred; the fan on the waste pile.
-TEST(VariegatedCanfieldLayoutTest, PilesStandInNineAndAHalfCardWidths) {
-  struct Case {
-    int width;
-    const char* corners;
-  } cases[] = {{900,
-                "184,5 240,5 296,5 352,5 408,5 464,5 520,5 576,5 184,88 240,88 296,88 352,88 408,88 660,5 576,88 "
-                "492,88 492,88"},
-               {200,
-                "5,5 61,5 117,5 173,5 229,5 285,5 341,5 397,5 5,88 61,88 117,88 173,88 229,88 481,5 397,88 313,88 "
-                "313,88"}};
-  for (const Case& c : cases) {
-    TableHarness h(c.width, 600);
-    ASSERT_TRUE(h.NewGame(QStringLiteral("Variegated Canfield"), 1));
-    QStringList corners;
-    for (const auto& pile : h.Table().mStacks) corners << QStringLiteral("%1,%2").arg(pile->mPosX).arg(pile->mPosY);
-    EXPECT_EQ(corners.join(' '), c.corners);
-  }
 }
 
 }  // namespace

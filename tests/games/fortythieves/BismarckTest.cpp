@@ -8,40 +8,19 @@ using namespace ftt;
 
 namespace {
 
-const QString kBismarck = QStringLiteral("Bismarck");
 const QString kStockHelp = QStringLiteral("Stock: Deals 1 card to the waste pile. %1 of 1 redeals left.");
 const QString kTwoCards = QStringLiteral("Empty tableau spaces must be filled with sequences of two cards.");
 
 // Deal 1: columns 10C 5S 5C 10C | 7D 5S 4S 8D | 2C JH 6H 9D | AD JD 4H 2H | ... | KD JC 3C
 // 4C; stock 56 with KH on top, then 10H, 6C.
-class BismarckTest : public ::testing::Test {
+class BismarckTest : public GameTest {
  protected:
+  BismarckTest() : GameTest(kBismarck) {}
   void SetUp() override { Deal(1); }
-  void Deal(int number) {
-    if (h.Game()) h.Game()->mStarted = false;
-    ASSERT_TRUE(h.NewGame(kBismarck, number));
-    game = h.Game<Game>();
-  }
-  StackClass* T(int k) const { return game->Tableau()[static_cast<size_t>(k)]; }
-  StackClass* F(int k) const { return game->Foundations()[static_cast<size_t>(k)]; }
   QString StockHelpShown() {
     h.Move(h.PointOnPile(game->Stock()));
     return h.Window().mStackText;
   }
-  void DealStockOut() {
-    while (!game->Stock()->IsEmpty()) h.Click(h.PointOnPile(game->Stock()));
-  }
-  // The messages shown since the last call.
-  QStringList Told() {
-    const QStringList all = h.DialogMessages();
-    const QStringList told = all.mid(mTold);
-    mTold = static_cast<int>(all.size());
-    return told;
-  }
-
-  TableHarness h;
-  Game* game = nullptr;
-  int mTold = 0;
 };
 
 TEST_F(BismarckTest, DealsTwelveOpenColumnsOfFour) {
@@ -113,10 +92,10 @@ TEST_F(BismarckTest, ColumnsTakeRunsInSuitAndEmptyOnesExactlyTwoCards) {
     StackClass* from = c.fromWaste ? game->Waste() : T(1);
     const auto cards = TableHarness::Cards(from);
     const QString before = Text(from);
-    Told();
+    h.NewMessages();
     h.DragCard(cards[cards.size() - static_cast<size_t>(c.lifted)], T(0));
     EXPECT_EQ(Count(T(0)), c.taken ? (c.target[0] ? 1 : 0) + c.lifted : (c.target[0] ? 1 : 0));
-    EXPECT_EQ(Told(), c.told ? QStringList{kTwoCards} : QStringList{});
+    EXPECT_EQ(h.NewMessages(), c.told ? QStringList{kTwoCards} : QStringList{});
     EXPECT_EQ(Moves(h), c.taken ? 1 : 0);
     EXPECT_EQ(UndoEntries(h), c.taken ? 1u : 0u);
     if (!c.taken) {
@@ -233,16 +212,10 @@ TEST_F(BismarckTest, DoubleClickAndAutomaticPlay) {
 }
 
 TEST_F(BismarckTest, ASavedGameKeepsItsRedeal) {
-  h.Prefs().SetShowGameLoadedMessage(false);
   DealStockOut();
   h.Click(h.PointOnPile(game->Stock()));
   h.Click(h.PointOnPile(game->Stock()));
-  const QString position = h.TableText();
-  const int moves = Moves(h);
-  h.Table().SaveGame();
-  Deal(3);
-  EXPECT_EQ(h.TableText(), position);
-  EXPECT_EQ(Moves(h), moves);
+  SaveAndRestore();
   EXPECT_EQ(game->mExtraData, 1);
   EXPECT_EQ(StockHelpShown(), kStockHelp.arg(0));
   EXPECT_EQ(TableHarness::PlaceholderShown(game->Stock()), 18);
@@ -277,9 +250,7 @@ TEST(BismarckLayoutTest, PilesStandOnTwelveColumns) {
   for (const Case& c : cases) {
     TableHarness h(c.width, 600);
     ASSERT_TRUE(h.NewGame(kBismarck, 1));
-    QStringList corners;
-    for (const auto& pile : h.Table().mStacks) corners << QStringLiteral("%1,%2").arg(pile->mPosX).arg(pile->mPosY);
-    EXPECT_EQ(corners.join(' '), c.corners);
+    EXPECT_EQ(h.PileCorners(), c.corners);
   }
 }
 

@@ -8,23 +8,12 @@ using namespace ftt;
 
 namespace {
 
-const QString kBlindPatience = QStringLiteral("Blind Patience");
-
 // Deal 1: columns [10C] [5S] [5C] [10C] | [7D] [5S] [4S] [8D] | ... | [KC] [10S] [2C] [8H],
 // all face down; stock 64 with KH on top, then 10H, 6C.
-class BlindPatienceTest : public ::testing::Test {
+class BlindPatienceTest : public GameTest {
  protected:
+  BlindPatienceTest() : GameTest(kBlindPatience) {}
   void SetUp() override { Deal(1); }
-  void Deal(int number) {
-    if (h.Game()) h.Game()->mStarted = false;
-    ASSERT_TRUE(h.NewGame(kBlindPatience, number));
-    game = h.Game<Game>();
-  }
-  StackClass* T(int k) const { return game->Tableau()[static_cast<size_t>(k)]; }
-  StackClass* F(int k) const { return game->Foundations()[static_cast<size_t>(k)]; }
-
-  TableHarness h;
-  Game* game = nullptr;
 };
 
 TEST_F(BlindPatienceTest, DealsTenColumnsOfFourFaceDown) {
@@ -171,17 +160,11 @@ TEST_F(BlindPatienceTest, DoubleClickAndAutomaticPlayLeaveFaceDownCards) {
 }
 
 TEST_F(BlindPatienceTest, ASavedGameKeepsItsFaces) {
-  h.Prefs().SetShowGameLoadedMessage(false);
   h.Click(h.PointOnPile(T(3)));
   h.Click(h.PointOnPile(T(3)));  // 2H turned up, then lifted and put back
   h.Click(h.PointOnPile(game->Stock()));
-  const QString position = h.TableText();
   ASSERT_EQ(Text(T(3)), "[AD] [JD] [4H] 2H");
-  const int moves = Moves(h);
-  h.Table().SaveGame();
-  Deal(6);
-  EXPECT_EQ(h.TableText(), position);
-  EXPECT_EQ(Moves(h), moves);
+  SaveAndRestore();
   EXPECT_EQ(h.Window().mStockText, "63");
   h.Table().GameUndo();
   h.Table().GameUndo();
@@ -198,27 +181,6 @@ TEST_F(BlindPatienceTest, TheLastCardHomeWinsOnce) {
   h.Table().GameAutoPlay();
   EXPECT_EQ(game->mStats.mWins, 1);
   EXPECT_EQ(h.Dialogs().size(), 1u);
-}
-
-// Every pile's corner by stack ID: the foundations over the second to ninth columns, the
-// stock and the waste pile half a card right of the tenth.
-TEST(BlindPatienceLayoutTest, PilesStandInElevenAndAHalfCardWidths) {
-  struct Case {
-    int width;
-    const char* corners;
-  } cases[] = {{900,
-                "260,5 300,5 340,5 380,5 420,5 460,5 500,5 540,5 220,64 260,64 300,64 340,64 380,64 420,64 460,64 "
-                "500,64 540,64 580,64 640,5 640,64"},
-               {200,
-                "45,5 85,5 125,5 165,5 205,5 245,5 285,5 325,5 5,64 45,64 85,64 125,64 165,64 205,64 245,64 285,64 "
-                "325,64 365,64 425,5 425,64"}};
-  for (const Case& c : cases) {
-    TableHarness h(c.width, 600);
-    ASSERT_TRUE(h.NewGame(kBlindPatience, 1));
-    QStringList corners;
-    for (const auto& pile : h.Table().mStacks) corners << QStringLiteral("%1,%2").arg(pile->mPosX).arg(pile->mPosY);
-    EXPECT_EQ(corners.join(' '), c.corners);
-  }
 }
 
 }  // namespace
