@@ -13,6 +13,8 @@
 const QString CanfieldGame::kEndCardOnly = QStringLiteral("You must move the entire column or just the end card.");
 const QString CanfieldGame::kFillFromWaste =
     QStringLiteral("Empty tableau spaces can be filled only from the waste pile.");
+const QString CanfieldGame::kRedealOnce = QStringLiteral("The stock can only be redealt once.");
+const QString CanfieldGame::kRedealTwice = QStringLiteral("The stock can only be redealt twice.");
 const QString CanfieldGame::kReserveHelp = QStringLiteral("Reserve: Top card available for play.");
 const QString CanfieldGame::kReserveNoBuildingHelp =
     QStringLiteral("Reserve: No building. Top card available for play.");
@@ -56,7 +58,11 @@ void CanfieldGame::InitialDeal() {
     play::DealFaceDown(reserve, mSetup.reserveFaceDown);
     play::DealFaceUp(reserve, mSetup.reserveDealt - mSetup.reserveFaceDown);
   }
-  for (StackClass* pile : Tableau()) play::DealFaceUp(pile, 1);
+  for (size_t k = 0; k < Tableau().size(); ++k) {
+    const int dealt = mSetup.tableauDealt.empty() ? 1 : mSetup.tableauDealt[k];
+    play::DealFaceDown(Tableau()[k], dealt - 1);
+    play::DealFaceUp(Tableau()[k], 1);
+  }
   if (mSetup.dealsBaseCard) play::DealFaceUp(Foundations().front(), 1);
   ShowBaseRank();
   play::DealRest(Stock());
@@ -94,6 +100,15 @@ void CanfieldGame::ShowBaseRank() {
   const int base = BaseRank();
   if (base == 0) return;
   for (StackClass* pile : Foundations()) gTable->SetStackPlaceholder(pile, PlaceholderForRank(base));
+}
+
+void CanfieldGame::PlaceBesideTheStock(double tableauColumn) const {
+  const CardGrid grid = CardGrid::Centred(6.5);
+  grid.PlaceRow(Foundations(), 0, 0);
+  grid.PlaceRow(Tableau(), tableauColumn, 1.1);
+  grid.Place(Waste(), 4.5, 0);
+  grid.Place(Stock(), 5.5, 0);
+  grid.Place(Reserves().front(), 5.5, 1.1);
 }
 
 // An empty foundation takes the base rank in any suit; one with cards the next rank of
@@ -149,12 +164,14 @@ void CanfieldGame::Press(StackClass* pile, int x, int y) {
 // The empty stock takes the waste pile back, face down, as long as redeals are left: an
 // undo step but no move.
 void CanfieldGame::PressStock(StackClass* stock) {
-  if (stock->IsEmpty() && mSetup.redeals != 0)
-    play::TurnWasteOver(*this, stock, Waste(), Fan(), mSetup.redeals);
-  else if (Fan())
+  if (stock->IsEmpty() && mSetup.redeals != 0) {
+    play::TurnWasteOver(*this, stock, Waste(), mSetup.redeals, mSetup.redealRefusal, Fan());
+    gTable->FlipBuffer();
+  } else if (Fan()) {
     play::DealThreeIntoFan(*this, stock, Waste(), Fan());
-  else
+  } else {
     return PatienceGame::PressStock(stock);
+  }
   ShowStatus();
 }
 

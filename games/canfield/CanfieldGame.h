@@ -28,10 +28,12 @@ class CanfieldGame : public PatienceGame {
  protected:
   static const QString kEndCardOnly;
   static const QString kFillFromWaste;
+  static const QString kRedealOnce;
+  static const QString kRedealTwice;
   static const QString kReserveHelp;
   static const QString kReserveNoBuildingHelp;
   static const QString kWasteHelp;
-  static constexpr int kUnlimited = -1;
+  static constexpr int kUnlimited = -1;  // redeals without end: play::TurnWasteOver counts none
 
   // The family's builds turn the corner (King on Ace, Ace on King); their help texts
   // use the words of the plain builds.
@@ -46,6 +48,8 @@ class CanfieldGame : public PatienceGame {
     // deck, one for each foundation in turn.
     std::vector<int> baseSuits = {};
     int tableau = 4;
+    // Cards dealt on each tableau pile, the top one face up; empty: one each.
+    std::vector<int> tableauDealt = {};
     rules::Build build = {};
     ::Fan tableauFan = kFanDown;
     bool liftsAnyCard = false;     // every tableau pile is a run: any card lifts with those on it
@@ -62,6 +66,7 @@ class CanfieldGame : public PatienceGame {
     bool feeds = true;
     QString spaceRefusal = kFillFromWaste;
     int redeals = 0;  // how often the empty stock takes the waste pile back, or kUnlimited
+    QString redealRefusal = kRedealOnce;  // said when the redeals are used up
     QString stockHelp = {};  // empty: told by the deal and the redeals
     bool dealsThree = false;  // the stock deals three cards at a time into a fan over the waste pile
   };
@@ -87,6 +92,10 @@ class CanfieldGame : public PatienceGame {
   // Ends a drop with the reason, the dragged cards painted where they were let go while
   // it shows; they go back to their pile after.
   void RefuseDrop(const QString& reason);
+  // The foundations in a row over the tableau (which starts `tableauColumn` card widths
+  // in), the waste pile and the stock side by side half a card width right of them, the
+  // reserve under the stock: a block 6.5 card widths wide, centred.
+  void PlaceBesideTheStock(double tableauColumn) const;
 
  private:
   Setup mSetup;

@@ -1,7 +1,6 @@
 #include "games/canfield/StorehouseClass.h"
 
 #include "engine/GameFactory.h"
-#include "games/common/CardGrid.h"
 
 DECKLANE_REGISTER_GAME(StorehouseClass, "Storehouse")
 
@@ -14,13 +13,7 @@ StorehouseClass::StorehouseClass()
                                                   .saysEndCardOnly = true,
                                                   .reservePlaceholder = PlaceholderKind::None,
                                                   .reserveHelp = kReserveNoBuildingHelp,
-                                                  .redeals = 2}) {}
+                                                  .redeals = 2,
+                                                  .redealRefusal = kRedealTwice}) {}
 
-void StorehouseClass::SetStackPositions() {
-  const CardGrid grid = CardGrid::Centred(6.5);
-  grid.PlaceRow(Foundations(), 0, 0);
-  grid.PlaceRow(Tableau(), 0, 1.1);
-  grid.Place(Waste(), 4.5, 0);
-  grid.Place(Stock(), 5.5, 0);
-  grid.Place(Reserves().front(), 5.5, 1.1);
-}
+void StorehouseClass::SetStackPositions() { PlaceBesideTheStock(0); }

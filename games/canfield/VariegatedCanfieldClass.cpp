@@ -18,6 +18,7 @@ VariegatedCanfieldClass::VariegatedCanfieldClass()
                                                            .reservePlaceholder = PlaceholderKind::None,
                                                            .reserveFan = {.upY = 0.2, .downY = 0.07},
                                                            .redeals = 2,
+                                                           .redealRefusal = kRedealTwice,
                                                            .dealsThree = true}) {}
 
 // The foundations in one row with the reserve beside them; the tableau under the first

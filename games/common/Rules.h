@@ -44,6 +44,13 @@ inline bool UpAlternate(const CardClass* top, const CardClass* moving) {
 inline bool UpOrDownInSuit(const CardClass* top, const CardClass* moving) {
   return DownInSuit(top, moving) || UpInSuit(top, moving);
 }
+// One rank higher in any suit, aces low, no wrap.
+inline bool UpAnySuit(const CardClass* top, const CardClass* moving) {
+  return top && moving && moving->IsKingHigherThan(top);
+}
+inline bool UpOrDownAnySuit(const CardClass* top, const CardClass* moving) {
+  return DownAnySuit(top, moving) || UpAnySuit(top, moving);
+}
 // One rank higher in the same suit, King to Ace continuing (foundations from a dealt base).
 inline bool UpInSuitCircular(const CardClass* top, const CardClass* moving) {
   return top && moving && moving->IsSameSuitAs(top) && moving->IsConsecutiveHigherThan(top);
@@ -59,6 +66,16 @@ inline bool DownAnySuitCircular(const CardClass* top, const CardClass* moving) {
 }
 inline bool UpAnySuitCircular(const CardClass* top, const CardClass* moving) {
   return top && moving && moving->IsConsecutiveHigherThan(top);
+}
+inline bool UpOrDownInSuitCircular(const CardClass* top, const CardClass* moving) {
+  return DownInSuitCircular(top, moving) || UpInSuitCircular(top, moving);
+}
+// The same rank in any suit.
+inline bool SameRank(const CardClass* top, const CardClass* moving) {
+  return top && moving && top->IsSameRankAs(moving);
+}
+inline bool SameRankOrDownInSuit(const CardClass* top, const CardClass* moving) {
+  return SameRank(top, moving) || DownInSuit(top, moving);
 }
 
 // A build rule with the words a pile's help text uses for it: the check and the text
@@ -79,13 +96,17 @@ inline constexpr Build kDownOtherSuit{DownOtherSuit, "Builds downward. A card ma
 inline constexpr Build kDownSameColor{DownSameColor, "Builds downward in the same color."};
 inline constexpr Build kUpInSuit{UpInSuit, "Builds upward in suit."};
 inline constexpr Build kUpOrDownInSuit{UpOrDownInSuit, "Builds upward or downward in suit."};
+inline constexpr Build kUpOrDownAnySuit{UpOrDownAnySuit, "Builds upward or downward regardless of suit or color."};
 inline constexpr Build kUpAlternate{UpAlternate, "Builds upward in alternating color."};
+inline constexpr Build kUpAnySuit{UpAnySuit, "Builds upward regardless of suit or color."};
+inline constexpr Build kSameRankOrDownInSuit{SameRankOrDownInSuit, "Builds in same rank or downward in suit."};
 // The same words where King and Ace are neighbours (piles built from a dealt base rank).
 inline constexpr Build kUpInSuitCircular{UpInSuitCircular, kUpInSuit.words};
 inline constexpr Build kDownInSuitCircular{DownInSuitCircular, kDownInSuit.words};
 inline constexpr Build kDownAlternateCircular{DownAlternateCircular, kDownAlternate.words};
 inline constexpr Build kDownAnySuitCircular{DownAnySuitCircular, kDownAnySuit.words};
-inline constexpr Build kUpAnySuitCircular{UpAnySuitCircular, "Builds upward regardless of suit or color."};
+inline constexpr Build kUpAnySuitCircular{UpAnySuitCircular, kUpAnySuit.words};
+inline constexpr Build kUpOrDownInSuitCircular{UpOrDownInSuitCircular, kUpOrDownInSuit.words};
 
 // --- Runs.
 
@@ -102,6 +123,7 @@ inline bool IsRunDownAlternate(const CardClass* from) { return IsRun(from, DownA
 inline bool IsRunDownInSuit(const CardClass* from) { return IsRun(from, DownInSuit); }
 inline bool IsRunDownAnySuit(const CardClass* from) { return IsRun(from, DownAnySuit); }
 inline bool IsRunDownSameColor(const CardClass* from) { return IsRun(from, DownSameColor); }
+inline bool IsRunSameRank(const CardClass* from) { return IsRun(from, SameRank); }
 
 // How many cards lie on this one.
 inline int CardsAbove(const CardClass* card) {
@@ -142,6 +164,14 @@ inline bool IsOneOf(const StackClass* pile, Piles piles) {
 inline StackClass* PileAt(Piles piles, int x, int y) {
   for (StackClass* pile : piles)
     if (pile && pile->IsPointInside(x, y)) return pile;
+  return nullptr;
+}
+
+// The last of the piles whose rectangle holds the point, or null: where piles drawn in
+// this order overlap, the one on top.
+inline StackClass* TopmostPileAt(Piles piles, int x, int y) {
+  for (auto it = piles.rbegin(); it != piles.rend(); ++it)
+    if (*it && (*it)->IsPointInside(x, y)) return *it;
   return nullptr;
 }
 

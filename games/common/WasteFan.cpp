@@ -26,37 +26,10 @@ void DealThreeIntoFan(GameClass& game, StackClass* stock, StackClass* waste, Sta
     waste->Draw();
     for (int k = 0; k < 3 && stock->mTopCard; ++k) gTable->MoveCardToStackAnimated(stock->mTopCard, fan, kFaceUp);
     game.mMoves->AddMove();
-    gTable->FlipBuffer();
   } else {
-    TurnWasteOver(game, stock, waste, fan);
-  }
-}
-
-void TurnWasteOver(GameClass& game, StackClass* stock, StackClass* waste, StackClass* fan, int limit) {
-  if (!waste->IsEmpty()) {
-    if (limit >= 0 && game.mExtraData >= limit) {
-      gTable->ShowMessage(StockRedealLimitText(limit), QString());
-    } else {
-      game.UndoSave();
-      if (fan) {
-        fan->Erase();
-        GatherFanOntoWaste(fan, waste);
-      }
-      gTable->RedealStackToStack(waste, stock, kFaceDown);
-      if (limit >= 0) {
-        ++game.mExtraData;
-        HideUsedUpRedealButton(game, stock, limit);
-      }
-    }
+    TurnWasteOver(game, stock, waste, /*limit=*/-1, QString(), fan);  // redeals without end
   }
   gTable->FlipBuffer();
-}
-
-QString StockRedealLimitText(int limit) {
-  const QString times = limit == 1   ? QStringLiteral("once")
-                        : limit == 2 ? QStringLiteral("twice")
-                                     : QStringLiteral("%1 times").arg(limit);
-  return QStringLiteral("The stock can only be redealt %1.").arg(times);
 }
 
 void UncoverWasteUnderLastFanCard(CardClass* card, StackClass* fan, StackClass* waste) {

@@ -1,5 +1,4 @@
 #pragma once
-#include <QString>
 
 class CardClass;
 class GameClass;
@@ -17,16 +16,6 @@ void GatherFanOntoWaste(StackClass* fan, StackClass* waste);
 // cards dealt face up into the fan, as one move. On an empty stock the waste pile and the
 // fan are turned over onto it: an undo step but no move. Flips the buffer.
 void DealThreeIntoFan(GameClass& game, StackClass* stock, StackClass* waste, StackClass* fan);
-
-// A press on the empty stock: the waste pile, and the fan over it when there is one, turned
-// back onto the stock face down, an undo step but no move, so that the next deals bring
-// the cards in the order they were first dealt. With a `limit` (0 or more) the game's
-// mExtraData counts the redeals: the last one takes the stock's picture away, and a press
-// past it only says so. Nothing happens while the waste pile is empty. Flips the buffer.
-void TurnWasteOver(GameClass& game, StackClass* stock, StackClass* waste, StackClass* fan = nullptr, int limit = -1);
-
-// "The stock can only be redealt once." and the like.
-QString StockRedealLimitText(int limit);
 
 // Before the fan's last card flies home: the waste pile shows again where it lay, as the
 // flight only erases the fan (empty by then).

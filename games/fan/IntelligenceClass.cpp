@@ -12,7 +12,7 @@ DECKLANE_REGISTER_GAME(IntelligenceClass, "Intelligence")
 IntelligenceClass::IntelligenceClass()
     : FanGame(QStringLiteral("Intelligence"), {.foundations = 8,
                                                .build = rules::kUpOrDownInSuit,
-                                               .redeals = true,
+                                               .redeals = 2,
                                                .redealColumn = 9.5,
                                                .stockColumn = 8.5}) {
   Declare({.role = PileRole::Stock,

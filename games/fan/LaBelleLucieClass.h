@@ -6,7 +6,4 @@
 class LaBelleLucieClass : public FanGame {
  public:
   LaBelleLucieClass();
-
- protected:
-  void DealRedeal() override;
 };

@@ -6,7 +6,4 @@
 class ScotchPatienceClass : public FanGame {
  public:
   ScotchPatienceClass();
-
- protected:
-  bool FillsSpace(const StackClass* pile, const CardClass* moving, int count) const override;
 };

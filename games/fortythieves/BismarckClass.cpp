@@ -4,22 +4,18 @@
 #include "cards/StackClass.h"
 #include "engine/GameFactory.h"
 #include "engine/TableClass.h"
-#include "games/common/CardGrid.h"
 #include "games/common/Play.h"
 
 DECKLANE_REGISTER_GAME(BismarckClass, "Bismarck")
 
+// The foundations over the first eight columns, the waste pile and the stock over the
+// last two.
 BismarckClass::BismarckClass()
-    : FortyThievesGame(QStringLiteral("Bismarck"),
-                       {.columns = 12, .build = rules::kDownInSuit, .liftsRuns = true, .redeals = 1}) {}
-
-void BismarckClass::SetStackPositions() {
-  const CardGrid grid = CardGrid::Centred(12);
-  grid.PlaceRow(Foundations(), 0, 0);
-  grid.Place(Waste(), 10, 0);
-  grid.Place(Stock(), 11, 0);
-  grid.PlaceRow(Tableau(), 0, 1.1);
-}
+    : FortyThievesGame(QStringLiteral("Bismarck"), {.columns = 12,
+                                                    .build = rules::kDownInSuit,
+                                                    .liftsRuns = true,
+                                                    .redeals = 1,
+                                                    .topRow = TopRow{.foundations = 0}}) {}
 
 bool BismarckClass::FillsSpace(const StackClass* /*pile*/, const CardClass* /*moving*/, int count) const {
   return count == 2;

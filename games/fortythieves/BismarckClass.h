@@ -8,10 +8,6 @@ class BismarckClass : public FortyThievesGame {
  public:
   BismarckClass();
 
-  // Twelve columns, the foundations over the first eight, the waste pile and the stock
-  // over the last two.
-  void SetStackPositions() override;
-
  protected:
   bool FillsSpace(const StackClass* pile, const CardClass* moving, int count) const override;
   bool Drop(StackClass* pile) override;

@@ -1,32 +1,23 @@
 #include "games/fortythieves/DieppeClass.h"
 
-#include "cards/CardClass.h"
-#include "cards/DeckClass.h"
 #include "cards/StackClass.h"
 #include "engine/GameFactory.h"
-#include "engine/GameMovesClass.h"
-#include "engine/TableClass.h"
-#include "games/common/Play.h"
 
 DECKLANE_REGISTER_GAME(DieppeClass, "Dieppe")
 
 const QString DieppeClass::kStockColumnsHelp = QStringLiteral("Stock: Thrice deals 1 card to each tableau column.");
 
-DieppeClass::DieppeClass()
-    : FortyThievesGame(QStringLiteral("Dieppe"),
-                       {.columns = 8,
-                        .build = rules::kDownAnySuit,
-                        .liftsRuns = true,
-                        .stockHelp = kStockColumnsHelp,
-                        .dealt = 0}) {}
-
 // Of the two Aces of a suit, the one nearer the top of the deck goes to the left foundation.
+DieppeClass::DieppeClass()
+    : FortyThievesGame(QStringLiteral("Dieppe"), {.columns = 8,
+                                                  .build = rules::kDownAnySuit,
+                                                  .liftsRuns = true,
+                                                  .stockHelp = kStockColumnsHelp,
+                                                  .aces = {4, 3, 1, 2, 4, 3, 1, 2},
+                                                  .dealt = 0}) {}
+
 void DieppeClass::InitialDeal() {
-  ClearPiles();
-  const int suits[] = {4, 3, 1, 2};
-  for (size_t k = 0; k < Foundations().size(); ++k) play::DealNamedCard(Foundations()[k], 1, suits[k % 4]);
-  play::DealRest(Stock());
-  ShowStatus();
+  FortyThievesGame::InitialDeal();
   mExtraData = 0;
 }
 
@@ -38,12 +29,8 @@ void DieppeClass::SetDataAfterRestore() {
 // A column deal is one move however many cards it lays.
 void DieppeClass::PressStock(StackClass* stock) {
   if (mExtraData >= kColumnDeals || stock->IsEmpty()) return FortyThievesGame::PressStock(stock);
-  UndoSave();
-  for (StackClass* column : Tableau()) gTable->MoveCardToStackAnimated(stock->mTopCard, column, kFaceUp);
-  mMoves->AddMove();
+  DealToEach(stock, Tableau());
   if (++mExtraData >= kColumnDeals) stock->mHelpText = kStockHelp;
-  gTable->FlipBuffer();
-  ShowStatus();
 }
 
 // Nothing goes on a column before the stock's third column deal.

@@ -1,6 +1,5 @@
 #include "games/fortythieves/EmporerClass.h"
 
-#include "cards/CardClass.h"
 #include "cards/StackClass.h"
 #include "engine/GameFactory.h"
 
@@ -8,10 +7,8 @@ DECKLANE_REGISTER_GAME(EmporerClass, "Emporer")
 
 EmporerClass::EmporerClass()
     : FortyThievesGame(QStringLiteral("Emporer"), {.build = rules::kDownAlternate,
-                                                   .buildNote = "Play any card on face-down cards.",
                                                    .tableauFaceDownY = 0.15,
-                                                   .tableauAutoFlip = false,
-                                                   .faceDownTakesAny = true,
+                                                   .faceDownEnds = true,
                                                    .dealtFaceDown = 3}) {}
 
 bool EmporerClass::CanLift(const StackClass* pile, const CardClass* card) const {

@@ -9,7 +9,7 @@ namespace {
 constexpr int kKing = 13;
 
 bool UpOrDownUnlessOnKing(const CardClass* top, const CardClass* moving) {
-  return top && top->mRank != kKing && golf::UpOrDownAnySuit(top, moving);
+  return top && top->mRank != kKing && rules::UpOrDownAnySuit(top, moving);
 }
 constexpr rules::Build kHole{UpOrDownUnlessOnKing, golf::kUpOrDownAnySuitWords};
 }  // namespace

@@ -7,16 +7,12 @@
 // Builds of the golf games that the shared vocabulary lacks: one rank either way.
 namespace golf {
 
-// One rank above or below whatever the suit, Aces low and Kings high.
-inline bool UpOrDownAnySuit(const CardClass* top, const CardClass* moving) {
-  return rules::DownAnySuit(top, moving) || rules::DownAnySuit(moving, top);
-}
 // One rank above or below whatever the suit, King and Ace neighbours.
 inline bool UpOrDownAnySuitCircular(const CardClass* top, const CardClass* moving) {
   return top && moving && (moving->IsConsecutiveHigherThan(top) || top->IsConsecutiveHigherThan(moving));
 }
 
-inline constexpr char kUpOrDownAnySuitWords[] = "Builds upward or downward regardless of suit or color.";
+inline constexpr const char* kUpOrDownAnySuitWords = rules::kUpOrDownAnySuit.words;
 inline constexpr rules::Build kUpOrDownAnySuitCircular{UpOrDownAnySuitCircular, kUpOrDownAnySuitWords};
 
 }  // namespace golf

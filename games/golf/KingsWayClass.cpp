@@ -17,7 +17,7 @@ constexpr int kAce = 1;
 constexpr int kKing = 13;
 
 bool UpOrDownAlternate(const CardClass* top, const CardClass* moving) {
-  return golf::UpOrDownAnySuit(top, moving) && !top->IsSameColorAs(moving);
+  return rules::UpOrDownAnySuit(top, moving) && !top->IsSameColorAs(moving);
 }
 constexpr rules::Build kWaste{UpOrDownAlternate, "Builds upward or downward in alternate color."};
 }  // namespace

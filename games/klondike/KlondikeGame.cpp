@@ -1,5 +1,7 @@
 #include "games/klondike/KlondikeGame.h"
 
+#include <algorithm>
+
 #include "cards/CardClass.h"
 #include "cards/StackClass.h"
 #include "engine/TableClass.h"
@@ -8,13 +10,14 @@
 
 KlondikeGame::KlondikeGame(QString name, const Setup& setup) : PatienceGame(std::move(name)), mSetup(setup) {
   // Created in this order, which fixes the stack IDs saved games record.
-  Declare(FoundationRow(4));
+  Declare(FoundationRow(setup.foundations));
   Declare({.role = PileRole::Tableau,
-           .count = 7,
+           .count = setup.columns,
            .placeholder = setup.kingsFillSpaces ? PlaceholderKind::King : PlaceholderKind::Blank,
            .help = setup.build.Help("Tableau"),
-           .fan = kFanDown,
-           .autoFlip = true});
+           .fan = setup.tableauFan,
+           .autoFlip = setup.tableauAutoFlip});
+  if (!setup.hasStock) return;
   Declare({.role = PileRole::Stock,
            .placeholder = setup.redeals ? PlaceholderKind::Redeal : PlaceholderKind::None,
            .help = QString::fromUtf8(setup.stockHelp)});
@@ -24,12 +27,12 @@ KlondikeGame::KlondikeGame(QString name, const Setup& setup) : PatienceGame(std:
 }
 
 void KlondikeGame::SetStackPositions() {
-  const CardGrid grid = CardGrid::Centred(7);
-  grid.PlaceRow(Foundations(), 0, 0);
+  const CardGrid grid = CardGrid::Centred(mSetup.width);
+  grid.PlaceRow(Foundations(), mSetup.foundationColumn, 0);
   grid.PlaceRow(Tableau(), 0, 1.1);
-  grid.Place(Stock(), 6, 0);
+  grid.Place(Stock(), mSetup.stockColumn, mSetup.stockRow);
   // A pile a game lays over its waste pile stands on it.
-  for (StackClass* waste : PilesOf(PileRole::Waste)) grid.Place(waste, mSetup.wasteColumn, 0);
+  for (StackClass* waste : PilesOf(PileRole::Waste)) grid.Place(waste, mSetup.wasteColumn, mSetup.wasteRow);
 }
 
 void KlondikeGame::InitialDeal() {
@@ -37,12 +40,23 @@ void KlondikeGame::InitialDeal() {
   int cards = 0;
   for (StackClass* column : Tableau()) {
     ++cards;
-    const int faceUp = mSetup.everyCardFaceUp ? cards : 1;
-    play::DealFaceDown(column, cards - faceUp);
+    const int dealt = mSetup.deepestColumn > 0 ? std::min(cards, mSetup.deepestColumn) : cards;
+    const int faceUp = mSetup.everyCardFaceUp ? dealt : 1;
+    play::DealFaceDown(column, dealt - faceUp);
     play::DealFaceUp(column, faceUp);
   }
-  play::DealRest(Stock());
+  if (Stock()) play::DealRest(Stock());
   ShowStatus();
+  mExtraData = 0;
+}
+
+void KlondikeGame::SetDataAfterRestore() {
+  PatienceGame::SetDataAfterRestore();
+  if (mSetup.redealLimit > 0) play::HideUsedUpRedealButton(*this, Stock(), mSetup.redealLimit);
+}
+
+int32_t KlondikeGame::GetNumRedealsLeft() {
+  return mSetup.redealLimit > 0 ? std::max(0, mSetup.redealLimit - mExtraData) : 0;
 }
 
 bool KlondikeGame::CanLift(const StackClass* pile, const CardClass* card) const {
@@ -67,12 +81,21 @@ void KlondikeGame::Press(StackClass* pile, int x, int y) {
   PatienceGame::Press(pile, x, y);
 }
 
+// The empty stock takes the waste pile back, to deal it again in the same order: an
+// undo step but no move.
 void KlondikeGame::PressStock(StackClass* stock) {
   if (!stock->IsEmpty() || !mSetup.redeals) return PatienceGame::PressStock(stock);
   StackClass* waste = Waste();
-  if (!waste->IsEmpty()) {
+  const bool limited = mSetup.redealLimit > 0;
+  if (!waste->IsEmpty() && limited && mExtraData >= mSetup.redealLimit) {
+    gTable->ShowMessage(QString::fromUtf8(mSetup.redealRefusal), QString());
+  } else if (!waste->IsEmpty()) {
     UndoSave();
     gTable->RedealStackToStack(waste, stock, kFaceDown);
+    if (limited) {
+      ++mExtraData;
+      play::HideUsedUpRedealButton(*this, stock, mSetup.redealLimit);
+    }
   }
   gTable->FlipBuffer();
   ShowStatus();

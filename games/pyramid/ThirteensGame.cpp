@@ -8,14 +8,13 @@
 #include "cards/DragStackClass.h"
 #include "cards/StackClass.h"
 #include "engine/GameMovesClass.h"
-#include "engine/GameScoreClass.h"
 #include "engine/TableClass.h"
 #include "games/common/CardGrid.h"
 #include "games/common/Play.h"
+#include "games/pyramid/Discard.h"
 
 namespace {
 constexpr int kKing = 13;
-constexpr int kKeepFace = 0;  // an animated move that leaves the card's face as it is
 }  // namespace
 
 ThirteensGame::ThirteensGame(QString name, Setup setup) : PatienceGame(std::move(name)), mSetup(std::move(setup)) {
@@ -92,22 +91,11 @@ void ThirteensGame::PressStock(StackClass* stock) {
   ShowStatus();
 }
 
-// The card's place shows what lay under it before the card flies.
-void ThirteensGame::DiscardTop(StackClass* pile) {
-  CardClass* card = pile->mTopCard;
-  pile->RemoveCard(card);
-  gTable->Draw(false);
-  gTable->MoveCardToStackAnimated(card, Discard(), kKeepFace);
-}
-
 // A King leaves at the press; any other card is picked up to be dropped on its partner.
 void ThirteensGame::Press(StackClass* pile, int x, int y) {
   CardClass* card = pile->mTopCard;
   if (Is(pile, PileRole::Stock) || !card || card->mRank != kKing) return PatienceGame::Press(pile, x, y);
-  UndoSave();
-  DiscardTop(pile);
-  mMoves->AddMove();
-  CheckForWin();
+  discard::Alone(*this, pile, Discard());
 }
 
 // Only a waste pile or an uncovered tableau card is a partner, and never the card the
@@ -118,12 +106,6 @@ bool ThirteensGame::Drop(StackClass* pile) {
   if (!drag || pile->IsEmpty() || !(Is(pile, PileRole::Waste) || IsUncovered(pile))) return false;
   if (!kPairs(pile->mTopCard, drag->mBottomCard) || rules::IsOneOf(drag->mStackFrom, PilesOver(pile)))
     return mSetup.firstCandidateDecides;
-  UndoSave();
-  gTable->MoveSelectedCardTo(Discard());
-  mScore->AddCard();
-  DiscardTop(pile);
-  mMoves->AddMove();
-  mScore->AddCard();
-  CheckForWin();
+  discard::Pair(*this, pile, Discard());
   return true;
 }

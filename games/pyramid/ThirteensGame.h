@@ -68,7 +68,6 @@ class ThirteensGame : public PatienceGame {
   std::vector<StackClass*> PilesOver(const StackClass* pile) const;
   // Holds a card, and every pile over it is empty.
   bool IsUncovered(const StackClass* pile) const;
-  void DiscardTop(StackClass* pile);
 
   Setup mSetup;
   std::vector<Spot> mSpots;          // one per tableau pile, in creation order

@@ -1,5 +1,7 @@
 #include "games/spider/SpiderGame.h"
 
+#include <algorithm>
+
 #include "cards/CardClass.h"
 #include "cards/DeckClass.h"
 #include "cards/DragStackClass.h"
@@ -24,18 +26,25 @@ SpiderGame::SpiderGame(QString name, const Setup& setup) : PatienceGame(std::mov
   // Created in this order, which fixes the stack IDs saved games record.
   Declare({.role = PileRole::Tableau,
            .count = static_cast<int>(mSetup.dealt.size()),
-           .placeholder = PlaceholderKind::Blank,
+           .placeholder = mSetup.kingsFillSpaces ? PlaceholderKind::King : PlaceholderKind::Blank,
            .help = mSetup.build.Help("Tableau"),
-           .fan = kFanDown,
+           .fan = mSetup.fan,
            .autoFlip = true});
-  Declare({.role = PileRole::Stock, .help = kStockHelp});
-  Declare({.role = PileRole::Waste, .placeholder = PlaceholderKind::Cross, .help = mSetup.wasteHelp});
+  if (mSetup.hasStock)
+    Declare({.role = PileRole::Stock,
+             .help = mSetup.stockFeeds == 0
+                         ? kStockHelp
+                         : QStringLiteral("Stock: Deals 1 card to each of the first %1 tableau columns.")
+                               .arg(mSetup.stockFeeds)});
+  if (mSetup.hasWaste)
+    Declare({.role = PileRole::Waste, .placeholder = PlaceholderKind::Cross, .help = mSetup.wasteHelp});
   if (!mSetup.setAside.empty()) Declare({.role = PileRole::Other});  // the holder
 }
 
 void SpiderGame::SetStackPositions() {
-  const double stockColumn = static_cast<double>(Tableau().size()) + mSetup.stockGap;
-  const CardGrid grid = CardGrid::Centred(stockColumn + 1);
+  const double piles = static_cast<double>(Tableau().size());
+  const double stockColumn = piles + mSetup.stockGap;
+  const CardGrid grid = CardGrid::Centred(Stock() || Waste() ? stockColumn + 1 : piles, mSetup.minLeft);
   grid.PlaceRow(Tableau(), 0, 0);
   grid.Place(Stock(), stockColumn, 0);
   grid.Place(Waste(), stockColumn, mSetup.wasteDrop);
@@ -50,10 +59,11 @@ void SpiderGame::InitialDeal() {
     for (int rank = 1; rank <= 13; ++rank)
       for (int copy = 0; copy < deck.mNumCardDecks; ++copy) holder->AddCard(deck.DrawCard(rank, suit));
   for (size_t k = 0; k < Tableau().size(); ++k) {
-    play::DealFaceDown(Tableau()[k], mSetup.dealt[k] - 1);
-    play::DealFaceUp(Tableau()[k], 1);
+    const int down = mSetup.dealtFaceDown.empty() ? mSetup.dealt[k] - 1 : mSetup.dealtFaceDown[k];
+    play::DealFaceDown(Tableau()[k], down);
+    play::DealFaceUp(Tableau()[k], mSetup.dealt[k] - down);
   }
-  play::DealRest(Stock());
+  if (Stock()) play::DealRest(Stock());
   ShowStatus();
   if (holder) {
     // The score was charged for every card of the deck; only the cards in play count.
@@ -75,7 +85,11 @@ bool SpiderGame::Takes(const StackClass* pile, const CardClass* moving, int coun
   return count == 13 && moving && moving->mRank == 13 && rules::IsRunDownInSuit(moving);
 }
 
-bool SpiderGame::IsWon() const { return Stock()->IsEmpty() && rules::AreEmpty(Tableau()); }
+bool SpiderGame::FillsSpace(const StackClass* /*pile*/, const CardClass* moving, int /*count*/) const {
+  return !mSetup.kingsFillSpaces || (moving && moving->mRank == 13);
+}
+
+bool SpiderGame::IsWon() const { return (!Stock() || Stock()->IsEmpty()) && rules::AreEmpty(Tableau()); }
 
 // --- Moves
 
@@ -89,13 +103,17 @@ void SpiderGame::Press(StackClass* pile, int x, int y) {
     PatienceGame::Press(pile, x, y);
 }
 
-// One card onto every tableau pile, as one move, each scoring when it lands on its suit
-// one rank higher; refused while a tableau pile is empty.
+// One card onto every tableau pile (or onto the first few), as one move, each scoring
+// when it lands on its suit one rank higher; a deal onto every pile is refused while one
+// of them is empty.
 void SpiderGame::PressStock(StackClass* stock) {
   if (stock->IsEmpty()) return;
-  if (rules::FirstEmpty(Tableau())) return gTable->ShowMessage(kEmptyTableauMessage, QString());
+  const bool everyPile = mSetup.stockFeeds == 0;
+  if (everyPile && rules::FirstEmpty(Tableau())) return gTable->ShowMessage(kEmptyTableauMessage, QString());
   UndoSave();
-  for (StackClass* pile : Tableau()) {
+  const size_t fed = everyPile ? Tableau().size() : std::min(Tableau().size(), static_cast<size_t>(mSetup.stockFeeds));
+  for (size_t k = 0; k < fed; ++k) {
+    StackClass* pile = Tableau()[k];
     CardClass* card = stock->mTopCard;  // none left: the remaining piles get nothing
     if (rules::DownInSuit(pile->mTopCard, card)) mScore->AddCard();
     gTable->MoveCardToStackAnimated(card, pile, kFaceUp);
@@ -108,16 +126,21 @@ void SpiderGame::PressStock(StackClass* stock) {
 // A run dropped on a tableau pile scores its suit links: the one it makes with the
 // pile's top card earns a card's points, the one it breaks with the card it leaves
 // behind costs them. That card is looked at before the move may turn it up; the score
-// follows the move, which cannot win the game as the pile it lands on is not empty.
+// is kept inside the move, before the win test (a drop can finish the game).
 bool SpiderGame::Drop(StackClass* pile) {
   const DragStackClass* drag = play::DraggedCards();
   if (!drag || !Is(pile, PileRole::Tableau)) return PatienceGame::Drop(pile);
   const CardClass* moving = drag->mBottomCard;
   const CardClass* left = drag->mStackFrom ? drag->mStackFrom->mTopCard : nullptr;
-  const bool made = rules::DownInSuit(pile->mTopCard, moving);
-  const bool broken = left && left->mFace == kFaceUp && rules::DownInSuit(left, moving);
-  if (!PatienceGame::Drop(pile)) return false;
-  if (made) mScore->AddCard();
-  if (broken) mScore->SubtractCard();
-  return true;
+  mLinks = {.made = rules::DownInSuit(pile->mTopCard, moving),
+            .broken = left && left->mFace == kFaceUp && rules::DownInSuit(left, moving)};
+  const bool taken = PatienceGame::Drop(pile);
+  mLinks = {};
+  return taken;
+}
+
+void SpiderGame::AfterMove(StackClass* /*from*/, StackClass* /*to*/) {
+  if (mLinks.made) mScore->AddCard();
+  if (mLinks.broken) mScore->SubtractCard();
+  mLinks = {};
 }

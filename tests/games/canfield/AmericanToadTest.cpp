@@ -17,17 +17,9 @@ class AmericanToadTest : public GameTest<AmericanToadClass> {
     Deal(1);
     Keep(game->Foundations()[0]);
   }
-  // The tableau piles emptied onto the stock, then tableau1 and tableau2 given these cards;
-  // the others keep a card that fits nowhere.
+  // Tableau1 and tableau2 given these cards; the others keep a card that fits nowhere.
   void SetTableau(const char* t1, const char* t2) {
-    for (StackClass* pile : game->Tableau()) Clear({pile}, game->Stock());
-    Put(game->Tableau()[0], t1);
-    Put(game->Tableau()[1], t2);
-    const char* others[] = {"2C", "2D", "2S", "3C", "3D", "3S"};
-    for (int i = 2; i < 8; ++i) Put(game->Tableau()[i], others[i - 2]);
-  }
-  void DealStockOut() {
-    while (!game->Stock()->IsEmpty()) PutOn(game->Waste(), game->Stock()->mTopCard);
+    GameTest::SetTableau(t1, t2, {"2C", "2D", "2S", "3C", "3D", "3S"});
   }
 };
 

@@ -87,6 +87,25 @@ class GameTest : public ::testing::Test {
   void Keep(const StackClass* pile) {
     for (const CardClass* c : TableHarness::Cards(pile)) mKept.insert(c);
   }
+  // Every tableau pile emptied onto the stock, then the first two given t1 and t2 and the
+  // others one card each of `fillers` (cards that fit nowhere).
+  void SetTableau(const char* t1, const char* t2, std::initializer_list<const char*> fillers) {
+    for (StackClass* pile : game->Tableau()) Clear({pile}, game->Stock());
+    Put(game->Tableau()[0], t1);
+    Put(game->Tableau()[1], t2);
+    size_t k = 2;
+    for (const char* filler : fillers) Put(game->Tableau()[k++], filler);
+  }
+  // Drags the top card of `from` onto `to`; whether `to` took it.
+  bool MovesTopCard(StackClass* from, StackClass* to) {
+    CardClass* moving = from->mTopCard;
+    h.DragCard(moving, to);
+    return moving && to->mTopCard == moving;
+  }
+  // The stock's cards laid on the waste pile as they are, without a move.
+  void DealStockOut() {
+    while (!game->Stock()->IsEmpty()) PutOn(game->Waste(), game->Stock()->mTopCard);
+  }
   static QString Text(const StackClass* pile) { return TableHarness::PileText(pile); }
   // Whether a press on the card and a small drag lift it (the lowest card lifted), put back.
   const CardClass* Lifted(const CardClass* card) {
@@ -103,7 +122,8 @@ class GameTest : public ::testing::Test {
   StackClass* Reserve() const { return game->Reserves()[0]; }
   // The whole table laid out anew: the named piles, every other card face down on the stock.
   void Lay(const std::vector<std::pair<StackClass*, QString>>& piles) { TableHarness::Arrange(piles, game->Stock()); }
-  void DealStockOut() {
+  // The stock dealt out by presses, as a player would.
+  void PressStockUntilEmpty() {
     while (!game->Stock()->IsEmpty()) h.Click(h.PointOnPile(game->Stock()));
   }
   // The game saved and brought back as it was (TableHarness::ExpectSavedGameRestores).

@@ -12,9 +12,8 @@ namespace {
 // Each game's piles span its layout width in cards, centred on a wide table and kept 5
 // pixels from the left edge of a narrow one.
 TEST(CanfieldFamilyLayoutTest, PilesAreCentredAndKeepTheirMargin) {
-  const char* games[] = {"Canfield", "Chameleon",         "American Toad", "Duchess",
-                         "Gate",     "Storehouse",        "Superior Canfield", "The Plot",
-                         "Variegated Canfield"};
+  const char* games[] = {"Canfield", "Chameleon", "American Toad", "Duchess", "Gate", "Rainbow", "Seven Devils",
+                         "Storehouse", "Superior Canfield", "The Plot", "Variegated Canfield"};
   for (const int width : {900, 200}) {
     for (const char* name : games) {
       SCOPED_TRACE(std::string(name) + " on " + std::to_string(width));
@@ -63,6 +62,14 @@ TEST(CanfieldFamilyLayoutTest, PilesStandWhereTheWidthAndCardSizePutThem) {
       {"Gate", 700, 3,
        "129,29 200,29 271,29 342,29 93,149 164,149 235,149 306,149 377,149 448,149 519,149 590,149 5,5 679,5 555,29 "
        "484,29"},
+      {"Rainbow", 900, 2, "268,5 324,5 380,5 436,5 268,88 324,88 380,88 436,88 576,88 576,5 520,5"},
+      {"Rainbow", 700, 3, "119,5 190,5 261,5 332,5 119,110 190,110 261,110 332,110 509,110 509,5 438,5"},
+      {"Seven Devils", 900, 2,
+       "184,5 240,5 296,5 352,5 408,5 464,5 520,5 576,5 212,88 268,88 324,88 380,88 436,88 492,88 548,88 660,172 "
+       "660,5 660,88"},
+      {"Seven Devils", 700, 3,
+       "12,5 83,5 154,5 225,5 296,5 367,5 438,5 509,5 47,110 118,110 189,110 260,110 331,110 402,110 473,110 615,216 "
+       "615,5 615,110"},
       {"Storehouse", 900, 3, "219,5 290,5 361,5 432,5 219,110 290,110 361,110 432,110 609,110 609,5 538,5"},
       {"Storehouse", 200, 3, "5,5 76,5 147,5 218,5 5,110 76,110 147,110 218,110 395,110 395,5 324,5"},
       {"Superior Canfield", 900, 2, "254,5 310,5 366,5 422,5 254,88 310,88 366,88 422,88 590,88 590,5 506,5 506,5"},
@@ -113,6 +120,16 @@ TEST(CanfieldFamilyLayoutTest, PilesShowTheirHelpTexts) {
       {"Gate", 13, "Reserve: Uncovered end cards are available for play."},
       {"Gate", 14, "Stock: Deals 1 card to the waste pile. No redeals."},
       {"Gate", 15, "Waste: Holds cards dealt from stock."},
+      {"Rainbow", 0, "Foundation: Builds upward in suit."},
+      {"Rainbow", 4, "Tableau: Builds downward in alternating color."},
+      {"Rainbow", 8, "Reserve: No building. Top card available for play."},
+      {"Rainbow", 9, "Stock: Deals 1 card to the waste pile. 2 of 2 redeals left."},
+      {"Rainbow", 10, "Waste: Holds cards dealt from stock."},
+      {"Seven Devils", 7, "Foundation: Builds upward in suit."},
+      {"Seven Devils", 14, "Tableau: Builds downward in alternating color."},
+      {"Seven Devils", 15, "Reserve: Top card available for play onto foundations only."},
+      {"Seven Devils", 16, "Stock: Deals 1 card to the waste pile. No redeals."},
+      {"Seven Devils", 17, "Waste: Holds cards dealt from stock."},
   };
   TableHarness h;
   for (const Case& c : cases) {

@@ -150,7 +150,7 @@ TEST_F(StorehouseTest, StockDealsOneCardAndIsRedealtTwice) {
 
   for (int redeal = 1; redeal <= 2; ++redeal) {
     SCOPED_TRACE(redeal);
-    DealStockOut();
+    PressStockUntilEmpty();
     EXPECT_EQ(h.Window().mStockText, "0");
     const int moves = game->mMoves->GetMoves();
     CardClass* firstDealt = game->Waste()->mBottomCard;
@@ -165,7 +165,7 @@ TEST_F(StorehouseTest, StockDealsOneCardAndIsRedealtTwice) {
     EXPECT_EQ(TableHarness::PlaceholderShown(game->Stock()), redeal == 2 ? 18 : 17);
   }
   // Out again: only the empty stock's corner point reaches it, and it says no.
-  DealStockOut();
+  PressStockUntilEmpty();
   const QString dealtOut = h.TableText();
   const size_t undo = game->mUndo.size();
   const QPoint corner(game->Stock()->mPosX, game->Stock()->mPosY);
@@ -229,7 +229,7 @@ TEST_F(StorehouseTest, DoubleClickAndAutomaticPlay) {
 
 TEST_F(StorehouseTest, ASavedGameKeepsItsRedealsAndStock) {
   for (int redeal = 0; redeal < 2; ++redeal) {
-    DealStockOut();
+    PressStockUntilEmpty();
     h.Click(h.PointOnPile(game->Stock()));
   }
   h.Click(h.PointOnPile(game->Stock()));

@@ -151,7 +151,7 @@ TEST_F(SuperiorCanfieldTest, StockDealsThreeToTheFanWithEndlessRedeals) {
   // Every pass turned back brings the same order again, however often.
   for (int pass = 1; pass <= 3; ++pass) {
     SCOPED_TRACE(pass);
-    while (!game->Stock()->IsEmpty()) h.Click(h.PointOnPile(game->Stock()));
+    PressStockUntilEmpty();
     EXPECT_EQ(h.Window().mStockText, "0");
     const int moves = game->mMoves->GetMoves();
     const QString beforeRedeal = h.TableText();

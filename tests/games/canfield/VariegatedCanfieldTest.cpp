@@ -167,7 +167,7 @@ TEST_F(VariegatedCanfieldTest, StockDealsThreeToTheFanAndIsRedealtTwice) {
 
   for (int redeal = 1; redeal <= 2; ++redeal) {
     SCOPED_TRACE(redeal);
-    DealStockOut();
+    PressStockUntilEmpty();
     EXPECT_EQ(Count(game->Fan()), 3);  // 78 cards deal out in threes
     const int moves = game->mMoves->GetMoves();
     const QString beforeRedeal = h.TableText();
@@ -191,7 +191,7 @@ TEST_F(VariegatedCanfieldTest, StockDealsThreeToTheFanAndIsRedealtTwice) {
     }
   }
   // Out again: only the empty stock's corner point reaches it, and it says no.
-  DealStockOut();
+  PressStockUntilEmpty();
   const QString dealtOut = h.TableText();
   const QPoint corner(game->Stock()->mPosX, game->Stock()->mPosY);
   h.Click(corner + QPoint(20, 20));
@@ -249,7 +249,7 @@ TEST_F(VariegatedCanfieldTest, DoubleClickAndAutomaticPlay) {
 
 TEST_F(VariegatedCanfieldTest, ASavedGameKeepsItsRedealsAndFan) {
   for (int redeal = 0; redeal < 2; ++redeal) {
-    DealStockOut();
+    PressStockUntilEmpty();
     h.Click(h.PointOnPile(game->Stock()));
   }
   h.Click(h.PointOnPile(game->Stock()));

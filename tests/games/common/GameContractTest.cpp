@@ -230,9 +230,9 @@ void GameContractTest::Deal() {
 // none is found.
 bool PlayOneUndoableMove(TableHarness& h, int decks, size_t piles, std::set<std::string>& tried) {
   // Likeliest first: clicks on face-down piles (a stock); other clicks, double clicks and
-  // automatic play; drags onto an empty pile or a card a rank away, top cards before
-  // face-up cards under them; the other drags. A bounded search: some games offer few
-  // moves.
+  // automatic play; drags onto an empty pile, a card a rank away or a card to pair with,
+  // top cards before face-up cards under them; the other drags. A bounded search: some
+  // games offer few moves.
   constexpr size_t kMostTries = 80;
   std::array<std::vector<std::pair<std::string, std::function<void()>>>, 6> tiers;
   auto& stacks = h.Table().mStacks;
@@ -258,7 +258,10 @@ bool PlayOneUndoableMove(TableHarness& h, int decks, size_t piles, std::set<std:
         const CardClass* onto = stacks[j]->mTopCard;
         if (i == j) continue;
         const int from = static_cast<int>(i), to = static_cast<int>(j), depth = static_cast<int>(k);
-        const bool likely = !onto || std::abs(onto->mRank - card->mRank) == 1;
+        // A rank away builds; ranks that total 11, 13 or 14 make a pair in the pairing games.
+        const int total = onto ? onto->mRank + card->mRank : 0;
+        const bool likely =
+            !onto || std::abs(onto->mRank - card->mRank) == 1 || total == 11 || total == 13 || total == 14;
         tiers[(likely ? 2 : 4) + (card == stacks[i]->mTopCard ? 0 : 1)].emplace_back(
             "drag card " + std::to_string(depth) + " of pile " + std::to_string(from) + " to pile " +
                 std::to_string(to),

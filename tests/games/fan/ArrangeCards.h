@@ -14,8 +14,8 @@
 #include "storage/Stat.h"
 #include "tests/harness/TableHarness.h"
 
-// Positions and checks shared by the fan and Yukon tests (positions are laid out with
-// TableHarness::Arrange).
+// Positions and checks shared by the fan, Yukon and Beleaguered Castle tests (positions
+// are laid out with TableHarness::Arrange).
 namespace arrange {
 
 // A whole suit from the Ace up to `last`, "AS 2S ... `last`S".
@@ -85,6 +85,24 @@ inline void ExpectResumed(TableHarness& h, const QString& name, int32_t deal, co
   EXPECT_EQ(h.TableText(), saved.position);
   EXPECT_EQ(h.Game()->mMoves->GetMoves(), saved.moves);
   EXPECT_EQ(h.Game()->mExtraData, saved.extra);
+}
+
+// How the last card of a game goes up.
+enum class Finish { Drag, DoubleClick, AutoPlay };
+
+// A position one card short of the win: each foundation holds its text of `texts`, `last` lies
+// alone on `from`, and no card is left over. The card then goes up to `onto` as `how` says.
+inline void PlayLastCardUp(TableHarness& h, const std::vector<StackClass*>& foundations, const std::vector<QString>& texts,
+                           StackClass* from, const QString& last, StackClass* onto, Finish how) {
+  std::vector<std::pair<StackClass*, QString>> piles;
+  for (size_t k = 0; k < texts.size() && k < foundations.size(); ++k) piles.push_back({foundations[k], texts[k]});
+  piles.push_back({from, last});
+  TableHarness::Arrange(piles, nullptr);
+  switch (how) {
+    case Finish::Drag: h.DragCard(from->mTopCard, onto); break;
+    case Finish::DoubleClick: h.DoubleClick(h.PointOnPile(from)); break;
+    case Finish::AutoPlay: h.Table().GameAutoPlay(); break;
+  }
 }
 
 // The game has just been won: congratulated once, deaf to further clicks at `p` and to

@@ -1,9 +1,12 @@
-// What the three fan games do alike, played through the table on fixed deals: the deal
-// and layout, the drop rules, double click, automatic play, saving and the win.
+// What the fan games do alike, played through the table on fixed deals: the deal and
+// layout of the first three, the drop rules, double click, automatic play, saving and the
+// win.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
+#include "catalogue/GameDetailsClass.h"
+#include "engine/GameScoreClass.h"
 #include "engine/GameTimerClass.h"
 #include "games/fan/FanGame.h"
 #include "games/fan/IntelligenceClass.h"
@@ -25,6 +28,10 @@ struct FanCase {
   bool redeals;
   QString fanHelp;
   QString foundationHelp;
+  // A card the fans take on `top`.
+  const char* top = "7H";
+  const char* fits = "6H";
+  bool fansOverlap = true;  // whether a fan can grow long enough to reach the next
 };
 const FanCase kGames[] = {
     {"LaBelleLucie", QStringLiteral("La Belle Lucie"), 4, 5, true, QStringLiteral("Tableau: Builds downward in suit."),
@@ -34,6 +41,25 @@ const FanCase kGames[] = {
      QStringLiteral("Foundation: Builds upward in alternating color.")},
     {"Intelligence", QStringLiteral("Intelligence"), 8, 4, true,
      QStringLiteral("Tableau: Builds upward or downward in suit."), QStringLiteral("Foundation: Builds upward in suit.")},
+};
+const FanCase kMoreGames[] = {
+    {"Fan", QStringLiteral("Fan"), 4, 4, false, QStringLiteral("Tableau: Builds downward in suit."),
+     QStringLiteral("Foundation: Builds upward in suit.")},
+    {"DemonFan", QStringLiteral("Demon Fan"), 4, 3, true,
+     QStringLiteral("Tableau: Builds downward in alternating color."), QStringLiteral("Foundation: Builds upward in suit."),
+     "7S", "6H"},
+    {"Cromwell", QStringLiteral("Cromwell"), 8, 3, false, QStringLiteral("Tableau: Builds downward in suit."),
+     QStringLiteral("Foundation: Builds upward in suit.")},
+    {"HouseOnTheHill", QStringLiteral("House on the Hill"), 8, 3, false,
+     QStringLiteral("Tableau: Builds downward in suit."), QStringLiteral("Foundation: Builds upward in suit.")},
+    {"Shamrocks", QStringLiteral("Shamrocks"), 4, 4, false,
+     QStringLiteral("Tableau: Builds upward or downward regardless of suit or color. Holds 3 cards or less."),
+     QStringLiteral("Foundation: Builds upward in suit."), "7H", "8C", false},
+    {"SuperFlowerGarden", QStringLiteral("Super Flower Garden"), 4, 4, true,
+     QStringLiteral("Tableau: Builds downward regardless of suit or color."),
+     QStringLiteral("Foundation: Builds upward in suit."), "7H", "6S"},
+    {"Trefoil", QStringLiteral("Trefoil"), 4, 5, true, QStringLiteral("Tableau: Builds downward in suit."),
+     QStringLiteral("Foundation: Builds upward in suit.")},
 };
 std::string CaseName(const ::testing::TestParamInfo<FanCase>& info) { return info.param.id; }
 
@@ -52,7 +78,10 @@ class FanFamilyTest : public ::testing::TestWithParam<FanCase> {
   FanGame* game = nullptr;
 };
 
-TEST_P(FanFamilyTest, DealsFansOfThreeFaceUpCards) {
+// The deal and layout of La Belle Lucie, Scotch Patience and Intelligence.
+class FanFirstGamesTest : public FanFamilyTest {};
+
+TEST_P(FanFirstGamesTest, DealsFansOfThreeFaceUpCards) {
   EXPECT_EQ(game->mName, c.name);
   EXPECT_TRUE(h.Window().mRulesText.startsWith(QStringLiteral("<b>Object</b>")));
   int onFans = 0, aces = 0;
@@ -101,7 +130,7 @@ TEST_P(FanFamilyTest, DealsFansOfThreeFaceUpCards) {
   EXPECT_EQ(h.TableText(), dealt);
 }
 
-TEST_P(FanFamilyTest, LaysOutFourRowsOfFansUnderTheFoundations) {
+TEST_P(FanFirstGamesTest, LaysOutFourRowsOfFansUnderTheFoundations) {
   // Small cards, 40 x 54: a block 12.5 cards wide centred on 800 pixels starts at 150.
   const int columns[] = {150, 250, 350, 450, 550};
   const int rows[] = {64, 123, 183, 242};
@@ -129,7 +158,8 @@ TEST_P(FanFamilyTest, LaysOutFourRowsOfFansUnderTheFoundations) {
   for (int k = 0; k < 5; ++k) EXPECT_EQ(g->Tableau()[static_cast<size_t>(k)]->mPosX, 5 + 100 * k);
 }
 
-// One card dragged from fan2 onto fan1 or foundation1, holding `onPile`.
+// The lowest face-up card of fan2 (with the cards on it) dragged onto fan1 or
+// foundation1, holding `onPile`.
 struct DropCase {
   const char* game;
   bool onFoundation;
@@ -169,6 +199,77 @@ const DropCase kDrops[] = {
     {"Intelligence", true, "", "2H", false},
     {"Intelligence", true, "AS", "2S", true},
     {"Intelligence", true, "AS", "AS", false},
+    {"Fan", false, "7H", "6H", true},
+    {"Fan", false, "7D", "6H", false},
+    {"Fan", false, "8H", "6H", false},
+    {"Fan", false, "AH", "KH", false},
+    {"Fan", false, "", "KS", true},
+    {"Fan", false, "", "QS", false},
+    {"Fan", true, "", "AS", true},
+    {"Fan", true, "", "2S", false},
+    {"Fan", true, "AS", "2S", true},
+    {"Fan", true, "AS", "3S", false},
+    {"Fan", true, "AS", "2C", false},
+    {"Demon Fan", false, "8S", "7H", true},
+    {"Demon Fan", false, "8C", "7D", true},
+    {"Demon Fan", false, "8D", "7H", false},
+    {"Demon Fan", false, "8S", "7C", false},
+    {"Demon Fan", false, "9S", "7H", false},
+    {"Demon Fan", false, "2C", "AH", true},
+    {"Demon Fan", false, "AC", "KH", false},
+    {"Demon Fan", false, "", "KS", false},
+    {"Demon Fan", true, "", "AS", true},  // scored like an Ace sent up by double click
+    {"Demon Fan", true, "", "2S", false},
+    {"Demon Fan", true, "AS", "2S", true},
+    {"Demon Fan", true, "AS", "2H", false},
+    {"Cromwell", false, "7H", "6H", true},
+    {"Cromwell", false, "7D", "6H", false},
+    {"Cromwell", false, "9H", "8H 7H 6H", true},
+    {"Cromwell", false, "9C", "8H 7H 6H", false},
+    {"Cromwell", false, "AH", "KH", false},
+    {"Cromwell", false, "", "KS", false},  // an empty fan has no area to drop on
+    {"Cromwell", true, "", "AS", true},
+    {"Cromwell", true, "", "2S", false},
+    {"Cromwell", true, "AS", "2S", true},
+    {"Cromwell", true, "AS", "2S AS", false},  // a run never goes up, whatever its foot
+    {"Cromwell", true, "AS", "2H", false},
+    {"House on the Hill", false, "7H", "6H", true},
+    {"House on the Hill", false, "7D", "6H", false},
+    {"House on the Hill", false, "AS", "KS", false},
+    {"House on the Hill", false, "", "KS", false},
+    {"House on the Hill", true, "", "AS", true},
+    {"House on the Hill", true, "", "2S", false},
+    {"House on the Hill", true, "AS", "2S", true},
+    {"House on the Hill", true, "AS", "2H", false},
+    {"Shamrocks", false, "8D", "7H", true},
+    {"Shamrocks", false, "6D", "7H", true},
+    {"Shamrocks", false, "9D 8D", "7H", true},
+    {"Shamrocks", false, "7D", "7H", false},
+    {"Shamrocks", false, "9C", "7H", false},
+    {"Shamrocks", false, "5C", "7H", false},
+    {"Shamrocks", false, "AC", "KH", false},
+    {"Shamrocks", false, "KC", "AH", false},
+    {"Shamrocks", false, "", "KS", false},
+    {"Shamrocks", true, "", "AS", true},
+    {"Shamrocks", true, "AS", "2S", true},
+    {"Shamrocks", true, "AD", "2H", false},
+    {"Super Flower Garden", false, "6D", "5C", true},
+    {"Super Flower Garden", false, "6D", "5D", true},
+    {"Super Flower Garden", false, "6D", "4C", false},
+    {"Super Flower Garden", false, "6D", "6C", false},
+    {"Super Flower Garden", false, "6D", "7C", false},
+    {"Super Flower Garden", false, "AD", "KC", false},
+    {"Super Flower Garden", false, "", "KS", false},
+    {"Super Flower Garden", true, "", "AS", true},
+    {"Super Flower Garden", true, "AD", "2D", true},
+    {"Super Flower Garden", true, "AD", "2H", false},
+    {"Trefoil", false, "6H", "5H", true},
+    {"Trefoil", false, "6D", "5H", false},
+    {"Trefoil", false, "7H", "5H", false},
+    {"Trefoil", false, "", "KS", false},
+    {"Trefoil", true, "AC", "2C", true},
+    {"Trefoil", true, "AD", "2C", false},
+    {"Trefoil", true, "AC 2C", "3C", true},
 };
 
 TEST(FanDropTest, EachGameTakesWhatItsRulesAllow) {
@@ -178,14 +279,14 @@ TEST(FanDropTest, EachGameTakesWhatItsRulesAllow) {
     ASSERT_TRUE(h.NewGame(QString::fromUtf8(d.game), kDeal));
     auto* game = h.Game<FanGame>();
     StackClass* target = d.onFoundation ? game->Foundations()[0] : game->Tableau()[0];
-    TableHarness::Arrange({{target, d.onPile}, {game->Tableau()[1], d.moving}}, game->Tableau()[17]);
-    const int points = d.game[0] == 'L' ? 5 : d.game[0] == 'S' ? 3 : 4;
+    TableHarness::Arrange({{target, d.onPile}, {game->Tableau()[1], d.moving}}, game->Tableau().back());
+    const int points = GameScoreClass::CardValue(game->mGameDetails->mDifficulty);
     arrange::ExpectDrop(h, game->Tableau()[1], target, d.taken, points, d.onFoundation);
   }
 }
 
 TEST_P(FanFamilyTest, FoundationCardsScoreTheGamesPoints) {
-  TableHarness::Arrange({{game->Tableau()[1], "AS"}}, game->Tableau()[17]);
+  TableHarness::Arrange({{game->Tableau()[1], "AS"}}, game->Tableau().back());
   const int score = game->mScore->GetScore();
   h.DragCard(game->Tableau()[1]->mTopCard, game->Foundations()[0]);
   EXPECT_EQ(game->mScore->GetScore() - score, c.points);
@@ -193,7 +294,7 @@ TEST_P(FanFamilyTest, FoundationCardsScoreTheGamesPoints) {
 }
 
 TEST_P(FanFamilyTest, OnlyTheTopCardOfAFanLifts) {
-  TableHarness::Arrange({{game->Tableau()[0], "2S 9D"}, {Foundation(1), "AS"}}, game->Tableau()[17]);
+  TableHarness::Arrange({{game->Tableau()[0], "2S 9D"}, {Foundation(1), "AS"}}, game->Tableau().back());
   const QString before = h.TableText();
   h.DragTo(h.PointOnCard(game->Tableau()[0]->mBottomCard), h.PointOnPile(Foundation(1)));
   EXPECT_EQ(h.TableText(), before);
@@ -204,10 +305,12 @@ TEST_P(FanFamilyTest, OnlyTheTopCardOfAFanLifts) {
 }
 
 TEST_P(FanFamilyTest, ADropOverItsOwnFanGoesToTheNextPileThatTakesIt) {
-  // fan1 is long enough to reach towards fan2; 6H lands where it overlaps what is left
-  // of its own fan a little more than the end of fan1.
-  TableHarness::Arrange({{game->Tableau()[0], "2C 3C 4C 5C 6C 7C 8C 7H"}, {game->Tableau()[1], "2D 6H"}},
-                        game->Tableau()[17]);
+  if (!c.fansOverlap) GTEST_SKIP() << "a fan never reaches the next one";
+  // fan1 is long enough to reach towards fan2; the card lands where it overlaps what is
+  // left of its own fan a little more than the end of fan1.
+  TableHarness::Arrange({{game->Tableau()[0], QStringLiteral("2C 3C 4C 5C 6C 7C 8C ") + c.top},
+                         {game->Tableau()[1], QStringLiteral("2D ") + c.fits}},
+                        game->Tableau().back());
   CardClass* card = game->Tableau()[1]->mTopCard;
   const int fan1Right = game->Tableau()[0]->GetRectangle().mPosX + game->Tableau()[0]->GetRectangle().mWidth;
   const int landing = game->Tableau()[1]->mPosX - (game->Tableau()[1]->mPosX + card->mWidth - fan1Right) / 2 + 1;
@@ -220,7 +323,7 @@ TEST_P(FanFamilyTest, ADropOverItsOwnFanGoesToTheNextPileThatTakesIt) {
 
 TEST_P(FanFamilyTest, DoubleClickAndAutoPlaySendTopCardsUp) {
   TableHarness::Arrange({{game->Tableau()[0], "5C AS"}, {game->Tableau()[1], "9D AH"}, {game->Tableau()[2], "4C AD"}},
-                        game->Tableau()[17]);
+                        game->Tableau().back());
   const int score = game->mScore->GetScore();
 
   // On a covered card: the fan's top card goes, to the first empty foundation.
@@ -254,10 +357,10 @@ TEST_P(FanFamilyTest, DoubleClickAndAutoPlaySendTopCardsUp) {
 TEST_P(FanFamilyTest, ASavedGameComesBackAsItWasLeft) {
   QTemporaryDir prefs;
   const QString other = c.foundations == 8 ? QStringLiteral("Scotch Patience") : QStringLiteral("Intelligence");
-  const arrange::Saved saved = arrange::PlayAndLeave(prefs.path(), c.name, kDeal, other, [](TableHarness& t) {
+  const arrange::Saved saved = arrange::PlayAndLeave(prefs.path(), c.name, kDeal, other, [this](TableHarness& t) {
     auto* g = t.Game<FanGame>();
     if (StackClass* redeal = g->RedealButton()) t.Click(t.PointOnPile(redeal));
-    TableHarness::Arrange({{g->Tableau()[0], "7H"}, {g->Tableau()[1], "6H"}}, g->Tableau()[17]);
+    TableHarness::Arrange({{g->Tableau()[0], c.top}, {g->Tableau()[1], c.fits}}, g->Tableau().back());
     t.DragCard(g->Tableau()[1]->mTopCard, g->Tableau()[0]);
   });
   EXPECT_EQ(saved.moves, c.redeals ? 2 : 1);
@@ -267,10 +370,12 @@ TEST_P(FanFamilyTest, ASavedGameComesBackAsItWasLeft) {
     EXPECT_EQ(TableHarness::PlaceholderShown(again.Game<FanGame>()->RedealButton()), 17);
   }
   again.Table().GameUndo();
-  EXPECT_EQ(TableHarness::PileText(again.Game<FanGame>()->Tableau()[1]), "6H");
+  EXPECT_EQ(TableHarness::PileText(again.Game<FanGame>()->Tableau()[1]), c.fits);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, FanFamilyTest, ::testing::ValuesIn(kGames), CaseName);
+INSTANTIATE_TEST_SUITE_P(MoreGames, FanFamilyTest, ::testing::ValuesIn(kMoreGames), CaseName);
+INSTANTIATE_TEST_SUITE_P(Games, FanFirstGamesTest, ::testing::ValuesIn(kGames), CaseName);
 
 // Every foundation full but the last card, which lies alone on fan1.
 struct WinCase {
@@ -281,21 +386,28 @@ struct WinCase {
 };
 
 TEST(FanWinTest, TheLastCardUpWinsOnce) {
+  const std::vector<const char*> onePack = {
+      "AC 2C 3C 4C 5C 6C 7C 8C 9C 10C JC QC KC", "AD 2D 3D 4D 5D 6D 7D 8D 9D 10D JD QD KD",
+      "AH 2H 3H 4H 5H 6H 7H 8H 9H 10H JH QH KH", "AS 2S 3S 4S 5S 6S 7S 8S 9S 10S JS QS"};
+  const std::vector<const char*> twoPacks = {
+      "AC 2C 3C 4C 5C 6C 7C 8C 9C 10C JC QC KC", "AC 2C 3C 4C 5C 6C 7C 8C 9C 10C JC QC KC",
+      "AD 2D 3D 4D 5D 6D 7D 8D 9D 10D JD QD KD", "AD 2D 3D 4D 5D 6D 7D 8D 9D 10D JD QD KD",
+      "AH 2H 3H 4H 5H 6H 7H 8H 9H 10H JH QH KH", "AH 2H 3H 4H 5H 6H 7H 8H 9H 10H JH QH KH",
+      "AS 2S 3S 4S 5S 6S 7S 8S 9S 10S JS QS KS", "AS 2S 3S 4S 5S 6S 7S 8S 9S 10S JS QS"};
   const WinCase cases[] = {
-      {"La Belle Lucie",
-       {"AC 2C 3C 4C 5C 6C 7C 8C 9C 10C JC QC KC", "AD 2D 3D 4D 5D 6D 7D 8D 9D 10D JD QD KD",
-        "AH 2H 3H 4H 5H 6H 7H 8H 9H 10H JH QH KH", "AS 2S 3S 4S 5S 6S 7S 8S 9S 10S JS QS"},
-       "KS", WinCase::Drag},
+      {"La Belle Lucie", onePack, "KS", WinCase::Drag},
       {"Scotch Patience",
        {"AD 2C 3H 4S 5D 6C 7H 8S 9D 10C JH QS KD", "AH 2S 3D 4C 5H 6S 7D 8C 9H 10S JD QC KH",
         "AC 2D 3S 4H 5C 6D 7S 8H 9C 10D JS QH KC", "AS 2H 3C 4D 5S 6H 7C 8D 9S 10H JC QD"},
        "KS", WinCase::DoubleClick},
-      {"Intelligence",
-       {"AC 2C 3C 4C 5C 6C 7C 8C 9C 10C JC QC KC", "AC 2C 3C 4C 5C 6C 7C 8C 9C 10C JC QC KC",
-        "AD 2D 3D 4D 5D 6D 7D 8D 9D 10D JD QD KD", "AD 2D 3D 4D 5D 6D 7D 8D 9D 10D JD QD KD",
-        "AH 2H 3H 4H 5H 6H 7H 8H 9H 10H JH QH KH", "AH 2H 3H 4H 5H 6H 7H 8H 9H 10H JH QH KH",
-        "AS 2S 3S 4S 5S 6S 7S 8S 9S 10S JS QS KS", "AS 2S 3S 4S 5S 6S 7S 8S 9S 10S JS QS"},
-       "KS", WinCase::AutoPlay},
+      {"Intelligence", twoPacks, "KS", WinCase::AutoPlay},
+      {"Fan", onePack, "KS", WinCase::Drag},
+      {"Demon Fan", onePack, "KS", WinCase::DoubleClick},
+      {"Cromwell", twoPacks, "KS", WinCase::AutoPlay},
+      {"House on the Hill", twoPacks, "KS", WinCase::Drag},
+      {"Shamrocks", onePack, "KS", WinCase::Drag},
+      {"Super Flower Garden", onePack, "KS", WinCase::AutoPlay},
+      {"Trefoil", onePack, "KS", WinCase::DoubleClick},
   };
   for (const WinCase& w : cases) {
     SCOPED_TRACE(w.game);

@@ -1,9 +1,12 @@
-// The redeals of La Belle Lucie and Intelligence, and Intelligence's stock, through the
-// table on fixed deals.
+// The redeals of the fan games, and Intelligence's stock, through the table on fixed
+// deals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "games/fan/IntelligenceClass.h"
-#include "games/fan/LaBelleLucieClass.h"
+#include "games/fan/FanGame.h"
 #include "tests/games/fan/ArrangeCards.h"
 
 using arrange::Count;
@@ -15,9 +18,15 @@ constexpr int32_t kDeal = 777;
 struct RedealGame {
   const char* id;
   QString name;
+  int redeals = 2;
+  const char* times = "twice";
+  int faceDownUnder = 0;  // cards under a fan's top card dealt face down
 };
 const RedealGame kGames[] = {{"LaBelleLucie", QStringLiteral("La Belle Lucie")},
-                             {"Intelligence", QStringLiteral("Intelligence")}};
+                             {"Intelligence", QStringLiteral("Intelligence")},
+                             {"DemonFan", QStringLiteral("Demon Fan"), 6, "six times", 2},
+                             {"SuperFlowerGarden", QStringLiteral("Super Flower Garden")},
+                             {"Trefoil", QStringLiteral("Trefoil")}};
 
 class FanRedealTest : public ::testing::TestWithParam<RedealGame> {
  protected:
@@ -31,7 +40,9 @@ class FanRedealTest : public ::testing::TestWithParam<RedealGame> {
     redeal = game->RedealButton();
   }
   QString RedealHelp(int left) const {
-    return QStringLiteral("Redeal: Click to shuffle and redeal the fans. %1 of 2 redeals left.").arg(left);
+    return QStringLiteral("Redeal: Click to shuffle and redeal the fans. %1 of %2 redeals left.")
+        .arg(left)
+        .arg(GetParam().redeals);
   }
   int CardsOnFans() const {
     int n = 0;
@@ -48,17 +59,23 @@ TEST_P(FanRedealTest, ARedealShufflesTheFansAndCanBeUndoneAndRepeated) {
   const QString dealt = h.TableText();
   const int score = game->mScore->GetScore();
   const int onFans = CardsOnFans();
+  const int redeals = GetParam().redeals;
   h.Move(h.PointOnPile(redeal));
-  EXPECT_EQ(h.Window().mStackText, RedealHelp(2));
+  EXPECT_EQ(h.Window().mStackText, RedealHelp(redeals));
 
   h.Click(h.PointOnPile(redeal));
-  EXPECT_EQ(h.Window().mStackText, RedealHelp(1));
+  EXPECT_EQ(h.Window().mStackText, RedealHelp(redeals - 1));
   EXPECT_EQ(game->mExtraData, 1);
   EXPECT_EQ(game->mMoves->GetMoves(), 1);
   EXPECT_EQ(game->mScore->GetScore(), score);
   EXPECT_EQ(game->mUndo.size(), 1u);
   EXPECT_NE(h.TableText(), dealt);
-  for (StackClass* fan : game->Tableau()) EXPECT_EQ(fan->GetNumCards(kFaceDown), 0);
+  for (StackClass* fan : game->Tableau()) {
+    EXPECT_EQ(fan->GetNumCards(kFaceDown), std::min(GetParam().faceDownUnder, std::max(0, Count(fan) - 1)));
+    if (fan->mTopCard) {
+      EXPECT_EQ(fan->mTopCard->mFace, kFaceUp);
+    }
+  }
   EXPECT_TRUE(redeal->IsEmpty());
   EXPECT_EQ(TableHarness::PlaceholderShown(redeal), 17);
   const QString redealt = h.TableText();
@@ -72,11 +89,11 @@ TEST_P(FanRedealTest, ARedealShufflesTheFansAndCanBeUndoneAndRepeated) {
   EXPECT_LE(CardsOnFans(), onFans);  // Intelligence lays Aces met on the foundations
 }
 
-TEST_P(FanRedealTest, AfterTheSecondRedealOnlyItsCornerAnswersWithAMessage) {
+TEST_P(FanRedealTest, AfterTheLastRedealOnlyItsCornerAnswersWithAMessage) {
+  const int redeals = GetParam().redeals;
   const QPoint area = h.PointOnPile(redeal);
-  h.Click(area);
-  h.Click(area);  // two quick presses are two redeals
-  EXPECT_EQ(game->mExtraData, 2);
+  for (int k = 0; k < redeals; ++k) h.Click(area);  // quick presses are redeals each
+  EXPECT_EQ(game->mExtraData, redeals);
   EXPECT_EQ(TableHarness::PlaceholderShown(redeal), 18);
   EXPECT_EQ(game->GetNumRedealsLeft(), 0);
   const QString position = h.TableText();
@@ -85,11 +102,11 @@ TEST_P(FanRedealTest, AfterTheSecondRedealOnlyItsCornerAnswersWithAMessage) {
   h.Click(area);
   EXPECT_TRUE(h.Dialogs().empty());
   h.Click(QPoint(redeal->mPosX, redeal->mPosY));
-  EXPECT_EQ(h.DialogMessages(), QStringList{"The fans can only be redealt twice."});
+  EXPECT_EQ(h.DialogMessages(), QStringList{QStringLiteral("The fans can only be redealt %1.").arg(GetParam().times)});
   EXPECT_TRUE(h.Dialogs().back().explanation.isEmpty());
   EXPECT_EQ(h.TableText(), position);
   EXPECT_EQ(game->mMoves->GetMoves(), moves);
-  EXPECT_EQ(game->mUndo.size(), 2u);
+  EXPECT_EQ(game->mUndo.size(), static_cast<size_t>(redeals));
 
   // A saved game keeps the used-up button; undoing the last redeal brings it back.
   h.Table().SaveGame();
@@ -106,20 +123,38 @@ TEST_P(FanRedealTest, AfterTheSecondRedealOnlyItsCornerAnswersWithAMessage) {
 INSTANTIATE_TEST_SUITE_P(Games, FanRedealTest, ::testing::ValuesIn(kGames),
                          [](const auto& info) { return std::string(info.param.id); });
 
-TEST(LaBelleLucieRedealTest, DealsThreeToAFanUntilTheCardsRunOut) {
-  TableHarness h(800, 500);
-  ASSERT_TRUE(h.NewGame(QStringLiteral("La Belle Lucie"), kDeal));
-  auto* game = h.Game<LaBelleLucieClass>();
-  // 12 cards on a foundation leave 40 for the fans.
-  TableHarness::Arrange({{game->Foundations()[0], arrange::UpFromAce('S', 12)}}, game->Tableau()[4]);
-  h.Click(h.PointOnPile(game->RedealButton()));
-  for (int n = 1; n <= 18; ++n) {
-    StackClass* fan = game->Tableau()[static_cast<size_t>(n - 1)];
-    EXPECT_EQ(Count(fan), n <= 13 ? 3 : n == 14 ? 1 : 0) << n;
-    EXPECT_EQ(fan->GetNumCards(kFaceUp), Count(fan)) << n;
+// 12 cards on the foundations leave 40 for the fans: three to each of the first thirteen
+// fans, the one card left to the fourteenth; the cards under a fan's top card as the
+// first deal has them, its top card (the fourteenth's one card too) face up.
+TEST(FanRedealShapeTest, DealsThreeToAFanUntilTheCardsRunOut) {
+  struct ShapeCase {
+    const char* game;
+    std::vector<QString> foundations;
+    int faceDownUnder;
+  };
+  const ShapeCase cases[] = {
+      {"La Belle Lucie", {arrange::UpFromAce('S', 12)}, 0},
+      {"Super Flower Garden", {arrange::UpFromAce('S', 12)}, 0},
+      {"Demon Fan", {arrange::UpFromAce('S', 12)}, 2},
+      {"Trefoil", {arrange::UpFromAce('S', 9), "AH", "AC", "AD"}, 0},
+  };
+  for (const ShapeCase& s : cases) {
+    SCOPED_TRACE(s.game);
+    TableHarness h(800, 500);
+    ASSERT_TRUE(h.NewGame(QString::fromUtf8(s.game), kDeal));
+    auto* game = h.Game<FanGame>();
+    std::vector<std::pair<StackClass*, QString>> piles;
+    for (size_t k = 0; k < s.foundations.size(); ++k) piles.push_back({game->Foundations()[k], s.foundations[k]});
+    TableHarness::Arrange(piles, game->Tableau()[4]);
+    h.Click(h.PointOnPile(game->RedealButton()));
+    for (int n = 1; n <= static_cast<int>(game->Tableau().size()); ++n) {
+      StackClass* fan = game->Tableau()[static_cast<size_t>(n - 1)];
+      EXPECT_EQ(Count(fan), n <= 13 ? 3 : n == 14 ? 1 : 0) << n;
+      EXPECT_EQ(fan->GetNumCards(kFaceDown), Count(fan) == 3 ? s.faceDownUnder : 0) << n;
+    }
+    EXPECT_EQ(Count(game->Foundations()[0]), s.foundations.size() == 1 ? 12 : 9);
+    EXPECT_TRUE(game->RedealButton()->IsEmpty());
   }
-  EXPECT_EQ(Count(game->Foundations()[0]), 12);
-  EXPECT_TRUE(game->RedealButton()->IsEmpty());
 }
 
 class IntelligenceTest : public ::testing::Test {

@@ -147,7 +147,7 @@ TEST_F(BismarckTest, StockDealsOneCardAndIsRedealtOnce) {
   EXPECT_EQ(Moves(h), 1);
   EXPECT_EQ(UndoEntries(h), 1u);
 
-  DealStockOut();
+  PressStockUntilEmpty();
   const int moves = Moves(h);
   const QString beforeRedeal = h.TableText();
   h.Click(h.PointOnPile(game->Stock()));
@@ -161,7 +161,7 @@ TEST_F(BismarckTest, StockDealsOneCardAndIsRedealtOnce) {
   EXPECT_EQ(StockHelpShown(), kStockHelp.arg(0));
   EXPECT_EQ(TableHarness::PlaceholderShown(game->Stock()), 18);
 
-  DealStockOut();
+  PressStockUntilEmpty();
   const QString dealtOut = h.TableText();
   const size_t entries = UndoEntries(h);
   const QPoint corner(game->Stock()->mPosX, game->Stock()->mPosY);
@@ -212,7 +212,7 @@ TEST_F(BismarckTest, DoubleClickAndAutomaticPlay) {
 }
 
 TEST_F(BismarckTest, ASavedGameKeepsItsRedeal) {
-  DealStockOut();
+  PressStockUntilEmpty();
   h.Click(h.PointOnPile(game->Stock()));
   h.Click(h.PointOnPile(game->Stock()));
   SaveAndRestore();

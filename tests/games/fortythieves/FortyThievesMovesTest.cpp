@@ -1,4 +1,4 @@
-// Lifting, dropping and scoring in the five games, each rule a table of positions played
+// Lifting, dropping and scoring in the games, each rule a table of positions played
 // through the table's presses, drags and releases.
 #include <gtest/gtest.h>
 
@@ -27,6 +27,26 @@ TEST(FortyThievesMovesTest, PressesLiftByTheGamesRule) {
       {kDieppe, "9S 8H 7H", {3, 2, 1}},  // runs in any suit
       {kDieppe, "9S 7S", {0, 1}},
       {kDieppe, "10D 9S 9C", {0, 0, 1}},
+      {kBlockade, "9S 8S 7S", {3, 2, 1}},  // runs in suit
+      {kBlockade, "9S 8S 7H", {0, 0, 1}},  // a break far above still holds the run back
+      {kBlockade, "9S 8S 6S", {0, 0, 1}},
+      {kClub, "[9S] 8H 7C", {0, 0, 1}},  // only the end card
+      {kDeauville, "[9S] [8H] 7C", {0, 0, 1}},
+      {kLucas, "9S 8S 7S", {0, 0, 1}},
+      {kMaria, "9S 8H 7C 6D", {0, 0, 0, 1}},
+      {kMidshipman, "[9S] [8H] 7C 6D", {0, 0, 0, 1}},  // only the end card
+      {kNapoleonsSquare, "9H 8H 7H", {3, 2, 1}},  // runs in suit
+      {kNapoleonsSquare, "9H 8S 7S", {0, 2, 1}},
+      {kNapoleonsSquare, "8H 7H 5H", {0, 0, 1}},
+      {kNumberTen, "[9S] [8H] 7C 6D", {0, 0, 2, 1}},  // face-up runs in alternating colour
+      {kNumberTen, "10D 9S 8H 7C", {4, 3, 2, 1}},
+      {kNumberTen, "9S 8S 7H", {0, 2, 1}},  // two of a colour
+      {kNumberTen, "9S 8H 6C", {0, 0, 1}},  // a rank left out
+      {kNumberTen, "8H 9S", {0, 1}},        // a rank up
+      {kQuadrupleLine, "9S 8S 7S", {0, 0, 1}},  // only the end card
+      {kRankAndFile, "[9S] [8H] [5D] 7C", {0, 0, 0, 1}},
+      {kRankAndFile, "JC 10D 9S 8H 7C", {5, 4, 3, 2, 1}},
+      {kRankAndFile, "10D 9S 8S 7H", {0, 0, 2, 1}},  // a break far above holds the run back
   };
   for (const LiftCase& lc : cases) {
     SCOPED_TRACE(QStringLiteral("%1: %2").arg(lc.game, QString::fromLatin1(lc.pile)).toStdString());
@@ -108,6 +128,62 @@ TEST(FortyThievesMovesTest, ColumnsTakeCardsByTheGamesRule) {
       {kDieppe, "7H", 0, "9C", false},
       {kDieppe, "9S 8H", 0, "10D", true},
       {kDieppe, "4S", 0, "", true},
+      {kBlockade, "9S 8S 7S", 1, "9S", true},  // a run in suit goes whole
+      {kBlockade, "9S 8S 7S", 1, "9H", false},
+      {kBlockade, "9S 8S 7S", 0, "", true},
+      {kBlockade, "7H", 0, "8H", true},
+      {kBlockade, "7H", 0, "8D", false},
+      {kBlockade, "KD", 0, "AD", false},
+      {kBlockade, "2D", 0, "AD", false},  // nothing on an Ace
+      {kClub, "7H", 0, "8C", true},  // alternating colour, the left columns among themselves
+      {kClub, "7H", 0, "8D", false},
+      {kClub, "7H", 0, "9S", false},
+      {kClub, "[4C] 5D", 1, "", true},
+      {kClub, "KS", 0, "QH", false},
+      {kDeauville, "7H", 0, "8C", true},
+      {kDeauville, "7H", 0, "8H", false},
+      {kDeauville, "2H", 0, "AS", false},
+      {kDeauville, "7H", 0, "[7D]", true},  // anything on a face-down card
+      {kDeauville, "QC", 0, "", true},
+      {kLucas, "7H", 0, "8H", true},  // in suit
+      {kLucas, "7H", 0, "8D", false},
+      {kLucas, "7H", 0, "9H", false},
+      {kLucas, "AH", 0, "2H", true},
+      {kLucas, "JD", 0, "", true},
+      {kMaria, "7H", 0, "8S", true},  // alternating colour
+      {kMaria, "7H", 0, "8H", false},
+      {kMaria, "7H", 0, "6S", false},
+      {kMaria, "AD", 0, "2C", true},
+      {kMaria, "2D", 0, "", true},
+      {kMidshipman, "7H", 0, "8S", true},  // alternating colour, one card at a time
+      {kMidshipman, "7H", 0, "8D", false},
+      {kMidshipman, "7H", 0, "9S", false},
+      {kMidshipman, "KD", 0, "QS", false},
+      {kMidshipman, "[4C] 7H", 1, "8C", true},  // the card under it turns up, and back down on undo
+      {kMidshipman, "QD", 0, "", true},
+      {kNapoleonsSquare, "5C 8H 7H", 1, "9H", true},  // the run goes whole
+      {kNapoleonsSquare, "5C 8H 7H", 1, "9D", false},
+      {kNapoleonsSquare, "5C 8H 7H", 1, "", true},
+      {kNapoleonsSquare, "4S 3S 2S", 0, "5S", true},
+      {kNapoleonsSquare, "7H", 0, "8S", false},
+      {kNapoleonsSquare, "KC", 0, "AC", false},
+      {kNumberTen, "[4C] 8H 7S", 1, "9C", true},  // a run in alternating colour
+      {kNumberTen, "[4C] 8H 7S", 1, "9D", false},
+      {kNumberTen, "[4C] 8H 7S", 2, "8D", true},
+      {kNumberTen, "7H", 0, "8H", false},
+      {kNumberTen, "KD QS", 0, "", true},
+      {kNumberTen, "2D", 0, "", true},
+      {kQuadrupleLine, "7H", 0, "8H", true},  // in suit
+      {kQuadrupleLine, "7H", 0, "8D", false},
+      {kQuadrupleLine, "7H", 0, "9H", false},
+      {kQuadrupleLine, "KD", 0, "", true},   // a King from a column fills a space
+      {kQuadrupleLine, "QD", 0, "", false},  // nothing else from a column
+      {kRankAndFile, "[9S] [4C] 8H 7S", 2, "9C", true},
+      {kRankAndFile, "10H 9S", 0, "JC", true},
+      {kRankAndFile, "10H 9S", 0, "JD", false},
+      {kRankAndFile, "7H", 0, "8H", false},
+      {kRankAndFile, "AD", 0, "2C", true},
+      {kRankAndFile, "KS", 0, "", true},
   };
   for (const DropCase& dc : cases) {
     SCOPED_TRACE(QStringLiteral("%1: %2 -> %3").arg(dc.game, QString::fromLatin1(dc.origin), QString::fromLatin1(dc.target)).toStdString());
@@ -201,7 +277,9 @@ TEST(FortyThievesMovesTest, FoundationsTakeOneCardUpInSuit) {
 // A card on a foundation scores by the game's difficulty; a tableau move scores nothing.
 TEST(FortyThievesMovesTest, EachGameScoresByItsDifficulty) {
   const std::pair<QString, int> cases[] = {
-      {kFortyThieves, 5}, {kJosephine, 4}, {kIndian, 3}, {kEmporer, 4}, {kDieppe, 3}};
+      {kFortyThieves, 5}, {kJosephine, 4}, {kIndian, 3}, {kEmporer, 4}, {kDieppe, 3},
+      {kBlockade, 3},     {kClub, 4},      {kDeauville, 5}, {kLucas, 4},  {kMaria, 4},
+      {kMidshipman, 5},   {kNapoleonsSquare, 3}, {kNumberTen, 5}, {kQuadrupleLine, 4}, {kRankAndFile, 5}};
   for (const auto& [name, points] : cases) {
     SCOPED_TRACE(name.toStdString());
     TableHarness h;
@@ -209,7 +287,7 @@ TEST(FortyThievesMovesTest, EachGameScoresByItsDifficulty) {
     auto* game = h.Game<Game>();
     EXPECT_EQ(Score(h), -104);
     game->mExtraData = 3;
-    Arrange(*game, {{game->Tableau()[1], "8C 2S"}, {game->Foundations()[0], "AS"}});
+    Arrange(*game, {{game->Tableau()[1], "KC 2S"}, {game->Foundations()[0], "AS"}});
     h.DragCard(game->Tableau()[1]->mTopCard, game->Foundations()[0]);
     EXPECT_EQ(Score(h), -104 + points);
     h.DragCard(game->Tableau()[1]->mTopCard, game->Tableau()[4]);

@@ -12,6 +12,14 @@ namespace {
 const QString kWasteStockHelp = QStringLiteral("Stock: Deals 1 card to the waste pile. No redeals.");
 const QString kColumnsStockHelp = QStringLiteral("Stock: Thrice deals 1 card to each tableau column.");
 
+// A test name from a game's name: its letters and digits.
+std::string TestName(const QString& game) {
+  std::string name;
+  for (const QChar c : game)
+    if (c.isLetterOrNumber() && c.unicode() < 128) name += static_cast<char>(c.unicode());
+  return name;
+}
+
 class WasteStockTest : public ::testing::TestWithParam<QString> {};
 
 // One card face up onto the waste pile per press, one move and one undo step each, until
@@ -49,8 +57,10 @@ TEST_P(WasteStockTest, DealsOneCardAtATimeWithoutRedeal) {
   EXPECT_FALSE(game->mWon);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, WasteStockTest, ::testing::Values(kFortyThieves, kJosephine, kIndian, kEmporer),
-                         [](const auto& info) { return info.param == kFortyThieves ? std::string("FortyThieves") : info.param.toStdString(); });
+INSTANTIATE_TEST_SUITE_P(Games, WasteStockTest,
+                         ::testing::Values(kFortyThieves, kJosephine, kIndian, kEmporer, kClub, kDeauville, kLucas, kMaria,
+                                           kMidshipman, kNapoleonsSquare, kNumberTen, kQuadrupleLine, kRankAndFile),
+                         [](const auto& info) { return TestName(info.param); });
 
 // Dieppe's stock first deals three times a card onto each column, as one move each, then
 // one card at a time onto the waste pile; its help text follows the phase, also on undo.
@@ -139,24 +149,31 @@ TEST(FortyThievesPlayTest, DoubleClicksPlayTheTopCard) {
   EXPECT_EQ(Count(game->Waste()), 3);
 }
 
-TEST(FortyThievesPlayTest, EmporerDoubleClickTurnsUpThenPlays) {
-  TableHarness h;
-  ASSERT_TRUE(h.NewGame(kEmporer, 5));
-  auto* game = h.Game<Game>();
-  Arrange(*game, {{game->Tableau()[1], "[9D] [2C]"}, {game->Foundations()[2], "AC"}});
-  h.DoubleClick(h.PointOnPile(game->Tableau()[1]));
-  EXPECT_EQ(Text(game->Foundations()[2]), QStringLiteral("AC 2C"));
-  EXPECT_EQ(Text(game->Tableau()[1]), QStringLiteral("[9D]"));
-  EXPECT_EQ(UndoEntries(h), 2u);
-  EXPECT_EQ(Moves(h), 1);
-  h.Table().GameUndo();
-  EXPECT_EQ(Text(game->Tableau()[1]), QStringLiteral("[9D] 2C"));
+// The double click's first press turns the face-down end card up; the double click then
+// plays it. The card it uncovers stays face down.
+TEST(FortyThievesPlayTest, FaceDownEndsTurnUpThenPlayOnADoubleClick) {
+  for (const QString& name : {kEmporer, kDeauville}) {
+    SCOPED_TRACE(name.toStdString());
+    TableHarness h;
+    ASSERT_TRUE(h.NewGame(name, 5));
+    auto* game = h.Game<Game>();
+    Arrange(*game, {{game->Tableau()[1], "[9D] [2C]"}, {game->Foundations()[2], "AC"}});
+    h.DoubleClick(h.PointOnPile(game->Tableau()[1]));
+    EXPECT_EQ(Text(game->Foundations()[2]), QStringLiteral("AC 2C"));
+    EXPECT_EQ(Text(game->Tableau()[1]), QStringLiteral("[9D]"));
+    EXPECT_EQ(UndoEntries(h), 2u);
+    EXPECT_EQ(Moves(h), 1);
+    h.Table().GameUndo();
+    EXPECT_EQ(Text(game->Tableau()[1]), QStringLiteral("[9D] 2C"));
+  }
 }
 
 // Automatic play sends every playable top card up, pass after pass, as one undo step;
 // it never plays a face-down card or takes one off a foundation.
 TEST(FortyThievesPlayTest, AutoPlayIsOneUndoStep) {
-  const std::pair<QString, int> cases[] = {{kFortyThieves, 5}, {kEmporer, 4}, {kDieppe, 3}};
+  const std::pair<QString, int> cases[] = {{kFortyThieves, 5}, {kEmporer, 4},    {kDieppe, 3},           {kClub, 4},
+                                           {kDeauville, 5},    {kLucas, 4},      {kMaria, 4},            {kMidshipman, 5},
+                                           {kNapoleonsSquare, 3}, {kNumberTen, 5}, {kQuadrupleLine, 4}, {kRankAndFile, 5}};
   for (const auto& [name, points] : cases) {
     SCOPED_TRACE(name.toStdString());
     TableHarness h;
@@ -236,8 +253,11 @@ TEST_P(SaveRestoreTest, ASavedGameComesBackAsItWasLeft) {
   EXPECT_NE(h.TableText(), position);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, SaveRestoreTest, ::testing::Values(kFortyThieves, kJosephine, kIndian, kEmporer, kDieppe),
-                         [](const auto& info) { return info.param == kFortyThieves ? std::string("FortyThieves") : info.param.toStdString(); });
+INSTANTIATE_TEST_SUITE_P(Games, SaveRestoreTest,
+                         ::testing::Values(kFortyThieves, kJosephine, kIndian, kEmporer, kDieppe, kBlockade, kClub,
+                                           kDeauville, kLucas, kMaria, kMidshipman, kNapoleonsSquare, kNumberTen,
+                                           kQuadrupleLine, kRankAndFile),
+                         [](const auto& info) { return TestName(info.param); });
 
 // Dieppe's stock phase comes back from a saved game on either side of the third deal.
 TEST(DieppeStockTest, RestoredPhaseSetsTheStockHelp) {
@@ -267,14 +287,16 @@ void PrintTo(const WinCase& wc, std::ostream* os) { *os << wc.id; }
 
 class WinTest : public ::testing::TestWithParam<WinCase> {};
 
-// The last three Kings go up by a drag, a double click and the finishing move; the win is
-// reported and counted once, also when automatic play follows every release.
+// The last three Kings go up by a drag, a double click and the finishing move (the last
+// from the waste pile, or a column where there is none); the win is reported and counted
+// once, also when automatic play follows every release.
 TEST_P(WinTest, TheLastCardHomeWinsOnce) {
   const WinCase& wc = GetParam();
   TableHarness h;
   ASSERT_TRUE(h.NewGame(wc.name, 2026));
   auto* game = h.Game<Game>();
-  Arrange(*game, {{game->Tableau()[0], "KS"}, {game->Tableau()[1], "KH"}, {game->Waste(), "KD"}}, true);
+  StackClass* last = game->Waste() ? game->Waste() : game->Tableau()[2];
+  Arrange(*game, {{game->Tableau()[0], "KS"}, {game->Tableau()[1], "KH"}, {last, "KD"}}, true);
   ASSERT_EQ(Count(game->Stock()), 0);
   h.DragCard(game->Tableau()[0]->mTopCard, game->Foundations()[4]);
   h.DoubleClick(h.PointOnPile(game->Tableau()[1]));
@@ -285,8 +307,8 @@ TEST_P(WinTest, TheLastCardHomeWinsOnce) {
 
   h.Prefs().SetAlwaysAutoPlay(true);
   switch (wc.finish) {
-    case Finish::Drag: h.DragCard(game->Waste()->mTopCard, game->Foundations()[7]); break;
-    case Finish::DoubleClick: h.DoubleClick(h.PointOnPile(game->Waste())); break;
+    case Finish::Drag: h.DragCard(last->mTopCard, game->Foundations()[7]); break;
+    case Finish::DoubleClick: h.DoubleClick(h.PointOnPile(last)); break;
     case Finish::AutoPlay: h.Table().GameAutoPlay(); break;
   }
   EXPECT_TRUE(game->mWon);
@@ -306,6 +328,16 @@ const WinCase kWins[] = {
     {"Indian", kIndian, Finish::AutoPlay},
     {"Emporer", kEmporer, Finish::Drag},
     {"Dieppe", kDieppe, Finish::AutoPlay},
+    {"Blockade", kBlockade, Finish::Drag},
+    {"Club", kClub, Finish::DoubleClick},
+    {"Deauville", kDeauville, Finish::AutoPlay},
+    {"Lucas", kLucas, Finish::Drag},
+    {"Maria", kMaria, Finish::DoubleClick},
+    {"Midshipman", kMidshipman, Finish::AutoPlay},
+    {"NapoleonsSquare", kNapoleonsSquare, Finish::Drag},
+    {"NumberTen", kNumberTen, Finish::DoubleClick},
+    {"QuadrupleLine", kQuadrupleLine, Finish::AutoPlay},
+    {"RankAndFile", kRankAndFile, Finish::Drag},
 };
 INSTANTIATE_TEST_SUITE_P(Games, WinTest, ::testing::ValuesIn(kWins),
                          [](const ::testing::TestParamInfo<WinCase>& info) { return info.param.id; });

@@ -38,6 +38,16 @@ inline const QString kEmporer = QStringLiteral("Emporer");
 inline const QString kDieppe = QStringLiteral("Dieppe");
 inline const QString kBismarck = QStringLiteral("Bismarck");
 inline const QString kBlindPatience = QStringLiteral("Blind Patience");
+inline const QString kBlockade = QStringLiteral("Blockade");
+inline const QString kClub = QStringLiteral("Club");
+inline const QString kDeauville = QStringLiteral("Deauville");
+inline const QString kLucas = QStringLiteral("Lucas");
+inline const QString kMaria = QStringLiteral("Maria");
+inline const QString kMidshipman = QStringLiteral("Midshipman");
+inline const QString kNapoleonsSquare = QStringLiteral("Napoleon’s Square");
+inline const QString kNumberTen = QStringLiteral("Number Ten");
+inline const QString kQuadrupleLine = QStringLiteral("Quadruple Line");
+inline const QString kRankAndFile = QStringLiteral("Rank and File");
 
 // The suit that foundation k (0..7) holds in an arranged position, as Dieppe deals them.
 inline int FoundationSuit(size_t k) {
@@ -100,7 +110,8 @@ class GameTest : public ::testing::Test {
   }
   StackClass* T(int k) const { return game->Tableau()[static_cast<size_t>(k)]; }
   StackClass* F(int k) const { return game->Foundations()[static_cast<size_t>(k)]; }
-  void DealStockOut() {
+  // The stock dealt out by presses, as a player would.
+  void PressStockUntilEmpty() {
     while (!game->Stock()->IsEmpty()) h.Click(h.PointOnPile(game->Stock()));
   }
   // The game saved and brought back as it was (TableHarness::ExpectSavedGameRestores).

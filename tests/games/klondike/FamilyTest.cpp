@@ -2,7 +2,6 @@
 // layout, the piles' texts, the press and drop rules, scoring, undo, saving and the win.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <functional>
 
 #include "storage/Stat.h"
@@ -11,6 +10,7 @@
 namespace {
 
 using klondike_test::Card;
+using klondike_test::CardOn;
 using klondike_test::Count;
 
 struct Game {
@@ -74,31 +74,18 @@ TEST_P(FamilyTest, DealsOneToSevenCardsAndTheRestToTheStock) {
             QStringLiteral("7H AS 5D QH"));
   EXPECT_EQ(TableHarness::CardName(t.Stock()->mTopCard), QStringLiteral("[KD]"));
 
-  const QString first = h.TableText();
-  Deal(1);
-  EXPECT_EQ(h.TableText(), first);
-  Deal(2);
-  EXPECT_NE(h.TableText(), first);
+  klondike_test::ExpectDealFollowsItsNumber(h, Name(GetParam()));
 }
 
 TEST_P(FamilyTest, PilesShowTheirPlaceholdersAndHelpTexts) {
   Deal();
   t.Arrange({});
-  struct Expect {
-    StackClass* pile;
-    int kind;
-    const char* help;
-  };
-  const Expect expected[] = {
+  const klondike_test::PileLooks expected[] = {
       {t.Foundation(1), 1, "Foundation: Builds upward in suit."},
       {t.Tableau(7), GetParam().tableauKind, GetParam().tableauHelp},
       {t.Waste(), 14, "Waste: Holds cards dealt from stock."},
   };
-  for (const Expect& e : expected) {
-    EXPECT_EQ(TableHarness::PlaceholderShown(e.pile), e.kind);
-    h.Move(h.PointOnPile(e.pile));
-    EXPECT_EQ(h.Window().mStackText, QString::fromUtf8(e.help));
-  }
+  for (const klondike_test::PileLooks& e : expected) e.Check(h);
   EXPECT_EQ(TableHarness::PlaceholderShown(t.Stock()), GetParam().stockKind);
   Deal();
   h.Move(h.PointOnPile(t.Stock()));
@@ -147,8 +134,8 @@ TEST(FamilyLayoutTest, WorkedExamples) {
   EXPECT_EQ(klondike_test::Table{narrow}.Tableau(1)->mPosX, 5);
 }
 
-// Pressing a tableau card lifts what the game allows; Klondike alone answers a refused
-// press with a message.
+// Pressing a card of tableau 2 lifts what the game allows; Klondike alone answers a
+// refused press with a message.
 struct PressCase {
   const char* game;
   const char* pile;
@@ -166,7 +153,7 @@ TEST_P(PressTest, LiftsWhatTheGameAllows) {
   klondike_test::Table t{h};
   t.Arrange({{t.Tableau(2), QString::fromUtf8(c.pile)}});
   const QString before = h.TableText();
-  EXPECT_EQ(t.Lift(Card(QString::fromUtf8(c.pressed))), c.lifted);
+  EXPECT_EQ(t.Lift(CardOn(t.Tableau(2), QString::fromUtf8(c.pressed))), c.lifted);
   EXPECT_EQ(h.DialogMessages().size(), c.message ? 1 : 0);
   if (c.message) {
     EXPECT_EQ(h.DialogMessages().value(0), QStringLiteral("You must move the entire column or just the end card."));
@@ -190,24 +177,43 @@ INSTANTIATE_TEST_SUITE_P(Family, PressTest, ::testing::Values(
     PressCase{"Whitehead", "9S 8S 7S", "9S", 3, false},  // a run in suit
     PressCase{"Whitehead", "9S 8S 7S", "8S", 2, false},
     PressCase{"Whitehead", "9S 8C", "9S", 0, false},  // colour alone is not enough
-    PressCase{"Whitehead", "9S 8C", "8C", 1, false}));
+    PressCase{"Whitehead", "9S 8C", "8C", 1, false},
+    // Gargantua and Steps: any face-up card, with whatever lies on it.
+    PressCase{"Gargantua", "[KS] [QS] 9H 5C 7D", "9H", 3, false},
+    PressCase{"Gargantua", "[KS] [QS] 9H 5C 7D", "5C", 2, false},
+    PressCase{"Gargantua", "[KS] [QS] 9H 5C 7D", "7D", 1, false},
+    PressCase{"Gargantua", "[KS] [QS] 9H 5C 7D", "QS", 0, false},
+    PressCase{"Steps", "[KS] 9H 5C 7D", "9H", 3, false}, PressCase{"Steps", "[KS] 9H 5C 7D", "KS", 0, false},
+    // Harp: the end card, or a face-up King wherever it lies with all that lies on it.
+    PressCase{"Harp", "[KS] 9H 8C 7D", "7D", 1, false}, PressCase{"Harp", "[KS] 9H 8C 7D", "8C", 0, false},
+    PressCase{"Harp", "[KS] 9H 8C 7D", "9H", 0, false}, PressCase{"Harp", "[QS] KH 5C 7D", "KH", 3, false},
+    PressCase{"Harp", "[KS] 9H", "KS", 0, false},
+    // Triangle: a run down in suit, whatever its length; the end card always.
+    PressCase{"Triangle", "10S 9S 8S 7S", "9S", 3, false}, PressCase{"Triangle", "10S 9S 8S 7S", "10S", 4, false},
+    PressCase{"Triangle", "9S 8C", "9S", 0, false}, PressCase{"Triangle", "9S 8C", "8C", 1, false},
+    PressCase{"Triangle", "9S 7S", "9S", 0, false}, PressCase{"Triangle", "8S 9S", "8S", 0, false},
+    // Somerset: the end card alone.
+    PressCase{"Somerset", "9S 8H 7C", "7C", 1, false}, PressCase{"Somerset", "9S 8H 7C", "8H", 0, false},
+    PressCase{"Somerset", "9S 8H 7C", "9S", 0, false}));
 
-// Where any face-up card can be lifted, a press on a face-down top card turns it up: no
-// move, no undo step.
+// Where any face-up card can be lifted (or a King, in Harp), a press on a face-down top
+// card turns it up: no move, no undo step.
 TEST(PressTest, FaceDownTopCardTurnsUp) {
-  for (const char* game : {"Klondike Deal 1", "Klondike Deal 3", "Thumb and Pouch"}) {
+  for (const char* game : {"Klondike Deal 1", "Klondike Deal 3", "Thumb and Pouch", "Gargantua", "Harp", "Steps"}) {
     TableHarness h;
     ASSERT_TRUE(h.NewGame(QString::fromUtf8(game), 1));
     klondike_test::Table t{h};
     t.Arrange({{t.Tableau(2), QStringLiteral("[KS] [QS]")}});
-    h.Click(h.PointOnCard(Card(QStringLiteral("QS"))));
+    h.Click(h.PointOnCard(t.Tableau(2)->mTopCard));
+    EXPECT_EQ(TableHarness::PileText(t.Tableau(2)), QStringLiteral("[KS] QS")) << game;
+    h.Click(h.PointOnCard(t.Tableau(2)->mBottomCard));  // under a card: nothing
     EXPECT_EQ(TableHarness::PileText(t.Tableau(2)), QStringLiteral("[KS] QS")) << game;
     EXPECT_EQ(t.Moves(), 0);
     EXPECT_EQ(t.UndoEntries(), 0u);
   }
 }
 
-// A drag from tableau 1 onto another pile, taken or refused.
+// A drag from tableau 1 onto tableau 4 or foundation 1, taken or refused.
 struct DropCase {
   const char* game;
   bool toFoundation;  // else tableau 4
@@ -227,7 +233,7 @@ TEST_P(DropTest, TakesWhatTheRuleAllows) {
   t.Arrange({{t.Tableau(1), QString::fromUtf8(c.moving)}, {target, QString::fromUtf8(c.target)}});
   const QString moving = QString::fromUtf8(c.moving);
   const QString before = TableHarness::PileText(target);
-  h.DragCard(Card(moving.section(QLatin1Char(' '), 0, 0)), target);
+  h.DragCard(t.Tableau(1)->mBottomCard, target);
   if (c.taken) {
     EXPECT_EQ(TableHarness::PileText(target), (before + QLatin1Char(' ') + moving).trimmed());
     EXPECT_TRUE(t.Tableau(1)->IsEmpty());
@@ -266,7 +272,37 @@ INSTANTIATE_TEST_SUITE_P(Family, DropTest, ::testing::Values(
     DropCase{"Klondike", T, "AH", "3H", F}, DropCase{"Klondike", T, "AS 2S", "3S 2H", F},
     DropCase{"Klondike Deal 1", T, "AH", "2H", T}, DropCase{"Klondike Deal 3", T, "AS 2S", "3S 2H", F},
     DropCase{"Thumb and Pouch", T, "AS 2S", "3S 2H", F}, DropCase{"Thumb and Pouch", T, "", "AD", T},
-    DropCase{"Whitehead", T, "AH", "2H", T}, DropCase{"Whitehead", T, "AH", "2D", F}));
+    DropCase{"Whitehead", T, "AH", "2H", T}, DropCase{"Whitehead", T, "AH", "2D", F},
+    // Gargantua and Harp: down in alternating colour; only a King, with what lies on it,
+    // on an empty column.
+    DropCase{"Gargantua", F, "9S", "8H", T}, DropCase{"Gargantua", F, "9D", "8H", F},
+    DropCase{"Gargantua", F, "10S", "8H", F}, DropCase{"Gargantua", F, "9C", "8H 5C", T},
+    DropCase{"Gargantua", F, "", "KD", T}, DropCase{"Gargantua", F, "", "KD QS", T},
+    DropCase{"Gargantua", F, "", "QD", F}, DropCase{"Gargantua", F, "8H", "9S", F},
+    DropCase{"Gargantua", F, "AH", "KS", F},
+    DropCase{"Harp", F, "9S", "8H", T}, DropCase{"Harp", F, "9H", "8D", F},
+    DropCase{"Harp", F, "", "KD QS", T}, DropCase{"Harp", F, "", "QD", F},
+    // Steps: down in alternating colour; any card or run on an empty column.
+    DropCase{"Steps", F, "9S", "8H", T}, DropCase{"Steps", F, "9H", "8D", F},
+    DropCase{"Steps", F, "", "QD", T}, DropCase{"Steps", F, "", "QH JS", T},
+    DropCase{"Steps", F, "", "KD", T}, DropCase{"Steps", F, "KS", "QS", F},
+    // Triangle: down in suit; any card or run on an empty column.
+    DropCase{"Triangle", F, "9S", "8S", T}, DropCase{"Triangle", F, "9S", "8C", F},
+    DropCase{"Triangle", F, "9S", "8H", F}, DropCase{"Triangle", F, "10S", "8S", F},
+    DropCase{"Triangle", F, "", "QD", T}, DropCase{"Triangle", F, "", "8S 7S", T},
+    DropCase{"Triangle", F, "KH 10S", "9S 8S", T}, DropCase{"Triangle", F, "AS", "KS", F},
+    // Somerset: down in alternating colour; any card on an empty column.
+    DropCase{"Somerset", F, "9S", "8H", T}, DropCase{"Somerset", F, "9H", "8D", F},
+    DropCase{"Somerset", F, "8S", "6H", F}, DropCase{"Somerset", F, "", "KD", T},
+    DropCase{"Somerset", F, "", "2C", T}, DropCase{"Somerset", F, "AH", "KS", F},
+    // Their foundations: up in suit from any Ace, one card at a time.
+    DropCase{"Gargantua", T, "", "AH", T}, DropCase{"Gargantua", T, "", "2H", F},
+    DropCase{"Gargantua", T, "AH", "2H", T}, DropCase{"Gargantua", T, "AH", "2D", F},
+    DropCase{"Gargantua", T, "AH", "3H", F}, DropCase{"Gargantua", T, "AS 2S", "3S 2H", F},
+    DropCase{"Harp", T, "", "AD", T}, DropCase{"Harp", T, "AH", "3H", F},
+    DropCase{"Steps", T, "AH", "2H", T}, DropCase{"Steps", T, "AS 2S", "3S 2H", F},
+    DropCase{"Triangle", T, "", "AC", T}, DropCase{"Triangle", T, "AS 2S", "3S 2S", F},
+    DropCase{"Somerset", T, "AH", "2H", T}, DropCase{"Somerset", T, "", "2H", F}));
 
 // Cards dropped back on the pile they came from go back, with nothing to undo.
 TEST_P(FamilyTest, DropBackOnItsOwnPileIsRefused) {
@@ -312,18 +348,7 @@ TEST_P(FamilyTest, UndoTakesBackEachKindOfMove) {
   for (const Kind& kind : kinds) {
     Deal();
     h.Click(h.PointOnPile(t.Stock()));  // something to come back to
-    const QString table = h.TableText();
-    const int score = t.Score(), moves = t.Moves();
-    const QString stockText = h.Window().mStockText;
-    kind.play();
-    EXPECT_NE(h.TableText(), table) << kind.what;
-    EXPECT_EQ(t.UndoEntries(), 2u) << kind.what;
-    h.Table().GameUndo();
-    EXPECT_EQ(h.TableText(), table) << kind.what;
-    EXPECT_EQ(t.Score(), score) << kind.what;
-    EXPECT_EQ(t.Moves(), moves) << kind.what;
-    EXPECT_EQ(h.Window().mStockText, stockText) << kind.what;
-    EXPECT_EQ(t.UndoEntries(), 1u) << kind.what;
+    t.ExpectUndoneInOneStep(kind.play, kind.what);
   }
 }
 
@@ -351,33 +376,12 @@ TEST_P(FamilyTest, AutomaticPlayWithNothingToPlayLeavesNoUndoStep) {
   EXPECT_TRUE(h.Game()->mStarted);
 }
 
+// The undo list comes along: the last stock press is taken back.
 TEST_P(FamilyTest, SavedGameComesBackAsItWas) {
-  QTemporaryDir folder;
-  QString table, stockText;
-  int score = 0, moves = 0;
-  {
-    TableHarness first(700, 500, folder.path());
-    ASSERT_TRUE(first.NewGame(Name(GetParam()), 77));
-    klondike_test::Table ft{first};
-    for (int k = 0; k < 4; ++k) first.Click(first.PointOnPile(ft.Stock()));
-    first.Table().GameAutoPlay();
-    first.Table().SaveGame();
-    table = first.TableText();
-    stockText = first.Window().mStockText;
-    score = ft.Score();
-    moves = ft.Moves();
-  }
-  TableHarness second(700, 500, folder.path());
-  ASSERT_TRUE(second.NewGame(Name(GetParam()), 0));
-  klondike_test::Table st{second};
-  EXPECT_EQ(second.TableText(), table);
-  EXPECT_EQ(second.Window().mStockText, stockText);
-  EXPECT_EQ(second.Game()->mGameNumber, 77);
-  EXPECT_EQ(st.Score(), score);
-  EXPECT_EQ(st.Moves(), moves);
-  // The undo list came along: the last stock press is taken back.
-  second.Table().GameUndo();
-  EXPECT_NE(second.TableText(), table);
+  klondike_test::ExpectSavedGameComesBack(Name(GetParam()), 77, [](TableHarness& h, const klondike_test::Table& t) {
+    for (int k = 0; k < 4; ++k) h.Click(h.PointOnPile(t.Stock()));
+    h.Table().GameAutoPlay();
+  });
 }
 
 // A game plays on until the last card is home, by a drop, a double click or automatic

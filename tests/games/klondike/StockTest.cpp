@@ -1,6 +1,6 @@
 // The stock and the waste pile: one card at a time with no redeal (Klondike, Thumb and
-// Pouch, Whitehead), endless redeals (Klondike Deal 1), three at a time into a fan over
-// the waste pile with endless redeals (Klondike Deal 3).
+// Pouch, Whitehead), endless redeals (Klondike Deal 1, Harp), three at a time into a fan
+// over the waste pile with endless redeals (Klondike Deal 3).
 #include <gtest/gtest.h>
 
 #include "tests/games/klondike/KlondikeTestSupport.h"
@@ -47,25 +47,38 @@ TEST(StockNoRedealTest, OneCardAtATimeAndNoRedeal) {
   }
 }
 
-TEST_F(StockTest, KlondikeDeal1TurnsTheWasteOverAsOftenAsAsked) {
-  Deal("Klondike Deal 1");
-  for (int n = 0; n < 24; ++n) PressStock();
-  const QString waste = Names(t.Waste());
-  for (int pass = 1; pass <= 10; ++pass) {
-    PressStock();  // the redeal
-    ASSERT_EQ(t.Stock()->GetNumCards(kFaceDown), 24) << pass;
-    EXPECT_TRUE(t.Waste()->IsEmpty());
-    EXPECT_EQ(h.Window().mStockText, QStringLiteral("24"));
-    EXPECT_EQ(t.Moves(), 24 * pass);  // a redeal is no move
-    EXPECT_EQ(TableHarness::PlaceholderShown(t.Stock()), 17);
-    for (int n = 0; n < 24; ++n) PressStock();
-    EXPECT_EQ(Names(t.Waste()), waste);  // dealt again in the same order
+// Klondike Deal 1 and Harp turn the waste pile over as often as the player likes, with
+// no message and the redeal picture kept.
+TEST_F(StockTest, EndlessRedealsTurnTheWasteOverAsOftenAsAsked) {
+  const std::pair<const char*, int> games[] = {{"Klondike Deal 1", 24}, {"Harp", 59}};
+  for (const auto& [game, cards] : games) {
+    SCOPED_TRACE(game);
+    Deal(game);
+    const size_t dialogs = h.Dialogs().size();
+    for (int n = 0; n < cards; ++n) PressStock();
+    const QString waste = Names(t.Waste());
+    for (int pass = 1; pass <= 10; ++pass) {
+      PressStock();  // the redeal
+      ASSERT_EQ(t.Stock()->GetNumCards(kFaceDown), cards) << pass;
+      EXPECT_TRUE(t.Waste()->IsEmpty());
+      EXPECT_EQ(h.Window().mStockText, QString::number(cards));
+      EXPECT_EQ(t.Moves(), cards * pass);  // a redeal is no move
+      EXPECT_EQ(t.UndoEntries(), size_t((cards + 1) * pass));
+      EXPECT_EQ(TableHarness::PlaceholderShown(t.Stock()), 17);
+      for (int n = 0; n < cards; ++n) PressStock();
+      EXPECT_EQ(Names(t.Waste()), waste);  // dealt again in the same order
+    }
+    EXPECT_EQ(h.Dialogs().size(), dialogs);
+    EXPECT_EQ(h.Game()->mExtraData, 0);
+    EXPECT_EQ(h.Game()->GetNumRedealsLeft(), 0);
+    h.Move(h.PointOnPile(t.Stock()));
+    EXPECT_EQ(h.Window().mStackText, QStringLiteral("Stock: Deals 1 card to the waste pile. Redeals allowed."));
+    PressStock();
+    h.Table().GameUndo();
+    EXPECT_EQ(Names(t.Waste()), waste);
+    EXPECT_TRUE(t.Stock()->IsEmpty());
+    EXPECT_EQ(h.Window().mStockText, QStringLiteral("0"));
   }
-  PressStock();
-  h.Table().GameUndo();
-  EXPECT_EQ(Names(t.Waste()), waste);
-  EXPECT_TRUE(t.Stock()->IsEmpty());
-  EXPECT_EQ(h.Window().mStockText, QStringLiteral("0"));
 }
 
 // The two presses of a double click on the empty stock turn the waste over and deal one

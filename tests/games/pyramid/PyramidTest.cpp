@@ -9,9 +9,9 @@ namespace {
 
 // Deal 1: apex 10C; row 6 AH KH 9D 4D AD 5S; front row JH 2H 9H 3C 6D 3D 9S;
 // stock, top first: KD 7C JC 6H 5C JS 2S 6C 5H QC 4C 8H 2D 3S 8C 10S 9C QS QD 10D KC KS 6S 7S.
-class PyramidTest : public ThirteensTest<PyramidClass> {
+class PyramidTest : public PairsTest<PyramidClass> {
  protected:
-  PyramidTest() : ThirteensTest("Pyramid") {}
+  PyramidTest() : PairsTest("Pyramid") {}
   void SetUp() override { Deal(1); }
 };
 
@@ -110,46 +110,17 @@ TEST_F(PyramidTest, TheStockDealsOnceOntoTwoWastePiles) {
 }
 
 TEST_F(PyramidTest, AFreeKingLeavesAtAPressAnyOtherFreeCardIsPickedUp) {
-  const struct {
-    const char* arrange;
-    const char* pile;
-    const char* result;  // "discard", "lift" or "nothing"
-  } cases[] = {{"t22=KS", "t22", "discard"},
-               {"t16=KS", "t16", "nothing"},  // covered by tableau22 and tableau23
-               {"t16=KS t22=", "t16", "nothing"},
-               {"t16=KS t22= t23=", "t16", "discard"},
-               {"w1=KS", "w1", "discard"},
-               {"w2=QS KS", "w2", "discard"},
-               {"w1=", "w1", "nothing"},
-               {"discard=KS", "discard", "nothing"},
-               {"t22=QS", "t22", "lift"},
-               {"w2=QS", "w2", "lift"},
-               {"t10=QS", "t10", "nothing"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.arrange) + ", press on " + c.pile);
-    Deal(1);
-    Arrange(c.arrange);
-    StackClass* pile = P(QString::fromLatin1(c.pile));
-    CardClass* top = pile->mTopCard;
-    const int discarded = Count(game->Discard());
-    const QString before = h.TableText();
-    const QPoint at = top ? UpperEdge(pile) : h.PointOnPile(pile);
-    h.Press(at);
-    h.Drag(at - QPoint(2, 2));  // up and left, clear of every partner
-    const bool lifted = h.Table().mDragStack && h.Table().mDragStack->mBottomCard == top;
-    h.Release(at - QPoint(2, 2));
-    const std::string result = c.result;
-    EXPECT_EQ(lifted, result == "lift");
-    if (result == "discard") {
-      EXPECT_EQ(game->Discard()->mTopCard, top);
-      EXPECT_EQ(Count(game->Discard()), discarded + 1);
-      EXPECT_EQ(Moves(), 1);
-      EXPECT_EQ(game->mUndo.size(), 1u);
-      EXPECT_EQ(Score(), -52);  // a King alone earns nothing
-      h.Table().GameUndo();
-    }
-    EXPECT_EQ(h.TableText(), before);
-  }
+  ExpectPresses(1, {{"t22=KS", "t22", "discard"},
+                    {"t16=KS", "t16", "nothing"},  // covered by tableau22 and tableau23
+                    {"t16=KS t22=", "t16", "nothing"},
+                    {"t16=KS t22= t23=", "t16", "discard"},
+                    {"w1=KS", "w1", "discard"},
+                    {"w2=QS KS", "w2", "discard"},
+                    {"w1=", "w1", "nothing"},
+                    {"discard=KS", "discard", "nothing"},
+                    {"t22=QS", "t22", "lift"},
+                    {"w2=QS", "w2", "lift"},
+                    {"t10=QS", "t10", "nothing"}});
   Deal(1);
   Arrange("w2=QS KS");
   h.Click(h.PointOnPile(game->Wastes()[1]));

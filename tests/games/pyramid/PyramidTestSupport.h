@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -13,6 +14,9 @@
 #include "cards/StackClass.h"
 #include "engine/GameClass.h"
 #include "tests/harness/TableHarness.h"
+
+// Failures show texts as they read.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 // Position building for the Pyramid family's tests: cards are moved between piles
 // directly, then the moves under test are played through the table.
@@ -99,9 +103,10 @@ class GameTest : public ::testing::Test {
   Game* game = nullptr;
 };
 
-// Pyramid and Ziggurat: piles named "t23" (tableau23), "w1", "w2", "stock", "discard".
+// The games with a discard pile: piles named "t23" (tableau23), "w1", "w2" (waste
+// piles), "h1", "h2" (holders), "stock", "discard", "builder", where the game has them.
 template <class Game>
-class ThirteensTest : public GameTest<Game> {
+class PairsTest : public GameTest<Game> {
  protected:
   using GameTest<Game>::GameTest;
   using GameTest<Game>::game;
@@ -109,14 +114,26 @@ class ThirteensTest : public GameTest<Game> {
 
   StackClass* P(const QString& name) const {
     if (name.startsWith(QLatin1Char('t'))) return this->TableauPile(name.mid(1).toInt());
-    if (name == QLatin1String("w1")) return game->Wastes()[0];
-    if (name == QLatin1String("w2")) return game->Wastes()[1];
+    if constexpr (requires { game->Wastes(); }) {
+      if (name == QLatin1String("w1")) return game->Wastes()[0];
+      if (name == QLatin1String("w2")) return game->Wastes()[1];
+    }
+    if constexpr (requires { game->Holders(); }) {
+      if (name == QLatin1String("h1")) return game->Holders()[0];
+      if (name == QLatin1String("h2")) return game->Holders()[1];
+    }
+    if constexpr (requires { game->Builder(); }) {
+      if (name == QLatin1String("builder")) return game->Builder();
+    }
     if (name == QLatin1String("stock")) return game->Stock();
     if (name == QLatin1String("discard")) return game->Discard();
     return nullptr;
   }
-  // "t3= t22=JH w2=8D 5C": each pile named with '=' is emptied onto the stock, then gets
-  // the cards that follow it.
+  // Where cleared cards go: the stock, else the last tableau pile, which such a game's
+  // tests then leave alone.
+  StackClass* Spare() const { return game->Stock() ? game->Stock() : game->Tableau().back(); }
+  // "t3= t22=JH w2=8D 5C": each pile named with '=' is emptied onto the spare pile, then
+  // gets the cards that follow it.
   void Arrange(const char* layout) {
     StackClass* pile = nullptr;
     for (const QString& token : QString::fromLatin1(layout).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -124,7 +141,7 @@ class ThirteensTest : public GameTest<Game> {
       if (const qsizetype eq = token.indexOf(QLatin1Char('=')); eq >= 0) {
         pile = P(token.left(eq));
         ASSERT_NE(pile, nullptr) << token.toStdString();
-        this->Clear({pile}, game->Stock());
+        this->Clear({pile}, Spare());
         card = token.mid(eq + 1);
       }
       if (!card.isEmpty()) this->Put(pile, card.toLatin1().constData());
@@ -158,6 +175,42 @@ class ThirteensTest : public GameTest<Game> {
       h.Table().Event_Resize(c.width, 500);
       h.Table().ChangeCardSize(c.size);
       EXPECT_EQ(Corner(P(QString::fromLatin1(c.pile))), QPoint(c.x, c.y));
+    }
+  }
+  // A press on `pile`: a free King goes to the discard pile alone, as one move and one
+  // snapshot that earn nothing ("discard"); another free card is picked up ("lift");
+  // anything else does nothing. Undo takes the King back.
+  struct Pressed {
+    const char* arrange;
+    const char* pile;
+    const char* result;  // "discard", "lift" or "nothing"
+  };
+  void ExpectPresses(int deal, std::initializer_list<Pressed> cases) {
+    for (const Pressed& c : cases) {
+      SCOPED_TRACE(std::string(c.arrange) + ", press on " + c.pile);
+      this->Deal(deal);
+      Arrange(c.arrange);
+      StackClass* pile = P(QString::fromLatin1(c.pile));
+      CardClass* top = pile->mTopCard;
+      const int discarded = Count(game->Discard());
+      const int score = this->Score();
+      const QString before = h.TableText();
+      const QPoint at = top ? this->UpperEdge(pile) : h.PointOnPile(pile);
+      h.Press(at);
+      h.Drag(at - QPoint(2, 2));  // up and left, clear of every partner
+      const bool lifted = h.Table().mDragStack && h.Table().mDragStack->mBottomCard == top;
+      h.Release(at - QPoint(2, 2));
+      const std::string result = c.result;
+      EXPECT_EQ(lifted, result == "lift");
+      if (result == "discard") {
+        EXPECT_EQ(game->Discard()->mTopCard, top);
+        EXPECT_EQ(Count(game->Discard()), discarded + 1);
+        EXPECT_EQ(this->Moves(), 1);
+        EXPECT_EQ(game->mUndo.size(), 1u);
+        EXPECT_EQ(this->Score(), score);  // a King alone earns nothing
+        h.Table().GameUndo();
+      }
+      EXPECT_EQ(h.TableText(), before);
     }
   }
   // A pair is one move and one snapshot, earns `pairScore` points, and lays the dragged
@@ -225,7 +278,7 @@ class ThirteensTest : public GameTest<Game> {
       StackClass* from = P(QString::fromLatin1(c.from));
       StackClass* to = P(QString::fromLatin1(c.to));
       this->PutAllBut(game->Discard(), {from, to});
-      ASSERT_EQ(Count(game->Discard()), to ? 50 : 51);
+      ASSERT_EQ(Count(game->Discard()), h.Table().mDeck->Count() - (to ? 2 : 1));
       const int wins = this->Wins();
       if (to)
         DragOnto(c.from, c.to);
@@ -234,7 +287,7 @@ class ThirteensTest : public GameTest<Game> {
       EXPECT_TRUE(game->mWon);
       EXPECT_EQ(this->Wins(), wins + 1);
       EXPECT_EQ(h.DialogMessages().last(), QStringLiteral("You won ") + this->mName + QStringLiteral("!"));
-      h.Click(h.PointOnPile(game->Stock()));
+      h.Click(h.PointOnPile(Spare()));
       EXPECT_EQ(this->Wins(), wins + 1);
     }
   }

@@ -9,9 +9,9 @@ namespace {
 
 // Deal 1: rows 7 and 8 (tableau21 to tableau32) 3C 6D 3D KC 10D QD | 9C 8C 2D 8H 4C QC;
 // stock, top first: KD 7C JC 6H 5C 6C 5H, then the spades from King to Ace.
-class ZigguratTest : public ThirteensTest<ZigguratClass> {
+class ZigguratTest : public PairsTest<ZigguratClass> {
  protected:
-  ZigguratTest() : ThirteensTest("Ziggurat") {}
+  ZigguratTest() : PairsTest("Ziggurat") {}
   void SetUp() override { Deal(1); }
   void PressStock(int times = 1) {
     for (int k = 0; k < times; ++k) h.Click(h.PointOnPile(game->Stock()));

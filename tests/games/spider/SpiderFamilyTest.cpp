@@ -237,12 +237,7 @@ TEST_P(SpiderFamilyTest, AutomaticPlayOnlyStartsTheClock) {
   EXPECT_FALSE(h.Window().mAutoPlayEnabled);
   const QString dealt = h.TableText();
   h.Click(h.PointOnPile(game->Tableau()[0]));
-  h.Table().GameAutoPlay();
-  EXPECT_EQ(h.TableText(), dealt);
-  EXPECT_TRUE(game->mUndo.empty());
-  EXPECT_EQ(game->mMoves->GetMoves(), 0);
-  EXPECT_TRUE(game->mStarted);
-  EXPECT_TRUE(game->mTimer->IsRunning());
+  ExpectAutoPlayOnlyStartsTheClock(h, dealt);
 }
 
 // A top card that one of the other piles takes, or null.

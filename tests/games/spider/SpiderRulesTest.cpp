@@ -9,17 +9,6 @@ using namespace spidertest;
 
 namespace {
 
-// How many cards a press on `card` and a small drag lift (0: none). The release puts
-// them back on their pile as no pile takes them there.
-int Lift(TableHarness& h, CardClass* card) {
-  const QPoint p = h.PointOnCard(card);
-  h.Press(p);
-  h.Drag(p + QPoint(0, 3));
-  const int lifted = h.Table().mDragStack ? h.Table().mDragStack->GetNumCards(kAllFaces) : 0;
-  h.Release(p + QPoint(0, 3));
-  return lifted;
-}
-
 struct LiftCase {
   const char* game;
   const char* pile;
@@ -40,6 +29,14 @@ TEST(SpiderRulesTest, RunsLiftByTheGamesRule) {
       {"Tarantula", "9H 8C 7H", {0, 0, 1}},
       {"Tarantula", "9H 7H", {0, 1}},
       {"Tarantula", "[2C] 6S 5C 4S", {0, 3, 2, 1}},
+      {"Black Widow", "[KD] 9S 8H 7C", {0, 3, 2, 1}},
+      {"Black Widow", "[KD] 9S 7S 6S", {0, 0, 2, 1}},
+      {"Creepy Crawly", "[KD] 9S 3H 7C", {0, 3, 2, 1}},  // any face-up card, whatever lies on it
+      {"Scorpion", "[KD] [2C] [5H] 9S 3H", {0, 0, 0, 2, 1}},
+      {"Mrs. Mop", "10S 9S 8S", {3, 2, 1}},
+      {"Mrs. Mop", "9S 8S 7H", {0, 0, 1}},
+      {"Simple Simon", "9S 8H 7H", {0, 2, 1}},
+      {"Simple Simon", "KC QC JC", {3, 2, 1}},
   };
   for (const LiftCase& lc : cases) {
     SCOPED_TRACE(QStringLiteral("%1: %2").arg(QString::fromUtf8(lc.game), QString::fromLatin1(lc.pile)).toStdString());
@@ -47,7 +44,7 @@ TEST(SpiderRulesTest, RunsLiftByTheGamesRule) {
     ASSERT_TRUE(h.NewGame(QString::fromUtf8(lc.game), 1));
     auto* game = h.Game<SpiderGame>();
     StackClass* pile = game->Tableau()[2];
-    TableHarness::Arrange({{pile, QString::fromLatin1(lc.pile)}}, game->Stock());
+    TableHarness::Arrange({{pile, QString::fromLatin1(lc.pile)}}, Spare(game));
     const QString position = h.TableText();
     const auto cards = TableHarness::Cards(pile);
     ASSERT_EQ(cards.size(), lc.lifted.size());
@@ -82,6 +79,7 @@ struct DropCase {
   const char* target;  // tableau2
   bool taken;
   int score;  // in cards
+  const char* game = "Spider";
 };
 
 TEST(SpiderRulesTest, TableauPilesTakeRunsOneRankLowerAndScoreSuits) {
@@ -95,17 +93,45 @@ TEST(SpiderRulesTest, TableauPilesTakeRunsOneRankLowerAndScoreSuits) {
       {"[2C] KH QH", 1, "", true, 0},                                          // a King only onto an empty pile
       {"[2C] KH", 1, "AS", false, 0},    {"[2C] 7S", 1, "9S", false, 0},
       {"[2C] 7S", 1, "6S", false, 0},    {"[2C] 7S", 1, "7H", false, 0},
+      {"[KD] 9H 8C 7C", 1, "10S", true, 0, "Black Widow"},  // a run of mixed suits
+      {"[KD] 8S 7S", 2, "8H", true, -1, "Black Widow"},
+      {"[2C] 7S", 1, "9S", false, 0, "Black Widow"},
+      // In suit only, whatever lies on the card; a King alone fills a space.
+      {"[KD] 7S 3H", 1, "8S", true, 1, "Creepy Crawly"},
+      {"[2C] 7S", 1, "8H", false, 0, "Creepy Crawly"},
+      {"[2C] 7S", 1, "9S", false, 0, "Creepy Crawly"},
+      {"[2C] KH 3C", 1, "", true, 0, "Creepy Crawly"},
+      {"[2C] QH", 1, "", false, 0, "Creepy Crawly"},
+      {"[2C] KH", 1, "AH", false, 0, "Creepy Crawly"},
+      {"[KD] 7S 3H", 1, "8S", true, 1, "Scorpion"},
+      {"[2C] 7S", 1, "8C", false, 0, "Scorpion"},
+      {"[2C] KH", 1, "", true, 0, "Scorpion"},
+      {"[2C] 9D", 1, "", false, 0, "Scorpion"},
+      // Any suit one rank higher, any run into a space.
+      {"KD 8S 7S", 2, "8H", true, -1, "Mrs. Mop"},
+      {"KD 8S 7S", 2, "8S", true, 0, "Mrs. Mop"},
+      {"KD 8S 7S", 2, "", true, -1, "Mrs. Mop"},
+      {"KD 7S", 1, "8S", true, 1, "Mrs. Mop"},
+      {"KD 6C 5C 4C", 1, "7H", true, 0, "Mrs. Mop"},
+      {"2C 9D", 1, "", true, 0, "Mrs. Mop"},
+      {"2C 7S", 1, "9S", false, 0, "Mrs. Mop"},
+      {"2C KS", 1, "AS", false, 0, "Mrs. Mop"},
+      {"KD 8S 7S", 2, "8H", true, -1, "Simple Simon"},
+      {"KD 7S", 1, "8S", true, 1, "Simple Simon"},
+      {"KD 5H", 1, "", true, 0, "Simple Simon"},
+      {"2C 7S", 1, "7H", false, 0, "Simple Simon"},
   };
   for (const DropCase& dc : cases) {
-    SCOPED_TRACE(
-        QStringLiteral("%1 -> %2").arg(QString::fromLatin1(dc.origin), QString::fromLatin1(dc.target)).toStdString());
+    SCOPED_TRACE(QStringLiteral("%1: %2 -> %3")
+                     .arg(QString::fromUtf8(dc.game), QString::fromLatin1(dc.origin), QString::fromLatin1(dc.target))
+                     .toStdString());
     TableHarness h;
-    ASSERT_TRUE(h.NewGame(QStringLiteral("Spider"), 1));
+    ASSERT_TRUE(h.NewGame(QString::fromUtf8(dc.game), 1));
     auto* game = h.Game<SpiderGame>();
     StackClass* origin = game->Tableau()[0];
     StackClass* target = game->Tableau()[1];
     TableHarness::Arrange({{origin, QString::fromLatin1(dc.origin)}, {target, QString::fromLatin1(dc.target)}},
-                          game->Stock());
+                          Spare(game));
     const QString position = h.TableText();
     const int score = game->mScore->GetScore();
     CardClass* run = TableHarness::Cards(origin)[static_cast<size_t>(dc.from)];
@@ -117,7 +143,7 @@ TEST(SpiderRulesTest, TableauPilesTakeRunsOneRankLowerAndScoreSuits) {
       EXPECT_EQ(target->mTopCard, TableHarness::Cards(target).back());
       EXPECT_EQ(static_cast<int>(TableHarness::Cards(target).size()), runLength + (dc.target[0] ? 1 : 0));
       EXPECT_EQ(origin->mTopCard->mFace, kFaceUp);
-      EXPECT_EQ(game->mScore->GetScore() - score, dc.score * 4);
+      EXPECT_EQ(game->mScore->GetScore() - score, dc.score * Points(game->mName));
       EXPECT_EQ(game->mMoves->GetMoves(), 1);
       ASSERT_EQ(game->mUndo.size(), 1u);
       // Undo puts the run back, the card under it face down again where it was.
@@ -171,6 +197,8 @@ TEST(SpiderRulesTest, TheWastePileTakesOnlyAWholeSuitKingToAce) {
       {"Spider One Suit", spadesRun.constData(), true}, {"Spider Two Suits", heartsRun.constData(), true},
       {"Spiderette", heartsRun.constData(), true},      {"Tarantula", heartsRun.constData(), true},
       {"Tarantula", mixedRed.constData(), false},  // lifts as one colour, is no suit
+      {"Black Widow", spadesRun.constData(), true},
+      {"Black Widow", mixedRed.constData(), false},  // lifts as a run of mixed suits, is no suit
   };
   for (const DiscardCase& dc : cases) {
     SCOPED_TRACE(QStringLiteral("%1: %2").arg(QString::fromUtf8(dc.game), QString::fromLatin1(dc.run)).toStdString());
@@ -214,6 +242,8 @@ TEST(SpiderRulesTest, LayoutsCentreTheirBlockAndKeepFivePixels) {
       {"Spiderette", 700, 2, 126, 462, 518, 88},
       {"Spiderette", 450, 2, 5, 341, 397, 88},
       {"Will o\u2019 the Wisp", 500, 2, 26, 362, 418, 88},
+      {"Black Widow", 700, 1, 130, 490, 530, 64},
+      {"Black Widow", 400, 1, 5, 365, 405, 64},
   };
   for (const LayoutCase& lc : cases) {
     SCOPED_TRACE(QStringLiteral("%1 at %2, size %3")

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "cards/CardClass.h"
+#include "cards/DragStackClass.h"
 #include "cards/StackClass.h"
+#include "engine/GameMovesClass.h"
+#include "engine/GameTimerClass.h"
 #include "engine/TableClass.h"
 #include "games/spider/SpiderGame.h"
 #include "tests/harness/TableHarness.h"
@@ -36,8 +39,18 @@ inline const std::vector<GameCase>& Games() {
       {"Spiderette", QStringLiteral("Spiderette"), {1, 2, 3, 4, 5, 6, 7}, 24, 0, 5, -52, 4},
       {"Tarantula", QStringLiteral("Tarantula"), {6, 6, 6, 6, 5, 5, 5, 5, 5, 5}, 50, 0, 4, -104, 5},
       {"WillOTheWisp", QStringLiteral("Will o\u2019 the Wisp"), {3, 3, 3, 3, 3, 3, 3}, 31, 0, 4, -52, 5},
+      {"BlackWidow", QStringLiteral("Black Widow"), {6, 6, 6, 6, 5, 5, 5, 5, 5, 5}, 50, 0, 3, -104, 5},
   };
   return games;
+}
+
+// A scored card's points in a game of the family.
+inline int Points(const QString& game) {
+  for (const GameCase& c : Games())
+    if (c.name == game) return c.points;
+  if (game == QStringLiteral("Scorpion")) return 5;
+  if (game == QStringLiteral("Simple Simon")) return 3;
+  return 4;  // Creepy Crawly, Curds and Whey, Mrs. Mop
 }
 
 inline void PrintTo(const GameCase& c, std::ostream* os) { *os << c.id; }
@@ -57,5 +70,31 @@ inline QStringList Names(const StackClass* pile) {
   for (const CardClass* c : TableHarness::Cards(pile)) names << TableHarness::CardName(c).remove('[').remove(']');
   return names;
 }
+
+// How many cards a press on `card` and a small drag lift (0: none). The release puts
+// them back on their pile as no pile takes them there.
+inline int Lift(TableHarness& h, CardClass* card) {
+  const QPoint p = h.PointOnCard(card);
+  h.Press(p);
+  h.Drag(p + QPoint(0, 3));
+  const int lifted = h.Table().mDragStack ? h.Table().mDragStack->GetNumCards(kAllFaces) : 0;
+  h.Release(p + QPoint(0, 3));
+  return lifted;
+}
+
+// The Auto Play command moves nothing from the position `dealt` and leaves no undo
+// entry; it only starts the clock.
+inline void ExpectAutoPlayOnlyStartsTheClock(TableHarness& h, const QString& dealt) {
+  h.Table().GameAutoPlay();
+  const GameClass* game = h.Game();
+  EXPECT_EQ(h.TableText(), dealt);
+  EXPECT_TRUE(game->mUndo.empty());
+  EXPECT_EQ(game->mMoves->GetMoves(), 0);
+  EXPECT_TRUE(game->mStarted);
+  EXPECT_TRUE(game->mTimer->IsRunning());
+}
+
+// A pile to lay the cards a test does not name on: the stock, else the last tableau pile.
+inline StackClass* Spare(const SpiderGame* game) { return game->Stock() ? game->Stock() : game->Tableau().back(); }
 
 }  // namespace spidertest

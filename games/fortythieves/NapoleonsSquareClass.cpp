@@ -1,0 +1,13 @@
+#include "games/fortythieves/NapoleonsSquareClass.h"
+
+#include "engine/GameFactory.h"
+
+DECKLANE_REGISTER_GAME(NapoleonsSquareClass, "Napoleon’s Square")
+
+NapoleonsSquareClass::NapoleonsSquareClass()
+    : FortyThievesGame(QStringLiteral("Napoleon’s Square"),
+                       {.columns = 12,
+                        .build = rules::kDownInSuit,
+                        .liftsRuns = true,
+                        .wasteHelp = kWasteHelp + QStringLiteral(" Top card available for play."),
+                        .topRow = TopRow{}}) {}
