@@ -7,18 +7,4 @@
 class CanfieldClass : public CanfieldGame {
  public:
   CanfieldClass();
-
-  void SetStackPositions() override;
-
-  // The latest deal of up to three cards, spread over the waste pile; only its top card plays.
-  StackClass* Fan() const { return Group(mFan).front(); }
-
- protected:
-  void BeforeFlightHome(CardClass* card) override;
-  StackClass* PileAt(int x, int y) const override;
-  void PressStock(StackClass* stock) override;
-  std::vector<StackClass*> PlayPiles() const override;
-
- private:
-  int mFan = 0;
 };

@@ -8,11 +8,13 @@
 #include "engine/TableClass.h"
 #include "games/common/CardGrid.h"
 #include "games/common/Play.h"
+#include "games/common/WasteFan.h"
 
 const QString CanfieldGame::kEndCardOnly = QStringLiteral("You must move the entire column or just the end card.");
 const QString CanfieldGame::kFillFromWaste =
     QStringLiteral("Empty tableau spaces can be filled only from the waste pile.");
 const QString CanfieldGame::kRedealOnce = QStringLiteral("The stock can only be redealt once.");
+const QString CanfieldGame::kRedealTwice = QStringLiteral("The stock can only be redealt twice.");
 const QString CanfieldGame::kReserveHelp = QStringLiteral("Reserve: Top card available for play.");
 const QString CanfieldGame::kReserveNoBuildingHelp =
     QStringLiteral("Reserve: No building. Top card available for play.");
@@ -20,16 +22,20 @@ const QString CanfieldGame::kWasteHelp = QStringLiteral("Waste: Holds cards deal
 
 CanfieldGame::CanfieldGame(QString name, Setup setup) : PatienceGame(std::move(name)), mSetup(std::move(setup)) {
   QString stockHelp = mSetup.stockHelp;
-  if (stockHelp.isEmpty())
-    stockHelp = QStringLiteral("Stock: Deals 1 card to the waste pile. ") +
-                (mSetup.redeals == 0 ? QStringLiteral("No redeals.")
-                                     : QStringLiteral("<REDEAL_TEXT> of %1 redeals left.").arg(mSetup.redeals));
-  Declare(FoundationRow(mSetup.foundations, rules::kUpInSuitCircular, mSetup.foundationPlaceholder));
+  if (stockHelp.isEmpty()) {
+    QString redeals = QStringLiteral("<REDEAL_TEXT> of %1 redeals left.").arg(mSetup.redeals);
+    if (mSetup.redeals == 0) redeals = QStringLiteral("No redeals.");
+    if (mSetup.redeals == kUnlimited) redeals = QStringLiteral("Redeals allowed.");
+    stockHelp = QStringLiteral("Stock: Deals %1 to the waste pile. ")
+                    .arg(mSetup.dealsThree ? QStringLiteral("3 cards") : QStringLiteral("1 card")) +
+                redeals;
+  }
+  Declare(FoundationRow(mSetup.foundations, mSetup.foundationBuild, mSetup.foundationPlaceholder));
   Declare({.role = PileRole::Tableau,
            .count = mSetup.tableau,
            .placeholder = PlaceholderKind::Blank,
            .help = mSetup.build.Help("Tableau"),
-           .fan = kFanDown,
+           .fan = mSetup.tableauFan,
            .autoFlip = true});
   Declare({.role = PileRole::Reserve,
            .count = mSetup.reserves,
@@ -41,10 +47,13 @@ CanfieldGame::CanfieldGame(QString name, Setup setup) : PatienceGame(std::move(n
            .placeholder = mSetup.redeals == 0 ? PlaceholderKind::None : PlaceholderKind::Redeal,
            .help = stockHelp});
   Declare({.role = PileRole::Waste, .placeholder = PlaceholderKind::Cross, .help = kWasteHelp});
+  if (mSetup.dealsThree) mFan = Declare({.role = PileRole::Waste, .help = kWasteHelp, .fan = kFanRight});
 }
 
 void CanfieldGame::InitialDeal() {
   ClearPiles();
+  for (size_t k = 0; k < mSetup.baseSuits.size() && k < Foundations().size(); ++k)
+    play::DealNamedCard(Foundations()[k], mSetup.baseRank, mSetup.baseSuits[k]);
   for (StackClass* reserve : Reserves()) {
     play::DealFaceDown(reserve, mSetup.reserveFaceDown);
     play::DealFaceUp(reserve, mSetup.reserveDealt - mSetup.reserveFaceDown);
@@ -59,6 +68,16 @@ void CanfieldGame::InitialDeal() {
   play::DealRest(Stock());
   ShowStatus();
   mExtraData = 0;
+}
+
+void CanfieldGame::SetStackPositions() {
+  const CardGrid grid = CardGrid::Centred(7);
+  grid.PlaceRow(Foundations(), 0, 0);
+  grid.PlaceRow(Tableau(), 0, 1.1);
+  grid.Place(Waste(), 4.5, 0);
+  grid.Place(Fan(), 4.5, 0);
+  grid.Place(Stock(), 6, 0);
+  grid.Place(Reserves().front(), 6, 1.1);
 }
 
 void CanfieldGame::SetDataAfterRestore() {
@@ -98,7 +117,7 @@ bool CanfieldGame::Takes(const StackClass* pile, const CardClass* moving, int co
   if (!Is(pile, PileRole::Foundation)) return PatienceGame::Takes(pile, moving, count);
   if (count != 1 || !moving) return false;
   if (pile->IsEmpty()) return moving->mRank == BaseRank();
-  return rules::kUpInSuitCircular(pile->mTopCard, moving) && !pile->IsFull();
+  return mSetup.foundationBuild(pile->mTopCard, moving) && !pile->IsFull();
 }
 
 // --- The tableau
@@ -106,7 +125,8 @@ bool CanfieldGame::Takes(const StackClass* pile, const CardClass* moving, int co
 // A pile lifts its end card alone, or whole by its bottom card.
 bool CanfieldGame::CanLift(const StackClass* pile, const CardClass* card) const {
   if (!Is(pile, PileRole::Tableau)) return PatienceGame::CanLift(pile, card);
-  return card && card->mFace == kFaceUp && (card == pile->mTopCard || card == pile->mBottomCard);
+  return card && card->mFace == kFaceUp &&
+         (mSetup.liftsAnyCard || card == pile->mTopCard || card == pile->mBottomCard);
 }
 
 bool CanfieldGame::Builds(const CardClass* top, const CardClass* moving) const { return mSetup.build(top, moving); }
@@ -120,6 +140,12 @@ bool CanfieldGame::FillsSpace(const StackClass* /*pile*/, const CardClass* /*mov
 }
 
 // --- Presses
+
+// The fan lies over the waste pile.
+StackClass* CanfieldGame::PileAt(int x, int y) const {
+  StackClass* fan = Fan();
+  return fan && !fan->IsEmpty() && fan->IsPointInside(x, y) ? fan : PatienceGame::PileAt(x, y);
+}
 
 // The card under the point is offered, on every pile: a reserve or a fan lifts its top
 // card only where it shows.
@@ -138,19 +164,14 @@ void CanfieldGame::Press(StackClass* pile, int x, int y) {
 // The empty stock takes the waste pile back, face down, as long as redeals are left: an
 // undo step but no move.
 void CanfieldGame::PressStock(StackClass* stock) {
-  if (!stock->IsEmpty() || mSetup.redeals == 0) return PatienceGame::PressStock(stock);
-  StackClass* waste = Waste();
-  if (!waste->IsEmpty()) {
-    if (mExtraData >= mSetup.redeals) {
-      gTable->ShowMessage(mSetup.redealRefusal, QString());
-    } else {
-      UndoSave();
-      gTable->RedealStackToStack(waste, stock, kFaceDown);
-      ++mExtraData;
-      play::HideUsedUpRedealButton(*this, stock, mSetup.redeals);
-    }
+  if (stock->IsEmpty() && mSetup.redeals != 0) {
+    play::TurnWasteOver(*this, stock, Waste(), mSetup.redeals, mSetup.redealRefusal, Fan());
+    gTable->FlipBuffer();
+  } else if (Fan()) {
+    play::DealThreeIntoFan(*this, stock, Waste(), Fan());
+  } else {
+    return PatienceGame::PressStock(stock);
   }
-  gTable->FlipBuffer();
   ShowStatus();
 }
 
@@ -163,10 +184,14 @@ bool CanfieldGame::Drop(StackClass* pile) {
   if (!drag || pile == drag->mStackFrom || !Is(pile, PileRole::Tableau) || !pile->IsEmpty() ||
       FillsSpace(pile, drag->mBottomCard, drag->GetNumCards(kAllFaces)))
     return PatienceGame::Drop(pile);
-  drag->Draw();
-  gTable->FlipBuffer();
-  gTable->ShowMessage(mSetup.spaceRefusal, QString());
+  RefuseDrop(mSetup.spaceRefusal);
   return true;
+}
+
+void CanfieldGame::RefuseDrop(const QString& reason) {
+  if (DragStackClass* drag = play::DraggedCards()) drag->Draw();
+  gTable->FlipBuffer();
+  gTable->ShowMessage(reason, QString());
 }
 
 // A feeding reserve fills each empty tableau pile, in order, with its top card while it
@@ -178,4 +203,18 @@ void CanfieldGame::AfterMove(StackClass* /*from*/, StackClass* to) {
   for (StackClass* pile : Tableau())
     if (pile->IsEmpty() && !reserve->IsEmpty()) gTable->MoveCardToStackAnimated(reserve->mTopCard, pile, kFaceUp);
   gTable->FlipBuffer();
+}
+
+// --- The fan
+
+// Only the fan's top card plays while it holds cards; the waste pile's top card after.
+std::vector<StackClass*> CanfieldGame::PlayPiles() const {
+  std::vector<StackClass*> piles = PatienceGame::PlayPiles();
+  if (Fan() && !Fan()->IsEmpty()) std::erase(piles, Waste());
+  return piles;
+}
+
+// The fan's last card uncovers the waste pile before it flies home.
+void CanfieldGame::BeforeFlightHome(CardClass* card) {
+  if (Fan()) play::UncoverWasteUnderLastFanCard(card, Fan(), Waste());
 }

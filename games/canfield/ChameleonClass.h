@@ -9,7 +9,4 @@ class ChameleonClass : public CanfieldGame {
   ChameleonClass();
 
   void SetStackPositions() override;
-
- protected:
-  bool CanLift(const StackClass* pile, const CardClass* card) const override;
 };

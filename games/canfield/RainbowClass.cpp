@@ -10,6 +10,6 @@ RainbowClass::RainbowClass()
                     .saysEndCardOnly = true,
                     .reserveHelp = kReserveNoBuildingHelp,
                     .redeals = 2,
-                    .redealRefusal = QStringLiteral("The stock can only be redealt twice.")}) {}
+                    .redealRefusal = kRedealTwice}) {}
 
 void RainbowClass::SetStackPositions() { PlaceBesideTheStock(0); }

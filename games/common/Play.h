@@ -11,6 +11,7 @@
 #include "engine/GameMovesClass.h"
 #include "engine/PlayWindowInterface.h"
 #include "engine/TableClass.h"
+#include "games/common/WasteFan.h"
 
 // The plain steps the games take on the table: deals from the shuffled deck, the
 // dragged cards, the status line, and redeals that gather piles and deal them again.
@@ -162,17 +163,23 @@ inline void HideUsedUpRedealButton(const GameClass& game, StackClass* button, in
 // A press on the empty stock: it takes the waste pile back face down, the waste's bottom
 // card on top, while the game's mExtraData counts fewer than `limit` redeals; an undo
 // step but no move. At the limit the press only shows `limitMessage`; the last redeal
-// takes the stock's picture (and with it its area) away. Nothing happens while the waste
-// pile is empty.
+// takes the stock's picture (and with it its area) away. A negative `limit` redeals
+// without end and counts nothing. A `fan` over the waste pile (WasteFan.h) is gathered
+// onto it first. Nothing happens while the waste pile is empty.
 inline void TurnWasteOver(GameClass& game, StackClass* stock, StackClass* waste, int limit,
-                          const QString& limitMessage) {
+                          const QString& limitMessage, StackClass* fan = nullptr) {
   if (!stock || !waste || waste->IsEmpty()) return;
-  if (game.mExtraData >= limit) {
+  if (limit >= 0 && game.mExtraData >= limit) {
     gTable->ShowMessage(limitMessage, QString());
     return;
   }
   game.UndoSave();
+  if (fan) {
+    fan->Erase();
+    GatherFanOntoWaste(fan, waste);
+  }
   gTable->RedealStackToStack(waste, stock, kFaceDown);
+  if (limit < 0) return;
   ++game.mExtraData;
   HideUsedUpRedealButton(game, stock, limit);
 }

@@ -64,6 +64,10 @@ inline bool DownAlternateCircular(const CardClass* top, const CardClass* moving)
 inline bool DownAnySuitCircular(const CardClass* top, const CardClass* moving) {
   return top && moving && top->IsConsecutiveHigherThan(moving);
 }
+// One rank higher whatever the suits, King to Ace continuing.
+inline bool UpAnySuitCircular(const CardClass* top, const CardClass* moving) {
+  return top && moving && moving->IsConsecutiveHigherThan(top);
+}
 inline bool UpOrDownInSuitCircular(const CardClass* top, const CardClass* moving) {
   return DownInSuitCircular(top, moving) || UpInSuitCircular(top, moving);
 }
@@ -78,10 +82,7 @@ inline bool SameRankOrDownInSuit(const CardClass* top, const CardClass* moving) 
 inline bool UpOtherSuitCircular(const CardClass* top, const CardClass* moving) {
   return top && moving && moving->IsConsecutiveHigherThan(top) && !moving->IsSameSuitAs(top);
 }
-// One rank higher whatever the suits, King to Ace continuing; then two ranks higher.
-inline bool UpAnySuitCircular(const CardClass* top, const CardClass* moving) {
-  return top && moving && moving->IsConsecutiveHigherThan(top);
-}
+// Two ranks higher whatever the suits, King to Ace continuing.
 inline bool UpByTwosAnySuitCircular(const CardClass* top, const CardClass* moving) {
   return top && moving && moving->IsByTwosHigherThan(top);
 }
@@ -113,6 +114,7 @@ inline constexpr Build kUpInSuitCircular{UpInSuitCircular, kUpInSuit.words};
 inline constexpr Build kDownInSuitCircular{DownInSuitCircular, kDownInSuit.words};
 inline constexpr Build kDownAlternateCircular{DownAlternateCircular, kDownAlternate.words};
 inline constexpr Build kDownAnySuitCircular{DownAnySuitCircular, kDownAnySuit.words};
+inline constexpr Build kUpAnySuitCircular{UpAnySuitCircular, kUpAnySuit.words};
 inline constexpr Build kUpOrDownInSuitCircular{UpOrDownInSuitCircular, kUpOrDownInSuit.words};
 inline constexpr Build kUpOtherSuitCircular{UpOtherSuitCircular,
                                            "Builds upward. A card may be built on any suit but its own."};

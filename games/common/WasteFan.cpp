@@ -5,6 +5,7 @@
 #include "engine/GameClass.h"
 #include "engine/GameMovesClass.h"
 #include "engine/TableClass.h"
+#include "games/common/Play.h"
 
 namespace play {
 
@@ -25,11 +26,8 @@ void DealThreeIntoFan(GameClass& game, StackClass* stock, StackClass* waste, Sta
     waste->Draw();
     for (int k = 0; k < 3 && stock->mTopCard; ++k) gTable->MoveCardToStackAnimated(stock->mTopCard, fan, kFaceUp);
     game.mMoves->AddMove();
-  } else if (!waste->IsEmpty()) {
-    game.UndoSave();
-    fan->Erase();
-    GatherFanOntoWaste(fan, waste);
-    gTable->RedealStackToStack(waste, stock, kFaceDown);
+  } else {
+    TurnWasteOver(game, stock, waste, /*limit=*/-1, QString(), fan);  // redeals without end
   }
   gTable->FlipBuffer();
 }

@@ -10,6 +10,7 @@
 
 const QString FortyThievesGame::kStockHelp = QStringLiteral("Stock: Deals 1 card to the waste pile. No redeals.");
 const QString FortyThievesGame::kWasteHelp = QStringLiteral("Waste: Holds cards dealt from stock.");
+const QString FortyThievesGame::kRedealOnce = QStringLiteral("The stock can only be redealt once.");
 
 FortyThievesGame::FortyThievesGame(QString name, const Setup& setup) : PatienceGame(std::move(name)), mSetup(setup) {
   QString tableauHelp = setup.build.Help("Tableau");
@@ -29,7 +30,12 @@ FortyThievesGame::FortyThievesGame(QString name, const Setup& setup) : PatienceG
     if (setup.rightGroupNote) right.help += QLatin1Char(' ') + QString::fromUtf8(setup.rightGroupNote);
     Declare(right);
   }
-  Declare({.role = PileRole::Stock, .placeholder = setup.stockEmpty, .help = setup.stockHelp});
+  Declare({.role = PileRole::Stock,
+           .placeholder = setup.redeals > 0 ? PlaceholderKind::Redeal : PlaceholderKind::None,
+           .help = setup.redeals > 0
+                       ? QStringLiteral("Stock: Deals 1 card to the waste pile. <REDEAL_TEXT> of %1 redeals left.")
+                             .arg(setup.redeals)
+                       : setup.stockHelp});
   if (setup.waste)
     Declare({.role = PileRole::Waste,
              .placeholder = PlaceholderKind::Cross,
@@ -67,13 +73,19 @@ void FortyThievesGame::InitialDeal() {
   ShowStatus();
 }
 
+void FortyThievesGame::SetDataAfterRestore() {
+  PatienceGame::SetDataAfterRestore();
+  if (mSetup.redeals > 0) play::HideUsedUpRedealButton(*this, Stock(), mSetup.redeals);
+}
+
+int32_t FortyThievesGame::GetNumRedealsLeft() { return mSetup.redeals > 0 ? mSetup.redeals - mExtraData : 0; }
+
 // An empty foundation takes an Ace; one with cards the next card by its build.
 bool FortyThievesGame::Takes(const StackClass* pile, const CardClass* moving, int count) const {
   if (!Is(pile, PileRole::Foundation)) return PatienceGame::Takes(pile, moving, count);
   if (count != 1 || !moving) return false;
   return pile->mTopCard ? mSetup.foundationBuild(pile->mTopCard, moving) : moving->mRank == 1;
 }
-
 
 void FortyThievesGame::Press(StackClass* pile, int x, int y) {
   const bool turns = mSetup.faceDownEnds || mSetup.pressTurnsEndCard;
@@ -88,6 +100,15 @@ void FortyThievesGame::Press(StackClass* pile, int x, int y) {
   card->mFace = kFaceUp;
   pile->Draw();
   gTable->FlipBuffer();
+  if (mSetup.turnUpCounts) mMoves->AddMove();
+}
+
+// The empty stock takes the waste pile back while redeals are left: an undo step but no move.
+void FortyThievesGame::PressStock(StackClass* stock) {
+  if (!stock->IsEmpty() || mSetup.redeals <= 0) return PatienceGame::PressStock(stock);
+  play::TurnWasteOver(*this, stock, Waste(), mSetup.redeals, mSetup.redealRefusal);
+  gTable->FlipBuffer();
+  ShowStatus();
 }
 
 bool FortyThievesGame::CanLift(const StackClass* pile, const CardClass* card) const {

@@ -7,9 +7,9 @@
 #include "games/common/Rules.h"
 
 // The two-deck Forty Thieves games: eight foundations built up in suit from the Ace, a
-// row of columns under them, and a stock that never redeals, dealing one card to a waste
-// pile unless a game says otherwise. The games differ in their columns, deal, build and
-// layout, given by the setup.
+// row of columns under them, and a stock that deals one card to a waste pile unless a
+// game says otherwise, in most of them never redealt. The games differ in their columns,
+// deal, build, redeals and layout, given by the setup.
 class FortyThievesGame : public PatienceGame {
  public:
   void InitialDeal() override;
@@ -17,9 +17,12 @@ class FortyThievesGame : public PatienceGame {
   // stock and waste pile half a card width to their right; the whole block centred when
   // it fits. With a top row, the stock and waste pile stand beside the foundations.
   void SetStackPositions() override;
+  void SetDataAfterRestore() override;
+  int32_t GetNumRedealsLeft() override;
 
   static const QString kStockHelp;
   static const QString kWasteHelp;
+  static const QString kRedealOnce;
 
  protected:
   // Columns in the top row of a layout as wide as the columns below it.
@@ -37,8 +40,10 @@ class FortyThievesGame : public PatienceGame {
     const char* rightGroupNote = nullptr;
     double tableauFaceDownY = 0.0;
     // A column keeps a face-down end card down until a press turns it up (an undo step
-    // of its own, but no move); meanwhile it takes any card.
+    // of its own, and a move of its own too when `turnUpCounts`); meanwhile it takes any
+    // card.
     bool faceDownEnds = false;
+    bool turnUpCounts = false;
     // A press turns a face-down end card up as no move and no undo step (the columns
     // turn an uncovered card up themselves, so one is seldom left face down).
     bool pressTurnsEndCard = false;
@@ -48,6 +53,11 @@ class FortyThievesGame : public PatienceGame {
     bool fanWaste = false;
     QString wasteHelp = kWasteHelp;
     QString stockHelp = kStockHelp;
+    // How often the empty stock takes the waste pile back (mExtraData counts them); the
+    // stock then shows the redeal picture and its help text tells how many are left.
+    // `redealRefusal` is said when they are used up.
+    int redeals = 0;
+    QString redealRefusal = kRedealOnce;
     // The suits of the Aces taken out of the deck onto the foundations, left to right,
     // before anything else is dealt.
     std::vector<int> aces;
@@ -58,11 +68,11 @@ class FortyThievesGame : public PatienceGame {
     // The foundations' build from their Aces; its words make their help text.
     rules::Build foundationBuild = rules::kUpInSuit;
     PlaceholderKind tableauEmpty = PlaceholderKind::Blank;
-    PlaceholderKind stockEmpty = PlaceholderKind::None;
   };
   FortyThievesGame(QString name, const Setup& setup);
 
   void Press(StackClass* pile, int x, int y) override;
+  void PressStock(StackClass* stock) override;
   bool Takes(const StackClass* pile, const CardClass* moving, int count) const override;
   bool CanLift(const StackClass* pile, const CardClass* card) const override;
   bool Builds(const CardClass* top, const CardClass* moving) const override;

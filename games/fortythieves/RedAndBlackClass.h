@@ -10,17 +10,10 @@ class RedAndBlackClass : public FortyThievesGame {
  public:
   RedAndBlackClass();
 
-  void SetDataAfterRestore() override;
-  int32_t GetNumRedealsLeft() override { return kRedeals - mExtraData; }
-
-  static const QString kRedealOnce;
-  static constexpr int kRedeals = 1;
-
  protected:
   bool FillsSpace(const StackClass* /*pile*/, const CardClass* /*moving*/, int /*count*/) const override {
     return false;
   }
-  void PressStock(StackClass* stock) override;
   // The column a move emptied takes the next card at once, inside the same move.
   void AfterMove(StackClass* from, StackClass* to) override;
 };

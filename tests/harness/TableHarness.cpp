@@ -327,6 +327,12 @@ QString TableHarness::TableText() const {
   return lines.join(QLatin1Char('\n'));
 }
 
+QString TableHarness::PileCorners() const {
+  QStringList corners;
+  for (const auto& stack : mTable->mStacks) corners << QStringLiteral("%1,%2").arg(stack->mPosX).arg(stack->mPosY);
+  return corners.join(QLatin1Char(' '));
+}
+
 int TableHarness::PlaceholderShown(const StackClass* stack) {
   return stack && stack->mPlaceholder ? stack->mPlaceholder->mPlaceholder : -1;
 }
@@ -400,4 +406,32 @@ QStringList TableHarness::DialogMessages() const {
   QStringList messages;
   for (const MessageDialog& d : mDialogs) messages << d.message;
   return messages;
+}
+
+void TableHarness::ExpectSavedGameRestores() {
+  GameClass* game = Game();
+  ASSERT_NE(game, nullptr);
+  const QString name = game->mName;
+  const QString position = TableText();
+  const int moves = game->mMoves->GetMoves();
+  const int score = game->mScore->GetScore();
+  const int32_t extra = game->mExtraData;
+  const int32_t deal = game->mGameNumber;
+  Prefs().SetShowGameLoadedMessage(false);
+  mTable->SaveGame();
+  game->mStarted = false;  // so that starting the game again asks nothing
+  ASSERT_TRUE(NewGame(name, deal % 999999999 + 1));
+  game = Game();
+  EXPECT_EQ(game->mGameNumber, deal);
+  EXPECT_EQ(TableText(), position);
+  EXPECT_EQ(game->mMoves->GetMoves(), moves);
+  EXPECT_EQ(game->mScore->GetScore(), score);
+  EXPECT_EQ(game->mExtraData, extra);
+}
+
+QStringList TableHarness::NewMessages() {
+  const QStringList all = DialogMessages();
+  const QStringList news = all.mid(static_cast<qsizetype>(mMessagesRead));
+  mMessagesRead = static_cast<size_t>(all.size());
+  return news;
 }

@@ -129,6 +129,10 @@ class TableHarness {
 
   // The table's NewGame; true when a game is on the table afterwards.
   bool NewGame(const QString& name, int32_t dealNumber);
+  // Saves the game in progress and asks for its game again, which brings the saved one
+  // back; fails the test unless every card, the moves, the score and the game's extra data
+  // came back as they were. The game on the table is a new object afterwards.
+  void ExpectSavedGameRestores();
 
   // --- Mouse, through the table's events. A release after a refused press is dropped.
   bool Press(int x, int y);
@@ -160,6 +164,8 @@ class TableHarness {
   static QString PileText(const StackClass* stack);
   // Every pile's text, one line each ("3: AS 2S [KD]").
   QString TableText() const;
+  // Every pile's top-left corner in stack ID order, "x,y x,y ...".
+  QString PileCorners() const;
   // The placeholder kind a pile shows when empty, or -1 for none.
   static int PlaceholderShown(const StackClass* stack);
 
@@ -186,6 +192,8 @@ class TableHarness {
   void Answer(MessageDialog::Button button) { mAnswers.push_back(button); }
   const std::vector<MessageDialog>& Dialogs() const { return mDialogs; }
   QStringList DialogMessages() const;
+  // The messages shown since the last call (every one at the first).
+  QStringList NewMessages();
   int Beeps() const { return mBeeps; }
   int Sleeps() const { return mSleeps; }
   // Runs instead of the framework's event handling each time a move yields (an animation
@@ -211,6 +219,7 @@ class TableHarness {
   bool PressAt(int x, int y, bool afterGap);
   std::deque<MessageDialog::Button> mAnswers;
   std::vector<MessageDialog> mDialogs;
+  size_t mMessagesRead = 0;
   int mBeeps = 0;
   int mSleeps = 0;
   std::function<void()> mOnYield;

@@ -3,12 +3,18 @@
 
 #include <QString>
 #include <QStringList>
+#include <ostream>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "cards/CardClass.h"
 #include "cards/DeckClass.h"
 #include "cards/StackClass.h"
 #include "tests/harness/TableHarness.h"
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
 
 // Position building for the Canfield family's tests: cards are moved between piles
 // directly, so a test can reach a position the deal would take long to give.
@@ -111,6 +117,25 @@ class GameTest : public ::testing::Test {
     return bottom;
   }
   int Stats() { return h.Database().GetStats(mName).mWins; }
+  StackClass* T(int k) const { return game->Tableau()[static_cast<size_t>(k)]; }
+  StackClass* F(int k) const { return game->Foundations()[static_cast<size_t>(k)]; }
+  StackClass* Reserve() const { return game->Reserves()[0]; }
+  // The whole table laid out anew: the named piles, every other card face down on the stock.
+  void Lay(const std::vector<std::pair<StackClass*, QString>>& piles) { TableHarness::Arrange(piles, game->Stock()); }
+  // The stock dealt out by presses, as a player would.
+  void PressStockUntilEmpty() {
+    while (!game->Stock()->IsEmpty()) h.Click(h.PointOnPile(game->Stock()));
+  }
+  // The game saved and brought back as it was (TableHarness::ExpectSavedGameRestores).
+  void SaveAndRestore() {
+    h.ExpectSavedGameRestores();
+    game = h.Game<Game>();
+  }
+  // The status line's text for the pile under the pointer.
+  QString HelpShown(const StackClass* pile) {
+    h.Move(h.PointOnPile(pile));
+    return h.Window().mStackText;
+  }
 
   QString mName;
   std::set<const CardClass*> mKept;

@@ -12,7 +12,8 @@ namespace {
 // Each game's piles span its layout width in cards, centred on a wide table and kept 5
 // pixels from the left edge of a narrow one.
 TEST(CanfieldFamilyLayoutTest, PilesAreCentredAndKeepTheirMargin) {
-  const char* games[] = {"Canfield", "Chameleon", "American Toad", "Duchess", "Gate", "Rainbow", "Seven Devils"};
+  const char* games[] = {"Canfield", "Chameleon", "American Toad", "Duchess", "Gate", "Rainbow", "Seven Devils",
+                         "Storehouse", "Superior Canfield", "The Plot", "Variegated Canfield"};
   for (const int width : {900, 200}) {
     for (const char* name : games) {
       SCOPED_TRACE(std::string(name) + " on " + std::to_string(width));
@@ -69,6 +70,20 @@ TEST(CanfieldFamilyLayoutTest, PilesStandWhereTheWidthAndCardSizePutThem) {
       {"Seven Devils", 700, 3,
        "12,5 83,5 154,5 225,5 296,5 367,5 438,5 509,5 47,110 118,110 189,110 260,110 331,110 402,110 473,110 615,216 "
        "615,5 615,110"},
+      {"Storehouse", 900, 3, "219,5 290,5 361,5 432,5 219,110 290,110 361,110 432,110 609,110 609,5 538,5"},
+      {"Storehouse", 200, 3, "5,5 76,5 147,5 218,5 5,110 76,110 147,110 218,110 395,110 395,5 324,5"},
+      {"Superior Canfield", 900, 2, "254,5 310,5 366,5 422,5 254,88 310,88 366,88 422,88 590,88 590,5 506,5 506,5"},
+      {"Superior Canfield", 200, 2, "5,5 61,5 117,5 173,5 5,88 61,88 117,88 173,88 341,88 341,5 257,5 257,5"},
+      {"The Plot", 900, 2,
+       "184,5 184,81 184,157 184,233 520,5 520,81 520,157 520,233 268,81 324,81 380,81 436,81 268,157 324,157 380,157 "
+       "436,157 268,233 324,233 380,233 436,233 352,5 660,119 604,119"},
+      {"The Plot", 200, 2,
+       "5,5 5,81 5,157 5,233 341,5 341,81 341,157 341,233 89,81 145,81 201,81 257,81 89,157 145,157 201,157 257,157 "
+       "89,233 145,233 201,233 257,233 173,5 481,119 425,119"},
+      {"Variegated Canfield", 900, 2,
+       "184,5 240,5 296,5 352,5 408,5 464,5 520,5 576,5 184,88 240,88 296,88 352,88 408,88 660,5 576,88 492,88 492,88"},
+      {"Variegated Canfield", 200, 2,
+       "5,5 61,5 117,5 173,5 229,5 285,5 341,5 397,5 5,88 61,88 117,88 173,88 229,88 481,5 397,88 313,88 313,88"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.game) + " on " + std::to_string(c.width) + ", size " + std::to_string(c.cardSize));

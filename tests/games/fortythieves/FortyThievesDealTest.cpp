@@ -178,6 +178,8 @@ TEST(LayoutTest, PilesStandWhereTheWidthAndCardSizePutThem) {
       {kDieppe, 700, 2, 84, 476, 84, 476, 88, 560},           // (700 - 532) / 2 = 84
       {kDieppe, 701, 3, 13, 510, 13, 510, 110, 616},          // 13.25 -> 13
       {kDieppe, 600, 3, 5, 502, 5, 502, 110, 608},            // -37.25 -> 5
+      {kBlindPatience, 900, 1, 260, 540, 220, 580, 64, 640},  // (900 - 460) / 2 = 220
+      {kBlindPatience, 200, 1, 45, 325, 5, 365, 64, 425},     // too narrow: left 5
       {kDeauville, 700, 2, 84, 476, 28, 532, 88, 616},
       {kMaria, 700, 1, 160, 440, 140, 460, 64, 520},          // foundations half a card in
       {kMaria, 700, 3, 40, 537, 5, 573, 110, 679},            // -22.75 -> 5

@@ -36,6 +36,8 @@ inline const QString kJosephine = QStringLiteral("Josephine");
 inline const QString kIndian = QStringLiteral("Indian");
 inline const QString kEmporer = QStringLiteral("Emporer");
 inline const QString kDieppe = QStringLiteral("Dieppe");
+inline const QString kBismarck = QStringLiteral("Bismarck");
+inline const QString kBlindPatience = QStringLiteral("Blind Patience");
 inline const QString kBlockade = QStringLiteral("Blockade");
 inline const QString kClub = QStringLiteral("Club");
 inline const QString kDeauville = QStringLiteral("Deauville");
@@ -95,5 +97,32 @@ inline int Lift(TableHarness& h, CardClass* card) {
   h.Release(p + QPoint(0, 3));
   return lifted;
 }
+
+// A table with one game of the family dealt on it; Deal starts another without asking.
+class GameTest : public ::testing::Test {
+ protected:
+  explicit GameTest(QString name) : mName(std::move(name)) {}
+  void Deal(int number) {
+    if (h.Game()) h.Game()->mStarted = false;
+    ASSERT_TRUE(h.NewGame(mName, number));
+    game = h.Game<Game>();
+    ASSERT_NE(game, nullptr);
+  }
+  StackClass* T(int k) const { return game->Tableau()[static_cast<size_t>(k)]; }
+  StackClass* F(int k) const { return game->Foundations()[static_cast<size_t>(k)]; }
+  // The stock dealt out by presses, as a player would.
+  void PressStockUntilEmpty() {
+    while (!game->Stock()->IsEmpty()) h.Click(h.PointOnPile(game->Stock()));
+  }
+  // The game saved and brought back as it was (TableHarness::ExpectSavedGameRestores).
+  void SaveAndRestore() {
+    h.ExpectSavedGameRestores();
+    game = h.Game<Game>();
+  }
+
+  QString mName;
+  TableHarness h;
+  Game* game = nullptr;
+};
 
 }  // namespace ftt
