@@ -35,6 +35,12 @@ class CardGrid {
     int k = 0;
     for (StackClass* pile : piles) Place(pile, column + k++ * step, row);
   }
+  // The piles one under another from `row`, `step` card heights apart.
+  template <class Piles>
+  void PlaceColumn(const Piles& piles, double column, double row, double step = 1) const {
+    int k = 0;
+    for (StackClass* pile : piles) Place(pile, column, row + k++ * step);
+  }
 
  private:
   int mLeft;

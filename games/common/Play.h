@@ -112,6 +112,26 @@ bool DropOnOverlappedPiles(TryPile&& tryPile) {
   return false;
 }
 
+// Refuses the dragged cards with the reason, painted where they were let go while it
+// shows; the table then takes them back.
+inline void RefuseDrop(const QString& message, const QString& explanation = QString()) {
+  if (DragStackClass* drag = DraggedCards()) drag->Draw();
+  gTable->FlipBuffer();
+  gTable->ShowMessage(message, explanation);
+}
+
+// --- Spaces.
+
+// The last empty pile of `spaces` takes the top card of the waste pile, or of the stock
+// while the waste pile is empty, face up; nothing when no pile is empty or both are.
+inline void FillLastSpace(Piles spaces, StackClass* waste, StackClass* stock) {
+  StackClass* space = nullptr;
+  for (StackClass* pile : spaces)
+    if (pile && pile->IsEmpty()) space = pile;
+  StackClass* source = waste && !waste->IsEmpty() ? waste : stock;
+  if (space && source) gTable->MoveCardToStackAnimated(source->mTopCard, space, kFaceUp);
+}
+
 // --- The status line.
 
 // The stock part of the status line: the number of cards left in the stock.

@@ -216,6 +216,15 @@ inline bool FoundationTakesUpFromAce(const StackClass* pile, const CardClass* ca
   return pile->mTopCard ? UpInSuit(pile->mTopCard, card) : card->mRank == 1;
 }
 
+// A foundation begun by a card of `startRank` in any suit and built by `build` until it
+// is full (its full count, 13 cards): a full one takes nothing, even where the build
+// would go on past its last card.
+inline bool FoundationTakesFrom(const StackClass* pile, const CardClass* moving, int startRank, const Build& build) {
+  if (!pile || !moving) return false;
+  if (pile->IsEmpty()) return moving->mRank == startRank;
+  return build(pile->mTopCard, moving) && !pile->IsFull();
+}
+
 // A card that may go up on its own: lying on top of its pile, face up.
 inline bool IsPlayableTopCard(const CardClass* card) {
   return card && !card->mNextCard && card->mFace == kFaceUp;

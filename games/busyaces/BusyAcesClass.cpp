@@ -1,0 +1,7 @@
+#include "games/busyaces/BusyAcesClass.h"
+
+#include "engine/GameFactory.h"
+
+DECKLANE_REGISTER_GAME(BusyAcesClass, "Busy Aces")
+
+BusyAcesClass::BusyAcesClass() : BusyAcesGame(QStringLiteral("Busy Aces"), {}) {}
