@@ -337,6 +337,17 @@ int TableHarness::PlaceholderShown(const StackClass* stack) {
   return stack && stack->mPlaceholder ? stack->mPlaceholder->mPlaceholder : -1;
 }
 
+void TableHarness::PutOn(StackClass* pile, CardClass* card, int face) {
+  if (!pile || !card) return;
+  StackClass* from = card->GetStack();
+  CardClass* above = card->mNextCard;
+  if (from) from->RemoveCard(card);
+  card->mNextCard = nullptr;
+  if (from && above) from->AddCard(above);
+  card->mFace = face;
+  pile->AddCard(card);
+}
+
 bool TableHarness::ParseCard(QString text, int& rank, int& suit, int& face) {
   face = kFaceUp;
   if (text.startsWith(QLatin1Char('[')) && text.endsWith(QLatin1Char(']'))) {

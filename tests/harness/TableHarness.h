@@ -178,6 +178,8 @@ class TableHarness {
   static void Arrange(const std::vector<std::pair<StackClass*, QString>>& piles, StackClass* rest);
   // "10H" -> rank 10, suit 3 (hearts), face up; "[KC]" face down. False for no card.
   static bool ParseCard(QString text, int& rank, int& suit, int& face);
+  // Moves this one card (the cards lying on it close up) onto the pile with that face.
+  static void PutOn(StackClass* pile, CardClass* card, int face);
 
   // --- Time.
   int64_t Now() const { return mNow; }

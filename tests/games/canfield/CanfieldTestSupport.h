@@ -31,15 +31,7 @@ inline CardClass* FindCard(TableHarness& h, int rank, int suit, int copy = 0) {
 }
 
 // Moves this one card (not those lying on it) onto the pile with the given face.
-inline void PutOn(StackClass* pile, CardClass* card, int face = kFaceUp) {
-  StackClass* from = card->GetStack();
-  CardClass* above = card->mNextCard;
-  if (from) from->RemoveCard(card);
-  card->mNextCard = nullptr;
-  if (from && above) from->AddCard(above);
-  card->mFace = face;
-  pile->AddCard(card);
-}
+inline void PutOn(StackClass* pile, CardClass* card, int face = kFaceUp) { TableHarness::PutOn(pile, card, face); }
 
 // Puts the named cards on the pile in order ("[KC]" face down), leaving every other card
 // where it lies (TableHarness::Arrange lays out the whole table). Each name takes the first

@@ -28,15 +28,7 @@ inline QString Plain(const CardClass* card) {
 }
 
 // Takes this one card off its pile (the cards on it close up) and lays it on `pile`.
-inline void PutOn(StackClass* pile, CardClass* card, int face) {
-  StackClass* from = card->GetStack();
-  CardClass* above = card->mNextCard;
-  if (from) from->RemoveCard(card);
-  card->mNextCard = nullptr;
-  if (from && above) from->AddCard(above);
-  card->mFace = face;
-  pile->AddCard(card);
-}
+inline void PutOn(StackClass* pile, CardClass* card, int face) { TableHarness::PutOn(pile, card, face); }
 
 // Sets piles to the named cards, bottom first ("[KC]" face down; "" empty). Every card
 // those piles held goes face down onto `dump` first; each name then takes a copy that is

@@ -26,15 +26,7 @@ inline QString Text(const StackClass* pile) { return TableHarness::PileText(pile
 inline int Count(const StackClass* pile) { return pile->GetNumCards(kAllFaces); }
 
 // Moves this one card (not those lying on it) onto the pile with the given face.
-inline void PutOn(StackClass* pile, CardClass* card, int face = kFaceUp) {
-  StackClass* from = card->GetStack();
-  CardClass* above = card->mNextCard;
-  if (from) from->RemoveCard(card);
-  card->mNextCard = nullptr;
-  if (from && above) from->AddCard(above);
-  card->mFace = face;
-  pile->AddCard(card);
-}
+inline void PutOn(StackClass* pile, CardClass* card, int face = kFaceUp) { TableHarness::PutOn(pile, card, face); }
 
 // A table with one game dealt on it. Put() takes the named cards ("QH 10S", "[KC]" face
 // down) from wherever they lie, never a card an earlier Put of the same deal placed.
