@@ -90,6 +90,20 @@ bool DropOnOverlappedPiles(TryPile&& tryPile) {
   return false;
 }
 
+// The last empty pile of `spaces` takes, face up, the waste pile's top card, or the
+// stock's when the waste pile is empty; nothing moves when neither has a card. Part of
+// the move that emptied the pile: no undo entry, no move, no score. Returns the pile
+// filled, or null.
+inline StackClass* FillLastSpace(Piles spaces, StackClass* waste, StackClass* stock) {
+  StackClass* space = nullptr;
+  for (StackClass* pile : spaces)
+    if (pile && pile->IsEmpty()) space = pile;
+  StackClass* source = waste && !waste->IsEmpty() ? waste : stock;
+  if (!space || !source || source->IsEmpty()) return nullptr;
+  gTable->MoveCardToStackAnimated(source->mTopCard, space, kFaceUp);
+  return space;
+}
+
 // --- The status line.
 
 // The stock part of the status line: the number of cards left in the stock.
