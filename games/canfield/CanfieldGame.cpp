@@ -184,14 +184,8 @@ bool CanfieldGame::Drop(StackClass* pile) {
   if (!drag || pile == drag->mStackFrom || !Is(pile, PileRole::Tableau) || !pile->IsEmpty() ||
       FillsSpace(pile, drag->mBottomCard, drag->GetNumCards(kAllFaces)))
     return PatienceGame::Drop(pile);
-  RefuseDrop(mSetup.spaceRefusal);
+  play::RefuseDrop(mSetup.spaceRefusal);
   return true;
-}
-
-void CanfieldGame::RefuseDrop(const QString& reason) {
-  if (DragStackClass* drag = play::DraggedCards()) drag->Draw();
-  gTable->FlipBuffer();
-  gTable->ShowMessage(reason, QString());
 }
 
 // A feeding reserve fills each empty tableau pile, in order, with its top card while it

@@ -89,9 +89,6 @@ class CanfieldGame : public PatienceGame {
   int BaseRank() const;
   // Every foundation shows the base rank while empty, once there is one.
   void ShowBaseRank();
-  // Ends a drop with the reason, the dragged cards painted where they were let go while
-  // it shows; they go back to their pile after.
-  void RefuseDrop(const QString& reason);
   // The foundations in a row over the tableau (which starts `tableauColumn` card widths
   // in), the waste pile and the stock side by side half a card width right of them, the
   // reserve under the stock: a block 6.5 card widths wide, centred.

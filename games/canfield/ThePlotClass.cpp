@@ -62,7 +62,7 @@ bool ThePlotClass::Drop(StackClass* pile) {
   const StackClass* from = drag->mStackFrom;
   if (!Is(pile, PileRole::Tableau) || Is(from, PileRole::Reserve)) return false;
   const auto refuse = [this](const QString& reason) {
-    RefuseDrop(reason);
+    play::RefuseDrop(reason);
     return true;
   };
   if (IsBaseRank(card) && !pile->IsEmpty())

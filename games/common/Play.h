@@ -87,15 +87,6 @@ inline DragStackClass* DraggedCards() {
   return drag && drag->mBottomCard ? drag : nullptr;
 }
 
-// Ends a drop with `message`: the dragged cards stay painted where they were let go while
-// it shows, and the table puts them back afterwards.
-inline void RefuseDrop(const QString& message) {
-  if (!gTable) return;
-  if (DragStackClass* drag = DraggedCards()) drag->Draw();
-  gTable->FlipBuffer();
-  gTable->ShowMessage(message, QString());
-}
-
 // Offers the piles that the dragged stack overlaps to tryPile, largest overlap first,
 // until one takes the drop (tryPile returns true). Cards no pile takes go back to their
 // pile: the table does that after the game's MouseUp.
@@ -112,9 +103,10 @@ bool DropOnOverlappedPiles(TryPile&& tryPile) {
   return false;
 }
 
-// Refuses the dragged cards with the reason, painted where they were let go while it
-// shows; the table then takes them back.
+// Ends a drop with `message`: the dragged cards stay painted where they were let go while
+// it shows, and the table puts them back afterwards.
 inline void RefuseDrop(const QString& message, const QString& explanation = QString()) {
+  if (!gTable) return;
   if (DragStackClass* drag = DraggedCards()) drag->Draw();
   gTable->FlipBuffer();
   gTable->ShowMessage(message, explanation);
@@ -122,14 +114,18 @@ inline void RefuseDrop(const QString& message, const QString& explanation = QStr
 
 // --- Spaces.
 
-// The last empty pile of `spaces` takes the top card of the waste pile, or of the stock
-// while the waste pile is empty, face up; nothing when no pile is empty or both are.
-inline void FillLastSpace(Piles spaces, StackClass* waste, StackClass* stock) {
+// The last empty pile of `spaces` takes, face up, the waste pile's top card, or the
+// stock's when the waste pile is empty; nothing moves when neither has a card. Part of
+// the move that emptied the pile: no undo entry, no move, no score. Returns the pile
+// filled, or null.
+inline StackClass* FillLastSpace(Piles spaces, StackClass* waste, StackClass* stock) {
   StackClass* space = nullptr;
   for (StackClass* pile : spaces)
     if (pile && pile->IsEmpty()) space = pile;
   StackClass* source = waste && !waste->IsEmpty() ? waste : stock;
-  if (space && source) gTable->MoveCardToStackAnimated(source->mTopCard, space, kFaceUp);
+  if (!space || !source || source->IsEmpty()) return nullptr;
+  gTable->MoveCardToStackAnimated(source->mTopCard, space, kFaceUp);
+  return space;
 }
 
 // --- The status line.

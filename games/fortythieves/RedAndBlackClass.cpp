@@ -2,6 +2,7 @@
 
 #include "cards/StackClass.h"
 #include "engine/GameFactory.h"
+#include "games/common/Play.h"
 #include "engine/TableClass.h"
 
 DECKLANE_REGISTER_GAME(RedAndBlackClass, "Red and Black")

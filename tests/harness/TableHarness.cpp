@@ -407,6 +407,31 @@ void TableHarness::Arrange(const std::vector<std::pair<StackClass*, QString>>& p
   if (gTable) gTable->Draw(true);
 }
 
+void TableHarness::BuildHome(std::vector<CardClass*>& cards, const std::vector<StackClass*>& foundations,
+                             const std::function<int(size_t k, int rank)>& suitOf) {
+  for (int rank = 1; rank <= 13; ++rank)
+    for (size_t k = 0; k < foundations.size(); ++k) {
+      StackClass* home = foundations[k];
+      if (home->GetNumCards(kAllFaces) != rank - 1) continue;  // ended short of this rank
+      for (CardClass*& card : cards)
+        if (card && card->mRank == rank && card->mSuit == suitOf(k, rank)) {
+          card->mFace = kFaceUp;
+          home->AddCard(card);
+          card = nullptr;
+          break;
+        }
+    }
+}
+
+int TableHarness::Lifted(const CardClass* card) {
+  const QPoint p = PointOnCard(card);
+  Press(p);
+  Drag(p + QPoint(0, 3));
+  const int lifted = mTable->mDragStack ? mTable->mDragStack->GetNumCards(kAllFaces) : 0;
+  Release(p + QPoint(0, 3));
+  return lifted;
+}
+
 void TableHarness::TickTimer(int seconds) {
   GameClass* game = Game();
   if (!game || !game->mTimer) return;

@@ -156,6 +156,9 @@ class TableHarness {
   // --- Where things are.
   QPoint PointOnCard(const CardClass* card) const;  // a point on the card's visible part
   QPoint PointOnPile(const StackClass* stack) const;  // the top card, or the empty pile
+  // How many cards a press on the card and a small drag lift (0: none); the release
+  // puts them back where no other pile lies under them.
+  int Lifted(const CardClass* card);
   StackClass* Pile(int stackID) const { return mTable->GetStackFromID(stackID); }
 
   // --- Reading piles. Cards read "AS", "10H", "QD"; face-down ones in brackets "[KC]".
@@ -176,6 +179,11 @@ class TableHarness {
   static std::vector<CardClass*> Arrange(const std::vector<std::pair<StackClass*, QString>>& piles);
   // The same, with every card no pile names laid face down on `rest`; then redraws.
   static void Arrange(const std::vector<std::pair<StackClass*, QString>>& piles, StackClass* rest);
+  // Lays `cards` face up onto the foundations rank by rank from the Ace, foundation k
+  // taking the card of the suit `suitOf(k, rank)`, as far as the cards go; each card
+  // placed is set to null in `cards`.
+  static void BuildHome(std::vector<CardClass*>& cards, const std::vector<StackClass*>& foundations,
+                        const std::function<int(size_t k, int rank)>& suitOf);
   // "10H" -> rank 10, suit 3 (hearts), face up; "[KC]" face down. False for no card.
   static bool ParseCard(QString text, int& rank, int& suit, int& face);
   // Moves this one card (the cards lying on it close up) onto the pile with that face.
