@@ -8,7 +8,7 @@ namespace {
 const GameCase kPasSeul{"Pas Seul", 1, 3, 4, 6, 0, 0, true, "U", {}, false, false,
                         "Foundation: Builds upward in suit.", "Tableau: Builds downward in alternating color.", "",
                         "Stock: Deals 1 card to the waste pile. No redeals.", 0, 18,
-                        {154, 5}, {154, 88}, {434 + 56, 5}, {434, 5}};
+                        {154, 5}, {154, 88}, {490, 5}, {434, 5}};
 
 INSTANTIATE_TEST_SUITE_P(PasSeul, FamilyTest, ::testing::Values(kPasSeul), TestName);
 
