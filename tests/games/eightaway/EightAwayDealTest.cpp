@@ -56,6 +56,7 @@ TEST_P(EightAwayDealTest, TheDealPutsTheStartingCardsAtTheHeadOfTheirPiles) {
 TEST(EightAwayDealOrderTest, EachCardGoesToThePileOfTheStartingCardDealtLast) {
   const char* names[] = {
       "Eight Away",
+      "Royal Patience",
   };
   for (const char* name : names) {
     SCOPED_TRACE(name);
@@ -106,6 +107,7 @@ TEST_P(EightAwayDealTest, EveryPileLiesOnTheTable) {
 TEST(EightAwayLayoutTest, TheFoundationsBesideTheQueenRowStayOnANarrowTable) {
   const char* names[] = {
       "Intrigue",
+      "Laggard Lady",
   };
   for (const char* name : names) {
     SCOPED_TRACE(name);
@@ -161,6 +163,18 @@ TEST(EightAwayHelpTest, EachPileNamesItsRule) {
       {"Intrigue", "F9", "Foundation: Builds downward regardless of suit or color from Fives to Kings."},
       {"Intrigue", "R1", "Queen Row: Cards from stock are dealt here. End card available for play."},
       {"Intrigue", "S1", "Stock: Deals 1 card to the Queen row. No redeals."},
+      {"King and Queen", "F1", "Foundation: Builds upward regardless of suit or color from Aces to Jacks."},
+      {"King and Queen", "R1", "King Row: Cards from stock are dealt here. End card available for play."},
+      {"King and Queen", "Q1", "Queen Row: Play Queens here."},
+      {"Laggard Lady", "F9", "Foundation: Builds downward regardless of suit or color from Fives to Kings."},
+      {"Laggard Lady", "S1", "Stock: Deals 1 card to the Queen row. No redeals."},
+      {"Picture Gallery", "F1", "Foundation: Builds upward in alternating color from Aces to Jacks."},
+      {"Picture Gallery", "R1", "King Row: Builds upward or downward in alternating color."},
+      {"Picture Gallery", "Q1", "Queen Row: Builds downward in alternating color from Queens."},
+      {"Royal Patience", "R1", "King Row: Builds downward in alternating color."},
+      {"Royal Patience", "C7", "Reserve: Can hold 1 card."},
+      {"Salic Law", "Q8", "Queen Row: Play Queens here."},
+      {"Salic Law", "S1", "Stock: Deals 1 card to the King row. No redeals."},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.name) + " " + k.pile);

@@ -41,6 +41,14 @@ const Drop kDrops[] = {
     {"Eight Away", {{"F1", "AH 2H 3H 4H 5H 6H 7H 8H 9H 10H JH QH"}, {"R2", "KC KH"}}, "R2", "F1", true, false},
     {"Eight Away", {{"R2", "KC 5C"}}, "R2", "C1", true, true},
     {"Eight Away", {{"C1", "9D"}, {"R2", "KC 5C"}}, "R2", "C1", true, false},
+    // Down in alternating colour, one card at a time.
+    {"Royal Patience", {{"R1", "KS QH"}, {"R2", "KC JS"}}, "R2", "R1", true, true},
+    {"Royal Patience", {{"R1", "KS QH"}, {"R2", "KC JH"}}, "R2", "R1", true, false},
+    {"Royal Patience", {{"R1", "KS"}, {"R2", "KC QH"}}, "R2", "R1", true, true},
+    {"Royal Patience", {{"R1", "KS"}, {"R2", "KC QS"}}, "R2", "R1", true, false},
+    {"Royal Patience", {{"F1", "AS"}, {"R2", "KC 2S"}}, "R2", "F1", true, true},
+    {"Royal Patience", {{"F1", "AS"}, {"R2", "KC 2C"}}, "R2", "F1", true, false},
+    {"Royal Patience", {{"C1", "9D"}, {"R2", "KC 5C"}}, "R2", "C1", true, false},
     // The row takes nothing while the stock lasts; then down in any suit, anything on a
     // lone King. Foundations in any suit, Ace to Queen.
     {"Faerie Queen", {{"R1", "KS 9H"}, {"R2", "KC 8H"}}, "R2", "R1", false, false},
@@ -65,6 +73,41 @@ const Drop kDrops[] = {
     {"Intrigue", {{"R2", "QC 6H"}}, "R2", "F9", false, false},
     {"Intrigue", {{"F9", "5S 4D 3C 2H AS"}, {"R2", "QC KD"}}, "R2", "F9", false, true},
     {"Intrigue", {{"F9", "5S 4D 3C 2H AS KD"}, {"R2", "QC QH"}}, "R2", "F9", false, false},
+    // A new foundation only while the row shows more Queens than its group has begun.
+    {"Laggard Lady", {{"R1", "QS"}, {"R2", "QC 6H"}, {"F1", "6S"}}, "R2", "F3", false, true},
+    {"Laggard Lady", {{"R1", "QS"}, {"R2", "QC 6H"}, {"F1", "6S"}, {"F2", "6D"}}, "R2", "F3", false, false},
+    {"Laggard Lady", {{"R1", "QS"}, {"R2", "QC 5H"}, {"F1", "6S"}, {"F2", "6D"}, {"F9", "5S"}}, "R2", "F10", false, true},
+    {"Laggard Lady", {{"R1", "QS"}, {"R2", "QC 5H"}, {"F9", "5S"}, {"F10", "5D"}}, "R2", "F11", false, false},
+    {"Laggard Lady", {{"R1", "QS"}, {"R2", "QC 7H"}}, "R2", "R1", true, true},
+    // A pile of fewer than four cards takes anything once the stock is used up; the Queen
+    // Row one Queen each, scored like a card home.
+    {"King and Queen", {{"R1", "KS 5D 9C"}, {"R2", "KC 8H"}}, "R2", "R1", true, true},
+    {"King and Queen", {{"R1", "KS 5D 9C 2H"}, {"R2", "KC 8H"}}, "R2", "R1", true, false},
+    {"King and Queen", {{"R1", "KS"}, {"R2", "KC 8H"}}, "R2", "R1", false, false},
+    {"King and Queen", {{"F1", "AS"}, {"R2", "KC 2H"}}, "R2", "F1", false, true},
+    {"King and Queen", {{"F1", "AS 2H 3C 4D 5S 6H 7C 8D 9S 10H JC"}, {"R2", "KC QH"}}, "R2", "F1", false, false},
+    {"King and Queen", {{"R2", "KC QH"}}, "R2", "Q1", false, true},
+    {"King and Queen", {{"Q1", "QS"}, {"R2", "KC QH"}}, "R2", "Q1", false, false},
+    {"King and Queen", {{"R2", "KC JH"}}, "R2", "Q1", false, false},
+    // Only a lone King takes a card, once the stock is used up.
+    {"Salic Law", {{"R1", "KS"}, {"R2", "KC 8H"}}, "R2", "R1", true, true},
+    {"Salic Law", {{"R1", "KS 5D"}, {"R2", "KC 8H"}}, "R2", "R1", true, false},
+    {"Salic Law", {{"R1", "KS"}, {"R2", "KC 8H"}}, "R2", "R1", false, false},
+    {"Salic Law", {{"R2", "KC QH"}}, "R2", "Q1", false, true},
+    {"Salic Law", {{"F1", "AD"}, {"R2", "KC 2D"}}, "R2", "F1", false, true},
+    // Up or down in alternating colour, nothing on a lone King; foundations up in
+    // alternating colour; the Queen Row from a Queen down in alternating colour.
+    {"Picture Gallery", {{"R1", "KS 9H"}, {"R2", "KC 8C"}}, "R2", "R1", true, true},
+    {"Picture Gallery", {{"R1", "KS 9H"}, {"R2", "KC 10C"}}, "R2", "R1", true, true},
+    {"Picture Gallery", {{"R1", "KS 9H"}, {"R2", "KC 8D"}}, "R2", "R1", true, false},
+    {"Picture Gallery", {{"R1", "KS"}, {"R2", "KC QH"}}, "R2", "R1", true, false},
+    {"Picture Gallery", {{"F1", "AH"}, {"R2", "KC 2C"}}, "R2", "F1", true, true},
+    {"Picture Gallery", {{"F1", "AH"}, {"R2", "KC 2D"}}, "R2", "F1", true, false},
+    {"Picture Gallery", {{"R2", "KC QD"}}, "R2", "Q1", true, true},
+    {"Picture Gallery", {{"R2", "KC JD"}}, "R2", "Q1", true, false},
+    {"Picture Gallery", {{"Q1", "QD"}, {"R2", "KC JC"}}, "R2", "Q1", true, true},
+    {"Picture Gallery", {{"Q1", "QD"}, {"R2", "KC JH"}}, "R2", "Q1", true, false},
+    {"Picture Gallery", {{"Q1", "QD"}, {"R2", "KC 10C"}}, "R2", "Q1", true, false},
 };
 
 // Taken, the drop is one move and one undo step, scored on a foundation (or a Queen
@@ -115,7 +158,12 @@ TEST(EightAwayLiftTest, OnlyTheRulesCardsLift) {
       {"Eight Away", {{"R1", "KS QS JH"}, {"R2", "KS"}}, "R1", 1, "R2", false},
       {"Eight Away", {{"R1", "KS"}}, "R1", 0, "C1", false},
       {"Eight Away", {{"C1", "5C"}, {"R1", "KS 6C"}}, "C1", 0, "C2", true},
+      {"Royal Patience", {{"R1", "KS QH JS"}, {"R2", "KC"}}, "R1", 1, "R2", false},
+      {"Royal Patience", {{"R1", "KS"}}, "R1", 0, "C1", false},
       {"Faerie Queen", {{"R1", "KS"}, {"R2", "KC"}}, "R1", 0, "R2", false},
+      {"Picture Gallery", {{"Q1", "QD JC"}}, "Q1", 0, "Q2", false},
+      {"Picture Gallery", {{"Q1", "QD JC"}, {"R1", "KS 10D"}}, "Q1", 1, "R1", true},
+      {"Picture Gallery", {{"Q1", "QD"}}, "Q1", 0, "Q2", false},
   };
   for (const Lift& l : lifts) {
     SCOPED_TRACE(std::string(l.game) + " " + l.source + " card " + std::to_string(l.depth));
@@ -144,7 +192,9 @@ TEST(EightAwayDropTest, ACardLetGoOnItsOwnPile) {
     int moves;
   };
   const Case cases[] = {
+      {"Royal Patience", "C1", "5C", 1},
       {"Intrigue", "R2", "QC 7H", 0},
+      {"Laggard Lady", "R2", "QC 7H", 1},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.game);
@@ -259,10 +309,21 @@ struct Home {
 const Home kHomes[] = {
     {"Eight Away", {{"F1", "AS"}, {"R2", "KC 2S"}, {"R3", "KD 4S 3S"}, {"C1", "5S"}, {"R4", "KH 7S"}}, "R2", "AS 2S",
      "AS 2S 3S 4S 5S", 3, "R4", "KH 7S"},
+    {"Royal Patience", {{"F1", "AS"}, {"R2", "KC 2S"}, {"R3", "KD 4S 3S"}, {"C1", "5S"}}, "R2", "AS 2S", "AS 2S 3S 4S 5S",
+     3, "R1", ""},
     {"Faerie Queen", {{"F1", "AS"}, {"R2", "KC 2H"}, {"R3", "KD 4C 3D"}, {"R4", "KH 6C"}}, "R2", "AS 2H", "AS 2H 3D 4C",
      2, "R4", "KH 6C"},
     {"Intrigue", {{"F1", "6S"}, {"R2", "QC 7H"}, {"R3", "QD 9C 8D"}, {"R4", "QH 5C"}}, "R2", "6S 7H", "6S 7H 8D 9C", 3,
      "F10", ""},
+    // Four Queens out and four left foundations begun: no fifth.
+    {"Laggard Lady",
+     {{"R1", "QS"}, {"F1", "6S"}, {"F2", "6D"}, {"F3", "6C"}, {"F4", "6D"}, {"R2", "QC 7H"}, {"R3", "QD 9C 8D"},
+      {"R4", "QH 6H"}},
+     "R2", "6S 7H", "6S 7H 8D 9C", 2, "R4", "QH 6H"},
+    {"King and Queen", {{"F1", "AS"}, {"R2", "KC 2H"}, {"R3", "KD 4C 3D QH"}}, "R2", "AS 2H", "AS 2H 3D 4C", 3, "R3", "KD"},
+    {"Salic Law", {{"F1", "AS"}, {"R2", "KC 2H"}, {"R3", "KD 4C 3D QH"}}, "R2", "AS 2H", "AS 2H 3D 4C", 3, "R3", "KD"},
+    {"Picture Gallery", {{"F1", "AS"}, {"R2", "KC 2H"}, {"R3", "KD 4D 3C"}, {"Q1", "QH 5C"}}, "R2", "AS 2H",
+     "AS 2H 3C 4D", 2, "Q1", "QH 5C"},
 };
 
 // A double click sends the clicked pile's end card up; automatic play sends every card
@@ -355,8 +416,13 @@ TEST(EightAwayWinTest, TheLastCardHomeWinsOnce) {
   const char* suits[] = {"S", "S", "H", "H", "C", "C", "D", "D"};
   const Win wins[] = {
       {"Eight Away", arrange::Finish::AutoPlay},
+      {"Royal Patience", arrange::Finish::DoubleClick},
       {"Faerie Queen", arrange::Finish::Drag},
       {"Intrigue", arrange::Finish::AutoPlay},
+      {"Laggard Lady", arrange::Finish::DoubleClick},
+      {"King and Queen", arrange::Finish::Drag},
+      {"Salic Law", arrange::Finish::AutoPlay},
+      {"Picture Gallery", arrange::Finish::DoubleClick},
   };
   for (const Win& w : wins) {
     SCOPED_TRACE(w.game);

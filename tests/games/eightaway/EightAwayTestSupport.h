@@ -38,6 +38,11 @@ inline const GameCase kGames[] = {
     {"EightAway", QStringLiteral("Eight Away"), 4, 13, false, 8, 8, 0, 0},
     {"FaerieQueen", QStringLiteral("Faerie Queen"), 3, 13, true, 8, 0, 0, 0},
     {"Intrigue", QStringLiteral("Intrigue"), 3, 12, true, 16, 0, 0, 0},
+    {"KingAndQueen", QStringLiteral("King and Queen"), 3, 13, true, 16, 0, 8, 0},
+    {"LaggardLady", QStringLiteral("Laggard Lady"), 4, 12, true, 16, 0, 0, 0},
+    {"PictureGallery", QStringLiteral("Picture Gallery"), 4, 13, false, 8, 0, 8, 0},
+    {"RoyalPatience", QStringLiteral("Royal Patience"), 4, 13, false, 8, 7, 0, 0},
+    {"SalicLaw", QStringLiteral("Salic Law"), 4, 13, true, 16, 0, 8, 0},
 };
 inline void PrintTo(const GameCase& c, std::ostream* os) { *os << c.id; }
 inline std::string CaseName(const ::testing::TestParamInfo<GameCase>& info) { return info.param.id; }
