@@ -57,6 +57,7 @@ TEST(EightAwayDealOrderTest, EachCardGoesToThePileOfTheStartingCardDealtLast) {
   const char* names[] = {
       "Eight Away",
       "Royal Patience",
+      "Xerxes",
   };
   for (const char* name : names) {
     SCOPED_TRACE(name);
@@ -175,6 +176,9 @@ TEST(EightAwayHelpTest, EachPileNamesItsRule) {
       {"Royal Patience", "C7", "Reserve: Can hold 1 card."},
       {"Salic Law", "Q8", "Queen Row: Play Queens here."},
       {"Salic Law", "S1", "Stock: Deals 1 card to the King row. No redeals."},
+      {"Xerxes", "F1", "Foundation: Builds upward regardless of suit or color from Nines to Aces."},
+      {"Xerxes", "R1", "Tableau: End card available for play."},
+      {"Zingara", "F8", "Foundation: Builds upward regardless of suit or color from Sevens to Aces."},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.name) + " " + k.pile);

@@ -108,6 +108,16 @@ const Drop kDrops[] = {
     {"Picture Gallery", {{"Q1", "QD"}, {"R2", "KC JC"}}, "R2", "Q1", true, true},
     {"Picture Gallery", {{"Q1", "QD"}, {"R2", "KC JH"}}, "R2", "Q1", true, false},
     {"Picture Gallery", {{"Q1", "QD"}, {"R2", "KC 10C"}}, "R2", "Q1", true, false},
+    // An empty pile takes any card, no pile builds; foundations up in any suit, the Ace
+    // on the King.
+    {"Xerxes", {{"R2", "KH"}}, "R2", "R1", true, true},
+    {"Xerxes", {{"R1", "10C"}, {"R2", "KH"}}, "R2", "R1", true, false},
+    {"Xerxes", {{"F1", "9S"}, {"R2", "10D"}}, "R2", "F1", true, true},
+    {"Xerxes", {{"F1", "9S"}, {"R2", "JD"}}, "R2", "F1", true, false},
+    {"Xerxes", {{"F1", "9S 10D JC QH KS"}, {"R2", "AH"}}, "R2", "F1", true, true},
+    {"Zingara", {{"F1", "7S"}, {"R2", "8D"}}, "R2", "F1", true, true},
+    {"Zingara", {{"F1", "7S 8D 9C 10H JS QD KC"}, {"R2", "AH"}}, "R2", "F1", true, true},
+    {"Zingara", {{"R1", "8C"}, {"R2", "KH"}}, "R2", "R1", true, false},
 };
 
 // Taken, the drop is one move and one undo step, scored on a foundation (or a Queen
@@ -164,6 +174,8 @@ TEST(EightAwayLiftTest, OnlyTheRulesCardsLift) {
       {"Picture Gallery", {{"Q1", "QD JC"}}, "Q1", 0, "Q2", false},
       {"Picture Gallery", {{"Q1", "QD JC"}, {"R1", "KS 10D"}}, "Q1", 1, "R1", true},
       {"Picture Gallery", {{"Q1", "QD"}}, "Q1", 0, "Q2", false},
+      {"Xerxes", {{"R1", "10C"}}, "R1", 0, "R2", true},
+      {"Zingara", {{"R1", "10C KD"}}, "R1", 0, "R2", false},
   };
   for (const Lift& l : lifts) {
     SCOPED_TRACE(std::string(l.game) + " " + l.source + " card " + std::to_string(l.depth));
@@ -195,6 +207,7 @@ TEST(EightAwayDropTest, ACardLetGoOnItsOwnPile) {
       {"Royal Patience", "C1", "5C", 1},
       {"Intrigue", "R2", "QC 7H", 0},
       {"Laggard Lady", "R2", "QC 7H", 1},
+      {"Xerxes", "R2", "JC", 0},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.game);
@@ -324,6 +337,8 @@ const Home kHomes[] = {
     {"Salic Law", {{"F1", "AS"}, {"R2", "KC 2H"}, {"R3", "KD 4C 3D QH"}}, "R2", "AS 2H", "AS 2H 3D 4C", 3, "R3", "KD"},
     {"Picture Gallery", {{"F1", "AS"}, {"R2", "KC 2H"}, {"R3", "KD 4D 3C"}, {"Q1", "QH 5C"}}, "R2", "AS 2H",
      "AS 2H 3C 4D", 2, "Q1", "QH 5C"},
+    {"Xerxes", {{"F1", "9S"}, {"R2", "10H"}, {"R3", "QC JD"}}, "R2", "9S 10H", "9S 10H JD QC", 2, "R4", ""},
+    {"Zingara", {{"F1", "7S"}, {"R2", "8H"}, {"R3", "10C 9D"}}, "R2", "7S 8H", "7S 8H 9D 10C", 2, "R4", ""},
 };
 
 // A double click sends the clicked pile's end card up; automatic play sends every card
@@ -423,6 +438,8 @@ TEST(EightAwayWinTest, TheLastCardHomeWinsOnce) {
       {"King and Queen", arrange::Finish::Drag},
       {"Salic Law", arrange::Finish::AutoPlay},
       {"Picture Gallery", arrange::Finish::DoubleClick},
+      {"Xerxes", arrange::Finish::Drag},
+      {"Zingara", arrange::Finish::AutoPlay},
   };
   for (const Win& w : wins) {
     SCOPED_TRACE(w.game);

@@ -43,6 +43,8 @@ inline const GameCase kGames[] = {
     {"PictureGallery", QStringLiteral("Picture Gallery"), 4, 13, false, 8, 0, 8, 0},
     {"RoyalPatience", QStringLiteral("Royal Patience"), 4, 13, false, 8, 7, 0, 0},
     {"SalicLaw", QStringLiteral("Salic Law"), 4, 13, true, 16, 0, 8, 0},
+    {"Xerxes", QStringLiteral("Xerxes"), 3, 9, false, 8, 0, 0, 56},
+    {"Zingara", QStringLiteral("Zingara"), 3, 7, false, 8, 0, 0, 40},
 };
 inline void PrintTo(const GameCase& c, std::ostream* os) { *os << c.id; }
 inline std::string CaseName(const ::testing::TestParamInfo<GameCase>& info) { return info.param.id; }
