@@ -51,9 +51,16 @@ inline bool UpAnySuit(const CardClass* top, const CardClass* moving) {
 inline bool UpOrDownAnySuit(const CardClass* top, const CardClass* moving) {
   return DownAnySuit(top, moving) || UpAnySuit(top, moving);
 }
+inline bool UpOrDownAlternate(const CardClass* top, const CardClass* moving) {
+  return DownAlternate(top, moving) || UpAlternate(top, moving);
+}
 // One rank higher in the same suit, King to Ace continuing (foundations from a dealt base).
 inline bool UpInSuitCircular(const CardClass* top, const CardClass* moving) {
   return top && moving && moving->IsSameSuitAs(top) && moving->IsConsecutiveHigherThan(top);
+}
+// One rank higher in any suit, King to Ace continuing.
+inline bool UpAnySuitCircular(const CardClass* top, const CardClass* moving) {
+  return top && moving && moving->IsConsecutiveHigherThan(top);
 }
 inline bool DownInSuitCircular(const CardClass* top, const CardClass* moving) {
   return top && moving && top->IsSameSuitAs(moving) && top->IsConsecutiveHigherThan(moving);
@@ -63,10 +70,6 @@ inline bool DownAlternateCircular(const CardClass* top, const CardClass* moving)
 }
 inline bool DownAnySuitCircular(const CardClass* top, const CardClass* moving) {
   return top && moving && top->IsConsecutiveHigherThan(moving);
-}
-// One rank higher whatever the suits, King to Ace continuing.
-inline bool UpAnySuitCircular(const CardClass* top, const CardClass* moving) {
-  return top && moving && moving->IsConsecutiveHigherThan(top);
 }
 inline bool UpOrDownInSuitCircular(const CardClass* top, const CardClass* moving) {
   return DownInSuitCircular(top, moving) || UpInSuitCircular(top, moving);
@@ -108,6 +111,7 @@ inline constexpr Build kUpOrDownInSuit{UpOrDownInSuit, "Builds upward or downwar
 inline constexpr Build kUpOrDownAnySuit{UpOrDownAnySuit, "Builds upward or downward regardless of suit or color."};
 inline constexpr Build kUpAlternate{UpAlternate, "Builds upward in alternating color."};
 inline constexpr Build kUpAnySuit{UpAnySuit, "Builds upward regardless of suit or color."};
+inline constexpr Build kUpOrDownAlternate{UpOrDownAlternate, "Builds upward or downward in alternating color."};
 inline constexpr Build kSameRankOrDownInSuit{SameRankOrDownInSuit, "Builds in same rank or downward in suit."};
 // The same words where King and Ace are neighbours (piles built from a dealt base rank).
 inline constexpr Build kUpInSuitCircular{UpInSuitCircular, kUpInSuit.words};

@@ -306,6 +306,17 @@ bool PlayOneUndoableMove(TableHarness& h, int decks, size_t piles, std::set<std:
 // whole; a saved game comes back as it was, undo list included; restart returns to the
 // deal.
 void GameContractTest::RoundTrips() {
+  // A patience can be lost from the deal on (no card can move): the round trips take the
+  // first deal from this one on that offers a move, left as dealt.
+  for (int k = 0; k < 10; ++k) {
+    std::set<std::string> probe;
+    if (PlayOneUndoableMove(*h, mDecks, mPiles, probe)) {
+      while (!h->Game()->mUndo.empty()) h->Table().GameUndo();
+      break;
+    }
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(h->NewGame(Game(), h->Game()->mGameNumber + 1));
+  }
   const int32_t deal = h->Game()->mGameNumber;  // as dealt, untouched
   const QString dealt = h->TableText();
   const Counters atDeal = Read(h->Game());
