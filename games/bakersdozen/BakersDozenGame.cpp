@@ -32,7 +32,10 @@ BakersDozenGame::BakersDozenGame(QString name, Setup setup) : PatienceGame(std::
   if (mSetup.redeals)
     Declare({.role = PileRole::Stock,
              .placeholder = PlaceholderKind::Redeal,
-             .help = QStringLiteral("Redeal: Click to redeal the tableau columns. Unlimited redeals.")});
+             .help = QStringLiteral("Redeal: Click to redeal the tableau columns. ") +
+                     (mSetup.redealLimit > 0
+                          ? QStringLiteral("<REDEAL_TEXT> of %1 redeals left.").arg(mSetup.redealLimit)
+                          : QStringLiteral("Unlimited redeals."))});
 }
 
 void BakersDozenGame::SetStackPositions() {
@@ -48,6 +51,10 @@ void BakersDozenGame::InitialDeal() {
   ClearPiles();
   const std::span<StackClass* const> foundations = Group(0);
   play::DealRankInSuitOrder(foundations.first(static_cast<size_t>(mSetup.acesDealt)), 1);
+  if (mKingFoundations >= 0) {
+    const std::span<StackClass* const> kingFoundations = Group(mKingFoundations);
+    play::DealRankInSuitOrder(kingFoundations.first(static_cast<size_t>(mSetup.kingsDealt)), 13);
+  }
   const auto& columns = Tableau();
   for (size_t column = 0; column < columns.size(); ++column) {
     StackClass* pile = columns[column];
@@ -106,18 +113,41 @@ bool BakersDozenGame::IsWon() const { return rules::AreEmpty(Tableau()); }
 
 // --- The redeal
 
-// The columns are gathered from the last, so the first column's bottom card ends on top,
-// and dealt back in fours from the first: the cards keep their order and the gaps close
-// up. One move and one undo step, even when nothing changes.
+// In fours: the columns are gathered from the last, so the first column's bottom card
+// ends on top, and dealt back in fours from the first: the cards keep their order and the
+// gaps close up. One to each: gathered from the first, then dealt round the columns.
+// Either way one move and one undo step, even when nothing changes.
 void BakersDozenGame::PressStock(StackClass* stock) {
   if (!mSetup.redeals || !stock) return;
+  const int limit = mSetup.redealLimit;
+  if (limit > 0 && mExtraData >= limit) return;
   UndoSave();
+  if (limit > 0) {
+    ++mExtraData;
+    play::HideUsedUpRedealButton(*this, stock, limit);
+  }
   const auto& columns = Tableau();
-  for (auto column = columns.rbegin(); column != columns.rend(); ++column)
-    gTable->RedealStackToStack(*column, stock, kFaceDown);
-  for (StackClass* column : columns)
-    for (int k = 0; k < kRedealGroup && stock->mTopCard; ++k)
-      gTable->MoveCardToStackAnimated(stock->mTopCard, column, kFaceUp);
+  if (mSetup.redealsOneToEach) {
+    for (StackClass* column : columns) gTable->RedealStackToStack(column, stock, kFaceDown);
+    for (size_t n = 0; stock->mTopCard; ++n) {
+      gTable->MoveCardToStackAnimated(stock->mTopCard, columns[n % columns.size()], kFaceUp);
+      if ((n + 1) % columns.size() == 0) YieldToFramework();
+    }
+  } else {
+    for (auto column = columns.rbegin(); column != columns.rend(); ++column)
+      gTable->RedealStackToStack(*column, stock, kFaceDown);
+    for (StackClass* column : columns)
+      for (int k = 0; k < kRedealGroup && stock->mTopCard; ++k)
+        gTable->MoveCardToStackAnimated(stock->mTopCard, column, kFaceUp);
+  }
   mMoves->AddMove();
   gTable->FlipBuffer();
+}
+
+int32_t BakersDozenGame::GetNumRedealsLeft() { return mSetup.redealLimit > 0 ? mSetup.redealLimit - mExtraData : 0; }
+
+// A used-up redeal pile shows no picture again after an undo or a load.
+void BakersDozenGame::SetDataAfterRestore() {
+  PatienceGame::SetDataAfterRestore();
+  if (mSetup.redealLimit > 0) play::HideUsedUpRedealButton(*this, Stock(), mSetup.redealLimit);
 }

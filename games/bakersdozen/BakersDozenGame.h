@@ -16,6 +16,9 @@ class BakersDozenGame : public PatienceGame {
   // The columns side by side one row down, the foundations (and a redeal pile over the
   // last column) in the top row.
   void SetStackPositions() override;
+  // Left of a limited number of redeals; 0 where there is no limit or no redeal.
+  int32_t GetNumRedealsLeft() override;
+  void SetDataAfterRestore() override;
 
   // Cards a redeal gives each column.
   static constexpr int kRedealGroup = 4;
@@ -44,14 +47,22 @@ class BakersDozenGame : public PatienceGame {
     // A second row of foundations, built down in suit from a King; Kings sent home go
     // there.
     int kingFoundations = 0;
+    // Kings taken out of the deck onto the first King foundations, as the Aces are.
+    int kingsDealt = 0;
     // The least left margin of the centred layout, in pixels; then, in card widths from
     // it, where the foundations and the King foundations start.
     int minLeft = 0;
     double foundationColumn = 0;
     double kingFoundationColumn = 0;
-    // A redeal pile over the last column gathers the columns and deals them out again in
-    // fours, as often as the player likes.
+    // A redeal pile over the last column gathers the columns and deals them out again,
+    // in fours unless said otherwise below.
     bool redeals = false;
+    // The redeal gathers the columns from the first and deals the cards back one to each
+    // column in turn, so the last column's cards come back first.
+    bool redealsOneToEach = false;
+    // How many redeals a game has (0: no limit), counted in mExtraData; the last one
+    // takes the redeal pile's picture away.
+    int redealLimit = 0;
   };
   BakersDozenGame(QString name, Setup setup);
 

@@ -51,8 +51,9 @@ inline bool UpAnySuit(const CardClass* top, const CardClass* moving) {
 inline bool UpOrDownAnySuit(const CardClass* top, const CardClass* moving) {
   return DownAnySuit(top, moving) || UpAnySuit(top, moving);
 }
+// One rank higher or lower in the other colour, aces low, no wrap.
 inline bool UpOrDownAlternate(const CardClass* top, const CardClass* moving) {
-  return DownAlternate(top, moving) || UpAlternate(top, moving);
+  return UpOrDownAnySuit(top, moving) && !top->IsSameColorAs(moving);
 }
 // One rank higher in the same suit, King to Ace continuing (foundations from a dealt base).
 inline bool UpInSuitCircular(const CardClass* top, const CardClass* moving) {
@@ -109,9 +110,9 @@ inline constexpr Build kDownSameColor{DownSameColor, "Builds downward in the sam
 inline constexpr Build kUpInSuit{UpInSuit, "Builds upward in suit."};
 inline constexpr Build kUpOrDownInSuit{UpOrDownInSuit, "Builds upward or downward in suit."};
 inline constexpr Build kUpOrDownAnySuit{UpOrDownAnySuit, "Builds upward or downward regardless of suit or color."};
+inline constexpr Build kUpOrDownAlternate{UpOrDownAlternate, "Builds upward or downward in alternating color."};
 inline constexpr Build kUpAlternate{UpAlternate, "Builds upward in alternating color."};
 inline constexpr Build kUpAnySuit{UpAnySuit, "Builds upward regardless of suit or color."};
-inline constexpr Build kUpOrDownAlternate{UpOrDownAlternate, "Builds upward or downward in alternating color."};
 inline constexpr Build kSameRankOrDownInSuit{SameRankOrDownInSuit, "Builds in same rank or downward in suit."};
 // The same words where King and Ace are neighbours (piles built from a dealt base rank).
 inline constexpr Build kUpInSuitCircular{UpInSuitCircular, kUpInSuit.words};

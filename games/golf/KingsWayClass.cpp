@@ -16,10 +16,7 @@ namespace {
 constexpr int kAce = 1;
 constexpr int kKing = 13;
 
-bool UpOrDownAlternate(const CardClass* top, const CardClass* moving) {
-  return rules::UpOrDownAnySuit(top, moving) && !top->IsSameColorAs(moving);
-}
-constexpr rules::Build kWaste{UpOrDownAlternate, "Builds upward or downward in alternate color."};
+constexpr rules::Build kWaste{rules::UpOrDownAlternate, "Builds upward or downward in alternate color."};
 }  // namespace
 
 KingsWayClass::KingsWayClass() : GolfGame(QStringLiteral("King’s Way"), kKing) {

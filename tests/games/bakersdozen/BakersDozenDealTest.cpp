@@ -1,4 +1,4 @@
-// The seven games' deals and layouts on fixed deal numbers: which card of the shuffle
+// The family's deals and layouts on fixed deal numbers: which card of the shuffle
 // lands where (read from the shuffle itself), the Kings that sink, the stack IDs, help
 // texts and pictures, and where the piles stand.
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@ namespace {
 constexpr int32_t kDeal = 5150;
 
 const QString kAces[] = {QStringLiteral("AS"), QStringLiteral("AH"), QStringLiteral("AC"), QStringLiteral("AD")};
+const QString kKings[] = {QStringLiteral("KS"), QStringLiteral("KH"), QStringLiteral("KC"), QStringLiteral("KD")};
 
 // A column as dealt: its cards in the order drawn, face down and up in turn from the
 // bottom where the game deals so, each King sunk to the bottom under the Kings before it.
@@ -40,6 +41,10 @@ std::vector<QStringList> ExpectedDeal(const bakers::GameCase& c, int32_t deal) {
     order.removeOne(kAces[k]);
     piles[static_cast<size_t>(k)] << kAces[k];
   }
+  for (int k = 0; c.kingsDealt && k < 4; ++k) {
+    order.removeOne(kKings[k]);
+    piles[static_cast<size_t>(k)] << kKings[k];
+  }
   for (int n : c.columnDeal) {
     piles.push_back(Column(c, order.mid(0, n)));
     order.remove(0, n);
@@ -59,7 +64,7 @@ TEST_P(BakersDealTest, DealsTheShuffledCardsColumnByColumn) {
   arrange::ExpectFreshDeal(h, c.name, ExpectedDeal(c, kDeal));
   if (HasFatalFailure()) return;
 
-  // Foundations first, then the columns (then Cruel's redeal pile).
+  // Foundations first, then the columns (then the redeal pile).
   const int foundations = c.kingFoundations ? 8 : 4;
   ASSERT_EQ(static_cast<int>(game->Foundations().size()), foundations);
   for (int k = 1; k <= foundations; ++k) EXPECT_EQ(Foundation(k)->mStackID, k - 1);
@@ -73,8 +78,9 @@ TEST_P(BakersDealTest, ShowsEachPilesRuleAndPicture) {
   h.Move(h.PointOnCard(Column(1)->mBottomCard));
   EXPECT_EQ(h.Window().mStackText, c.tableauHelp);
   h.Move(h.PointOnPile(Foundation(4)));
-  EXPECT_EQ(h.Window().mStackText, QStringLiteral("Foundation: Builds upward in suit."));
-  EXPECT_EQ(TableHarness::PlaceholderShown(Foundation(4)), 1);
+  EXPECT_EQ(h.Window().mStackText, c.kingsDealt ? QStringLiteral("Foundation: Builds downward in suit.")
+                                                : QStringLiteral("Foundation: Builds upward in suit."));
+  EXPECT_EQ(TableHarness::PlaceholderShown(Foundation(4)), c.kingsDealt ? 13 : 1);
   // An emptied column shows a blank where it takes cards, else nothing at all.
   EXPECT_EQ(TableHarness::PlaceholderShown(Column(1)), c.spacesFill ? 0 : 18);
   // Bisley's two foundations to a suit are never full; the others show the marker at 13.
@@ -86,9 +92,12 @@ TEST_P(BakersDealTest, ShowsEachPilesRuleAndPicture) {
   }
   if (c.redeal) {
     h.Move(h.PointOnPile(game->Stock()));
-    EXPECT_EQ(h.Window().mStackText, QStringLiteral("Redeal: Click to redeal the tableau columns. Unlimited redeals."));
+    EXPECT_EQ(h.Window().mStackText, QStringLiteral("Redeal: Click to redeal the tableau columns. ") +
+                                         (c.redealLimit ? QStringLiteral("1 of 1 redeals left.")
+                                                        : QStringLiteral("Unlimited redeals.")));
     EXPECT_EQ(TableHarness::PlaceholderShown(game->Stock()), 17);
   }
+  EXPECT_EQ(game->GetNumRedealsLeft(), c.redealLimit);
 }
 
 // The columns side by side one row down, centred, the foundations over them; at the

@@ -1,8 +1,9 @@
-// The seven games played through the table on fixed deals: what a press lifts, what each
+// The family's games played through the table on fixed deals: what a press lifts, what each
 // pile takes, double click and automatic play, the score, saving and the win.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <string>
 
 #include "tests/games/bakersdozen/BakersDozenTestSupport.h"
@@ -41,13 +42,15 @@ TEST_P(BakersRulesTest, APressOnTheEdgeOfTwoColumnsGoesToTheFirst) {
 }
 
 TEST_P(BakersRulesTest, DoubleClickAndAutoPlaySendTopCardsUp) {
+  if (c.kingsDealt) GTEST_SKIP() << "built down from the Kings: RoyalFamilyTest";
   arrange::ExpectTopCardsSentUp(h, Foundation(1), {Column(1), Column(2), Column(3)}, bakers::Rest(game), c.points);
 }
 
 TEST_P(BakersRulesTest, ASavedGameComesBackAsItWasLeft) {
   QTemporaryDir prefs;
   const QString other = c.name == QLatin1String("Cruel") ? QStringLiteral("Martha") : QStringLiteral("Cruel");
-  const QString moving = c.tableauHelp == bakers::kDownAlternate ? QStringLiteral("7C") : QStringLiteral("7H");
+  const QString moving =
+      c.tableauHelp.contains(QLatin1String("alternating")) ? QStringLiteral("7C") : QStringLiteral("7H");
   const arrange::Saved saved = arrange::PlayAndLeave(prefs.path(), c.name, kDeal, other, [&](TableHarness& t) {
     auto* g = t.Game<BakersDozenGame>();
     // With a redeal the other cards wait on a foundation: no more than 48 cards fit the
@@ -99,6 +102,20 @@ const Lift kLifts[] = {
     {"Martha", "9S 6H", 0, 0},
     {"Martha", "9S [8H] 7C", 0, 0},
     {"Martha", "9S [8H] 7C", 2, 1},
+    // A run down in suit.
+    {"Perseverance", "9H 8H 7H", 0, 3},
+    {"Perseverance", "9H 8H 7H", 1, 2},
+    {"Perseverance", "9H 8H 7S", 0, 0},
+    {"Perseverance", "9H 8H 7S", 2, 1},
+    {"Perseverance", "9H 7H", 0, 0},
+    {"Perseverance", "9H 8C 7H", 0, 0},
+    // The top card alone, whatever lies under it.
+    {"Royal Family", "8C 7H", 0, 0},
+    {"Royal Family", "8C 7H", 1, 1},
+    {"Spanish Patience", "9D 8C", 0, 0},
+    {"Spanish Patience", "9D 8C", 1, 1},
+    {"The Indefatigable", "8H 7H", 0, 0},
+    {"The Indefatigable", "8H 7H", 1, 1},
 };
 
 TEST(BakersLiftTest, APressLiftsWhatTheGameAllows) {
@@ -221,6 +238,67 @@ const GameDrops kDrops[] = {
       {'F', "AS", "2S", true},
       {'F', "AD 2D", "3D 2S", false},
       {'F', "AD 2D", "3D", true}}},
+    // Down in suit, runs too; an emptied column waits for the redeal.
+    {"Perseverance",
+     {{'C', "8C", "7C", true},
+      {'C', "8C", "7C 6C 5C", true},
+      {'C', "8C", "7S", false},
+      {'C', "8C", "6C", false},
+      {'C', "8C", "9C", false},
+      {'C', "", "5H", false},
+      {'C', "", "KS", false},
+      {'F', "AS", "2S", true},
+      {'F', "AS", "2H", false},
+      {'F', "AS", "3S", false},
+      {'F', "AS 2S 3S 4S 5S 6S 7S 8S 9S 10S JS QS", "KS", true}}},
+    // Up or down in the other colour, one card, no wrap; an emptied column takes any
+    // card; the foundations go down in suit from their Kings.
+    {"Royal Family",
+     {{'C', "8C", "7H", true},
+      {'C', "6C", "7H", true},
+      {'C', "8D", "7H", false},
+      {'C', "9C", "7H", false},
+      {'C', "6H", "7D", false},
+      {'C', "AC", "KH", false},
+      {'C', "KC", "AH", false},
+      {'C', "", "5D", true},
+      {'C', "", "QS", true},
+      {'F', "KH QH JH 10H 9H 8H 7H 6H", "5H", true},
+      {'F', "KH QH JH 10H 9H 8H 7H 6H", "5D", false},
+      {'F', "KH QH JH 10H 9H 8H 7H 6H", "4H", false},
+      {'F', "KH QH JH 10H 9H 8H 7H 6H", "7C", false},
+      {'F', "KS QS JS 10S 9S 8S 7S 6S 5S 4S 3S 2S", "AS", true}}},
+    // Down regardless of suit, one card; an emptied column takes any card; the
+    // foundations start empty.
+    {"Spanish Patience",
+     {{'C', "7C", "6H", true},
+      {'C', "7H", "6H", true},
+      {'C', "8C", "6H", false},
+      {'C', "5C", "6H", false},
+      {'C', "AC", "KD", false},
+      {'C', "AC", "2D", false},
+      {'C', "", "KS", true},
+      {'C', "", "AH", true},
+      {'F', "", "AH", true},
+      {'F', "", "2H", false},
+      {'F', "AS", "2S", true},
+      {'F', "AS", "2H", false},
+      {'F', "AS 2S 3S 4S 5S 6S 7S 8S 9S 10S JS QS", "KS", true}}},
+    // Up or down in suit, one card, no wrap; an emptied column takes any card.
+    {"The Indefatigable",
+     {{'C', "7H", "6H", true},
+      {'C', "7H", "8H", true},
+      {'C', "7H", "8D", false},
+      {'C', "7H", "9H", false},
+      {'C', "KC", "QC", true},
+      {'C', "2C", "3C", true},
+      {'C', "KH", "AH", false},
+      {'C', "", "5D", true},
+      {'C', "", "KS", true},
+      {'F', "AS 2S 3S 4S 5S", "6S", true},
+      {'F', "AS 2S 3S 4S 5S", "6H", false},
+      {'F', "AS 2S 3S 4S 5S", "7S", false},
+      {'F', "AS 2S 3S 4S 5S 6S 7S 8S 9S 10S JS QS KS", "AH", false}}},
 };
 
 TEST(BakersDropTest, EachGameTakesWhatItsRulesAllow) {
@@ -274,6 +352,7 @@ TEST(BakersScoreTest, TheFirstCardOnAFoundationScoresHoweverItGoesUp) {
       {"Canister", {}, {"AD", "AH", "AC"}, 3, {"AH", "AC", "AD", ""}},
       // The Ace of clubs may start the last foundation while the third is still empty.
       {"Good Measure", {{1, "AS"}, {2, "AH"}}, {"AC", "AD", "2S"}, 4, {"AS 2S", "AH", "AD", "AC"}},
+      {"Spanish Patience", {}, {"AD", "AH", "AC"}, 3, {"AH", "AC", "AD", ""}},
       {"Bisley",
        {{1, "AS"}, {2, "AH"}, {3, "AC"}, {4, "AD"}},
        {"KD", "KH", "KC"},
@@ -304,13 +383,18 @@ TEST(BakersScoreTest, TheFirstCardOnAFoundationScoresHoweverItGoesUp) {
   }
 }
 
-// Every foundation full but the last card, the King of spades, which lies alone on column
-// 1 and goes up to the foundation numbered `onto`: dragged, double-clicked or played
-// automatically.
+// Every foundation full but the last card (the King of spades, or the Ace where the
+// foundations go down), which lies alone on column 1 and goes up to the foundation
+// numbered `onto`: dragged, double-clicked or played automatically.
 using arrange::WinCase;
 
 TEST(BakersWinTest, TheLastCardUpWinsOnce) {
   const QString c = UpFromAce(QLatin1Char('C')), d = UpFromAce(QLatin1Char('D')), hs = UpFromAce(QLatin1Char('H'));
+  const auto down = [](QChar suit, int last = 1) {
+    QStringList cards = UpFromAce(suit).split(QLatin1Char(' ')).mid(last - 1);
+    std::reverse(cards.begin(), cards.end());
+    return cards.join(QLatin1Char(' '));
+  };
   const WinCase cases[] = {
       {"Baker’s Dozen", {kSpadesToQueen, hs, c, d}, 1, arrange::Finish::Drag},
       // A King dropped by hand on an empty downward foundation wins too.
@@ -320,6 +404,14 @@ TEST(BakersWinTest, TheLastCardUpWinsOnce) {
       {"Cruel", {kSpadesToQueen, hs, c, d}, 1, arrange::Finish::Drag},
       {"Good Measure", {kSpadesToQueen, hs, c, d}, 1, arrange::Finish::DoubleClick},
       {"Martha", {kSpadesToQueen, hs, c, d}, 1, arrange::Finish::AutoPlay},
+      {"Perseverance", {kSpadesToQueen, hs, c, d}, 1, arrange::Finish::DoubleClick},
+      {"Royal Family",
+       {down(QLatin1Char('S'), 2), down(QLatin1Char('H')), down(QLatin1Char('C')), down(QLatin1Char('D'))},
+       1,
+       arrange::Finish::Drag,
+       "AS"},
+      {"Spanish Patience", {hs, c, d, kSpadesToQueen}, 4, arrange::Finish::Drag},
+      {"The Indefatigable", {kSpadesToQueen, hs, c, d}, 1, arrange::Finish::AutoPlay},
   };
   for (const WinCase& w : cases) {
     SCOPED_TRACE(w.game);
@@ -329,9 +421,9 @@ TEST(BakersWinTest, TheLastCardUpWinsOnce) {
     auto* game = h.Game<BakersDozenGame>();
     StackClass* onto = game->Foundations()[w.onto - 1];
     const int score = game->mScore->GetScore();
-    arrange::PlayLastCardUp(h, game->Foundations(), w.foundations, game->Tableau()[0], QStringLiteral("KS"), onto,
-                            w.how);
-    EXPECT_EQ(TableHarness::PileText(onto).endsWith(QStringLiteral("KS")), true);
+    const QString last = QString::fromLatin1(w.last);
+    arrange::PlayLastCardUp(h, game->Foundations(), w.foundations, game->Tableau()[0], last, onto, w.how);
+    EXPECT_EQ(TableHarness::PileText(onto).endsWith(last), true);
     EXPECT_EQ(game->mScore->GetScore() - score, bakers::CaseOf(name).points);
     arrange::ExpectWonOnce(h, name, h.PointOnPile(onto));
   }

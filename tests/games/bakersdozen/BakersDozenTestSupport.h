@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QStringList>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -14,7 +15,7 @@
 // Failures show texts as they read.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
-// The seven games of the family, what tells them apart in the tests, and a fixture that
+// The games of the family, what tells them apart in the tests, and a fixture that
 // lays out positions with TableHarness::Arrange.
 namespace bakers {
 
@@ -32,6 +33,8 @@ struct GameCase {
   int minLeft;
   double foundationColumn;  // in card widths from the left margin
   QString tableauHelp;
+  bool kingsDealt = false;  // the only foundations start with the Kings and build down
+  int redealLimit = 0;      // 0: unlimited
 };
 
 inline const QString kDownAnySuit = QStringLiteral("Tableau: Builds downward regardless of suit or color.");
@@ -74,6 +77,14 @@ inline const GameCase kGames[] = {
      3, kDownAnySuit},
     {"Martha", QStringLiteral("Martha"), std::vector<int>(12, 4), 3, 4, false, false, true, true, false, 5, 4,
      kDownAlternate},
+    {"Perseverance", QStringLiteral("Perseverance"), std::vector<int>(12, 4), 3, 4, false, false, false, false, true,
+     0, 4, QStringLiteral("Tableau: Builds downward in suit.")},
+    {"RoyalFamily", QStringLiteral("Royal Family"), std::vector<int>(12, 4), 3, 0, false, false, false, true, true, 0,
+     4, QStringLiteral("Tableau: Builds upward or downward in alternating color."), true, 1},
+    {"SpanishPatience", QStringLiteral("Spanish Patience"), std::vector<int>(13, 4), 3, 0, false, false, false, true,
+     false, 0, 4.5, kDownAnySuit},
+    {"TheIndefatigable", QStringLiteral("The Indefatigable"), std::vector<int>(12, 4), 4, 4, false, false, false, true,
+     true, 0, 4, QStringLiteral("Tableau: Builds upward or downward in suit.")},
 };
 inline void PrintTo(const GameCase& c, std::ostream* os) { *os << c.id; }
 inline std::string CaseName(const ::testing::TestParamInfo<GameCase>& info) { return info.param.id; }
@@ -112,5 +123,47 @@ class BakersTest {
   TableHarness h{800, 500};
   BakersDozenGame* game = nullptr;
 };
+
+// A game with a redeal, named by the test's parameter, on a fixed deal. The cards no
+// column names wait face down on the last foundation, which a redeal leaves alone.
+class RedealTest : public BakersTest, public ::testing::TestWithParam<const char*> {
+ protected:
+  static constexpr int32_t kDeal = 31337;
+  void SetUp() override { ASSERT_TRUE(Start(QString::fromUtf8(GetParam()), kDeal)); }
+  void ArrangeColumns(const std::vector<std::pair<StackClass*, QString>>& piles) {
+    TableHarness::Arrange(piles, Foundation(4));
+  }
+  QStringList Columns() const {
+    QStringList texts;
+    for (StackClass* column : game->Tableau()) texts << TableHarness::PileText(column);
+    return texts;
+  }
+  void Redeal() { h.Click(h.PointOnPile(game->Stock())); }
+  // One press on the redeal pile leaves the columns reading `expected` and the pile empty
+  // (showing its picture while redeals are left): one move, one undo step, no points.
+  // One undo brings the position back.
+  void ExpectRedeal(const QStringList& expected) {
+    const QString before = h.TableText();
+    const int score = game->mScore->GetScore();
+    Redeal();
+    EXPECT_EQ(Columns(), expected);
+    EXPECT_TRUE(game->Stock()->IsEmpty());
+    const bool usedUp = CaseOf(game->mName).redealLimit > 0 && game->GetNumRedealsLeft() == 0;
+    EXPECT_EQ(TableHarness::PlaceholderShown(game->Stock()), usedUp ? 18 : 17);
+    EXPECT_EQ(game->mMoves->GetMoves(), 1);
+    EXPECT_EQ(game->mUndo.size(), 1u);
+    EXPECT_EQ(game->mScore->GetScore(), score);
+    h.Table().GameUndo();
+    EXPECT_EQ(h.TableText(), before);
+    EXPECT_EQ(game->mMoves->GetMoves(), 0);
+    EXPECT_EQ(game->mExtraData, 0);
+  }
+};
+// "Royal Family" -> RoyalFamily.
+inline std::string ParamName(const ::testing::TestParamInfo<const char*>& info) {
+  std::string name = info.param;
+  std::erase(name, ' ');
+  return name;
+}
 
 }  // namespace bakers

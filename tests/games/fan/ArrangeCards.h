@@ -189,6 +189,7 @@ struct WinCase {
   std::vector<QString> foundations;
   size_t onto;
   Finish how;
+  const char* last = "KS";  // the last card, where a game's tests name it
 };
 
 // A position one card short of the win: each foundation holds its text of `texts`, `last` lies

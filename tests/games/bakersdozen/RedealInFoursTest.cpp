@@ -1,5 +1,5 @@
-// Cruel's redeal through the table: the columns gathered in order and dealt back in
-// fours, one move and one undo step every time, undone whole.
+// The redeal of Cruel and Perseverance through the table: the columns gathered in order
+// and dealt back in fours, one move and one undo step every time, undone whole.
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -10,47 +10,19 @@ using arrange::Count;
 
 namespace {
 
-constexpr int32_t kDeal = 31337;
+using RedealInFoursTest = bakers::RedealTest;
 
-class CruelTest : public bakers::BakersTest, public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(Start(QStringLiteral("Cruel"), kDeal)); }
-  // Every card no column names waits face down on the last foundation: a redeal leaves
-  // the foundations alone.
-  void ArrangeColumns(const std::vector<std::pair<StackClass*, QString>>& piles) {
-    TableHarness::Arrange(piles, Foundation(4));
-  }
-  QStringList Columns() const {
-    QStringList texts;
-    for (StackClass* column : game->Tableau()) texts << TableHarness::PileText(column);
-    return texts;
-  }
-  void Redeal() { h.Click(h.PointOnPile(game->Stock())); }
-};
-
-TEST_F(CruelTest, ARedealDealsTheColumnsBackInFoursInTheirOrder) {
+TEST_P(RedealInFoursTest, ARedealDealsTheColumnsBackInFoursInTheirOrder) {
   ArrangeColumns({{Column(1), "QS 4H 9C"}, {Column(3), "2D JH 5S 8C 3H"}});
-  const QString before = h.TableText();
-  const int score = game->mScore->GetScore();
-  Redeal();
   QStringList expected(12);
   expected[0] = QStringLiteral("QS 4H 9C 2D");
   expected[1] = QStringLiteral("JH 5S 8C 3H");
-  EXPECT_EQ(Columns(), expected);
-  EXPECT_TRUE(game->Stock()->IsEmpty());
-  EXPECT_EQ(TableHarness::PlaceholderShown(game->Stock()), 17);
-  EXPECT_EQ(game->mMoves->GetMoves(), 1);
-  EXPECT_EQ(game->mUndo.size(), 1u);
-  EXPECT_EQ(game->mScore->GetScore(), score);
-
-  h.Table().GameUndo();
-  EXPECT_EQ(h.TableText(), before);
-  EXPECT_EQ(game->mMoves->GetMoves(), 0);
+  ExpectRedeal(expected);
 }
 
 // 43 cards in columns of every length: ten columns of four, three cards in the eleventh,
 // the twelfth empty, the cards read in the same order as before.
-TEST_F(CruelTest, TheGapsCloseUpAndTheLastColumnsStayEmpty) {
+TEST_P(RedealInFoursTest, TheGapsCloseUpAndTheLastColumnsStayEmpty) {
   QStringList cards = arrange::DrawOrder(1, kDeal);
   for (const char* ace : {"AS", "AH", "AC", "AD"}) cards.removeOne(QString::fromLatin1(ace));
   cards = cards.mid(0, 43);
@@ -74,7 +46,7 @@ TEST_F(CruelTest, TheGapsCloseUpAndTheLastColumnsStayEmpty) {
 
 // Twelve full columns come back as they lay; the press is still a move and an undo step,
 // every time, and writes no stock count.
-TEST_F(CruelTest, EveryPressIsARedealEvenWhenNothingChanges) {
+TEST_P(RedealInFoursTest, EveryPressIsARedealEvenWhenNothingChanges) {
   const QString dealt = h.TableText();
   const QString stockText = h.Window().mStockText;
   h.Move(h.PointOnPile(game->Stock()));
@@ -95,7 +67,7 @@ TEST_F(CruelTest, EveryPressIsARedealEvenWhenNothingChanges) {
 }
 
 // The redeal pile takes no card, and an emptied column none until the next redeal.
-TEST_F(CruelTest, ACardLetGoOverTheRedealPileOrAnEmptiedColumnGoesBack) {
+TEST_P(RedealInFoursTest, ACardLetGoOverTheRedealPileOrAnEmptiedColumnGoesBack) {
   ArrangeColumns({{Column(1), "9H"}, {Column(2), "8C"}, {Column(11), "7D"}});
   const QString before = h.TableText();
   h.DragCard(Column(11)->mTopCard, game->Stock());
@@ -109,5 +81,7 @@ TEST_F(CruelTest, ACardLetGoOverTheRedealPileOrAnEmptiedColumnGoesBack) {
   EXPECT_EQ(TableHarness::PileText(Column(1)), "9H 8C 7D");
   EXPECT_TRUE(Column(2)->IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Games, RedealInFoursTest, ::testing::Values("Cruel", "Perseverance"), bakers::ParamName);
 
 }  // namespace
