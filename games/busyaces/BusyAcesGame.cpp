@@ -9,18 +9,22 @@
 #include "games/common/Texts.h"
 
 BusyAcesGame::BusyAcesGame(QString name, Setup setup) : PatienceGame(std::move(name)), mSetup(std::move(setup)) {
-  Declare(FoundationRow(mSetup.foundations, mSetup.foundationBuild, PlaceholderForRank(mSetup.startRank)));
+  Declare(FoundationRow(mSetup.foundations, mSetup.foundationBuild,
+                        mSetup.startRank ? PlaceholderForRank(mSetup.startRank) : PlaceholderKind::Ace));
   Declare({.role = PileRole::Tableau,
            .count = mSetup.tableau,
            .placeholder = mSetup.tableauEmpty,
            .help = mSetup.build.Help("Tableau"),
            .autoFlip = true});
+  QString stockHelp = mSetup.stockHelp;
+  if (stockHelp.isEmpty())
+    stockHelp = mSetup.redeals
+                    ? QStringLiteral("Stock: Deals 1 card to the waste pile. <REDEAL_TEXT> of %1 redeals left.")
+                          .arg(mSetup.redeals)
+                    : texts::kStockNoRedeals;
   Declare({.role = PileRole::Stock,
            .placeholder = mSetup.redeals ? PlaceholderKind::Redeal : PlaceholderKind::None,
-           .help = mSetup.redeals ? QStringLiteral("Stock: Deals 1 card to the waste pile. "
-                                                   "<REDEAL_TEXT> of %1 redeals left.")
-                                        .arg(mSetup.redeals)
-                                  : texts::kStockNoRedeals});
+           .help = stockHelp});
   Declare({.role = PileRole::Waste, .placeholder = PlaceholderKind::Cross, .help = mSetup.wasteHelp});
 }
 
@@ -30,13 +34,16 @@ void BusyAcesGame::InitialDeal() {
   for (size_t k = 0; k < mSetup.startCards.size() && k < foundations.size(); ++k)
     play::DealNamedCard(foundations[k], mSetup.startRank, mSetup.startCards[k]);
   for (StackClass* pile : Tableau()) play::DealFaceUp(pile, 1);
+  if (mSetup.dealsBaseCard) play::DealFaceUp(foundations.front(), 1);
+  ShowBaseRank();
   play::DealRest(Stock());
   ShowStatus();
   mExtraData = 0;
 }
 
 void BusyAcesGame::SetDataAfterRestore() {
-  ShowStatus();
+  PatienceGame::SetDataAfterRestore();
+  ShowBaseRank();
   if (mSetup.redeals) play::HideUsedUpRedealButton(*this, Stock(), mSetup.redeals);
 }
 
@@ -69,16 +76,29 @@ void BusyAcesGame::SetStackPositions() {
   grid.Place(Waste(), 7.5, 2);
 }
 
-// --- Rules
+// --- Foundations
+
+int BusyAcesGame::StartRank() const {
+  if (mSetup.startRank) return mSetup.startRank;
+  const StackClass* first = Foundations().front();
+  return first->mBottomCard ? first->mBottomCard->mRank : 0;
+}
+
+void BusyAcesGame::ShowBaseRank() {
+  if (mSetup.startRank || !StartRank()) return;
+  for (StackClass* pile : Foundations()) gTable->SetStackPlaceholder(pile, PlaceholderForRank(StartRank()));
+}
 
 bool BusyAcesGame::Takes(const StackClass* pile, const CardClass* moving, int count) const {
   if (!Is(pile, PileRole::Foundation)) return PatienceGame::Takes(pile, moving, count);
-  return count == 1 && rules::FoundationTakesFrom(pile, moving, mSetup.startRank, mSetup.foundationBuild);
+  return count == 1 && rules::FoundationTakesFrom(pile, moving, StartRank(), mSetup.foundationBuild);
 }
+
+// --- The tableau
 
 // Asked during a drop: the pile the card was lifted from decides.
 bool BusyAcesGame::FillsSpace(const StackClass* /*pile*/, const CardClass* /*moving*/, int /*count*/) const {
-  if (mSetup.spaces == Spaces::Refilled) return false;
+  if (mSetup.spaces != Spaces::FromWaste) return mSetup.spaces == Spaces::Any;
   const DragStackClass* drag = play::DraggedCards();
   return drag && Is(drag->mStackFrom, PileRole::Waste);
 }
@@ -90,7 +110,7 @@ bool BusyAcesGame::Drop(StackClass* pile) {
   const bool refused = mSetup.spaces == Spaces::FromWaste && drag && pile != drag->mStackFrom &&
                        Is(pile, PileRole::Tableau) && pile->IsEmpty() && !FillsSpace(pile, drag->mBottomCard, 1);
   if (!refused) return PatienceGame::Drop(pile);
-  play::RefuseDrop(texts::kFillFromWaste);
+  play::RefuseDrop(mSetup.spaceRefusal);
   return true;
 }
 

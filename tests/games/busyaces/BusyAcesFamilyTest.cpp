@@ -22,6 +22,7 @@ struct Game {
   bool baseCard;  // the card after the tableau goes onto the first foundation
   int points;     // a card played home
   int extraData;  // after the deal
+  int start, step;  // a foundation's first rank, and the next one's
   const char* foundationHelp;
   const char* tableauHelp;
   const char* stockHelp;
@@ -38,18 +39,27 @@ const char* const kWasteTop = "Waste: Holds cards dealt from stock. Top card ava
 const char* const kNone = "- - - - - - - -";
 
 const Game kGames[] = {
-    {"Busy Aces", 2, 8, 12, kNone, false, 4, 0, kUpInSuit, kDownInSuit, kNoRedeals, kWaste, 1, 0, 18},
-    {"Congress", 2, 8, 8, kNone, false, 5, 0, kUpInSuit, "Tableau: Builds downward regardless of suit or color.",
+    {"Busy Aces", 2, 8, 12, kNone, false, 4, 0, 1, 1, kUpInSuit, kDownInSuit, kNoRedeals, kWaste, 1, 0, 18},
+    {"Congress", 2, 8, 8, kNone, false, 5, 0, 1, 1, kUpInSuit, "Tableau: Builds downward regardless of suit or color.",
      kNoRedeals, kWaste, 1, 18, 18},
-    {"Courtyard", 2, 8, 12, kNone, false, 4, 0, kUpInSuit, kDownInSuit, kNoRedeals, kWasteTop, 1, 18, 18},
-    {"Deuces", 2, 8, 10, "2S 2H 2C 2D 2S 2H 2C 2D", false, 4, 0, kUpInSuit, kDownInSuit, kOneRedeal, kWasteTop, 2, 0,
-     17},
+    {"Courtyard", 2, 8, 12, kNone, false, 4, 0, 1, 1, kUpInSuit, kDownInSuit, kNoRedeals, kWasteTop, 1, 18, 18},
+    {"Deuces", 2, 8, 10, "2S 2H 2C 2D 2S 2H 2C 2D", false, 4, 0, 2, 1, kUpInSuit, kDownInSuit, kOneRedeal, kWasteTop,
+     2, 0, 17},
+    {"Fortune’s Favor", 1, 4, 12, "AS AH AC AD", false, 3, 0, 1, 1, kUpInSuit, kDownInSuit, kNoRedeals, kWaste, 1, 0,
+     18},
+    // The base card sets the foundations' picture: foundationEmpty 0 stands for its rank.
+    {"Simplicity", 1, 4, 12, "- - - -", true, 3, 0, 1, 1, kUpInSuit, "Tableau: Builds downward in alternate color.",
+     kNoRedeals, kWaste, 0, 0, 18},
+    {"Square", 2, 8, 12, kNone, false, 4, 0, 2, 1, kUpInSuit, kDownInSuit, kOneRedeal, kWasteTop, 2, 0, 17},
+    {"The Spark", 2, 8, 12, kNone, false, 5, 1, 13, -1, "Foundation: Builds downward in suit.",
+     "Tableau: Builds upward in suit.", "Stock: Alternately deals 3 cards to each waste pile. No redeals.", kWaste,
+     13, 0, 18},
 };
 
 std::string TestName(const ::testing::TestParamInfo<Game>& info) {
   std::string s;
   for (const char* c = info.param.name; *c; ++c)
-    if (std::isalnum(static_cast<unsigned char>(*c))) s += *c;
+    if (std::isalnum(static_cast<unsigned char>(*c))) s += *c;  // the apostrophe's bytes are dropped
   return s;
 }
 
@@ -114,8 +124,9 @@ TEST_P(BusyAcesFamilyTest, DealsOneCardToEachTableauPileAndTheRestToTheStock) {
   EXPECT_EQ(Undos(), 0u);
 
   // The pictures of empty piles.
+  const int foundationEmpty = g.foundationEmpty ? g.foundationEmpty : F(1)->mBottomCard->mRank;
   Lay({});
-  EXPECT_EQ(TableHarness::PlaceholderShown(F(g.foundations)), g.foundationEmpty);
+  EXPECT_EQ(TableHarness::PlaceholderShown(F(g.foundations)), foundationEmpty);
   EXPECT_EQ(TableHarness::PlaceholderShown(T(1)), g.tableauEmpty);
   EXPECT_EQ(TableHarness::PlaceholderShown(Waste()), 14);
   while (CardClass* card = Stock()->mTopCard) {
@@ -135,7 +146,8 @@ TEST_P(BusyAcesFamilyTest, DealsOneCardToEachTableauPileAndTheRestToTheStock) {
 
 // A click deals the stock's top card face up to the waste pile: one move, one undo step,
 // no points; the empty stock then does nothing (a stock with its redeal left aside).
-TEST_P(BusyAcesFamilyTest, TheStockDealsOneCardAClick) {
+class OneCardStockTest : public BusyAcesFamilyTest {};
+TEST_P(OneCardStockTest, TheStockDealsOneCardAClick) {
   const int stock = Count(Stock());
   const QString before = h.TableText();
   CardClass* top = Stock()->mTopCard;
@@ -186,11 +198,10 @@ TEST_P(BusyAcesFamilyTest, TheLastCardHomeWinsOnce) {
   h.Prefs().SetAlwaysAutoPlay(true);
   const Game& g = GetParam();
   const char* suits[] = {"S", "H", "C", "D"};
-  const int start = QString::fromLatin1(g.started).startsWith('2') ? 2 : 1;
   std::vector<std::pair<StackClass*, QString>> piles;
   for (int k = 1; k <= g.foundations; ++k)
-    piles.push_back({F(k), Sequence(suits[(k - 1) % 4], start, k == 1 ? 12 : 13)});
-  piles.push_back({T(1), Sequence("S", start, 13).split(' ').last()});
+    piles.push_back({F(k), Sequence(suits[(k - 1) % 4], g.start, k == 1 ? 12 : 13, g.step)});
+  piles.push_back({T(1), Sequence("S", g.start, 13, g.step).split(' ').last()});
   Lay(piles);
   ASSERT_TRUE(Stock()->IsEmpty());
   EXPECT_TRUE(Drags(T(1), F(1)));
@@ -200,6 +211,9 @@ TEST_P(BusyAcesFamilyTest, TheLastCardHomeWinsOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, BusyAcesFamilyTest, ::testing::ValuesIn(kGames), TestName);
+// The Spark deals three cards a click, to two heaps in turn: tested with its game.
+INSTANTIATE_TEST_SUITE_P(Games, OneCardStockTest, ::testing::ValuesIn(std::begin(kGames), std::end(kGames) - 1),
+                         TestName);
 
 // Where the piles lie on a table 700 pixels wide at each game's own card size (medium
 // 56 x 76 here, large 71 x 96).
@@ -225,6 +239,17 @@ TEST(BusyAcesLayoutTest, PilesLieWhereTheirGamesPutThem) {
       {"Deuces", 'T', 4, 364, 5},      {"Deuces", 'T', 5, 112, 81},     {"Deuces", 'T', 7, 112, 233},
       {"Deuces", 'T', 8, 448, 81},     {"Deuces", 'T', 10, 448, 233},   {"Deuces", 'S', 1, 532, 81},
       {"Deuces", 'W', 1, 532, 157},
+      {"Fortune’s Favor", 'F', 1, 101, 5}, {"Fortune’s Favor", 'F', 4, 314, 5}, {"Fortune’s Favor", 'W', 1, 456, 5},
+      {"Fortune’s Favor", 'S', 1, 527, 5}, {"Fortune’s Favor", 'T', 1, 101, 110}, {"Fortune’s Favor", 'T', 6, 456, 110},
+      {"Fortune’s Favor", 'T', 7, 101, 206}, {"Fortune’s Favor", 'T', 12, 456, 206},
+      {"Simplicity", 'F', 1, 101, 5},  {"Simplicity", 'F', 4, 314, 5},  {"Simplicity", 'W', 1, 456, 5},
+      {"Simplicity", 'S', 1, 527, 5},  {"Simplicity", 'T', 1, 101, 110}, {"Simplicity", 'T', 12, 456, 206},
+      {"Square", 'F', 1, 196, 119},    {"Square", 'F', 8, 364, 195},    {"Square", 'T', 1, 196, 5},
+      {"Square", 'T', 5, 112, 5},      {"Square", 'T', 8, 112, 233},    {"Square", 'T', 9, 448, 5},
+      {"Square", 'T', 12, 448, 233},   {"Square", 'S', 1, 532, 81},     {"Square", 'W', 1, 532, 157},
+      {"The Spark", 'F', 1, 126, 5},   {"The Spark", 'F', 8, 518, 5},   {"The Spark", 'T', 1, 182, 88},
+      {"The Spark", 'T', 6, 462, 88},  {"The Spark", 'T', 7, 182, 164}, {"The Spark", 'T', 12, 462, 164},
+      {"The Spark", 'S', 1, 182, 248}, {"The Spark", 'W', 1, 266, 248},
   };
   FamilyTest t;
   for (const Spot& s : spots) {

@@ -12,19 +12,25 @@ using namespace busyaces_test;
 namespace {
 
 const QString kFillFromWaste = QStringLiteral("Empty tableau spaces can be filled only from the waste pile.");
+const QString kFillFromWastePiles = QStringLiteral("Empty tableau spaces can be filled only from the waste piles.");
+const char* const kFortunesFavor = "Fortune’s Favor";
+
+using Piles = std::vector<std::pair<StackClass*, QString>>;
 
 class BusyAcesRulesTest : public ::testing::Test, public FamilyTest {
  protected:
-  // One card dragged from the end of the second tableau pile (over a QH that stays) or
-  // from the waste pile onto a pile: taken or not, it is one move and one undo step or
-  // none, and undo brings the position back.
-  void ExpectDrop(const char* name, StackClass* (FamilyTest::*target)(int) const, int n, const char* onTarget,
-                  const char* card, bool fromWaste, bool taken, int points = 0) {
-    SCOPED_TRACE(std::string(name) + ": " + card + " onto [" + onTarget + "]");
+  // One card dragged from the end of the second tableau pile (over a JC that stays) or
+  // from the waste pile onto a pile, the `also` piles laid out too: taken or not, it is
+  // one move and one undo step or none, and undo brings the position back.
+  void ExpectDrop(const char* name, StackClass* (FamilyTest::*target)(int) const, int n, const QString& onTarget,
+                  const char* card, bool fromWaste, bool taken, int points = 0, const char* firstFoundation = nullptr) {
+    SCOPED_TRACE(std::string(name) + ": " + card + " onto [" + onTarget.toStdString() + "]");
     Deal(QString::fromUtf8(name));
     StackClass* to = (this->*target)(n);
     StackClass* from = fromWaste ? Waste() : T(2);
-    Lay({{to, onTarget}, {from, QStringLiteral("QH ") + card}});
+    Piles piles = {{to, onTarget}, {from, QStringLiteral("JC ") + card}};
+    if (firstFoundation) piles.push_back({F(1), firstFoundation});
+    Lay(piles);
     const QString position = h.TableText();
     const int score = Score();
     EXPECT_EQ(Drags(from, to), taken);
@@ -36,13 +42,15 @@ class BusyAcesRulesTest : public ::testing::Test, public FamilyTest {
     EXPECT_EQ(h.TableText(), position);
   }
   // Lays out a position in which every tableau pile not listed holds a card that goes
-  // nowhere in these tests.
-  void Filled(std::vector<std::pair<StackClass*, QString>> piles, const QString& stockTop = {}) {
-    static const char* fillers[] = {"QC", "QD", "QS", "JC", "JD", "JS", "10C", "10S", "QC", "QD", "QS", "JC"};
+  // nowhere in these tests: high cards where foundations build up, low ones where they
+  // build down.
+  void Filled(Piles piles, const QString& stockTop = {}, bool low = false) {
+    static const char* high[] = {"QC", "QD", "QS", "JC", "JD", "JS", "10C", "10D", "10S", "9C", "9D", "9S"};
+    static const char* lows[] = {"3C", "3D", "3S", "4C", "4D", "4S", "5C", "5D", "5S", "6C", "6D", "6S"};
     for (size_t k = 0; k < game->Tableau().size(); ++k) {
       StackClass* pile = game->Tableau()[k];
       if (std::none_of(piles.begin(), piles.end(), [&](const auto& p) { return p.first == pile; }))
-        piles.push_back({pile, QString::fromLatin1(fillers[k])});
+        piles.push_back({pile, QString::fromLatin1(low ? lows[k] : high[k])});
     }
     Lay(piles, stockTop);
   }
@@ -63,21 +71,32 @@ TEST_F(BusyAcesRulesTest, TableauPilesBuildByTheirGamesRule) {
       {"Courtyard", "10D", "8D", false}, {"Courtyard", "AD", "KD", false},
       {"Deuces", "AS", "KS", true},      {"Deuces", "9C", "8C", true},      {"Deuces", "AS", "KH", false},
       {"Deuces", "9C", "8S", false},     {"Deuces", "KC", "AC", false},
+      {kFortunesFavor, "7H", "6H", true}, {kFortunesFavor, "7H", "6D", false}, {kFortunesFavor, "8H", "6H", false},
+      {kFortunesFavor, "AH", "KH", false},
+      {"Simplicity", "AD", "KS", true},  {"Simplicity", "KS", "QH", true},  {"Simplicity", "2D", "AS", true},
+      {"Simplicity", "KS", "QS", false}, {"Simplicity", "KS", "JH", false}, {"Simplicity", "QH", "KS", false},
+      {"Square", "AS", "KS", true},      {"Square", "2S", "AS", true},      {"Square", "AS", "KH", false},
+      {"Square", "9C", "7C", false},
+      {"The Spark", "6H", "7H", true},   {"The Spark", "QH", "KH", true},   {"The Spark", "6H", "7D", false},
+      {"The Spark", "6H", "8H", false},  {"The Spark", "KH", "AH", false},  {"The Spark", "7H", "6H", false},
   };
-  for (const Case& c : cases) ExpectDrop(c.game, &FamilyTest::T, 1, c.top, c.card, false, c.taken);
+  for (const Case& c : cases)
+    ExpectDrop(c.game, &FamilyTest::T, 1, QString::fromLatin1(c.top), c.card, false, c.taken);
   // The waste card plays by the same rule.
   ExpectDrop("Busy Aces", &FamilyTest::T, 1, "9S", "8S", true, true);
   ExpectDrop("Deuces", &FamilyTest::T, 1, "AS", "KS", true, true);
 }
 
-TEST_F(BusyAcesRulesTest, FoundationsBuildUpInSuitToThirteenCards) {
+TEST_F(BusyAcesRulesTest, FoundationsBuildFromTheirStartToThirteenCards) {
   const QString spadesFromAce = Sequence("S", 1, 12), spadesFromTwo = Sequence("S", 2, 12);
+  const QString spadesFromKing = Sequence("S", 13, 12, -1);
   struct Case {
     const char* game;
     QString foundation;
     const char* card;
     bool taken;
     int points;
+    const char* first = nullptr;  // the first foundation's cards, where they matter
   } cases[] = {
       {"Busy Aces", "", "AS", true, 4},
       {"Busy Aces", "", "2S", false, 0},
@@ -99,25 +118,52 @@ TEST_F(BusyAcesRulesTest, FoundationsBuildUpInSuitToThirteenCards) {
       {"Deuces", spadesFromTwo + " AS", "2S", false, 0},  // complete at thirteen
       {"Deuces", "", "2D", true, 4},
       {"Deuces", "", "3D", false, 0},
+      {kFortunesFavor, "AS", "2S", true, 3},
+      {kFortunesFavor, "AS", "3S", false, 0},
+      {kFortunesFavor, "AS", "2H", false, 0},
+      {kFortunesFavor, spadesFromAce, "KS", true, 3},
+      // Simplicity's foundations start from the rank of the first one's first card.
+      {"Simplicity", "", "9H", true, 3, "9C"},
+      {"Simplicity", "", "10H", false, 0, "9C"},
+      {"Simplicity", Sequence("H", 9, 5), "AH", true, 3, "9C"},
+      {"Simplicity", Sequence("H", 9, 12), "8H", true, 3, "9C"},
+      {"Simplicity", "9H", "10D", false, 0, "9C"},
+      {"Square", "", "2D", true, 4},
+      {"Square", "", "3D", false, 0},
+      {"Square", "2S", "3S", true, 4},
+      {"Square", "2S", "3H", false, 0},
+      {"Square", spadesFromTwo, "AS", true, 4},
+      {"Square", spadesFromTwo + " AS", "2S", false, 0},  // complete at thirteen: no fourteenth card
+      {"The Spark", "", "KH", true, 5},
+      {"The Spark", "", "QH", false, 0},
+      {"The Spark", "KS", "QS", true, 5},
+      {"The Spark", "KS", "QH", false, 0},
+      {"The Spark", spadesFromKing, "AS", true, 5},
+      {"The Spark", spadesFromKing + " AS", "KS", false, 0},
   };
   for (const Case& c : cases)
-    ExpectDrop(c.game, &FamilyTest::F, 2, c.foundation.toLatin1().constData(), c.card, false, c.taken, c.points);
+    ExpectDrop(c.game, &FamilyTest::F, 2, c.foundation, c.card, false, c.taken, c.points, c.first);
   ExpectDrop("Busy Aces", &FamilyTest::F, 2, "AS", "2S", true, true, 4);
 }
 
-// Busy Aces fills an empty tableau pile with waste cards only and says so when a tableau
-// card is let go there; the games that refill their spaces themselves take nothing there
-// from the player and say nothing.
+// Busy Aces, Fortune’s Favor and The Spark fill an empty tableau pile with waste cards only
+// and say so when a tableau card is let go there; Simplicity's take any card; the games
+// that refill their spaces themselves take nothing there from the player and say nothing.
 TEST_F(BusyAcesRulesTest, EmptyTableauPilesTakeWhatTheirGameAllows) {
   struct Case {
     const char* game;
     bool fromWaste;
     bool taken;
-    bool says;
+    QString says;
   } cases[] = {
-      {"Busy Aces", true, true, false}, {"Busy Aces", false, false, true},  {"Congress", true, false, false},
-      {"Congress", false, false, false}, {"Courtyard", true, false, false}, {"Courtyard", false, false, false},
-      {"Deuces", true, false, false},   {"Deuces", false, false, false},
+      {"Busy Aces", true, true, {}},          {"Busy Aces", false, false, kFillFromWaste},
+      {kFortunesFavor, true, true, {}},       {kFortunesFavor, false, false, kFillFromWaste},
+      {"The Spark", true, true, {}},          {"The Spark", false, false, kFillFromWastePiles},
+      {"Simplicity", true, true, {}},         {"Simplicity", false, true, {}},
+      {"Congress", true, false, {}},          {"Congress", false, false, {}},
+      {"Courtyard", true, false, {}},         {"Courtyard", false, false, {}},
+      {"Deuces", true, false, {}},            {"Deuces", false, false, {}},
+      {"Square", true, false, {}},            {"Square", false, false, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.game) + (c.fromWaste ? " from the waste pile" : " from the tableau"));
@@ -128,7 +174,7 @@ TEST_F(BusyAcesRulesTest, EmptyTableauPilesTakeWhatTheirGameAllows) {
     const QString position = h.TableText();
     EXPECT_EQ(Drags(from, T(1)), c.taken);
     EXPECT_EQ(Moves(), c.taken ? 1 : 0);
-    EXPECT_EQ(h.DialogMessages().mid(said), c.says ? QStringList{kFillFromWaste} : QStringList{});
+    EXPECT_EQ(h.DialogMessages().mid(said), c.says.isEmpty() ? QStringList{} : QStringList{c.says});
     if (!c.taken) {
       EXPECT_EQ(h.TableText(), position);
     }
@@ -165,7 +211,7 @@ TEST_F(BusyAcesRulesTest, RefillingGamesFillASpaceInsideTheMove) {
     const char* game;
     const char* home;  // on the first foundation
     const char* next;  // the card that goes on it
-  } games[] = {{"Congress", "AH", "2H"}, {"Courtyard", "AH", "2H"}, {"Deuces", "2H", "3H"}};
+  } games[] = {{"Congress", "AH", "2H"}, {"Courtyard", "AH", "2H"}, {"Deuces", "2H", "3H"}, {"Square", "2H", "3H"}};
   for (const Refill& g : games) {
     SCOPED_TRACE(g.game);
     Deal(QString::fromUtf8(g.game));
@@ -221,44 +267,54 @@ TEST_F(BusyAcesRulesTest, RefillingGamesFillASpaceInsideTheMove) {
 TEST_F(BusyAcesRulesTest, DoubleClicksAndAutomaticPlaySendCardsHome) {
   struct Home {
     const char* game;
-    int start;
+    int start, step;  // a foundation's first rank, and the next one's
     int points;
-  } games[] = {{"Busy Aces", 1, 4}, {"Congress", 1, 5}, {"Courtyard", 1, 4}, {"Deuces", 2, 4}};
+    int decks;
+  } games[] = {{"Busy Aces", 1, 1, 4, 2}, {"Congress", 1, 1, 5, 2},  {"Courtyard", 1, 1, 4, 2},
+               {"Deuces", 2, 1, 4, 2},    {kFortunesFavor, 1, 1, 3, 1}, {"Simplicity", 1, 1, 3, 1},
+               {"Square", 2, 1, 4, 2},    {"The Spark", 13, -1, 5, 2}};
   for (const Home& g : games) {
     SCOPED_TRACE(g.game);
     Deal(QString::fromUtf8(g.game));
-    const QString s1 = Sequence("S", g.start, 1), h1 = Sequence("H", g.start, 1), c1 = Sequence("C", g.start, 1);
-    Filled({{F(1), s1}, {F(3), h1}, {T(4), c1}, {T(6), Sequence("H", g.start, 2).section(' ', 1)}});
+    const bool low = g.step < 0;
+    // The k-th card of a suit's foundation, from 0.
+    auto nth = [&](const char* suit, int k) { return Sequence(suit, g.start, k + 1, g.step).section(' ', k, k); };
+    Filled({{F(1), nth("S", 0)}, {F(3), nth("H", 0)}, {T(4), nth("C", 0)}, {T(6), nth("H", 1)}, {Waste(), ""}}, {},
+           low);
     const int score = Score();
     DoubleClick(T(4));
-    EXPECT_EQ(Text(F(2)), c1);
+    EXPECT_EQ(Text(F(2)), nth("C", 0));
     DoubleClick(T(1));  // a filler no foundation takes
     EXPECT_EQ(Undos(), 1u);
     DoubleClick(T(6));
-    EXPECT_EQ(Text(F(3)), Sequence("H", g.start, 2));
+    EXPECT_EQ(Text(F(3)), Sequence("H", g.start, 2, g.step));
     EXPECT_EQ(Undos(), 2u);
     EXPECT_EQ(Score() - score, 2 * g.points);
 
     // Two foundations of a suit that both take the card: the first of them.
-    Filled({{F(2), Sequence("S", g.start, 2)}, {F(6), Sequence("S", g.start, 2)}, {Waste(), Sequence("S", g.start + 2, 1)}});
-    DoubleClick(Waste());
-    EXPECT_EQ(Count(F(2)), 3);
-    EXPECT_EQ(Count(F(6)), 2);
+    if (g.decks == 2) {
+      const QString two = Sequence("S", g.start, 2, g.step);
+      Filled({{F(2), two}, {F(6), two}, {Waste(), nth("S", 2)}}, {}, low);
+      DoubleClick(Waste());
+      EXPECT_EQ(Count(F(2)), 3);
+      EXPECT_EQ(Count(F(6)), 2);
+    }
 
     // The card on the fifth pile can go first; the one on the second only after it.
-    Filled({{F(1), s1}, {T(2), Sequence("S", g.start + 2, 1)}, {T(5), Sequence("S", g.start + 1, 1)}, {Waste(), "KD KH"}});
+    Filled({{F(1), nth("S", 0)}, {T(2), nth("S", 2)}, {T(5), nth("S", 1)}, {Waste(), low ? "2D 2C" : "KD KH"}}, {},
+           low);
     const QString position = h.TableText();
     const int moves = Moves();
     const size_t undos = Undos();
     h.Table().GameAutoPlay();
-    EXPECT_EQ(Text(F(1)), Sequence("S", g.start, 3));
+    EXPECT_EQ(Text(F(1)), Sequence("S", g.start, 3, g.step));
     EXPECT_EQ(Moves(), moves + 2);
     EXPECT_EQ(Undos(), undos + 1);
     h.Table().GameUndo();
     EXPECT_EQ(h.TableText(), position);
 
     // Nothing to send home: no undo step, but the clock runs.
-    Filled({});
+    Filled({}, {}, low);
     game->mStarted = false;
     h.Table().GameAutoPlay();
     EXPECT_EQ(Undos(), undos);

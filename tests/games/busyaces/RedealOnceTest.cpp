@@ -1,5 +1,8 @@
-// Deuces' one redeal: the waste pile turned over into the stock, its limit and its undo.
+// The one redeal of Deuces and Square: the waste pile turned over into the stock, its
+// limit, its undo and a saved game that has used it.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "tests/games/busyaces/BusyAcesTestSupport.h"
 
@@ -7,9 +10,16 @@ using namespace busyaces_test;
 
 namespace {
 
-class DeucesTest : public ::testing::Test, public FamilyTest {
+struct OnceGame {
+  const char* name;
+  int stock;  // cards after the deal
+};
+
+std::string TestName(const ::testing::TestParamInfo<OnceGame>& info) { return info.param.name; }
+
+class RedealOnceTest : public ::testing::TestWithParam<OnceGame>, public FamilyTest {
  protected:
-  void SetUp() override { Deal("Deuces"); }
+  void SetUp() override { Deal(QString::fromUtf8(GetParam().name)); }
   // The stock's cards onto the waste pile as clicks would deal them, without moves.
   void DealStockOut() {
     while (CardClass* card = Stock()->mTopCard) {
@@ -21,10 +31,11 @@ class DeucesTest : public ::testing::Test, public FamilyTest {
   }
 };
 
-TEST_F(DeucesTest, TheWastePileIsTurnedOverOnce) {
+TEST_P(RedealOnceTest, TheWastePileIsTurnedOverOnce) {
+  const int n = GetParam().stock;
   ClickStock();
   DealStockOut();
-  ASSERT_EQ(Count(Waste()), 86);
+  ASSERT_EQ(Count(Waste()), n);
   EXPECT_EQ(TableHarness::PlaceholderShown(Stock()), 17);
   EXPECT_EQ(HelpOver(Stock()), "Stock: Deals 1 card to the waste pile. 1 of 1 redeals left.");
 
@@ -33,14 +44,14 @@ TEST_F(DeucesTest, TheWastePileIsTurnedOverOnce) {
   const QString beforeRedeal = h.TableText();
   CardClass* firstDealt = Waste()->mBottomCard;
   ClickStock();
-  EXPECT_EQ(Stock()->GetNumCards(kFaceDown), 86);
+  EXPECT_EQ(Stock()->GetNumCards(kFaceDown), n);
   EXPECT_EQ(Stock()->mTopCard, firstDealt);
   EXPECT_TRUE(Waste()->IsEmpty());
   EXPECT_EQ(Moves(), 1);
   EXPECT_EQ(Undos(), 2u);
   EXPECT_EQ(game->mExtraData, 1);
   EXPECT_EQ(game->GetNumRedealsLeft(), 0);
-  EXPECT_EQ(h.Window().mStockText, "86");
+  EXPECT_EQ(h.Window().mStockText, QString::number(n));
   EXPECT_EQ(TableHarness::PlaceholderShown(Stock()), 18);
   EXPECT_EQ(HelpOver(Stock()), "Stock: Deals 1 card to the waste pile. 0 of 1 redeals left.");
 
@@ -74,19 +85,22 @@ TEST_F(DeucesTest, TheWastePileIsTurnedOverOnce) {
   EXPECT_EQ(Undos(), 2u);
 }
 
-TEST_F(DeucesTest, ASavedGameKeepsItsRedeal) {
+TEST_P(RedealOnceTest, ASavedGameKeepsItsRedeal) {
   h.Prefs().SetShowGameLoadedMessage(false);
   DealStockOut();
   ClickStock();  // the redeal
   ClickStock();
   const QString position = h.TableText();
   h.Table().SaveGame();
-  Deal("Deuces", 5);
+  Deal(QString::fromUtf8(GetParam().name), 5);
   EXPECT_EQ(h.TableText(), position);
   EXPECT_EQ(game->mExtraData, 1);
   EXPECT_EQ(TableHarness::PlaceholderShown(Stock()), 18);
   EXPECT_EQ(HelpOver(Stock()), "Stock: Deals 1 card to the waste pile. 0 of 1 redeals left.");
-  EXPECT_EQ(h.Window().mStockText, "85");
+  EXPECT_EQ(h.Window().mStockText, QString::number(GetParam().stock - 1));
 }
+
+const OnceGame kOnce[] = {{"Deuces", 86}, {"Square", 92}};
+INSTANTIATE_TEST_SUITE_P(Games, RedealOnceTest, ::testing::ValuesIn(kOnce), TestName);
 
 }  // namespace
