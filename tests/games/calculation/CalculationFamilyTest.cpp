@@ -44,6 +44,8 @@ const std::vector<GameCase>& Games() {
        false,
        {nullptr, nullptr}},
       {"Shifting", {"", "", "", ""}, 4, 52},
+      {"Sir Tommy", {"", "", "", ""}, 4, 52},
+      {"Strategy", {"", "", "", ""}, 8, 52},
   };
   return games;
 }

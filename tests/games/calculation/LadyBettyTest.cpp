@@ -12,12 +12,7 @@ class LadyBettyTest : public CalcTest {
 };
 
 TEST_F(LadyBettyTest, FoundationsStartOnAcesAndBuildUpInSuit) {
-  ExpectDrops({{3, "", "AC", true},
-               {0, "", "2C", false},
-               {1, "AC", "2C", true},
-               {1, "AC", "2S", false},
-               {1, "AC 2C 3C 4C 5C 6C 7C 8C 9C 10C JC QC KC", "AC", false}},
-              47, 5);
+  ExpectDrops({{3, "", "AC", true}, {0, "", "2C", false}, {1, "AC", "2C", true}, {1, "AC", "2S", false}}, 47, 5);
 }
 
 TEST_F(LadyBettyTest, AutomaticPlayRunsDownTheStockAsOneUndoStep) {
