@@ -16,6 +16,18 @@ const QString CalculationGame::kStockToWasteHelp =
     QStringLiteral("Stock: Top card available for play onto wastepiles. No redeals.");
 const QString CalculationGame::kRedealOnce = QStringLiteral("The stock can only be redealt once.");
 
+const std::vector<CalculationGame::NamedCard> CalculationGame::kEightAces = {
+    {1, calc::kSpades}, {1, calc::kSpades}, {1, calc::kHearts},   {1, calc::kHearts},
+    {1, calc::kClubs},  {1, calc::kClubs},  {1, calc::kDiamonds}, {1, calc::kDiamonds}};
+
+CalculationGame::Setup CalculationGame::WithReserve(Setup setup) {
+  setup.holding = 5;
+  setup.holdingEmpty = PlaceholderKind::Cross;
+  setup.holdingHelp = kWasteHelp;
+  setup.layout = {.width = 8, .stock = {7, kSecondRow}, .reserve = {5.5, kSecondRow}};
+  return setup;
+}
+
 CalculationGame::CalculationGame(QString name, Setup setup) : PatienceGame(std::move(name)), mSetup(std::move(setup)) {
   // Created in this order, which fixes the stack IDs saved games record.
   for (size_t k = 0; k < mSetup.foundations.size(); ++k) {

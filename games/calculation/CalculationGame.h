@@ -109,6 +109,13 @@ class CalculationGame : public PatienceGame {
   };
   CalculationGame(QString name, Setup setup);
 
+  // The two-deck games with a reserve: eight foundations across the top, five waste piles
+  // under the first five, the reserve half a card to their right and the stock under the
+  // last foundation.
+  static Setup WithReserve(Setup setup);
+  // Both Aces of each suit, spades, hearts, clubs, diamonds, for eight foundations.
+  static const std::vector<NamedCard> kEightAces;
+
   // The stock's top card lifts too.
   bool CanLift(const StackClass* pile, const CardClass* card) const override;
   // A holding pile takes any one card from the stock; a foundation one card by its

@@ -29,6 +29,23 @@ const std::vector<GameCase>& Games() {
       {"Calculation", {"AS", "2H", "3C", "4D"}, 4, 48},
       {"Colors", {"2S", "3H", "4C", "5D"}, 6, 48},
       {"Divorce", {"", "", "", "", "", "", "", ""}, 4, 52},
+      {"Fanny", {"AS", "AS", "AH", "AH", "AC", "AC", "AD", "AD"}, 5, 84, 12},
+      {"Fly", {"AS", "AS", "AH", "AH", "AC", "AC", "AD", "AD"}, 5, 83, 13},
+      {"Frog", {"AS", "", "", "", "", "", "", ""}, 5, 90, 13},
+      {"Lady Betty", {"", "", "", ""}, 6, 52},
+      {"Missing Link", {"", "", "", ""}, 7, 51},
+      {"Puss in Corner", {"AS", "AH", "AC", "AD"}, 4, 48, 0, true},
+      // Every card fits one of S's foundations as dealt: its own test lays them full.
+      {"S",
+       {"7S", "8S", "9S", "10S", "JS", "QS", "KS", "AS", "2S", "3S", "4S", "5S", "6S"},
+       2,
+       91,
+       0,
+       false,
+       {nullptr, nullptr}},
+      {"Shifting", {"", "", "", ""}, 4, 52},
+      {"Sir Tommy", {"", "", "", ""}, 4, 52},
+      {"Strategy", {"", "", "", ""}, 8, 52},
   };
   return games;
 }
@@ -148,6 +165,7 @@ TEST_P(CalculationFamilyTest, TheLastCardHomeWinsOnce) {
 TEST_P(CalculationFamilyTest, PlayWithNothingToPlayLeavesNoUndoStep) {
   // Double clicks and automatic play that move nothing withdraw their undo entries;
   // automatic play still starts the clock.
+  if (!c.stuck[0]) GTEST_SKIP() << "every card fits a foundation as dealt";
   std::vector<std::pair<StackClass*, QString>> piles;
   for (size_t k = 0; k < c.foundations.size(); ++k) piles.push_back({game->Foundations()[k], c.foundations[k]});
   piles.push_back({game->Holding()[0], c.stuck[0]});

@@ -52,8 +52,13 @@ inline void Lay(Game& game, const std::vector<std::pair<StackClass*, QString>>& 
     }
     if (!named) PutOn(game.Stock(), card, kFaceDown);
   }
-  for (CardClass* card : top)
-    if (card) PutOn(game.Stock(), card, card == top.back() ? kFaceUp : kFaceDown);
+  for (size_t k = 0; k < top.size(); ++k) {
+    if (!top[k]) {
+      ADD_FAILURE() << "no copy left for the stock: " << names[static_cast<qsizetype>(k)].toStdString();
+      continue;
+    }
+    PutOn(game.Stock(), top[k], k + 1 == top.size() ? kFaceUp : kFaceDown);
+  }
   gTable->Draw(true);
 }
 

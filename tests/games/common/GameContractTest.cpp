@@ -232,8 +232,9 @@ bool PlayOneUndoableMove(TableHarness& h, int decks, size_t piles, std::set<std:
   // Likeliest first: clicks on face-down piles (a stock); other clicks, double clicks and
   // automatic play; drags onto an empty pile, a card a rank away or a card to pair with,
   // top cards before face-up cards under them; the other drags. A bounded search: some
-  // games offer few moves.
-  constexpr size_t kMostTries = 80;
+  // games offer few moves, and some deal many cards that never lift (eight foundations on
+  // their Aces) ahead of the one that does.
+  constexpr size_t kMostTries = 120;
   std::array<std::vector<std::pair<std::string, std::function<void()>>>, 6> tiers;
   auto& stacks = h.Table().mStacks;
   for (size_t i = 0; i < stacks.size(); ++i) {
