@@ -101,6 +101,15 @@ bool DropOnOverlappedPiles(TryPile&& tryPile) {
   return false;
 }
 
+// Ends a drop with the reason it is refused: the dragged cards are painted where they
+// were let go while the message shows, then the table puts them back.
+inline void RefuseDrop(DragStackClass* drag, const QString& message, const QString& explanation) {
+  if (!gTable) return;
+  if (drag) drag->Draw();
+  gTable->FlipBuffer();
+  gTable->ShowMessage(message, explanation);
+}
+
 // --- The status line.
 
 // The stock part of the status line: the number of cards left in the stock.
