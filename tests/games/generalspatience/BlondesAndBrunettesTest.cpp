@@ -6,12 +6,15 @@ using namespace gp_test;
 
 namespace {
 
-// Blondes and Brunettes and Falling Star play alike; the base card here is the 3 of
-// diamonds unless a test lays another.
+// Blondes and Brunettes, Falling Star, Wood and (once its base card is down) Terrace play
+// alike; the base card here is the 3 of diamonds unless a test lays another.
 class BlondesTest : public FamilyTest, public ::testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override { NewDeal(); }
-  void NewDeal() { Deal(QString::fromUtf8(GetParam()), 7); }
+  void NewDeal() {
+    Deal(QString::fromUtf8(GetParam()), 7);
+    if (F(1)->IsEmpty()) Lay({{F(1), "3D"}});  // Terrace: past its first foundation card
+  }
 };
 
 TEST_P(BlondesTest, TableauBuildsDownInAlternatingColourFromTheWasteAndTableauOnly) {
@@ -147,7 +150,12 @@ TEST_P(BlondesTest, DoubleClickAndAutomaticPlaySendCardsHome) {
   EXPECT_EQ(UndoSteps(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, BlondesTest, ::testing::Values("Blondes and Brunettes", "Falling Star"),
-                         [](const auto& info) { return std::string(info.index ? "FallingStar" : "Blondes"); });
+std::string Short(const ::testing::TestParamInfo<const char*>& info) {
+  static const char* const kNames[] = {"Blondes", "FallingStar", "Terrace", "Wood"};
+  return kNames[info.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, BlondesTest, ::testing::Values("Blondes and Brunettes", "Falling Star", "Terrace", "Wood"),
+                         Short);
 
 }  // namespace

@@ -12,6 +12,8 @@ const QString kFallingStar = QStringLiteral("Falling Star");
 const QString kGenerals = QStringLiteral("General’s Patience");
 const QString kRetreat = QStringLiteral("General’s Retreat");
 const QString kStepUp = QStringLiteral("Step Up");
+const QString kTerrace = QStringLiteral("Terrace");
+const QString kWood = QStringLiteral("Wood");
 
 // Deal 7 draws 7C 9D 5H 9C KC 5C JH 6C 9S 7D 3D 10D 10C 5D JS QC 9S QH 8H 4S AD 8C 7D ...
 struct DealCase {
@@ -52,6 +54,14 @@ const DealCase kDeals[] = {
      "Foundation: Builds upward in suit.", "Tableau: Builds downward in alternating color.",
      "Reserve: Plays to foundations only. Plays from tableaus only.",
      "Stock: Deals 1 card to the waste pile. No redeals.", "Waste: Plays to tableaus only."},
+    {kTerrace, "7C 9D 5H 9C KC 5C JH 6C 9S 7D 3D", "", "10D|10C|5D||||||", 90, 0, 18, 0,
+     "Foundation: Builds upward in alternating color.", "Tableau: Builds downward in alternating color.",
+     "Reserve: Top card available for play.", "Stock: Deals 1 card to the waste pile. No redeals.",
+     "Waste: Holds cards dealt from stock."},
+    {kWood, "7C 9D 5H 9C KC 5C JH 6C 9S 7D", "3D", "10D|10C|5D|JS|QC|9S|QH|8H", 85, 3, 18, 0,
+     "Foundation: Builds upward in alternating color.", "Tableau: Builds downward in alternating color.",
+     "Reserve: Top card available for play.", "Stock: Deals 1 card to the waste pile. No redeals.",
+     "Waste: Holds cards dealt from stock."},
 };
 
 class DealTest : public FamilyTest, public ::testing::WithParamInterface<DealCase> {};
@@ -72,7 +82,7 @@ TEST_P(DealTest, DealsItsPilesInOrderFaceUpWithTheRestInTheStock) {
   for (int k = 1; k <= 8; ++k) EXPECT_EQ(TableHarness::PlaceholderShown(F(k)), c.foundationPicture) << k;
   EXPECT_EQ(TableHarness::PlaceholderShown(S()), c.stockPicture);
   EXPECT_EQ(TableHarness::PlaceholderShown(W()), 14);
-  EXPECT_EQ(TableHarness::PlaceholderShown(T(9)), 18);
+  EXPECT_EQ(TableHarness::PlaceholderShown(game->Tableau().back()), 18);
   EXPECT_EQ(game->GetNumRedealsLeft(), c.redealsLeft);
   EXPECT_EQ(F(1)->mHelpText, c.foundationHelp);
   EXPECT_EQ(T(1)->mHelpText, c.tableauHelp);
@@ -116,6 +126,13 @@ TEST_F(FamilyTest, PilesLieOnAGridCentredOnTheTable) {
       {kBlondes, 2, 500, &FamilyTest::T, 1, 5, 172},  // a narrow table keeps 5 pixels
       {kRetreat, 2, 1000, &FamilyTest::W, 1, 500, 5},
       {kRetreat, 2, 1000, &FamilyTest::W, 3, 612, 5},
+      {kTerrace, 2, 1000, &FamilyTest::F, 1, 276, 88},
+      // (1000 - 8 x 56) / 2 = 276: eight columns, the foundations straight over them.
+      {kWood, 2, 1000, &FamilyTest::R, 1, 276, 5},
+      {kWood, 2, 1000, &FamilyTest::W, 1, 612, 5},
+      {kWood, 2, 1000, &FamilyTest::F, 1, 276, 88},
+      {kWood, 2, 1000, &FamilyTest::F, 8, 668, 88},
+      {kWood, 2, 1000, &FamilyTest::T, 8, 668, 172},
       // (1000 - 13 x 40) / 2 = 240.
       {kStepUp, 1, 1000, &FamilyTest::F, 1, 300, 5},
       {kStepUp, 1, 1000, &FamilyTest::R, 1, 240, 64},
@@ -148,7 +165,8 @@ TEST_F(FamilyTest, ACompleteFoundationSaysSo) {
     QString name;
     QString full;
     const char* card;
-  } cases[] = {{kBlondes, Built(5, 'D', 'C'), "5S"}, {kStepUp, Built(5, 'H'), "5H"}, {kRetreat, Built(5, 'H'), "5H"}};
+  } cases[] = {{kBlondes, Built(5, 'D', 'C'), "5S"}, {kStepUp, Built(5, 'H'), "5H"}, {kRetreat, Built(5, 'H'), "5H"},
+               {kTerrace, Built(5, 'D', 'C'), "5S"}, {kWood, Built(5, 'D', 'C'), "5S"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name.toStdString());
     Deal(c.name, 7);
@@ -171,7 +189,7 @@ TEST_F(FamilyTest, ACompleteFoundationSaysSo) {
 // Saved in mid-game and dealt again: the same position, counters and pictures come back.
 TEST_F(FamilyTest, ASavedGameComesBackAsItWas) {
   h.Prefs().SetShowGameLoadedMessage(false);
-  for (const QString& name : {kBlondes, kFallingStar, kGenerals, kRetreat, kStepUp}) {
+  for (const QString& name : {kBlondes, kFallingStar, kGenerals, kRetreat, kStepUp, kTerrace, kWood}) {
     SCOPED_TRACE(name.toStdString());
     Deal(name, 7);
     if (F(1)->IsEmpty()) h.DoubleClick(h.PointOnPile(T(1)));  // the base card first
@@ -203,7 +221,9 @@ TEST_F(FamilyTest, TheLastCardWinsOnce) {
                {kFallingStar, Built(13, 'C', 'H'), Built(13, 'S', 'D')},
                {kGenerals, Built(1, 'D'), Built(1, 'S')},
                {kRetreat, Built(7, 'C'), Built(7, 'H')},
-               {kStepUp, Built(5, 'D'), Built(5, 'S')}};
+               {kStepUp, Built(5, 'D'), Built(5, 'S')},
+               {kTerrace, Built(12, 'H', 'C'), Built(12, 'D', 'S')},
+               {kWood, Built(9, 'S', 'H'), Built(9, 'C', 'D')}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name.toStdString());
     Deal(c.name, 7);

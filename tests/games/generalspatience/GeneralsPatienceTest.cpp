@@ -9,8 +9,9 @@ namespace {
 const char* const kWaitMessage = "Move one of the 3 tableau cards onto a foundation space.";
 const char* const kWaitWhy = "This will set the rank of all foundations. Initial deal will continue after card is moved.";
 
-// The deal waits for the first foundation card, in General's Patience and in General's
-// Retreat. Deal 7 leaves 5D, JS and QC on tableau piles 1 to 3 and 88 cards in the stock.
+// The deal waits for the first foundation card, in General's Patience, General's Retreat
+// and Terrace. Deal 7 leaves 5D, JS and QC (Terrace: 10D, 10C and 5D) on tableau piles 1
+// to 3.
 class FirstFoundationCardTest : public FamilyTest, public ::testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override { Deal(QString::fromUtf8(GetParam()), 7); }
@@ -24,6 +25,7 @@ class FirstFoundationCardTest : public FamilyTest, public ::testing::WithParamIn
 };
 
 TEST_P(FirstFoundationCardTest, UntilThenTheStockReserveAndAutomaticPlayOnlyWarn) {
+  const int stock = Count(S());
   h.Window().mStockText.clear();
   ClickStock();
   EXPECT_EQ(Said(), QStringList{kWaitMessage});
@@ -40,22 +42,24 @@ TEST_P(FirstFoundationCardTest, UntilThenTheStockReserveAndAutomaticPlayOnlyWarn
   EXPECT_TRUE(game->mStarted);
   EXPECT_EQ(Moves(), 0);
   EXPECT_EQ(UndoSteps(), 0u);
-  EXPECT_EQ(Count(S()), 88);
+  EXPECT_EQ(Count(S()), stock);
 }
 
 // Dropped on any foundation space, a tableau card goes to the first foundation: its rank
 // is every foundation's, the tableau is dealt, and none of it can be undone.
 TEST_P(FirstFoundationCardTest, TheFirstFoundationCardFixesTheRankAndCompletesTheDeal) {
-  std::vector<CardClass*> stock = TableHarness::Cards(S());
-  h.DragCard(T(2)->mTopCard, F(6));
-  EXPECT_EQ(Text(F(1)), "JS");
+  const std::vector<CardClass*> stock = TableHarness::Cards(S());
+  const size_t n = stock.size();
+  CardClass* base = T(2)->mTopCard;
+  h.DragCard(base, F(6));
+  EXPECT_EQ(F(1)->mTopCard, base);
   EXPECT_TRUE(F(6)->IsEmpty());
-  for (int k = 1; k <= 8; ++k) EXPECT_EQ(TableHarness::PlaceholderShown(F(k)), 11);
+  for (int k = 1; k <= 8; ++k) EXPECT_EQ(TableHarness::PlaceholderShown(F(k)), base->mRank);
   // The emptied pile first, then tableau piles 4 to 9, each from the stock's top.
-  EXPECT_EQ(T(2)->mTopCard, stock[87]);
-  for (int k = 4; k <= 9; ++k) EXPECT_EQ(T(k)->mTopCard, stock[static_cast<size_t>(90 - k)]) << k;
+  EXPECT_EQ(T(2)->mTopCard, stock[n - 1]);
+  for (int k = 4; k <= 9; ++k) EXPECT_EQ(T(k)->mTopCard, stock[n + 2 - static_cast<size_t>(k)]) << k;
   EXPECT_EQ(T(4)->mTopCard->mFace, kFaceUp);
-  EXPECT_EQ(h.Window().mStockText, "81");
+  EXPECT_EQ(h.Window().mStockText, QString::number(n - 7));
   EXPECT_EQ(Moves(), 1);
   EXPECT_EQ(Score(), GetParam() == std::string("General’s Patience") ? -99 : -100);
   EXPECT_EQ(UndoSteps(), 0u);
@@ -68,9 +72,10 @@ TEST_P(FirstFoundationCardTest, TheFirstFoundationCardFixesTheRankAndCompletesTh
 
   // A double click does the same.
   Deal(QString::fromUtf8(GetParam()), 7);
+  base = T(3)->mTopCard;
   h.DoubleClick(h.PointOnPile(T(3)));
-  EXPECT_EQ(Text(F(1)), "QC");
-  EXPECT_EQ(h.Window().mStockText, "81");
+  EXPECT_EQ(F(1)->mTopCard, base);
+  EXPECT_EQ(h.Window().mStockText, QString::number(n - 7));
   EXPECT_EQ(UndoSteps(), 0u);
 }
 
@@ -114,8 +119,13 @@ TEST_P(FirstFoundationCardTest, APositionFromBeforeTheFirstFoundationCardComesBa
   EXPECT_EQ(Count(S()), stock - 8);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, FirstFoundationCardTest, ::testing::Values("General’s Patience", "General’s Retreat"),
-                         [](const auto& info) { return std::string(info.index ? "Retreat" : "Patience"); });
+std::string Short(const ::testing::TestParamInfo<const char*>& info) {
+  static const char* const kNames[] = {"Patience", "Retreat", "Terrace"};
+  return kNames[info.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, FirstFoundationCardTest,
+                         ::testing::Values("General’s Patience", "General’s Retreat", "Terrace"), Short);
 
 class GeneralsPatienceTest : public FamilyTest {
  protected:
