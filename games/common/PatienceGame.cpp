@@ -221,6 +221,7 @@ void PatienceGame::MouseDoubleClick(int x, int y) {
 
 // Each pass offers the top cards in order and ends at the first that goes home.
 void PatienceGame::AutoPlay() {
+  if (!MayAutoPlay()) return Start();
   bool saved = false;
   for (bool moved = true; moved;) {
     moved = false;

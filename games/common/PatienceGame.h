@@ -122,6 +122,9 @@ class PatienceGame : public GameClass {
   virtual std::vector<StackClass*> DoubleClickPiles(int x, int y) const;
   // What automatic play offers: by default the play piles.
   virtual std::vector<StackClass*> AutoPlayPiles() const;
+  // Whether automatic play may run now; a game that says no tells the player why. The
+  // timer starts either way.
+  virtual bool MayAutoPlay() { return true; }
   // A free card a double click offered that no foundation takes.
   virtual void NoWayHome(CardClass* /*card*/) {}
   // Where a card goes home: the first foundation that Takes it, or null.

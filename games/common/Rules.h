@@ -90,6 +90,14 @@ inline bool UpOtherSuitCircular(const CardClass* top, const CardClass* moving) {
 inline bool UpByTwosAnySuitCircular(const CardClass* top, const CardClass* moving) {
   return top && moving && moving->IsByTwosHigherThan(top);
 }
+// One rank higher in the other colour, King to Ace continuing.
+inline bool UpAlternateCircular(const CardClass* top, const CardClass* moving) {
+  return top && moving && !moving->IsSameColorAs(top) && moving->IsConsecutiveHigherThan(top);
+}
+// One rank higher or lower in the other colour, King and Ace neighbours both ways.
+inline bool UpOrDownAlternateCircular(const CardClass* top, const CardClass* moving) {
+  return DownAlternateCircular(top, moving) || UpAlternateCircular(top, moving);
+}
 
 // A build rule with the words a pile's help text uses for it: the check and the text
 // are written together so they cannot drift apart.
@@ -123,6 +131,9 @@ inline constexpr Build kUpAnySuitCircular{UpAnySuitCircular, kUpAnySuit.words};
 inline constexpr Build kUpOrDownInSuitCircular{UpOrDownInSuitCircular, kUpOrDownInSuit.words};
 inline constexpr Build kUpOtherSuitCircular{UpOtherSuitCircular,
                                            "Builds upward. A card may be built on any suit but its own."};
+inline constexpr Build kUpAlternateCircular{UpAlternateCircular, kUpAlternate.words};
+inline constexpr Build kUpOrDownAlternateCircular{UpOrDownAlternateCircular,
+                                                 "Builds upward or downward in alternating color."};
 
 // --- Runs.
 

@@ -227,8 +227,9 @@ void GameContractTest::Deal() {
 // Plays the first action (in a fixed order of clicks, commands and drags) that changes
 // the table and leaves an undo step, and checks that undoing brings back the position
 // and counters before it and that playing it again gives the same position. False when
-// none is found.
-bool PlayOneUndoableMove(TableHarness& h, int decks, size_t piles, std::set<std::string>& tried) {
+// none is found. `start`, when given, gets the position and counters before the move.
+bool PlayOneUndoableMove(TableHarness& h, int decks, size_t piles, std::set<std::string>& tried,
+                         std::pair<QString, Counters>* start = nullptr) {
   // Likeliest first: clicks on face-down piles (a stock); other clicks, double clicks and
   // automatic play; drags onto an empty pile, a card a rank away or a card to pair with,
   // top cards before face-up cards under them; the other drags. A bounded search: some
@@ -298,14 +299,16 @@ bool PlayOneUndoableMove(TableHarness& h, int decks, size_t piles, std::set<std:
       play();
       EXPECT_EQ(h.TableText(), after) << "the same move again";
       EXPECT_EQ(Read(h.Game()), played) << "the same move again";
+      if (start) *start = {before, counters};
       return true;
     }
   return false;
 }
 
 // 2. Rebuilding the piles keeps their IDs and the position; undo takes a move back
-// whole; a saved game comes back as it was, undo list included; restart returns to the
-// deal.
+// whole; a saved game comes back as it was, undo list included; restart returns to where
+// the undo list begins: the deal, or in a game whose opening move completes the deal and
+// cannot be undone, the position that move left.
 void GameContractTest::RoundTrips() {
   // A patience can be lost from the deal on (no card can move): the round trips take the
   // first deal from this one on that offers a move, left as dealt.
@@ -329,7 +332,8 @@ void GameContractTest::RoundTrips() {
 
   std::set<std::string> tried;
   int moves = 0;
-  while (moves < 2 && PlayOneUndoableMove(*h, mDecks, mPiles, tried)) {
+  std::pair<QString, Counters> start{dealt, atDeal};
+  while (moves < 2 && PlayOneUndoableMove(*h, mDecks, mPiles, tried, moves == 0 ? &start : nullptr)) {
     ++moves;
     if (HasFatalFailure()) return;
   }
@@ -350,8 +354,8 @@ void GameContractTest::RoundTrips() {
 
   h->Table().GameRestart();
   EXPECT_EQ(TableProblems(h->Table(), mDecks, mPiles), "") << "restarted";
-  EXPECT_EQ(h->TableText(), dealt) << "restarted";
-  EXPECT_EQ(Read(h->Game()), atDeal) << "restarted";
+  EXPECT_EQ(h->TableText(), start.first) << "restarted";
+  EXPECT_EQ(Read(h->Game()), start.second) << "restarted";
 }
 
 // 3. Seeded random play: presses, drags, clicks and commands, the table checked after
@@ -403,7 +407,14 @@ class RandomPlay {
       const Shown before = Seen();
       const size_t steps = h.Game()->mUndo.size();
       mLowest = steps;
+      const qsizetype logged = h.Window().mLog.size();
       mCurrent = Step();
+      // The undo button goes off only when the list is empty: a game may empty it itself,
+      // and what a step taken after that saw is not known.
+      bool emptied = false;
+      for (qsizetype k = logged; k < h.Window().mLog.size(); ++k)
+        if (h.Window().mLog[k] == QLatin1String("undo:off")) emptied = true;
+      if (emptied) mLowest = 0;
       Check(TableProblems(h.Table(), mDecks, mPiles));
       if (mFailed) return;
       if (h.Game()->mWon) {
@@ -417,7 +428,7 @@ class RandomPlay {
       const size_t now = h.Game()->mUndo.size();
       const size_t kept = std::min(mLowest, now);
       mShownAt.resize(std::min(mShownAt.size(), kept));
-      const bool one = kept == steps && now == steps + 1;
+      const bool one = !emptied && kept == steps && now == steps + 1;
       while (mShownAt.size() < now) mShownAt.push_back(one ? std::optional<Shown>(before) : std::nullopt);
       mLast.push_back(mCurrent);
       if (mLast.size() > 12) mLast.pop_front();
