@@ -90,6 +90,16 @@ bool DropOnOverlappedPiles(TryPile&& tryPile) {
   return false;
 }
 
+// An emptied pile among these takes the waste pile's top card face up, or the stock's
+// when the waste pile is empty (nothing when both are); with several empty, the last.
+inline void FillLastSpace(Piles piles, StackClass* waste, StackClass* stock) {
+  StackClass* source = waste && !waste->IsEmpty() ? waste : stock;
+  StackClass* space = nullptr;
+  for (StackClass* pile : piles)
+    if (pile && pile->IsEmpty()) space = pile;
+  if (space && source) gTable->MoveCardToStackAnimated(source->mTopCard, space, kFaceUp);
+}
+
 // --- The status line.
 
 // The stock part of the status line: the number of cards left in the stock.

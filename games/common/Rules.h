@@ -51,6 +51,10 @@ inline bool UpAnySuit(const CardClass* top, const CardClass* moving) {
 inline bool UpOrDownAnySuit(const CardClass* top, const CardClass* moving) {
   return DownAnySuit(top, moving) || UpAnySuit(top, moving);
 }
+// One rank higher or lower in any suit, King and Ace neighbours.
+inline bool UpOrDownAnySuitCircular(const CardClass* top, const CardClass* moving) {
+  return top && moving && (moving->IsConsecutiveHigherThan(top) || top->IsConsecutiveHigherThan(moving));
+}
 // One rank higher in the same suit, King to Ace continuing (foundations from a dealt base).
 inline bool UpInSuitCircular(const CardClass* top, const CardClass* moving) {
   return top && moving && moving->IsSameSuitAs(top) && moving->IsConsecutiveHigherThan(top);
@@ -103,6 +107,7 @@ inline constexpr Build kDownInSuitCircular{DownInSuitCircular, kDownInSuit.words
 inline constexpr Build kDownAlternateCircular{DownAlternateCircular, kDownAlternate.words};
 inline constexpr Build kDownAnySuitCircular{DownAnySuitCircular, kDownAnySuit.words};
 inline constexpr Build kUpOrDownInSuitCircular{UpOrDownInSuitCircular, kUpOrDownInSuit.words};
+inline constexpr Build kUpOrDownAnySuitCircular{UpOrDownAnySuitCircular, kUpOrDownAnySuit.words};
 
 // --- Runs.
 

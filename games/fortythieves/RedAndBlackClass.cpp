@@ -36,11 +36,7 @@ void RedAndBlackClass::PressStock(StackClass* stock) {
 // At most one column is empty after a move; should there be more, the rightmost fills.
 void RedAndBlackClass::AfterMove(StackClass* /*from*/, StackClass* to) {
   to->Draw();  // over what the dragged card left
-  StackClass* source = Waste()->IsEmpty() ? Stock() : Waste();
-  StackClass* space = nullptr;
-  for (StackClass* column : Tableau())
-    if (column->IsEmpty()) space = column;
-  if (space) gTable->MoveCardToStackAnimated(source->mTopCard, space, kFaceUp);
+  play::FillLastSpace(Tableau(), Waste(), Stock());
   ShowStatus();
   gTable->FlipBuffer();
 }
