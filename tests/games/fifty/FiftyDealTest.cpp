@@ -69,6 +69,39 @@ const std::vector<DealCase>& Cases() {
         {20, 1, "Stock: Deals 1 card to the waste pile. No redeals.", 18, 0, 0, 0, false, 88, 0},
         {21, 1, "Waste: Holds cards dealt from stock. Top card available for play.", 14, 0, 0, 0, false, 0, 0}},
        {"", "", "", ""}, "88", 0, "Stock: Deals 1 card to the waste pile. No redeals."},
+      {kFifty, 2,
+       {{0, 1, kUp, 1, 13, 0, 0, false, 1, 1}, {1, 7, kUp, 1, 13, 0, 0, false, 0, 0},
+        {8, 7, kReserve, 0, 0, 0.26, 0.07, true, 7, 1},
+        {15, 1, "Stock: Deals 3 cards to the waste pile. <REDEAL_TEXT> of 1 redeals left.", 17, 0, 0, 0, false, 54, 0},
+        {16, 1, "Waste: Holds cards dealt from stock. Builds upward or downward in alternating color from reserves.",
+         14, 0, 0, 0, false, 0, 0}},
+       {"AS", "", "", "", "", "", "", ""}, "54", 1, "Stock: Deals 3 cards to the waste pile. 1 of 1 redeals left."},
+      {kGateway, 3,
+       {{24, 8, "Reserve: End cards available for play.", 18, 0, 0.26, 0, false, 6, 6},
+        {32, 1, "Stock: Deals 1 card to the waste pile. <REDEAL_TEXT> of 1 redeals left.", 17, 0, 0, 0, false, 84, 0},
+        {33, 1, kWaste, 14, 0, 0, 0, false, 0, 0}},
+       GatewayBases(), "84", 1, "Stock: Deals 1 card to the waste pile. 1 of 1 redeals left."},
+      {kLouis, 2,
+       {{0, 4, kDown, 13, 13, 0, 0, false, 1, 1}, {4, 4, kUp, 1, 13, 0, 0, false, 1, 1},
+        {8, 12, "Tableau: Builds upward or downward in suit.", 0, 0, 0, 0, false, 1, 1},
+        {20, 1,
+         "Stock: Click to deal into tableau piles or to redeal the tableau piles. <REDEAL_TEXT> of 2 redeals left.", 17,
+         0, 0, 0, false, 84, 0}},
+       kKingsThenAces, "", 2,
+       "Stock: Click to deal into tableau piles or to redeal the tableau piles. 2 of 2 redeals left."},
+      {kStHelena, 2,
+       {{0, 4, kDown, 13, 13, 0, 0, false, 1, 1}, {4, 4, kUp, 1, 13, 0, 0, false, 1, 1},
+        {8, 12, "Tableau: Builds upward or downward regardless of suit or color.", 0, 0, 0, 0, false, 8, 8},
+        {20, 1, "Redeal: Click to redeal the tableau piles. <REDEAL_TEXT> of 2 redeals left.", 17, 0, 0, 0, false, 0,
+         0}},
+       kKingsThenAces, "", 2, "Redeal: Click to redeal the tableau piles. 2 of 2 redeals left."},
+      {kTheReserves, 2,
+       {{0, 4, kUp, 1, 13, 0, 0, false, 1, 1}, {4, 4, kDown, 13, 13, 0, 0, false, 1, 1},
+        {8, 4, kReserve, 18, 0, 0.26, 0, false, 12, 12},
+        {12, 1, "Stock: Deals 1 card to the waste pile. <REDEAL_TEXT> of 2 redeals left.", 17, 0, 0, 0, false, 48, 0},
+        {13, 1, "Waste: Holds cards dealt from stock. Builds upward or downward in suit from reserves.", 14, 0, 0, 0,
+         false, 0, 0}},
+       kAcesThenKings, "48", 2, "Stock: Deals 1 card to the waste pile. 2 of 2 redeals left."},
   };
   return cases;
 }
@@ -166,6 +199,20 @@ TEST(FiftyLayoutTest, PlacesThePilesForTheTableAndCardSize) {
       // (700 - 392) / 2 = 154; the square from 154 + 1.5 x 56 = 238, the stock at 154 + 6 x 56
       {kBritishSquare, 700, 2, {{0, 154, 5}, {3, 154, 233}, {4, 238, 5}, {7, 406, 5}, {8, 238, 81}, {19, 406, 233},
                                 {20, 490, 81}, {21, 490, 157}}},
+      // (700 - 448) / 2 = 126
+      {kFifty, 700, 2, {{0, 126, 5}, {7, 518, 5}, {8, 154, 88}, {14, 490, 88}, {15, 322, 233}, {16, 378, 233}}},
+      // twelve small cards: (700 - 480) / 2 = 110; 5 + 2.1 x 54 = 118.4
+      {kGateway, 700, 1, {{0, 110, 5}, {1, 110, 59}, {22, 550, 5}, {23, 550, 59}, {24, 110, 118}, {31, 390, 118},
+                          {32, 510, 118}, {33, 470, 118}}},
+      // a ring 8.5 cards wide with the stock: (700 - 476) / 2 = 112; 112 + 7.5 x 56 = 532
+      {kLouis, 700, 2, {{0, 196, 100}, {7, 364, 176}, {8, 196, 5}, {12, 448, 100}, {14, 364, 271}, {19, 112, 100},
+                        {20, 532, 5}}},
+      // (701 - 603.5) / 2 = 48.75; 48 + 1.5 x 71 = 154.5; 48 + 7.5 x 71 = 580.5
+      {kStHelena, 701, 3, {{0, 154, 125}, {4, 154, 221}, {8, 154, 5}, {17, 154, 341}, {18, 48, 221},
+                           {20, 580, 5}}},
+      // (700 - 476) / 2 = 112; the down foundations half a card on: 112 + 4.5 x 56 = 364
+      {kTheReserves, 700, 2, {{0, 112, 5}, {3, 280, 5}, {4, 364, 5}, {7, 532, 5}, {8, 112, 88}, {11, 280, 88},
+                              {13, 420, 157}, {12, 476, 157}}},
   };
   TableHarness h;
   for (const LayoutCase& c : cases) {

@@ -1,5 +1,5 @@
-// The Fifty games played from reserves and a stock dealt to a waste pile (Alhambra):
-// what lifts, what each pile takes, the stock and its
+// The Fifty games played from reserves and a stock dealt to a waste pile (Alhambra, The
+// Reserves, Fifty, Gateway): what lifts, what each pile takes, the stock and its
 // redeals, double clicks and automatic play, a saved game, and the win.
 #include <gtest/gtest.h>
 
@@ -31,6 +31,9 @@ void PrintTo(const Game& game, std::ostream* os) { *os << game.name.toStdString(
 
 const Game kGames[] = {
     {kAlhambra, {8, 9, 16, 17}, 5, 1, 2, QStringLiteral("The stock can only be redealt twice.")},
+    {kTheReserves, {8, 9, 12, 13}, 5, 1, 2, QStringLiteral("The stock can only be redealt twice.")},
+    {kFifty, {8, 9, 15, 16}, 5, 3, 1, QString()},
+    {kGateway, {24, 25, 32, 33}, 5, 1, 1, QStringLiteral("The stock can only be redealt once.")},
 };
 
 class ReservesAndStockTest : public FiftyFixture, public ::testing::WithParamInterface<Game> {
@@ -205,7 +208,7 @@ class ReservesAndStockRulesTest : public FiftyFixture {};
 // Up and down foundations in suit; a waste pile built up or down in suit, King and Ace
 // neighbours, any card when empty; reserves take nothing.
 TEST_F(ReservesAndStockRulesTest, AlhambraAndTheReservesBuildTheirFoundationsAndWastePileInSuit) {
-  for (const Game& g : {kGames[0]}) {
+  for (const Game& g : {kGames[0], kGames[1]}) {
     SCOPED_TRACE(g.name.toStdString());
     const int r1 = g.ids.reserve1, r2 = g.ids.reserve2, w = g.ids.waste;
     const std::string up = Sequence('S', 1, 6).toStdString(), down = Sequence('S', 13, 8).toStdString();
@@ -224,16 +227,61 @@ TEST_F(ReservesAndStockRulesTest, AlhambraAndTheReservesBuildTheirFoundationsAnd
   }
 }
 
+// Fifty's foundations start from any Ace; its waste pile builds up or down in the other
+// colour, King and Ace neighbours; an empty reserve takes any one card.
+TEST_F(ReservesAndStockRulesTest, FiftyBuildsItsWastePileInTheOtherColourAndFillsEmptyReserves) {
+  const std::string up = Sequence('S', 1, 6).toStdString();
+  ExpectDrops(kFifty, 5,
+              {{8, "9H 7S", 0, up.c_str(), true},  {8, "9H 7H", 0, up.c_str(), false},
+               {8, "9H 2H", 0, "AS", false},        {8, "9H AH", 1, "", true},
+               {8, "9H 2H", 1, "", false},          {8, "9H KS", 0, Sequence('S', 1, 13).toLatin1().constData(), false},
+               {8, "9H KH", 16, "AS", true},        {8, "9H 2D", 16, "AC", true},
+               {8, "9H QD", 16, "KS", true},        {8, "9H AD", 16, "KC", true},
+               {8, "9H KS", 16, "AC", false},       {8, "9H 3D", 16, "AS", false},
+               {8, "9H 8D", 16, "", true},          {8, "9H 8D", 9, "", true},
+               {16, "4C 8D", 9, "", true},          {8, "9H 8D", 9, "7C", false}});
+  // The card a reserve gives up cannot come straight back: the empty reserve it left
+  // is its own.
+  Deal(kFifty);
+  Arrange({{Reserve(1), "8D"}});
+  const QPoint p = h.PointOnPile(Reserve(1));
+  h.DragTo(p, p + QPoint(0, 4));
+  EXPECT_EQ(Text(Reserve(1)), "8D");
+  EXPECT_EQ(Moves(h), 0);
+}
+
+// Gateway's foundations only: twelve up from their Aces, twelve down from their Kings.
+TEST_F(ReservesAndStockRulesTest, GatewayBuildsOnlyItsFoundations) {
+  ExpectDrops(kGateway, 5,
+              {{24, "9H 2S", 0, "AS", true},  {24, "9H 2S", 2, "AS", true},  {24, "9H 3S", 0, "AS", false},
+               {24, "9H 2H", 0, "AS", false}, {24, "9H QS", 1, "KS", true},  {24, "9H JS", 1, "KS", false},
+               {33, "9C QH", 7, "KH", true},
+               {24, "9H 2S", 33, "3S", false}, {24, "9H 2S", 33, "", false}, {24, "9H 2S", 25, "", false}});
+}
+
 // A card that fits several foundations goes home by double click and automatic play to
 // the first that builds up from an Ace; by a drag the player chooses.
 TEST_F(ReservesAndStockRulesTest, ACardForSeveralFoundationsGoesToTheFirstBuildingUp) {
-  for (const Game& g : {kGames[0]}) {
+  for (const Game& g : {kGames[0], kGames[1]}) {
     SCOPED_TRACE(g.name.toStdString());
     Deal(g.name);
     Arrange({{Foundation(1), Sequence('S', 1, 6)}, {Foundation(5), Sequence('S', 13, 8)}, {Pile(g.ids.reserve1), "7S"}});
     h.DoubleClick(h.PointOnPile(Pile(g.ids.reserve1)));
     EXPECT_EQ(Top(Foundation(1)), "7S");
   }
+  // Gateway: hearts in columns 3 to 5 (stack IDs 6 to 11).
+  Deal(kGateway);
+  Arrange({{Pile(8), Sequence('H', 1, 4)}, {Pile(7), Sequence('H', 13, 6)}, {Pile(24), "5H"}});
+  h.DoubleClick(h.PointOnPile(Pile(24)));
+  EXPECT_EQ(Top(Pile(8)), "5H");
+  Deal(kGateway);
+  Arrange({{Pile(6), Sequence('H', 1, 4)}, {Pile(10), Sequence('H', 1, 4)}, {Pile(7), Sequence('H', 13, 6)}, {Pile(24), "5H"}});
+  h.Table().GameAutoPlay();
+  EXPECT_EQ(Top(Pile(6)), "5H");
+  Deal(kGateway);
+  Arrange({{Pile(8), Sequence('H', 1, 4)}, {Pile(7), Sequence('H', 13, 6)}, {Pile(24), "5H"}});
+  h.DragCard(Pile(24)->mTopCard, Pile(7));
+  EXPECT_EQ(Top(Pile(7)), "5H");
 }
 
 // Every card but the last few home: the last go up by a drag, a double click and
@@ -257,6 +305,36 @@ TEST_F(ReservesAndStockRulesTest, TheLastCardsHomeWinOnce) {
   };
   const Win wins[] = {
       {kAlhambra, sideBySide, 0, 8, 8},
+      {kTheReserves, sideBySide, 0, 8, 8},
+      // Every foundation to its Queen, the Kings on seven reserves and the waste pile.
+      {kFifty,
+       [&suits](FiftyFixture& f) {
+         std::vector<std::pair<StackClass*, QString>> piles;
+         for (size_t k = 0; k < 8; ++k) {
+           piles.emplace_back(f.game->Foundations()[k], Sequence(suits[k % 4], 1, 12));
+           piles.emplace_back(k < 7 ? f.game->Reserves()[k] : f.game->Waste(),
+                              QStringLiteral("K%1").arg(QLatin1Char(suits[k % 4])));
+         }
+         return piles;
+       },
+       0, 16, 8},
+      // Three up foundations of each suit to the 10, the Kings alone on the down ones;
+      // the Jacks and Queens three to a reserve, a Queen on top of the first.
+      {kGateway,
+       [&suits](FiftyFixture& f) {
+         std::vector<std::pair<StackClass*, QString>> piles;
+         QStringList left;
+         for (int i = 0; i < 12; ++i) {
+           const char suit = suits[i / 3];
+           piles.emplace_back(f.h.Pile(2 * i), Sequence(suit, 1, 10));
+           piles.emplace_back(f.h.Pile(2 * i + 1), QStringLiteral("K%1").arg(QLatin1Char(suit)));
+           left << QStringLiteral("Q%1").arg(QLatin1Char(suit)) << QStringLiteral("J%1").arg(QLatin1Char(suit));
+         }
+         for (size_t r = 0; r < 8; ++r)
+           piles.emplace_back(f.game->Reserves()[r], left.mid(static_cast<int>(r) * 3, 3).join(' '));
+         return piles;
+       },
+       1, 24, 24},
   };
   for (const Win& w : wins) {
     SCOPED_TRACE(w.name.toStdString());

@@ -1,5 +1,5 @@
 // The Fifty games whose tableau spaces fill themselves from the waste pile or the stock
-// (British Square, Wheatsheaf): the fill, the stock without redeal, and the win.
+// (British Square): the fill, the stock without redeal, and the win.
 #include <gtest/gtest.h>
 
 #include <string>
