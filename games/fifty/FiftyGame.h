@@ -61,7 +61,7 @@ class FiftyGame : public PatienceGame {
     rules::Build wasteBuild = {};  // what the waste pile takes from the player; none by default
     int dealsPerPress = 1;
     int redeals = 0;         // counted in mExtraData
-    QString redealRefusal;   // said when a press finds the redeals used up; empty for nothing
+    QString redealRefusal = {};  // said when a press finds the redeals used up; empty for nothing
     // Until the first redeal a card of the tableau's top row goes only to the first row
     // of foundations, one of its bottom row only to the second; the sides go anywhere.
     bool rowsBound = false;

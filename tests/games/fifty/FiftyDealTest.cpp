@@ -102,6 +102,19 @@ const std::vector<DealCase>& Cases() {
         {13, 1, "Waste: Holds cards dealt from stock. Builds upward or downward in suit from reserves.", 14, 0, 0, 0,
          false, 0, 0}},
        kAcesThenKings, "48", 2, "Stock: Deals 1 card to the waste pile. 2 of 2 redeals left."},
+      {kWashingtonsFavorite, 2,
+       {{0, 4, "Foundation: Builds downward regardless of suit.", 13, 13, 0, 0, false, 1, 1},
+        {4, 4, "Foundation: Builds upward regardless of suit.", 1, 13, 0, 0, false, 1, 1},
+        {8, 12, "Tableau: Builds upward or downward regardless of suit or color.", 0, 0, 0, 0, false, 8, 8},
+        {20, 1, "Redeal: Click to redeal the tableau piles. <REDEAL_TEXT> of 1 redeals left.", 17, 0, 0, 0, false, 0,
+         0}},
+       kKingsThenAces, "", 1, "Redeal: Click to redeal the tableau piles. 1 of 1 redeals left."},
+      {kWheatsheaf, 2,
+       {{0, 4, kUp, 1, 13, 0, 0, false, 1, 1}, {4, 4, kDown, 13, 13, 0, 0, false, 1, 1},
+        {8, 8, "Tableau: Builds upward or downward in suit.", 18, 0, 0.26, 0, true, 1, 1},
+        {16, 1, "Stock: Deals 1 card to the waste pile. No redeals.", 18, 0, 0, 0, false, 88, 0},
+        {17, 1, kWaste, 14, 0, 0, 0, false, 0, 0}},
+       kAcesThenKings, "88", 0, "Stock: Deals 1 card to the waste pile. No redeals."},
   };
   return cases;
 }
@@ -213,6 +226,9 @@ TEST(FiftyLayoutTest, PlacesThePilesForTheTableAndCardSize) {
       // (700 - 476) / 2 = 112; the down foundations half a card on: 112 + 4.5 x 56 = 364
       {kTheReserves, 700, 2, {{0, 112, 5}, {3, 280, 5}, {4, 364, 5}, {7, 532, 5}, {8, 112, 88}, {11, 280, 88},
                               {13, 420, 157}, {12, 476, 157}}},
+      {kWashingtonsFavorite, 700, 2, {{0, 196, 100}, {4, 196, 176}, {8, 196, 5}, {13, 448, 176}, {20, 532, 5}}},
+      // (700 - 532) / 2 = 84; the stock at 84 + 8.5 x 56 = 560
+      {kWheatsheaf, 700, 2, {{0, 84, 5}, {7, 476, 5}, {8, 84, 88}, {15, 476, 88}, {16, 560, 5}, {17, 560, 88}}},
   };
   TableHarness h;
   for (const LayoutCase& c : cases) {

@@ -1,4 +1,4 @@
-// St. Helena: a ring of eight-card piles round two rows of
+// St. Helena and Washington's Favorite: a ring of eight-card piles round two rows of
 // foundations, rows of the ring bound to their row of foundations until the first
 // redeal, and the redeal pile that gathers the ring and deals it round again.
 #include <gtest/gtest.h>
@@ -21,6 +21,7 @@ void PrintTo(const Game& game, std::ostream* os) { *os << game.name.toStdString(
 
 const Game kGames[] = {
     {kStHelena, 2, QStringLiteral("The tableau piles can only be redealt twice.")},
+    {kWashingtonsFavorite, 1, QString()},
 };
 
 // Stack IDs: the King foundations 0 to 3 (spades, hearts, clubs, diamonds), the Ace

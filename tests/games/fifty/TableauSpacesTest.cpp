@@ -1,5 +1,5 @@
 // The Fifty games whose tableau spaces fill themselves from the waste pile or the stock
-// (British Square): the fill, the stock without redeal, and the win.
+// (British Square, Wheatsheaf): the fill, the stock without redeal, and the win.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,6 +25,7 @@ void PrintTo(const Game& game, std::ostream* os) { *os << game.name.toStdString(
 
 const Game kGames[] = {
     {kBritishSquare, 3, "2S", 1, "AS"},
+    {kWheatsheaf, 5, "2S", 1, "AS"},
 };
 
 class TableauSpacesTest : public FiftyFixture, public ::testing::WithParamInterface<Game> {
