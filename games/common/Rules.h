@@ -55,6 +55,10 @@ inline bool UpOrDownAnySuit(const CardClass* top, const CardClass* moving) {
 inline bool UpOrDownAlternate(const CardClass* top, const CardClass* moving) {
   return UpOrDownAnySuit(top, moving) && !top->IsSameColorAs(moving);
 }
+// One rank higher or lower in any suit, King and Ace neighbours.
+inline bool UpOrDownAnySuitCircular(const CardClass* top, const CardClass* moving) {
+  return top && moving && (moving->IsConsecutiveHigherThan(top) || top->IsConsecutiveHigherThan(moving));
+}
 // One rank higher in the same suit, King to Ace continuing (foundations from a dealt base).
 inline bool UpInSuitCircular(const CardClass* top, const CardClass* moving) {
   return top && moving && moving->IsSameSuitAs(top) && moving->IsConsecutiveHigherThan(top);
@@ -134,6 +138,7 @@ inline constexpr Build kUpOtherSuitCircular{UpOtherSuitCircular,
 inline constexpr Build kUpAlternateCircular{UpAlternateCircular, kUpAlternate.words};
 inline constexpr Build kUpOrDownAlternateCircular{UpOrDownAlternateCircular,
                                                  "Builds upward or downward in alternating color."};
+inline constexpr Build kUpOrDownAnySuitCircular{UpOrDownAnySuitCircular, kUpOrDownAnySuit.words};
 
 // --- Runs.
 

@@ -4,16 +4,13 @@
 #include "games/common/PatienceGame.h"
 #include "games/common/Rules.h"
 
-// Builds of the golf games that the shared vocabulary lacks: one rank either way.
+// The golf games' usual build: one rank either way whatever the suit, King and Ace
+// neighbours.
 namespace golf {
 
-// One rank above or below whatever the suit, King and Ace neighbours.
-inline bool UpOrDownAnySuitCircular(const CardClass* top, const CardClass* moving) {
-  return top && moving && (moving->IsConsecutiveHigherThan(top) || top->IsConsecutiveHigherThan(moving));
-}
-
+using rules::UpOrDownAnySuitCircular;
 inline constexpr const char* kUpOrDownAnySuitWords = rules::kUpOrDownAnySuit.words;
-inline constexpr rules::Build kUpOrDownAnySuitCircular{UpOrDownAnySuitCircular, kUpOrDownAnySuitWords};
+inline constexpr rules::Build kUpOrDownAnySuitCircular = rules::kUpOrDownAnySuitCircular;
 
 }  // namespace golf
 
