@@ -23,7 +23,8 @@ std::string TestName(const ::testing::TestParamInfo<Game>& info) {
   return name;
 }
 
-const Game kGames[] = {{"Agnes Sorel", 23, 7}, {"Easthaven", 31, 7}, {"Carlton", 68, 8}, {"Giant", 96, 8}, {"Cone", 88, 7}};
+const Game kGames[] = {{"Agnes Sorel", 23, 7}, {"Easthaven", 31, 7},     {"Carlton", 68, 8}, {"Giant", 96, 8},
+                       {"Cone", 88, 7},        {"Milligan Harp", 68, 8}, {"Old Carlton", 68, 8}};
 
 class FamilyTest : public GameTest, public ::testing::WithParamInterface<Game> {
  protected:
@@ -98,6 +99,6 @@ TEST_P(FromAceTest, TheLastCardsHomeWinOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Games, FamilyTest, ::testing::ValuesIn(kGames), TestName);
 // The games whose foundations build from the Ace, each suit on one or two of them.
-INSTANTIATE_TEST_SUITE_P(Games, FromAceTest, ::testing::Values(kGames[1], kGames[2], kGames[3]), TestName);
+INSTANTIATE_TEST_SUITE_P(Games, FromAceTest, ::testing::Values(kGames[1], kGames[2], kGames[3], kGames[5], kGames[6]), TestName);
 
 }  // namespace
