@@ -92,15 +92,10 @@ int32_t CanfieldGame::GetNumRedealsLeft() { return std::max(0, mSetup.redeals - 
 
 int CanfieldGame::BaseRank() const {
   if (mSetup.baseRank) return mSetup.baseRank;
-  const StackClass* first = Foundations().front();
-  return first->mBottomCard ? first->mBottomCard->mRank : 0;
+  return rules::BottomRank(Foundations().front());
 }
 
-void CanfieldGame::ShowBaseRank() {
-  const int base = BaseRank();
-  if (base == 0) return;
-  for (StackClass* pile : Foundations()) gTable->SetStackPlaceholder(pile, PlaceholderForRank(base));
-}
+void CanfieldGame::ShowBaseRank() { play::ShowRankWhenEmpty(Foundations(), BaseRank()); }
 
 void CanfieldGame::PlaceBesideTheStock(double tableauColumn) const {
   const CardGrid grid = CardGrid::Centred(6.5);

@@ -122,6 +122,15 @@ void PatienceGame::PressStock(StackClass* stock) {
   ShowStatus();
 }
 
+void PatienceGame::DealToEach(StackClass* stock, rules::Piles piles) {
+  if (!stock || stock->IsEmpty()) return;
+  UndoSave();
+  for (StackClass* pile : piles) gTable->MoveCardToStackAnimated(stock->mTopCard, pile, kFaceUp);
+  mMoves->AddMove();
+  gTable->FlipBuffer();
+  ShowStatus();
+}
+
 // --- Drops
 
 void PatienceGame::MouseUp(int /*x*/, int /*y*/) {

@@ -138,6 +138,9 @@ class PatienceGame : public GameClass {
   void CommitDrop(StackClass* pile);
   // The card flies face up to the foundation, counted and scored.
   void PlayHome(CardClass* card, StackClass* foundation);
+  // One card from the stock face up onto each of the piles in turn while the stock lasts
+  // (the piles after its last card get none): one move and one undo step.
+  void DealToEach(StackClass* stock, rules::Piles piles);
   // Forgets every pile's cards (the deck has just been shuffled): a deal starts here.
   void ClearPiles();
   const std::vector<StackClass*>& AllPiles() const { return mAll; }

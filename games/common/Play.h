@@ -49,6 +49,16 @@ inline void DealFaceDown(StackClass* pile, int count) {
   }
 }
 
+// Column k gets dealt[k] cards, all face up, or with `onlyTopFaceUp` all but its top card
+// face down.
+inline void DealColumns(Piles columns, const std::vector<int>& dealt, bool onlyTopFaceUp) {
+  for (size_t k = 0; k < columns.size() && k < dealt.size(); ++k) {
+    const int down = onlyTopFaceUp ? dealt[k] - 1 : 0;
+    DealFaceDown(columns[k], down);
+    DealFaceUp(columns[k], dealt[k] - down);
+  }
+}
+
 // Every card left in the deck onto the pile as drawn (face down), the last one on top.
 inline void DealRest(StackClass* pile) {
   while (CardClass* card = gTable->mDeck->DrawCard()) pile->AddCard(card);
@@ -75,6 +85,15 @@ inline void DealRankInSuitOrder(Piles piles, int rank) {
 }
 
 // --- Presses, drags and drops.
+
+// A press on a face-down card lying on top of its pile turns it face up, as no step of
+// its own (it shows at the table's redraw after the release). True when it did.
+inline bool TurnUpEndCard(StackClass* pile, int x, int y) {
+  CardClass* card = pile ? pile->GetCardFromPoint(x, y) : nullptr;
+  if (!card || card != pile->mTopCard || card->mFace != kFaceDown) return false;
+  card->mFace = kFaceUp;
+  return true;
+}
 
 // Selects the pile's top card for dragging, if it has one.
 inline void PressTopCard(StackClass* pile) {
@@ -126,6 +145,15 @@ inline StackClass* FillLastSpace(Piles spaces, StackClass* waste, StackClass* st
   if (!space || !source || source->IsEmpty()) return nullptr;
   gTable->MoveCardToStackAnimated(source->mTopCard, space, kFaceUp);
   return space;
+}
+
+// --- Placeholders.
+
+// The piles show the picture of `rank` while empty; nothing changes while rank is 0 (no
+// base rank dealt yet).
+inline void ShowRankWhenEmpty(Piles piles, int rank) {
+  if (rank < 1 || rank > 13) return;
+  for (StackClass* pile : piles) gTable->SetStackPlaceholder(pile, PlaceholderForRank(rank));
 }
 
 // --- The status line.

@@ -76,6 +76,10 @@ inline bool DownAlternateCircular(const CardClass* top, const CardClass* moving)
 inline bool DownAnySuitCircular(const CardClass* top, const CardClass* moving) {
   return top && moving && top->IsConsecutiveHigherThan(moving);
 }
+// One rank lower in the top card's colour, King on Ace continuing.
+inline bool DownSameColorCircular(const CardClass* top, const CardClass* moving) {
+  return top && moving && top->IsSameColorAs(moving) && top->IsConsecutiveHigherThan(moving);
+}
 inline bool UpOrDownInSuitCircular(const CardClass* top, const CardClass* moving) {
   return DownInSuitCircular(top, moving) || UpInSuitCircular(top, moving);
 }
@@ -183,6 +187,20 @@ inline CardClass* LowestFaceUp(const StackClass* pile) {
   return nullptr;
 }
 
+// --- Spaces.
+
+// What an empty tableau pile takes from the player.
+enum class SpaceRule { AnyCard, King, Nothing };
+inline bool SpaceTakes(SpaceRule rule, const CardClass* moving) {
+  if (!moving) return false;
+  switch (rule) {
+    case SpaceRule::AnyCard: return true;
+    case SpaceRule::King: return moving->mRank == 13;
+    case SpaceRule::Nothing: return false;
+  }
+  return false;
+}
+
 // --- Piles.
 
 inline bool IsOneOf(const StackClass* pile, Piles piles) {
@@ -230,6 +248,10 @@ inline StackClass* FirstEmpty(Piles piles) {
 }
 
 // --- Foundations built upward in suit from the Ace.
+
+// The rank of the pile's bottom card, 0 while it is empty: the base rank of foundations
+// begun by a card the deal lays on the first of them.
+inline int BottomRank(const StackClass* pile) { return pile && pile->mBottomCard ? pile->mBottomCard->mRank : 0; }
 
 // An empty foundation takes an Ace; one with cards the next card of its suit.
 inline bool FoundationTakesUpFromAce(const StackClass* pile, const CardClass* card) {
