@@ -25,13 +25,16 @@ void Alone(GameClass& game, StackClass* pile, StackClass* discard) {
   game.CheckForWin();
 }
 
-void Pair(GameClass& game, StackClass* pile, StackClass* discard) {
+void Pair(GameClass& game, StackClass* pile, StackClass* discard) { Pair(game, pile, discard, {}); }
+
+void Pair(GameClass& game, StackClass* pile, StackClass* discard, const std::function<void()>& thenBeforeWinTest) {
   game.UndoSave();
   gTable->MoveSelectedCardTo(discard);
   game.mScore->AddCard();
   TopCard(pile, discard);
   game.mMoves->AddMove();
   game.mScore->AddCard();
+  if (thenBeforeWinTest) thenBeforeWinTest();
   game.CheckForWin();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 class GameClass;
 class StackClass;
@@ -15,5 +16,8 @@ void Alone(GameClass& game, StackClass* pile, StackClass* discard);
 // The dragged card and its partner, the pile's top card: one move and one undo step; the
 // dragged card lands first and its partner on it, each scored as it lands.
 void Pair(GameClass& game, StackClass* pile, StackClass* discard);
+// The same, with the game's own steps after the pair (closing a row up, refilling the
+// emptied piles) run before the win test.
+void Pair(GameClass& game, StackClass* pile, StackClass* discard, const std::function<void()>& thenBeforeWinTest);
 
 }  // namespace discard

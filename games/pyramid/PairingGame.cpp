@@ -13,7 +13,8 @@ PairingGame::PairingGame(QString name, Setup setup) : PatienceGame(std::move(nam
   Declare({.role = PileRole::Tableau,
            .count = static_cast<int>(mSetup.dealt.size()),
            .help = mSetup.tableauHelp.isEmpty() ? mSetup.pairs.Help("Tableau") : mSetup.tableauHelp,
-           .fan = mSetup.tableauFan});
+           .fan = mSetup.tableauFan,
+           .autoFlip = mSetup.tableauAutoFlip});
 }
 
 PileRow PairingGame::DiscardRow() {
@@ -50,6 +51,7 @@ bool PairingGame::Drop(StackClass* pile) {
   if (!drag || !IsPairPile(pile) || pile->IsEmpty() || pile == drag->mStackFrom ||
       !mSetup.pairs(pile->mTopCard, drag->mBottomCard))
     return false;
-  discard::Pair(*this, pile, Discard());
+  StackClass* from = drag->mStackFrom;
+  discard::Pair(*this, pile, Discard(), [&] { AfterMove(from, pile); });
   return true;
 }

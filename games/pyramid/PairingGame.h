@@ -13,6 +13,7 @@
 // a tableau pile or holder dragged onto the top card of another leaves with it when the
 // two pair: the dragged card first, then its partner. Each game declares what follows
 // the tableau (the discard pile among it) in its own constructor.
+// The Monte Carlo games build on it too (games/montecarlo/MonteCarloGame).
 class PairingGame : public PatienceGame {
  public:
   void InitialDeal() override;
@@ -31,6 +32,7 @@ class PairingGame : public PatienceGame {
     rules::Build pairs;      // which two top cards leave together; none: nothing is dragged
     QString tableauHelp;     // empty: the pair rule's words
     Fan tableauFan = {.upY = 0.26};
+    bool tableauAutoFlip = false;  // a face-down card left on top turns up
     // A block `width` card widths wide, centred: the first `firstRow` tableau piles side
     // by side at its top, the others from its left edge `secondRow` card heights lower.
     double width = 0;
@@ -44,6 +46,7 @@ class PairingGame : public PatienceGame {
   static PileRow DiscardRow();
   // Tableau piles and holders (reserves) give and take pairs.
   bool IsPairPile(const StackClass* pile) const;
+  // A pair runs AfterMove(the dragged card's pile, its partner's) before the win test.
   bool Drop(StackClass* pile) override;
   std::vector<StackClass*> PlayPiles() const override { return {}; }
 

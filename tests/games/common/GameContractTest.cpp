@@ -233,9 +233,10 @@ bool PlayOneUndoableMove(TableHarness& h, int decks, size_t piles, std::set<std:
   // Likeliest first: clicks on face-down piles (a stock); other clicks, double clicks and
   // automatic play; drags onto an empty pile, a card a rank away or a card to pair with,
   // top cards before face-up cards under them; the other drags. A bounded search: some
-  // games offer few moves, and some deal many cards that never lift (eight foundations on
-  // their Aces) ahead of the one that does.
-  constexpr size_t kMostTries = 120;
+  // games offer few moves. Every click is tried, and then this many drags, so that a
+  // table of many piles still gets to its drags and a deal of many cards that never lift
+  // (eight foundations on their Aces) still gets to the one that does.
+  constexpr size_t kMostDrags = 120;
   std::array<std::vector<std::pair<std::string, std::function<void()>>>, 6> tiers;
   auto& stacks = h.Table().mStacks;
   for (size_t i = 0; i < stacks.size(); ++i) {
@@ -260,10 +261,11 @@ bool PlayOneUndoableMove(TableHarness& h, int decks, size_t piles, std::set<std:
         const CardClass* onto = stacks[j]->mTopCard;
         if (i == j) continue;
         const int from = static_cast<int>(i), to = static_cast<int>(j), depth = static_cast<int>(k);
-        // A rank away builds; ranks that total 11, 13 or 14 make a pair in the pairing games.
+        // A rank away builds; ranks that total 11, 13 or 14, or the same rank, make a pair in
+        // the pairing games.
         const int total = onto ? onto->mRank + card->mRank : 0;
-        const bool likely =
-            !onto || std::abs(onto->mRank - card->mRank) == 1 || total == 11 || total == 13 || total == 14;
+        const bool likely = !onto || std::abs(onto->mRank - card->mRank) == 1 || total == 11 || total == 13 ||
+                            total == 14 || onto->mRank == card->mRank;
         tiers[(likely ? 2 : 4) + (card == stacks[i]->mTopCard ? 0 : 1)].emplace_back(
             "drag card " + std::to_string(depth) + " of pile " + std::to_string(from) + " to pile " +
                 std::to_string(to),
@@ -275,9 +277,10 @@ bool PlayOneUndoableMove(TableHarness& h, int decks, size_t piles, std::set<std:
     }
   }
 
+  const size_t mostTries = tiers[0].size() + tiers[1].size() + kMostDrags;
   for (auto& tier : tiers)
     for (auto& [what, play] : tier) {
-      if (tried.size() >= kMostTries) return false;
+      if (tried.size() >= mostTries) return false;
       if (!tried.insert(what).second) continue;  // each tried once, moved or not
       const QString before = h.TableText();
       const Counters counters = Read(h.Game());

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <initializer_list>
 #include <ostream>
 #include <set>
@@ -86,6 +87,41 @@ class GameTest : public ::testing::Test {
   // A point on the upper edge of the pile's card, which no pile of a lower row hides.
   static QPoint UpperEdge(const StackClass* pile) { return QPoint(pile->mPosX + 10, pile->mPosY + 2); }
   int Wins() { return h.Database().GetStats(mName).mWins; }
+  // Automatic play only starts the clock; a double click and a contextual click at each
+  // point move nothing.
+  void ExpectNothingMovesByItself(std::initializer_list<QPoint> points) {
+    h.Prefs().SetAlwaysAutoPlay(true);
+    const QString before = h.TableText();
+    game->mStarted = false;
+    h.Table().GameAutoPlay();
+    EXPECT_TRUE(game->mStarted);
+    for (const QPoint at : points) {
+      h.DoubleClick(at);
+      h.RightClick(at);
+    }
+    EXPECT_EQ(h.TableText(), before);
+    EXPECT_TRUE(game->mUndo.empty());
+    EXPECT_EQ(Moves(), 0);
+  }
+  // What `play` leaves is saved, and comes back in place of a new deal as it was: the
+  // cards, the stock text, the score, the moves and the undo steps.
+  void ExpectSavedGameRestores(const std::function<void()>& play) {
+    h.Prefs().SetShowGameLoadedMessage(false);
+    play();
+    ASSERT_FALSE(game->mUndo.empty());
+    const QString position = h.TableText();
+    const QString stock = h.Window().mStockText;
+    const int score = Score(), moves = Moves();
+    const size_t steps = game->mUndo.size();
+    h.Table().SaveGame();
+    h.Window().mStockText.clear();
+    Deal(9);
+    EXPECT_EQ(h.TableText(), position);
+    EXPECT_EQ(h.Window().mStockText, stock);
+    EXPECT_EQ(Score(), score);
+    EXPECT_EQ(Moves(), moves);
+    EXPECT_EQ(game->mUndo.size(), steps);
+  }
   int Score() const { return game->mScore->GetScore(); }
   int Moves() const { return game->mMoves->GetMoves(); }
 
@@ -96,7 +132,8 @@ class GameTest : public ::testing::Test {
 };
 
 // The games with a discard pile: piles named "t23" (tableau23), "w1", "w2" (waste
-// piles), "h1", "h2" (holders), "stock", "discard", "builder", where the game has them.
+// piles), "h1", "h2" (holders), "r3" (reserve3), "stock", "discard", "builder", where
+// the game has them.
 template <class Game>
 class PairsTest : public GameTest<Game> {
  protected:
@@ -106,6 +143,11 @@ class PairsTest : public GameTest<Game> {
 
   StackClass* P(const QString& name) const {
     if (name.startsWith(QLatin1Char('t'))) return this->TableauPile(name.mid(1).toInt());
+    if (name.startsWith(QLatin1Char('r'))) {
+      const int n = name.mid(1).toInt();
+      const auto& reserves = game->Reserves();
+      return n >= 1 && n <= static_cast<int>(reserves.size()) ? reserves[static_cast<size_t>(n - 1)] : nullptr;
+    }
     if constexpr (requires { game->Wastes(); }) {
       if (name == QLatin1String("w1")) return game->Wastes()[0];
       if (name == QLatin1String("w2")) return game->Wastes()[1];
