@@ -35,6 +35,10 @@ class CardGrid {
     int k = 0;
     for (StackClass* pile : piles) Place(pile, column + k++ * step, row);
   }
+  // A pile whose cards are out of play: far off the table, where no press reaches it.
+  static void PlaceOffTable(StackClass* pile) {
+    if (pile) pile->mPosX = pile->mPosY = -10000;
+  }
   // The piles one under another from `row`, `step` card heights apart.
   template <class Piles>
   void PlaceColumn(const Piles& piles, double column, double row, double step = 1) const {

@@ -64,6 +64,23 @@ inline void DealRest(StackClass* pile) {
   while (CardClass* card = gTable->mDeck->DrawCard()) pile->AddCard(card);
 }
 
+// Deals `count` cards face up onto the pile; each King goes to the bottom as it comes,
+// so the Kings lie under the other cards, the last one dealt lowest.
+inline void DealFaceUpKingsUnder(StackClass* pile, int count) {
+  for (int k = 0; k < count; ++k) {
+    const CardClass* before = pile->mTopCard;
+    DealFaceUp(pile, 1);
+    CardClass* card = pile->mTopCard;
+    if (card == before) break;  // the deck is out
+    if (card->mRank == 13) pile->MoveCardToBottom(card);
+  }
+  // Relinking leaves places and orders behind: lay the pile out again.
+  if (CardClass* bottom = pile->mBottomCard) {
+    pile->RemoveCard(bottom);
+    pile->AddCard(bottom);
+  }
+}
+
 // The card of that rank and suit, taken out of the deck and laid face up on the pile.
 inline void DealNamedCard(StackClass* pile, int rank, int suit) {
   CardClass* card = gTable->mDeck->DrawCard(rank, suit);
@@ -82,6 +99,13 @@ inline void DealRankInSuitOrder(Piles piles, int rank) {
   constexpr int kSuits[] = {4, 3, 1, 2};
   size_t k = 0;
   for (StackClass* pile : piles) DealNamedCard(pile, rank, kSuits[k++ % 4]);
+}
+
+// Every pile shows the picture of `rank` while empty (foundations begun by a dealt base
+// rank); nothing changes for rank 0.
+inline void ShowRankWhenEmpty(Piles piles, int rank) {
+  if (rank < 1 || rank > 13) return;
+  for (StackClass* pile : piles) gTable->SetStackPlaceholder(pile, PlaceholderForRank(rank));
 }
 
 // --- Presses, drags and drops.
@@ -145,15 +169,6 @@ inline StackClass* FillLastSpace(Piles spaces, StackClass* waste, StackClass* st
   if (!space || !source || source->IsEmpty()) return nullptr;
   gTable->MoveCardToStackAnimated(source->mTopCard, space, kFaceUp);
   return space;
-}
-
-// --- Placeholders.
-
-// The piles show the picture of `rank` while empty; nothing changes while rank is 0 (no
-// base rank dealt yet).
-inline void ShowRankWhenEmpty(Piles piles, int rank) {
-  if (rank < 1 || rank > 13) return;
-  for (StackClass* pile : piles) gTable->SetStackPlaceholder(pile, PlaceholderForRank(rank));
 }
 
 // --- The status line.
