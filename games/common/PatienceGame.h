@@ -135,6 +135,11 @@ class PatienceGame : public GameClass {
   void CommitDrop(StackClass* pile);
   // The card flies face up to the foundation, counted and scored.
   void PlayHome(CardClass* card, StackClass* foundation);
+  // Inside a move: the last empty tableau pile takes the waste pile's top card, or the
+  // stock's while the waste pile is empty, face up, as part of that move (no undo entry,
+  // move or score of its own); `to`, where the move ended, is drawn again first over what
+  // the dragged cards left. Then the status line and the screen.
+  void RefillLastSpace(StackClass* to);
   // Forgets every pile's cards (the deck has just been shuffled): a deal starts here.
   void ClearPiles();
   const std::vector<StackClass*>& AllPiles() const { return mAll; }
