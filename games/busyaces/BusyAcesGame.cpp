@@ -125,9 +125,5 @@ void BusyAcesGame::PressStock(StackClass* stock) {
 // Every move takes one card off one pile, so at most one tableau pile waits; it is
 // filled inside the move that emptied it.
 void BusyAcesGame::AfterMove(StackClass* /*from*/, StackClass* to) {
-  if (mSetup.spaces != Spaces::Refilled) return;
-  to->Draw();  // over what the dragged card left
-  play::FillLastSpace(Tableau(), Waste(), Stock());
-  ShowStatus();
-  gTable->FlipBuffer();
+  if (mSetup.spaces == Spaces::Refilled) RefillLastSpace(to);
 }

@@ -72,6 +72,13 @@ bool PatienceGame::Is(const StackClass* pile, PileRole role) const {
 
 void PatienceGame::ClearPiles() { play::ClearPiles(mAll); }
 
+void PatienceGame::RefillLastSpace(StackClass* to) {
+  if (to) to->Draw();
+  play::FillLastSpace(Tableau(), Waste(), Stock());
+  ShowStatus();
+  gTable->FlipBuffer();
+}
+
 // --- Rule questions
 
 bool PatienceGame::CanLift(const StackClass* pile, const CardClass* card) const {

@@ -141,6 +141,11 @@ class PatienceGame : public GameClass {
   // One card from the stock face up onto each of the piles in turn while the stock lasts
   // (the piles after its last card get none): one move and one undo step.
   void DealToEach(StackClass* stock, rules::Piles piles);
+  // Inside a move: the last empty tableau pile takes the waste pile's top card, or the
+  // stock's while the waste pile is empty, face up, as part of that move (no undo entry,
+  // move or score of its own); `to`, where the move ended, is drawn again first over what
+  // the dragged cards left. Then the status line and the screen.
+  void RefillLastSpace(StackClass* to);
   // Forgets every pile's cards (the deck has just been shuffled): a deal starts here.
   void ClearPiles();
   const std::vector<StackClass*>& AllPiles() const { return mAll; }

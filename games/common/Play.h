@@ -171,6 +171,15 @@ inline StackClass* FillLastSpace(Piles spaces, StackClass* waste, StackClass* st
   return space;
 }
 
+// --- Pictures of empty piles.
+
+// While empty, the piles show the picture of `rank` (a base rank the deal set); nothing
+// changes for rank 0 (none set yet).
+inline void ShowRank(Piles piles, int rank) {
+  if (rank < 1 || rank > 13) return;
+  for (StackClass* pile : piles) gTable->SetStackPlaceholder(pile, PlaceholderForRank(rank));
+}
+
 // --- The status line.
 
 // The stock part of the status line: the number of cards left in the stock.

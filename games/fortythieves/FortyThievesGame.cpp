@@ -121,6 +121,15 @@ bool FortyThievesGame::Builds(const CardClass* top, const CardClass* moving) con
   return mSetup.build(top, moving);
 }
 
+bool FortyThievesGame::FillsSpace(const StackClass* pile, const CardClass* moving, int count) const {
+  return !mSetup.refills && PatienceGame::FillsSpace(pile, moving, count);
+}
+
+// At most one column is empty after a move; should there be more, the rightmost fills.
+void FortyThievesGame::AfterMove(StackClass* /*from*/, StackClass* to) {
+  if (mSetup.refills) RefillLastSpace(to);
+}
+
 rules::Piles FortyThievesGame::LeftGroup() const {
   return rules::Piles(Tableau()).first(Tableau().size() - static_cast<size_t>(mSetup.rightGroup));
 }

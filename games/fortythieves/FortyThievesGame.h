@@ -67,6 +67,10 @@ class FortyThievesGame : public PatienceGame {
     std::optional<TopRow> topRow;
     // The foundations' build from their Aces; its words make their help text.
     rules::Build foundationBuild = rules::kUpInSuit;
+    // A column that empties takes the waste pile's top card at once, or the stock's while
+    // the waste pile is empty, inside the move that emptied it; it never takes a card
+    // from the player, and stays empty once both are used up.
+    bool refills = false;
     PlaceholderKind tableauEmpty = PlaceholderKind::Blank;
   };
   FortyThievesGame(QString name, const Setup& setup);
@@ -76,6 +80,8 @@ class FortyThievesGame : public PatienceGame {
   bool Takes(const StackClass* pile, const CardClass* moving, int count) const override;
   bool CanLift(const StackClass* pile, const CardClass* card) const override;
   bool Builds(const CardClass* top, const CardClass* moving) const override;
+  bool FillsSpace(const StackClass* pile, const CardClass* moving, int count) const override;
+  void AfterMove(StackClass* from, StackClass* to) override;
   // A card put back on its own foundation is a move of its own.
   bool CountsPutBack(const StackClass* pile) const override { return Is(pile, PileRole::Foundation); }
 

@@ -1,9 +1,6 @@
 #include "games/fortythieves/RedAndBlackClass.h"
 
-#include "cards/StackClass.h"
 #include "engine/GameFactory.h"
-#include "games/common/Play.h"
-#include "engine/TableClass.h"
 
 DECKLANE_REGISTER_GAME(RedAndBlackClass, "Red and Black")
 
@@ -15,12 +12,5 @@ RedAndBlackClass::RedAndBlackClass()
                         .aces = {4, 3, 1, 2, 4, 3, 1, 2},  // spades, hearts, clubs, diamonds, twice
                         .dealt = 1,
                         .foundationBuild = rules::kUpAlternate,
+                        .refills = true,
                         .tableauEmpty = PlaceholderKind::None}) {}
-
-// At most one column is empty after a move; should there be more, the rightmost fills.
-void RedAndBlackClass::AfterMove(StackClass* /*from*/, StackClass* to) {
-  to->Draw();  // over what the dragged card left
-  play::FillLastSpace(Tableau(), Waste(), Stock());
-  ShowStatus();
-  gTable->FlipBuffer();
-}

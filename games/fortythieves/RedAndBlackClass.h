@@ -9,11 +9,4 @@
 class RedAndBlackClass : public FortyThievesGame {
  public:
   RedAndBlackClass();
-
- protected:
-  bool FillsSpace(const StackClass* /*pile*/, const CardClass* /*moving*/, int /*count*/) const override {
-    return false;
-  }
-  // The column a move emptied takes the next card at once, inside the same move.
-  void AfterMove(StackClass* from, StackClass* to) override;
 };

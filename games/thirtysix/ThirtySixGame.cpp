@@ -177,9 +177,5 @@ void ThirtySixGame::PressStock(StackClass* stock) {
 }
 
 void ThirtySixGame::AfterMove(StackClass* /*from*/, StackClass* to) {
-  if (!mSetup.refillsSpaces) return;
-  to->Draw();  // over what the dragged card left
-  play::FillLastSpace(Tableau(), Waste(), Stock());
-  ShowStatus();
-  gTable->FlipBuffer();
+  if (mSetup.refillsSpaces) RefillLastSpace(to);
 }
