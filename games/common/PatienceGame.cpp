@@ -160,6 +160,8 @@ void PatienceGame::Score(const StackClass* from, const StackClass* to) {
   if (fromHome && !toHome) mScore->SubtractCard();
 }
 
+void PatienceGame::ScoreMove(const StackClass* from, const StackClass* to) { Score(from, to); }
+
 void PatienceGame::CommitDrop(StackClass* pile) {
   DragStackClass* drag = play::DraggedCards();
   if (!pile || !drag) return;
@@ -168,7 +170,7 @@ void PatienceGame::CommitDrop(StackClass* pile) {
   if (!back) UndoSave();
   gTable->MoveSelectedCardTo(pile);
   if (!back) mMoves->AddMove();
-  Score(from, pile);
+  ScoreMove(from, pile);
   AfterMove(from, pile);
   ShowStatus();
   CheckForWin();
@@ -181,7 +183,7 @@ void PatienceGame::PlayHome(CardClass* card, StackClass* foundation) {
   StackClass* from = card->GetStack();
   gTable->MoveCardToStackAnimated(card, foundation, kFaceUp);
   mMoves->AddMove();
-  Score(from, foundation);
+  ScoreMove(from, foundation);
   AfterMove(from, foundation);
   gTable->FlipBuffer();
 }

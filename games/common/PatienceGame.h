@@ -111,6 +111,9 @@ class PatienceGame : public GameClass {
   virtual void PressStock(StackClass* stock);
   // Offers the dragged cards to one pile; true when the drop ends there.
   virtual bool Drop(StackClass* pile);
+  // The score of a move just made by CommitDrop or PlayHome, before AfterMove: by
+  // default a card put on a foundation earns a card's points, one taken off costs them.
+  virtual void ScoreMove(const StackClass* from, const StackClass* to);
   // Inside every committed move and every card sent home, before the win test.
   virtual void AfterMove(StackClass* /*from*/, StackClass* /*to*/) {}
   // Just before a card flies home (a pile it covers may have to show again first).

@@ -187,6 +187,20 @@ inline void ShowStockCount(const StackClass* stock) {
   if (gPlayWindow && stock) gPlayWindow->SetStockText(QString::number(stock->GetNumCards(kAllFaces)));
 }
 
+// --- Stock deals.
+
+// A press on the stock that deals its top cards face up onto the piles in turn, one each
+// (the last piles get none once it runs out), as one move with one undo entry; then the
+// stock count. Nothing happens while the stock is empty.
+inline void DealOneToEach(GameClass& game, StackClass* stock, Piles piles) {
+  if (!stock || stock->IsEmpty()) return;
+  game.UndoSave();
+  for (StackClass* pile : piles) gTable->MoveCardToStackAnimated(stock->mTopCard, pile, kFaceUp);
+  game.mMoves->AddMove();
+  gTable->FlipBuffer();
+  ShowStockCount(stock);
+}
+
 // --- Redeals.
 
 // A press on a redeal button that gathers `piles` into `into` face down, each pile's
