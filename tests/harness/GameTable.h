@@ -5,11 +5,15 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <cctype>
+#include <functional>
 #include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "cards/CardClass.h"
+#include "cards/DeckClass.h"
 #include "cards/StackClass.h"
 #include "engine/GameClass.h"
 #include "engine/GameMovesClass.h"
@@ -40,6 +44,42 @@ inline QString Sequence(const char* suit, int from, int count, int step = 1) {
   return names.join(QLatin1Char(' '));
 }
 
+// A test name from a display name: its letters and digits.
+inline std::string TestName(const char* name) {
+  std::string id;
+  for (const char* c = name; *c; ++c)
+    if (std::isalnum(static_cast<unsigned char>(*c))) id += *c;
+  return id;
+}
+
+// A row of a game's pile table as the rules give it: `count` piles alike.
+struct PileSpec {
+  int count;
+  const char* help;
+  int placeholder;  // PlaceholderKind as a number
+  int full;         // full count, 0 for none
+  double fanY = 0;  // face-up fan downward
+};
+// A card the deal takes out of the deck by name, onto the pile with that stack ID.
+struct NamedCard {
+  int pile;
+  int rank;
+  int suit;
+};
+
+class GameTable;
+// A card dragged onto a pile: its pile by role and number (T or F, from 1), what lies on
+// it, and whether the drop is taken, for how many points.
+struct DropCase {
+  StackClass* (GameTable::*pile)(int) const;
+  int n;
+  const char* onIt;
+  const char* card;
+  bool fromWaste;  // or from the top of a tableau pile
+  bool taken;
+  int points;
+};
+
 class GameTable {
  public:
   // Deals a new game; the game in progress is dropped without a question.
@@ -49,6 +89,7 @@ class GameTable {
     game = h.Game<PatienceGame>();
     ASSERT_NE(game, nullptr);
   }
+  StackClass* Pile(int id) const { return h.Pile(id); }
   StackClass* T(int n) const { return game->Tableau()[static_cast<size_t>(n - 1)]; }
   StackClass* F(int n) const { return game->Foundations()[static_cast<size_t>(n - 1)]; }
   StackClass* Stock() const { return game->Stock(); }
@@ -76,6 +117,16 @@ class GameTable {
         Stock()->AddCard(card);
       }
     gTable->Draw(true);
+  }
+  // Lays out a position as Lay does, every tableau pile not listed holding one card of
+  // `fillers` in turn, cards that go nowhere in the test.
+  void LayFilled(std::vector<std::pair<StackClass*, QString>> piles, const QStringList& fillers,
+                 const QString& stockTop = {}) {
+    size_t next = 0;
+    for (StackClass* pile : game->Tableau())
+      if (std::none_of(piles.begin(), piles.end(), [&](const auto& p) { return p.first == pile; }))
+        piles.push_back({pile, fillers.at(static_cast<qsizetype>(next++ % static_cast<size_t>(fillers.size())))});
+    Lay(piles, stockTop);
   }
   // Empties the stock: its cards go face up under the pile's top card, out of play.
   void EmptyStockUnder(StackClass* pile) {
@@ -121,6 +172,129 @@ class GameTable {
     ClickStock();
     EXPECT_EQ(h.TableText(), position);
     EXPECT_EQ(Wins(), 1);
+  }
+
+  // Every pile, in stack-ID order, is what the rows say: help text, empty picture, full
+  // count and fan; and there are no other piles.
+  void ExpectPiles(const std::vector<PileSpec>& rows) {
+    const auto& stacks = h.Table().mStacks;
+    size_t id = 0;
+    for (const PileSpec& row : rows)
+      for (int k = 0; k < row.count; ++k, ++id) {
+        SCOPED_TRACE("pile " + std::to_string(id));
+        ASSERT_LT(id, stacks.size());
+        const StackClass* pile = stacks[id].get();
+        EXPECT_EQ(pile->mStackID, static_cast<int>(id));
+        EXPECT_EQ(pile->mHelpText, QString::fromUtf8(row.help));
+        EXPECT_EQ(TableHarness::PlaceholderShown(pile), row.placeholder);
+        EXPECT_EQ(pile->mFullNumCards, row.full);
+        EXPECT_EQ(pile->mFaceUpDisplaceY, row.fanY);
+      }
+    EXPECT_EQ(stacks.size(), id);
+  }
+
+  // At the catalogue's card size every pile lies whole on the table of a new play window
+  // (780 pixels wide), and beside the open rules sidebar (520) when the game says so.
+  static void ExpectLiesOnTheTable(const QString& name, bool besideTheSidebar) {
+    EXPECT_TRUE(LiesWholeOnATable(name, 780)) << "sidebar closed";
+    EXPECT_EQ(LiesWholeOnATable(name, 520), besideTheSidebar) << "sidebar open";
+  }
+  // At the catalogue's card size every pile of the game lies on a table `width` pixels
+  // wide and as high as the play window's, at least 5 pixels from its top and left
+  // edges; whether it lies there whole.
+  static bool LiesWholeOnATable(const QString& name, int width) {
+    TableHarness table(width, 490);
+    if (!table.NewGame(name, 1)) return false;
+    const int cw = table.Table().GetCardWidth(), ch = table.Table().GetCardHeight();
+    bool whole = true;
+    for (const auto& pile : table.Table().mStacks) {
+      EXPECT_GE(pile->mPosX, 5) << "pile " << pile->mStackID;
+      EXPECT_GE(pile->mPosY, 5) << "pile " << pile->mStackID;
+      // The pile's cards as they lie (a fan reaches further than one card).
+      const RectClass r = pile->GetRectangle();
+      whole = whole && pile->mPosX + cw <= width && pile->mPosY + ch <= 490 && r.mPosX + r.mWidth <= width &&
+              r.mPosY + r.mHeight <= 490;
+    }
+    return whole;
+  }
+
+  // A new deal: every tableau pile holds one card, the stock `stock` cards (its count in
+  // the status line), and nothing is counted yet.
+  void ExpectFreshDeal(int stock, int decks) {
+    for (const StackClass* pile : game->Tableau()) EXPECT_EQ(Count(pile), 1);
+    EXPECT_EQ(Count(Stock()), stock);
+    EXPECT_EQ(h.Window().mStockText, QString::number(stock));
+    EXPECT_EQ(Score(), -52 * decks);
+    EXPECT_EQ(Moves(), 0);
+    EXPECT_EQ(Undos(), 0u);
+  }
+  // Saved and asked for again, the game comes back as it was, the stock's count in the
+  // status line too.
+  void ExpectSavedGameComesBack() {
+    const QString stock = h.Window().mStockText;
+    h.Window().mStockText.clear();
+    h.ExpectSavedGameRestores();
+    EXPECT_EQ(h.Window().mStockText, stock);
+  }
+
+  // Every pile's cards by name, faces left out.
+  QStringList DealtNames() {
+    QStringList names;
+    for (const auto& pile : h.Table().mStacks) names << Text(pile.get()).remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+    return names;
+  }
+  // The same as a deck of `decks` packs shuffled by the deal number deals it: the named
+  // cards, then what `first` takes, then one card to each tableau pile, the rest to the
+  // stock.
+  QStringList DealFromDeck(int decks, int number, const std::vector<NamedCard>& named,
+                           const std::function<void(DeckClass&, std::vector<QStringList>&)>& first = {}) {
+    DeckClass deck(decks, 1);
+    deck.Shuffle(number);
+    std::vector<QStringList> piles(h.Table().mStacks.size());
+    auto name = [](const CardClass* card) {
+      CardClass copy(card->mRank, card->mSuit, 1);
+      copy.mFace = kFaceUp;
+      return TableHarness::CardName(&copy);
+    };
+    for (const NamedCard& n : named) piles[static_cast<size_t>(n.pile)] << name(deck.DrawCard(n.rank, n.suit));
+    if (first) first(deck, piles);
+    for (const StackClass* pile : game->Tableau()) piles[static_cast<size_t>(pile->mStackID)] << name(deck.DrawCard());
+    while (CardClass* card = deck.DrawCard()) piles[static_cast<size_t>(Stock()->mStackID)] << name(card);
+    QStringList texts;
+    for (const QStringList& pile : piles) texts << pile.join(QLatin1Char(' '));
+    return texts;
+  }
+
+  // Drags `card`, the top card of `from`, onto `to` holding `onIt`, the piles of
+  // `others` (by stack ID: an undo makes the piles anew) laid out as given and every
+  // other card in the stock: whether it is taken, as one move and one undo step with
+  // `points`, or refused with nothing changed; an undo brings the position back.
+  void ExpectDrop(StackClass* from, const char* card, StackClass* to, const char* onIt, bool taken, int points,
+                  const std::vector<std::pair<int, QString>>& others = {}) {
+    std::vector<std::pair<StackClass*, QString>> piles;
+    for (const auto& [id, cards] : others) piles.push_back({Pile(id), cards});
+    piles.push_back({to, QString::fromLatin1(onIt)});
+    piles.push_back({from, QString::fromLatin1(card)});
+    Lay(piles);
+    const QString position = h.TableText();
+    const int score = Score(), moves = Moves();
+    const size_t undos = Undos();
+    EXPECT_EQ(Drags(from, to), taken);
+    EXPECT_EQ(Moves() - moves, taken ? 1 : 0);
+    EXPECT_EQ(Undos() - undos, taken ? 1u : 0u);
+    EXPECT_EQ(Score() - score, taken ? points : 0);
+    if (taken) h.Table().GameUndo();
+    EXPECT_EQ(h.TableText(), position);
+  }
+  // Each case through ExpectDrop, the card from the waste pile or the top of tableau
+  // pile `tableauFrom`.
+  void ExpectDrops(const std::vector<DropCase>& cases, int tableauFrom,
+                   const std::vector<std::pair<int, QString>>& others = {}) {
+    for (const DropCase& c : cases) {
+      SCOPED_TRACE(std::string(c.card) + " onto [" + c.onIt + "]" + (c.fromWaste ? " from the waste pile" : ""));
+      ExpectDrop(c.fromWaste ? Waste() : T(tableauFrom), c.card, (this->*c.pile)(c.n), c.onIt, c.taken, c.points,
+                 others);
+    }
   }
 
   TableHarness h;
