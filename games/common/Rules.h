@@ -106,6 +106,10 @@ inline bool UpAlternateCircular(const CardClass* top, const CardClass* moving) {
 inline bool UpOrDownAlternateCircular(const CardClass* top, const CardClass* moving) {
   return DownAlternateCircular(top, moving) || UpAlternateCircular(top, moving);
 }
+// Two ranks higher in the same suit, King to Ace continuing (A 3 5 ... K 2 4 ... Q).
+inline bool UpByTwosInSuitCircular(const CardClass* top, const CardClass* moving) {
+  return UpByTwosAnySuitCircular(top, moving) && moving->IsSameSuitAs(top);
+}
 
 // A build rule with the words a pile's help text uses for it: the check and the text
 // are written together so they cannot drift apart.
@@ -137,6 +141,7 @@ inline constexpr Build kDownAlternateCircular{DownAlternateCircular, kDownAltern
 inline constexpr Build kDownAnySuitCircular{DownAnySuitCircular, kDownAnySuit.words};
 inline constexpr Build kUpAnySuitCircular{UpAnySuitCircular, kUpAnySuit.words};
 inline constexpr Build kUpOrDownInSuitCircular{UpOrDownInSuitCircular, kUpOrDownInSuit.words};
+inline constexpr Build kUpByTwosInSuitCircular{UpByTwosInSuitCircular, "Builds upward in suit by twos."};
 inline constexpr Build kUpOtherSuitCircular{UpOtherSuitCircular,
                                            "Builds upward. A card may be built on any suit but its own."};
 inline constexpr Build kUpAlternateCircular{UpAlternateCircular, kUpAlternate.words};

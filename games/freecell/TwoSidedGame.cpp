@@ -9,8 +9,8 @@
 #include "games/freecell/FreeCellGame.h"
 
 TwoSidedGame::TwoSidedGame(QString name, Setup setup) : PatienceGame(std::move(name)), mSetup(setup) {
-  mLeft = Declare(FoundationRow(4));
-  mRight = Declare(FoundationRow(4, rules::kDownInSuit, PlaceholderKind::King));
+  const int left = Declare(FoundationRow(4));
+  mSides.SetGroups(left, Declare(FoundationRow(4, rules::kDownInSuit, PlaceholderKind::King)));
   // Never built on: an emptied pile shows nothing.
   Declare({.role = PileRole::Tableau,
            .count = mSetup.columns,
@@ -34,20 +34,9 @@ StackClass* TwoSidedGame::PileAt(int x, int y) const {
   return PatienceGame::PileAt(x, y);
 }
 
-bool TwoSidedGame::OnLeft(const StackClass* pile) const { return rules::IsOneOf(pile, LeftFoundations()); }
-
-bool TwoSidedGame::SuitFounded(bool left, const CardClass* card) const {
-  for (const StackClass* f : left ? LeftFoundations() : RightFoundations())
-    if (card->IsSameSuitAs(f->mBottomCard)) return true;
-  return false;
-}
-
 bool TwoSidedGame::Takes(const StackClass* pile, const CardClass* moving, int count) const {
   if (!Is(pile, PileRole::Foundation) || !moving) return PatienceGame::Takes(pile, moving, count);
-  if (count != 1) return false;
-  const bool left = OnLeft(pile);
-  if (pile->IsEmpty()) return moving->mRank == (left ? 1 : 13) && !SuitFounded(left, moving);
-  return left ? rules::UpInSuit(pile->mTopCard, moving) : rules::DownInSuit(pile->mTopCard, moving);
+  return count == 1 && mSides.Takes(pile, moving);
 }
 
 bool TwoSidedGame::TakesBack(const StackClass* pile) const {
@@ -57,19 +46,11 @@ bool TwoSidedGame::TakesBack(const StackClass* pile) const {
 // Each suit founds one pile on each side; the second Ace or King is told where to go.
 bool TwoSidedGame::Drop(StackClass* pile) {
   DragStackClass* drag = play::DraggedCards();
-  if (drag && drag->GetNumCards(kAllFaces) == 1 && Is(pile, PileRole::Foundation) && pile->IsEmpty()) {
-    const CardClass* card = drag->mBottomCard;
-    const bool left = OnLeft(pile);
-    if (left && card->mRank == 1 && SuitFounded(true, card)) {
-      gTable->ShowMessage(QStringLiteral("An Ace of this suit has already been played on the left side."),
-                          QStringLiteral("This Ace must be played on the right side."));
-      return true;
-    }
-    if (!left && card->mRank == 13 && SuitFounded(false, card)) {
-      gTable->ShowMessage(QStringLiteral("A King of this suit has already been played on the right side."),
-                          QStringLiteral("This King must be played on the left side."));
-      return true;
-    }
+  QString message, explanation;
+  if (drag && drag->GetNumCards(kAllFaces) == 1 &&
+      mSides.RefusesSecondFirstCard(pile, drag->mBottomCard, &message, &explanation)) {
+    gTable->ShowMessage(message, explanation);
+    return true;
   }
   return PatienceGame::Drop(pile);
 }
@@ -81,12 +62,7 @@ void TwoSidedGame::AfterMove(StackClass* /*from*/, StackClass* to) {
 }
 
 // A King founds the right side while its suit has no pile there.
-StackClass* TwoSidedGame::FoundationFor(const CardClass* card) const {
-  if (card && card->mRank == 13)
-    for (StackClass* f : RightFoundations())
-      if (Takes(f, card, 1)) return f;
-  return PatienceGame::FoundationFor(card);
-}
+StackClass* TwoSidedGame::FoundationFor(const CardClass* card) const { return mSides.FoundationFor(card); }
 
 // Every tableau pile under the point offers its top card (two neighbours share a pixel
 // column); then the first cell.

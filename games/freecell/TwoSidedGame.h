@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "games/common/PatienceGame.h"
+#include "games/common/TwoSided.h"
 
 // The two-deck games whose foundations stand on two sides: the left built up in suit
 // from the Ace, the right down in suit from the King, each suit founding one pile on
@@ -15,8 +16,8 @@ class TwoSidedGame : public PatienceGame {
   void InitialDeal() override;
 
   // Left side up from the Ace, right side down from the King.
-  const std::vector<StackClass*>& LeftFoundations() const { return Group(mLeft); }
-  const std::vector<StackClass*>& RightFoundations() const { return Group(mRight); }
+  const std::vector<StackClass*>& LeftFoundations() const { return mSides.Left(); }
+  const std::vector<StackClass*>& RightFoundations() const { return mSides.Right(); }
 
  protected:
   struct Setup {
@@ -41,11 +42,7 @@ class TwoSidedGame : public PatienceGame {
   StackClass* FoundationFor(const CardClass* card) const override;
 
  private:
-  bool OnLeft(const StackClass* pile) const;
-  // Whether a pile of that side has a card of the card's suit at the bottom.
-  bool SuitFounded(bool left, const CardClass* card) const;
-
   Setup mSetup;
-  int mLeft = 0;
-  int mRight = 0;
+  TwoSidedFoundations mSides{this, {.firstRank = 1, .build = rules::kUpInSuit},
+                             {.firstRank = 13, .build = rules::kDownInSuit}};
 };
