@@ -59,6 +59,12 @@ inline void DealColumns(Piles columns, const std::vector<int>& dealt, bool onlyT
   }
 }
 
+// `rounds` cards face up onto each pile, dealt one to each pile in turn.
+inline void DealRoundsFaceUp(Piles piles, int rounds) {
+  for (int round = 0; round < rounds; ++round)
+    for (StackClass* pile : piles) DealFaceUp(pile, 1);
+}
+
 // Every card left in the deck onto the pile as drawn (face down), the last one on top.
 inline void DealRest(StackClass* pile) {
   while (CardClass* card = gTable->mDeck->DrawCard()) pile->AddCard(card);

@@ -262,10 +262,14 @@ bool PlayOneUndoableMove(TableHarness& h, int decks, size_t piles, std::set<std:
         if (i == j) continue;
         const int from = static_cast<int>(i), to = static_cast<int>(j), depth = static_cast<int>(k);
         // A rank away builds; ranks that total 11, 13 or 14, or the same rank, make a pair in
-        // the pairing games.
+        // the pairing games. An empty pile that shows no picture is one the player cannot drop
+        // on by sight (Fission has 28 of them), so it waits with the unlikely drags.
         const int total = onto ? onto->mRank + card->mRank : 0;
-        const bool likely = !onto || std::abs(onto->mRank - card->mRank) == 1 || total == 11 || total == 13 ||
-                            total == 14 || onto->mRank == card->mRank;
+        const int shown = TableHarness::PlaceholderShown(stacks[j].get());
+        const bool visibleSpace = shown >= 0 && shown != static_cast<int>(PlaceholderKind::None);
+        const bool likely = (!onto && visibleSpace) ||
+                            (onto && (std::abs(onto->mRank - card->mRank) == 1 || total == 11 || total == 13 ||
+                                      total == 14 || onto->mRank == card->mRank));
         tiers[(likely ? 2 : 4) + (card == stacks[i]->mTopCard ? 0 : 1)].emplace_back(
             "drag card " + std::to_string(depth) + " of pile " + std::to_string(from) + " to pile " +
                 std::to_string(to),
