@@ -4,6 +4,7 @@
 #include "cards/DragStackClass.h"
 #include "cards/StackClass.h"
 #include "engine/TableClass.h"
+#include "games/common/BaseRank.h"
 #include "games/common/CardGrid.h"
 #include "games/common/Play.h"
 #include "games/common/Texts.h"
@@ -79,14 +80,12 @@ void BusyAcesGame::SetStackPositions() {
 // --- Foundations
 
 int BusyAcesGame::StartRank() const {
-  if (mSetup.startRank) return mSetup.startRank;
-  const StackClass* first = Foundations().front();
-  return first->mBottomCard ? first->mBottomCard->mRank : 0;
+  return mSetup.startRank ? mSetup.startRank : rules::BaseRank(Foundations().front());
 }
 
+// A fixed start rank shows from the declaration on.
 void BusyAcesGame::ShowBaseRank() {
-  if (mSetup.startRank || !StartRank()) return;
-  for (StackClass* pile : Foundations()) gTable->SetStackPlaceholder(pile, PlaceholderForRank(StartRank()));
+  if (!mSetup.startRank) play::ShowBaseRank(Foundations(), StartRank());
 }
 
 bool BusyAcesGame::Takes(const StackClass* pile, const CardClass* moving, int count) const {

@@ -6,6 +6,7 @@
 #include "cards/DragStackClass.h"
 #include "cards/StackClass.h"
 #include "engine/TableClass.h"
+#include "games/common/BaseRank.h"
 #include "games/common/CardGrid.h"
 #include "games/common/Play.h"
 #include "games/common/WasteFan.h"
@@ -91,16 +92,10 @@ int32_t CanfieldGame::GetNumRedealsLeft() { return std::max(0, mSetup.redeals - 
 // --- Foundations from the base rank
 
 int CanfieldGame::BaseRank() const {
-  if (mSetup.baseRank) return mSetup.baseRank;
-  const StackClass* first = Foundations().front();
-  return first->mBottomCard ? first->mBottomCard->mRank : 0;
+  return mSetup.baseRank ? mSetup.baseRank : rules::BaseRank(Foundations().front());
 }
 
-void CanfieldGame::ShowBaseRank() {
-  const int base = BaseRank();
-  if (base == 0) return;
-  for (StackClass* pile : Foundations()) gTable->SetStackPlaceholder(pile, PlaceholderForRank(base));
-}
+void CanfieldGame::ShowBaseRank() { play::ShowBaseRank(Foundations(), BaseRank()); }
 
 void CanfieldGame::PlaceBesideTheStock(double tableauColumn) const {
   const CardGrid grid = CardGrid::Centred(6.5);
@@ -115,9 +110,7 @@ void CanfieldGame::PlaceBesideTheStock(double tableauColumn) const {
 // its suit, King to Ace continuing, until it is full.
 bool CanfieldGame::Takes(const StackClass* pile, const CardClass* moving, int count) const {
   if (!Is(pile, PileRole::Foundation)) return PatienceGame::Takes(pile, moving, count);
-  if (count != 1 || !moving) return false;
-  if (pile->IsEmpty()) return moving->mRank == BaseRank();
-  return mSetup.foundationBuild(pile->mTopCard, moving) && !pile->IsFull();
+  return count == 1 && rules::FoundationTakesFrom(pile, moving, BaseRank(), mSetup.foundationBuild);
 }
 
 // --- The tableau
