@@ -98,13 +98,7 @@ void DoubleOrQuitsClass::AfterMove(StackClass*, StackClass*) {
 // A redeal is no move; the stock deals its cards again in the same order.
 void DoubleOrQuitsClass::PressStock(StackClass* stock) {
   if (!stock->IsEmpty() || Waste()->IsEmpty()) return GolfGame::PressStock(stock);
-  if (mExtraData >= kRedeals) {
-    gTable->ShowMessage(QStringLiteral("The stock can only be redealt twice."), QString());
-  } else {
-    UndoSave();
-    gTable->RedealStackToStack(Waste(), stock, kFaceDown);
-    if (++mExtraData == kRedeals) gTable->SetStackPlaceholder(stock, PlaceholderKind::None);
-  }
+  play::TurnWasteOver(*this, stock, Waste(), kRedeals, QStringLiteral("The stock can only be redealt twice."));
   gTable->FlipBuffer();
   ShowStatus();
 }
