@@ -110,8 +110,6 @@ bool BritishSquareClass::Drop(StackClass* pile) {
   const QString why = DirectionRefusal(pile);
   if (why.isEmpty()) return FiftyGame::Drop(pile);
   if (AnotherPileTakes(pile)) return false;
-  play::DraggedCards()->Draw();
-  gTable->FlipBuffer();
-  gTable->ShowMessage(kCannotPlay, why);
+  play::RefuseDrop(kCannotPlay, why);
   return true;  // the release ends here: the card goes back
 }

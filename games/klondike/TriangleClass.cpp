@@ -40,9 +40,7 @@ bool TriangleClass::Drop(StackClass* pile) {
     return KlondikeGame::Drop(pile);
   const int heldBefore = drag->mStackFrom->GetNumCards(kAllFaces) + drag->GetNumCards(kAllFaces);
   if (heldBefore >= pile->GetNumCards(kAllFaces)) return KlondikeGame::Drop(pile);
-  drag->Draw();
-  gTable->FlipBuffer();
-  gTable->ShowMessage(QStringLiteral("Move not allowed."),
-                      QStringLiteral("Tableau cards cannot be moved to a longer column."));
+  play::RefuseDrop(QStringLiteral("Move not allowed."),
+                   QStringLiteral("Tableau cards cannot be moved to a longer column."));
   return true;
 }
