@@ -12,14 +12,10 @@
 #include "games/common/WasteFan.h"
 
 const QString CanfieldGame::kEndCardOnly = QStringLiteral("You must move the entire column or just the end card.");
-const QString CanfieldGame::kFillFromWaste =
-    QStringLiteral("Empty tableau spaces can be filled only from the waste pile.");
-const QString CanfieldGame::kRedealOnce = QStringLiteral("The stock can only be redealt once.");
 const QString CanfieldGame::kRedealTwice = QStringLiteral("The stock can only be redealt twice.");
 const QString CanfieldGame::kReserveHelp = QStringLiteral("Reserve: Top card available for play.");
 const QString CanfieldGame::kReserveNoBuildingHelp =
     QStringLiteral("Reserve: No building. Top card available for play.");
-const QString CanfieldGame::kWasteHelp = QStringLiteral("Waste: Holds cards dealt from stock.");
 
 CanfieldGame::CanfieldGame(QString name, Setup setup) : PatienceGame(std::move(name)), mSetup(std::move(setup)) {
   QString stockHelp = mSetup.stockHelp;
@@ -47,8 +43,8 @@ CanfieldGame::CanfieldGame(QString name, Setup setup) : PatienceGame(std::move(n
   Declare({.role = PileRole::Stock,
            .placeholder = mSetup.redeals == 0 ? PlaceholderKind::None : PlaceholderKind::Redeal,
            .help = stockHelp});
-  Declare({.role = PileRole::Waste, .placeholder = PlaceholderKind::Cross, .help = kWasteHelp});
-  if (mSetup.dealsThree) mFan = Declare({.role = PileRole::Waste, .help = kWasteHelp, .fan = kFanRight});
+  Declare({.role = PileRole::Waste, .placeholder = PlaceholderKind::Cross, .help = texts::kWasteHelp});
+  if (mSetup.dealsThree) mFan = Declare({.role = PileRole::Waste, .help = texts::kWasteHelp, .fan = kFanRight});
 }
 
 void CanfieldGame::InitialDeal() {

@@ -20,10 +20,8 @@ KlondikeGame::KlondikeGame(QString name, const Setup& setup) : PatienceGame(std:
   if (!setup.hasStock) return;
   Declare({.role = PileRole::Stock,
            .placeholder = setup.redeals ? PlaceholderKind::Redeal : PlaceholderKind::None,
-           .help = QString::fromUtf8(setup.stockHelp)});
-  Declare({.role = PileRole::Waste,
-           .placeholder = PlaceholderKind::Cross,
-           .help = QString::fromUtf8(kWasteHelp)});
+           .help = setup.stockHelp});
+  Declare({.role = PileRole::Waste, .placeholder = PlaceholderKind::Cross, .help = texts::kWasteHelp});
 }
 
 void KlondikeGame::SetStackPositions() {

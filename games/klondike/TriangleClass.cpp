@@ -6,6 +6,7 @@
 #include "engine/GameFactory.h"
 #include "engine/TableClass.h"
 #include "games/common/Play.h"
+#include "games/common/Texts.h"
 
 DECKLANE_REGISTER_GAME(TriangleClass, "Triangle")
 
@@ -18,7 +19,7 @@ TriangleClass::TriangleClass()
                     .stockHelp = kOneRedealHelp,
                     .redeals = true,
                     .redealLimit = 1,
-                    .redealRefusal = "The stock can only be redealt once.",
+                    .redealRefusal = texts::kRedealOnce,
                     .everyCardFaceUp = true,
                     // The stock and waste pile half a card right of the columns.
                     .width = 9.5,
