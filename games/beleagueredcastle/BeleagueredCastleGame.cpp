@@ -41,15 +41,9 @@ void BeleagueredCastleGame::SetStackPositions() {
   grid.Place(Waste(), mSetup.foundationColumn + 1, kStockRow);
 }
 
-void BeleagueredCastleGame::DealAcesHome() {
-  constexpr int kSuits[] = {4, 3, 1, 2};
-  size_t k = 0;
-  for (StackClass* foundation : Foundations()) play::DealNamedCard(foundation, 1, kSuits[k++ % 4]);
-}
-
 void BeleagueredCastleGame::InitialDeal() {
   ClearPiles();
-  if (mSetup.acesStart) DealAcesHome();
+  if (mSetup.acesStart) play::DealRankInSuitOrder(Foundations(), 1);
   size_t column = 0;
   for (StackClass* pile : Tableau())
     for (int k = mSetup.columnDeal.at(column++); k > 0; --k) {

@@ -42,9 +42,6 @@ class BeleagueredCastleGame : public PatienceGame {
   };
   BeleagueredCastleGame(QString name, Setup setup);
 
-  // The Aces out of the deck onto the foundations, in the order of the suits above.
-  void DealAcesHome();
-
   bool Takes(const StackClass* pile, const CardClass* moving, int count) const override;
   bool Builds(const CardClass* top, const CardClass* moving) const override;
   // A press never goes to a foundation: nothing on one lifts, and a long fan lying over

@@ -4,6 +4,7 @@
 #include "cards/StackClass.h"
 #include "engine/GameFactory.h"
 #include "engine/TableClass.h"
+#include "games/common/Play.h"
 
 DECKLANE_REGISTER_GAME(ChessboardClass, "Chessboard")
 
@@ -39,11 +40,7 @@ std::vector<StackClass*> ChessboardClass::AutoPlayPiles() const {
   return BaseCard() ? BeleagueredCastleGame::AutoPlayPiles() : std::vector<StackClass*>{};
 }
 
-void ChessboardClass::ShowBaseRank() {
-  const CardClass* base = BaseCard();
-  if (!base) return;
-  for (StackClass* foundation : Foundations()) gTable->SetStackPlaceholder(foundation, PlaceholderForRank(base->mRank));
-}
+void ChessboardClass::ShowBaseRank() { play::ShowRankWhenEmpty(Foundations(), rules::BottomRank(Foundations().front())); }
 
 void ChessboardClass::SetDataAfterRestore() {
   BeleagueredCastleGame::SetDataAfterRestore();

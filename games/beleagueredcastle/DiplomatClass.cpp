@@ -4,6 +4,7 @@
 #include "engine/GameFactory.h"
 #include "engine/TableClass.h"
 #include "games/common/Play.h"
+#include "games/common/Texts.h"
 
 DECKLANE_REGISTER_GAME(DiplomatClass, "Diplomat")
 
@@ -16,9 +17,7 @@ DiplomatClass::DiplomatClass()
   Declare({.role = PileRole::Stock,
            .placeholder = PlaceholderKind::Redeal,
            .help = QStringLiteral("Stock: Deals 1 card to the waste pile. <REDEAL_TEXT> of 1 redeals left.")});
-  Declare({.role = PileRole::Waste,
-           .placeholder = PlaceholderKind::Cross,
-           .help = QStringLiteral("Waste: Holds cards dealt from stock.")});
+  Declare({.role = PileRole::Waste, .placeholder = PlaceholderKind::Cross, .help = texts::kWasteHelp});
 }
 
 void DiplomatClass::InitialDeal() {
@@ -31,7 +30,7 @@ void DiplomatClass::InitialDeal() {
 // The empty stock takes the waste pile back once: an undo step but no move.
 void DiplomatClass::PressStock(StackClass* stock) {
   if (!stock->IsEmpty()) return BeleagueredCastleGame::PressStock(stock);
-  play::TurnWasteOver(*this, stock, Waste(), kRedeals, QStringLiteral("The stock can only be redealt once."));
+  play::TurnWasteOver(*this, stock, Waste(), kRedeals, texts::kRedealOnce);
   gTable->FlipBuffer();
   ShowStatus();
 }

@@ -5,6 +5,7 @@
 #include "cards/StackClass.h"
 #include "engine/GameFactory.h"
 #include "engine/TableClass.h"
+#include "games/common/Play.h"
 
 DECKLANE_REGISTER_GAME(KingsClass, "Kings")
 
@@ -22,7 +23,7 @@ KingsClass::KingsClass()
 // only the card being dealt is tested.
 void KingsClass::InitialDeal() {
   ClearPiles();
-  DealAcesHome();
+  play::DealRankInSuitOrder(Foundations(), 1);
   const auto& piles = Tableau();
   const auto& foundations = Foundations();
   for (size_t turn = 0;; ++turn) {

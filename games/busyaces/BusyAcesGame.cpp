@@ -79,14 +79,12 @@ void BusyAcesGame::SetStackPositions() {
 // --- Foundations
 
 int BusyAcesGame::StartRank() const {
-  if (mSetup.startRank) return mSetup.startRank;
-  const StackClass* first = Foundations().front();
-  return first->mBottomCard ? first->mBottomCard->mRank : 0;
+  return mSetup.startRank ? mSetup.startRank : rules::BottomRank(Foundations().front());
 }
 
+// A fixed start rank shows from the declaration on.
 void BusyAcesGame::ShowBaseRank() {
-  if (mSetup.startRank || !StartRank()) return;
-  for (StackClass* pile : Foundations()) gTable->SetStackPlaceholder(pile, PlaceholderForRank(StartRank()));
+  if (!mSetup.startRank) play::ShowRankWhenEmpty(Foundations(), StartRank());
 }
 
 bool BusyAcesGame::Takes(const StackClass* pile, const CardClass* moving, int count) const {

@@ -6,6 +6,7 @@
 #include "engine/TableClass.h"
 #include "games/common/CardGrid.h"
 #include "games/common/Play.h"
+#include "games/common/Texts.h"
 
 const QString CalculationGame::kTableauHelp =
     QStringLiteral("Tableau: Builds from stock regardless of rank, suit, or color.");
@@ -14,7 +15,6 @@ const QString CalculationGame::kWasteHelp =
 const QString CalculationGame::kStockHelp = QStringLiteral("Stock: Top card available for play.");
 const QString CalculationGame::kStockToWasteHelp =
     QStringLiteral("Stock: Top card available for play onto wastepiles. No redeals.");
-const QString CalculationGame::kRedealOnce = QStringLiteral("The stock can only be redealt once.");
 
 const std::vector<CalculationGame::NamedCard> CalculationGame::kEightAces = {
     {1, calc::kSpades}, {1, calc::kSpades}, {1, calc::kHearts},   {1, calc::kHearts},
@@ -144,7 +144,7 @@ void CalculationGame::PressStock(StackClass* stock) {
 void CalculationGame::Redeal(StackClass* stock) {
   if (rules::AreEmpty(Holding())) return;
   if (mExtraData >= 1) {
-    gTable->ShowMessage(kRedealOnce, QString());
+    gTable->ShowMessage(texts::kRedealOnce, QString());
     return;
   }
   UndoSave();

@@ -47,7 +47,6 @@ class CalculationGame : public PatienceGame {
   static const QString kWasteHelp;
   static const QString kStockHelp;
   static const QString kStockToWasteHelp;
-  static const QString kRedealOnce;
 
   // The piles that take cards from the stock, in order.
   const std::vector<StackClass*>& Holding() const { return Group(mHoldingGroup); }

@@ -11,14 +11,10 @@
 #include "games/common/WasteFan.h"
 
 const QString CanfieldGame::kEndCardOnly = QStringLiteral("You must move the entire column or just the end card.");
-const QString CanfieldGame::kFillFromWaste =
-    QStringLiteral("Empty tableau spaces can be filled only from the waste pile.");
-const QString CanfieldGame::kRedealOnce = QStringLiteral("The stock can only be redealt once.");
 const QString CanfieldGame::kRedealTwice = QStringLiteral("The stock can only be redealt twice.");
 const QString CanfieldGame::kReserveHelp = QStringLiteral("Reserve: Top card available for play.");
 const QString CanfieldGame::kReserveNoBuildingHelp =
     QStringLiteral("Reserve: No building. Top card available for play.");
-const QString CanfieldGame::kWasteHelp = QStringLiteral("Waste: Holds cards dealt from stock.");
 
 CanfieldGame::CanfieldGame(QString name, Setup setup) : PatienceGame(std::move(name)), mSetup(std::move(setup)) {
   QString stockHelp = mSetup.stockHelp;
@@ -46,8 +42,8 @@ CanfieldGame::CanfieldGame(QString name, Setup setup) : PatienceGame(std::move(n
   Declare({.role = PileRole::Stock,
            .placeholder = mSetup.redeals == 0 ? PlaceholderKind::None : PlaceholderKind::Redeal,
            .help = stockHelp});
-  Declare({.role = PileRole::Waste, .placeholder = PlaceholderKind::Cross, .help = kWasteHelp});
-  if (mSetup.dealsThree) mFan = Declare({.role = PileRole::Waste, .help = kWasteHelp, .fan = kFanRight});
+  Declare({.role = PileRole::Waste, .placeholder = PlaceholderKind::Cross, .help = texts::kWasteHelp});
+  if (mSetup.dealsThree) mFan = Declare({.role = PileRole::Waste, .help = texts::kWasteHelp, .fan = kFanRight});
 }
 
 void CanfieldGame::InitialDeal() {
@@ -110,9 +106,7 @@ void CanfieldGame::PlaceBesideTheStock(double tableauColumn) const {
 // its suit, King to Ace continuing, until it is full.
 bool CanfieldGame::Takes(const StackClass* pile, const CardClass* moving, int count) const {
   if (!Is(pile, PileRole::Foundation)) return PatienceGame::Takes(pile, moving, count);
-  if (count != 1 || !moving) return false;
-  if (pile->IsEmpty()) return moving->mRank == BaseRank();
-  return mSetup.foundationBuild(pile->mTopCard, moving) && !pile->IsFull();
+  return count == 1 && rules::FoundationTakesFrom(pile, moving, BaseRank(), mSetup.foundationBuild);
 }
 
 // --- The tableau

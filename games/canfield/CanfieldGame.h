@@ -4,6 +4,7 @@
 
 #include "games/common/PatienceGame.h"
 #include "games/common/Rules.h"
+#include "games/common/Texts.h"
 
 // The Canfield games: foundations built up in suit from a base rank (the rank of the
 // first foundation's first card, in most of them, wrapping from King to Ace), a row of
@@ -27,12 +28,9 @@ class CanfieldGame : public PatienceGame {
 
  protected:
   static const QString kEndCardOnly;
-  static const QString kFillFromWaste;
-  static const QString kRedealOnce;
   static const QString kRedealTwice;
   static const QString kReserveHelp;
   static const QString kReserveNoBuildingHelp;
-  static const QString kWasteHelp;
   static constexpr int kUnlimited = -1;  // redeals without end: play::TurnWasteOver counts none
 
   // The family's builds turn the corner (King on Ace, Ace on King); their help texts
@@ -64,9 +62,9 @@ class CanfieldGame : public PatienceGame {
     // pile once it is empty. Otherwise the player fills them from any reserve, and from
     // the waste pile once every reserve is empty.
     bool feeds = true;
-    QString spaceRefusal = kFillFromWaste;
+    QString spaceRefusal = texts::kFillFromWaste;
     int redeals = 0;  // how often the empty stock takes the waste pile back, or kUnlimited
-    QString redealRefusal = kRedealOnce;  // said when the redeals are used up
+    QString redealRefusal = texts::kRedealOnce;  // said when the redeals are used up
     QString stockHelp = {};  // empty: told by the deal and the redeals
     bool dealsThree = false;  // the stock deals three cards at a time into a fan over the waste pile
   };

@@ -7,6 +7,7 @@
 #include "engine/TableClass.h"
 #include "games/common/CardGrid.h"
 #include "games/common/Play.h"
+#include "games/common/Texts.h"
 
 DECKLANE_REGISTER_GAME(ThePlotClass, "The Plot")
 
@@ -74,7 +75,7 @@ bool ThePlotClass::Drop(StackClass* pile) {
       return refuse(QStringLiteral("Only cards that match the first foundation rank may be played into empty "
                                    "spaces while the first foundation is incomplete."));
     if (pile == from) return false;
-    if (!Is(from, PileRole::Waste)) return refuse(kFillFromWaste);
+    if (!Is(from, PileRole::Waste)) return refuse(texts::kFillFromWaste);
   } else if (!Builds(pile->mTopCard, card)) {
     return false;
   }

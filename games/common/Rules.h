@@ -264,13 +264,18 @@ inline bool FoundationTakesUpFromAce(const StackClass* pile, const CardClass* ca
   return pile->mTopCard ? UpInSuit(pile->mTopCard, card) : card->mRank == 1;
 }
 
-// A foundation begun by a card of `startRank` in any suit and built by `build` until it
-// is full (its full count, 13 cards): a full one takes nothing, even where the build
-// would go on past its last card.
+// Whether the card fits on a foundation begun by a card of `base` in any suit and built
+// by `build`, full or not: an empty one takes the base rank (none while `base` is 0), one
+// with cards what `build` lays on its top card.
+inline bool FitsFromBase(const StackClass* pile, const CardClass* card, int base, const Build& build) {
+  if (!pile || !card) return false;
+  return pile->IsEmpty() ? base != 0 && card->mRank == base : build(pile->mTopCard, card);
+}
+
+// The same until the foundation is full (its full count, 13 cards): a full one takes
+// nothing, even where the build would go on past its last card.
 inline bool FoundationTakesFrom(const StackClass* pile, const CardClass* moving, int startRank, const Build& build) {
-  if (!pile || !moving) return false;
-  if (pile->IsEmpty()) return moving->mRank == startRank;
-  return build(pile->mTopCard, moving) && !pile->IsFull();
+  return FitsFromBase(pile, moving, startRank, build) && !pile->IsFull();
 }
 
 // A card that may go up on its own: lying on top of its pile, face up.

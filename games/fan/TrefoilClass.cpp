@@ -15,8 +15,7 @@ TrefoilClass::TrefoilClass()
 
 void TrefoilClass::InitialDeal() {
   ClearPiles();
-  // Spades, hearts, clubs, diamonds: the same foundation for a suit in every deal.
-  constexpr int kSuits[] = {4, 3, 1, 2};
-  for (size_t k = 0; k < Foundations().size(); ++k) play::DealNamedCard(Foundations()[k], 1, kSuits[k]);
+  // The same foundation for a suit in every deal.
+  play::DealRankInSuitOrder(Foundations(), 1);
   DealFans();
 }

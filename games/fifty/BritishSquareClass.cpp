@@ -9,6 +9,7 @@
 #include "engine/TableClass.h"
 #include "games/common/CardGrid.h"
 #include "games/common/Play.h"
+#include "games/common/Texts.h"
 
 DECKLANE_REGISTER_GAME(BritishSquareClass, "British Square")
 
@@ -37,10 +38,10 @@ BritishSquareClass::BritishSquareClass()
                  .tableauHelp =
                      QStringLiteral("Tableau: Builds upward or downward in suit. Direction is fixed once started."),
                  .stock = true,
-                 .stockHelp = QStringLiteral("Stock: Deals 1 card to the waste pile. No redeals."),
+                 .stockHelp = texts::kStockNoRedeals,
                  .stockEmpty = PlaceholderKind::None,
                  .waste = true,
-                 .wasteHelp = QStringLiteral("Waste: Holds cards dealt from stock. Top card available for play."),
+                 .wasteHelp = texts::kWasteTopCardHelp,
                  .refillsFromWaste = true}) {}
 
 // The foundations in a column on the left, the tableau in a square of four by four, the
@@ -110,8 +111,6 @@ bool BritishSquareClass::Drop(StackClass* pile) {
   const QString why = DirectionRefusal(pile);
   if (why.isEmpty()) return FiftyGame::Drop(pile);
   if (AnotherPileTakes(pile)) return false;
-  play::DraggedCards()->Draw();
-  gTable->FlipBuffer();
-  gTable->ShowMessage(kCannotPlay, why);
+  play::RefuseDrop(kCannotPlay, why);
   return true;  // the release ends here: the card goes back
 }

@@ -16,7 +16,6 @@ const std::vector<int> FiftyGame::kSuits = {4, 3, 1, 2};
 const QString FiftyGame::kRedealTableauTwice = QStringLiteral("The tableau piles can only be redealt twice.");
 const QString FiftyGame::kReserveHelp =
     QStringLiteral("Reserve: No building. End card available for play on foundations and waste pile.");
-const QString FiftyGame::kWasteHelp = QStringLiteral("Waste: Holds cards dealt from stock.");
 
 FiftyGame::FiftyGame(QString name, Setup setup) : PatienceGame(std::move(name)), mSetup(std::move(setup)) {
   for (size_t r = 0; r < mSetup.homes.size(); ++r) {

@@ -4,6 +4,7 @@
 
 #include "games/common/PatienceGame.h"
 #include "games/common/Rules.h"
+#include "games/common/Texts.h"
 
 // The Fifty games: foundations that build up from Aces or down from Kings, most of them
 // started at the deal with base cards taken out of the deck by name, fed from reserves
@@ -57,7 +58,7 @@ class FiftyGame : public PatienceGame {
     PlaceholderKind stockEmpty = PlaceholderKind::Redeal;
     bool showsStockCount = true;
     bool waste = false;
-    QString wasteHelp = kWasteHelp;
+    QString wasteHelp = texts::kWasteHelp;
     rules::Build wasteBuild = {};  // what the waste pile takes from the player; none by default
     int dealsPerPress = 1;
     int redeals = 0;         // counted in mExtraData
@@ -85,7 +86,6 @@ class FiftyGame : public PatienceGame {
   static Setup BoundRing(std::vector<Homes> homes, int redeals, QString refusal);
 
   static const QString kReserveHelp;
-  static const QString kWasteHelp;
 
   const Homes& HomesOf(const StackClass* foundation) const;
   // The pile a card lies on, or the one it was lifted from while it is dragged.

@@ -5,6 +5,7 @@
 #include "cards/StackClass.h"
 #include "engine/GameFactory.h"
 #include "games/common/CardGrid.h"
+#include "games/common/Texts.h"
 
 DECKLANE_REGISTER_GAME(GatewayClass, "Gateway")
 
@@ -31,7 +32,7 @@ GatewayClass::GatewayClass()
                  .stockHelp = QStringLiteral("Stock: Deals 1 card to the waste pile. <REDEAL_TEXT> of 1 redeals left."),
                  .waste = true,
                  .redeals = 1,
-                 .redealRefusal = QStringLiteral("The stock can only be redealt once.")}) {}
+                 .redealRefusal = texts::kRedealOnce}) {}
 
 // Twelve columns: the Ace foundations, the King ones under them, and a row of the eight
 // reserves, a gap, the waste pile and the stock.

@@ -3,6 +3,7 @@
 #include "cards/StackClass.h"
 #include "engine/GameFactory.h"
 #include "games/common/CardGrid.h"
+#include "games/common/Texts.h"
 
 DECKLANE_REGISTER_GAME(WheatsheafClass, "Wheatsheaf")
 
@@ -15,7 +16,7 @@ WheatsheafClass::WheatsheafClass()
                  .tableauFan = {.upY = 0.26},
                  .tableauAutoFlip = true,
                  .stock = true,
-                 .stockHelp = QStringLiteral("Stock: Deals 1 card to the waste pile. No redeals."),
+                 .stockHelp = texts::kStockNoRedeals,
                  .stockEmpty = PlaceholderKind::None,
                  .waste = true,
                  .refillsFromWaste = true}) {}

@@ -36,9 +36,7 @@ bool ClubClass::Drop(StackClass* pile) {
   if (!drag || !rules::IsOneOf(pile, LeftGroup()) || !rules::IsOneOf(drag->mStackFrom, RightGroup()) ||
       !Takes(pile, drag->mBottomCard, drag->GetNumCards(kAllFaces)))
     return FortyThievesGame::Drop(pile);
-  drag->Draw();
-  gTable->FlipBuffer();
-  gTable->ShowMessage(QStringLiteral("Move not allowed."),
-                      QStringLiteral("Cards from the 3 right columns cannot be moved to the 8 left columns."));
+  play::RefuseDrop(QStringLiteral("Move not allowed."),
+                   QStringLiteral("Cards from the 3 right columns cannot be moved to the 8 left columns."));
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include "cards/StackClass.h"
 #include "engine/GameFactory.h"
+#include "games/common/Texts.h"
 
 DECKLANE_REGISTER_GAME(DieppeClass, "Dieppe")
 
@@ -23,14 +24,14 @@ void DieppeClass::InitialDeal() {
 
 void DieppeClass::SetDataAfterRestore() {
   FortyThievesGame::SetDataAfterRestore();
-  if (mExtraData >= kColumnDeals) Stock()->mHelpText = kStockHelp;
+  if (mExtraData >= kColumnDeals) Stock()->mHelpText = texts::kStockNoRedeals;
 }
 
 // A column deal is one move however many cards it lays.
 void DieppeClass::PressStock(StackClass* stock) {
   if (mExtraData >= kColumnDeals || stock->IsEmpty()) return FortyThievesGame::PressStock(stock);
   DealToEach(stock, Tableau());
-  if (++mExtraData >= kColumnDeals) stock->mHelpText = kStockHelp;
+  if (++mExtraData >= kColumnDeals) stock->mHelpText = texts::kStockNoRedeals;
 }
 
 // Nothing goes on a column before the stock's third column deal.

@@ -8,10 +8,6 @@
 #include "games/common/CardGrid.h"
 #include "games/common/Play.h"
 
-const QString FortyThievesGame::kStockHelp = QStringLiteral("Stock: Deals 1 card to the waste pile. No redeals.");
-const QString FortyThievesGame::kWasteHelp = QStringLiteral("Waste: Holds cards dealt from stock.");
-const QString FortyThievesGame::kRedealOnce = QStringLiteral("The stock can only be redealt once.");
-
 FortyThievesGame::FortyThievesGame(QString name, const Setup& setup) : PatienceGame(std::move(name)), mSetup(setup) {
   QString tableauHelp = setup.build.Help("Tableau");
   if (setup.faceDownEnds) tableauHelp += QStringLiteral(" Play any card on face-down cards.");

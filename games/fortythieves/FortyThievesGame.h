@@ -5,6 +5,7 @@
 
 #include "games/common/PatienceGame.h"
 #include "games/common/Rules.h"
+#include "games/common/Texts.h"
 
 // The two-deck Forty Thieves games: eight foundations built up in suit from the Ace, a
 // row of columns under them, and a stock that deals one card to a waste pile unless a
@@ -19,10 +20,6 @@ class FortyThievesGame : public PatienceGame {
   void SetStackPositions() override;
   void SetDataAfterRestore() override;
   int32_t GetNumRedealsLeft() override;
-
-  static const QString kStockHelp;
-  static const QString kWasteHelp;
-  static const QString kRedealOnce;
 
  protected:
   // Columns in the top row of a layout as wide as the columns below it.
@@ -51,13 +48,13 @@ class FortyThievesGame : public PatienceGame {
     bool liftsRuns = false;
     bool waste = true;
     bool fanWaste = false;
-    QString wasteHelp = kWasteHelp;
-    QString stockHelp = kStockHelp;
+    QString wasteHelp = texts::kWasteHelp;
+    QString stockHelp = texts::kStockNoRedeals;
     // How often the empty stock takes the waste pile back (mExtraData counts them); the
     // stock then shows the redeal picture and its help text tells how many are left.
     // `redealRefusal` is said when they are used up.
     int redeals = 0;
-    QString redealRefusal = kRedealOnce;
+    QString redealRefusal = texts::kRedealOnce;
     // The suits of the Aces taken out of the deck onto the foundations, left to right,
     // before anything else is dealt.
     std::vector<int> aces;

@@ -1,6 +1,7 @@
 #include "games/fortythieves/NapoleonsSquareClass.h"
 
 #include "engine/GameFactory.h"
+#include "games/common/Texts.h"
 
 DECKLANE_REGISTER_GAME(NapoleonsSquareClass, "Napoleon’s Square")
 
@@ -9,5 +10,5 @@ NapoleonsSquareClass::NapoleonsSquareClass()
                        {.columns = 12,
                         .build = rules::kDownInSuit,
                         .liftsRuns = true,
-                        .wasteHelp = kWasteHelp + QStringLiteral(" Top card available for play."),
+                        .wasteHelp = texts::kWasteTopCardHelp,
                         .topRow = TopRow{}}) {}

@@ -6,14 +6,13 @@
 #include "cards/DragStackClass.h"
 #include "cards/StackClass.h"
 #include "engine/TableClass.h"
-#include "games/common/BaseRank.h"
 #include "games/common/CardGrid.h"
 #include "games/common/Play.h"
+#include "games/common/Texts.h"
 
 const QString GeneralsPatienceGame::kReserveHelp = QStringLiteral("Reserve: Top card available for play.");
 const QString GeneralsPatienceGame::kReserveToFoundationsHelp =
     QStringLiteral("Reserve: Top card available for play onto foundations.");
-const QString GeneralsPatienceGame::kWasteHelp = QStringLiteral("Waste: Holds cards dealt from stock.");
 
 namespace {
 
@@ -21,7 +20,6 @@ constexpr int kOpeningTableau = 3;  // tableau piles dealt before the base card 
 
 const QString kComplete = QStringLiteral("This foundation has 13 cards and is complete.");
 const QString kCompleteWhy = QStringLiteral("Play this card into an empty foundation space instead.");
-const QString kRedealOnce = QStringLiteral("The stock can only be redealt once.");
 
 }  // namespace
 
@@ -105,11 +103,11 @@ void GeneralsPatienceGame::SetStackPositions() {
 
 // --- The base rank
 
-int GeneralsPatienceGame::BaseRank() const { return rules::BaseRank(Foundations().front()); }
+int GeneralsPatienceGame::BaseRank() const { return rules::BottomRank(Foundations().front()); }
 
 bool GeneralsPatienceGame::WaitsForBaseCard() const { return mSetup.playerPicksBase && BaseRank() == 0; }
 
-void GeneralsPatienceGame::ShowBaseRank() { play::ShowBaseRank(Foundations(), BaseRank()); }
+void GeneralsPatienceGame::ShowBaseRank() { play::ShowRankWhenEmpty(Foundations(), BaseRank()); }
 
 void GeneralsPatienceGame::WarnFirstMove() {
   gTable->ShowMessage(QStringLiteral("Move one of the 3 tableau cards onto a foundation space."),
@@ -183,7 +181,7 @@ void GeneralsPatienceGame::PressStock(StackClass* stock) {
     }
   } else if (mSetup.redeals > 0 && !rules::AreEmpty(wastes)) {
     if (mExtraData >= mSetup.redeals) {
-      gTable->ShowMessage(kRedealOnce, QString());
+      gTable->ShowMessage(texts::kRedealOnce, QString());
     } else {
       UndoSave();
       for (auto it = wastes.rbegin(); it != wastes.rend(); ++it) gTable->RedealStackToStack(*it, stock, kFaceDown);

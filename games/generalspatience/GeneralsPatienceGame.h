@@ -4,6 +4,7 @@
 
 #include "games/common/PatienceGame.h"
 #include "games/common/Rules.h"
+#include "games/common/Texts.h"
 
 // The General's Patience games: two decks; eight foundations that all start from one base
 // rank (the rank of the first foundation's bottom card) and go on from King to Ace until
@@ -28,7 +29,6 @@ class GeneralsPatienceGame : public PatienceGame {
  protected:
   static const QString kReserveHelp;
   static const QString kReserveToFoundationsHelp;
-  static const QString kWasteHelp;
 
   struct Setup {
     rules::Build foundationBuild = rules::kUpAlternateCircular;
@@ -41,7 +41,7 @@ class GeneralsPatienceGame : public PatienceGame {
     QString reserveHelp = kReserveHelp;
     bool playerPicksBase = false;  // the deal waits for the first foundation card
     int wastes = 1;
-    QString wasteHelp = kWasteHelp;
+    QString wasteHelp = texts::kWasteHelp;
     // How often the empty stock takes the waste piles back; after that the stock deals
     // only onto empty waste piles.
     int redeals = 0;

@@ -7,6 +7,7 @@
 #include "engine/TableClass.h"
 #include "games/common/CardGrid.h"
 #include "games/common/Play.h"
+#include "games/common/Texts.h"
 
 DECKLANE_REGISTER_GAME(DoubleOrQuitsClass, "Double or Quits")
 
@@ -30,9 +31,7 @@ DoubleOrQuitsClass::DoubleOrQuitsClass() : GolfGame(QStringLiteral("Double or Qu
   Declare({.role = PileRole::Stock,
            .placeholder = PlaceholderKind::Redeal,
            .help = QStringLiteral("Stock: Deals 1 card to the waste pile. <REDEAL_TEXT> of 2 redeals left.")});
-  Declare({.role = PileRole::Waste,
-           .placeholder = PlaceholderKind::Cross,
-           .help = QStringLiteral("Waste: Holds cards dealt from stock.")});
+  Declare({.role = PileRole::Waste, .placeholder = PlaceholderKind::Cross, .help = texts::kWasteHelp});
   Declare({.role = PileRole::Foundation, .placeholder = PlaceholderKind::Blank, .help = kDoubling.Help("Foundation")});
 }
 
@@ -98,13 +97,7 @@ void DoubleOrQuitsClass::AfterMove(StackClass*, StackClass*) {
 // A redeal is no move; the stock deals its cards again in the same order.
 void DoubleOrQuitsClass::PressStock(StackClass* stock) {
   if (!stock->IsEmpty() || Waste()->IsEmpty()) return GolfGame::PressStock(stock);
-  if (mExtraData >= kRedeals) {
-    gTable->ShowMessage(QStringLiteral("The stock can only be redealt twice."), QString());
-  } else {
-    UndoSave();
-    gTable->RedealStackToStack(Waste(), stock, kFaceDown);
-    if (++mExtraData == kRedeals) gTable->SetStackPlaceholder(stock, PlaceholderKind::None);
-  }
+  play::TurnWasteOver(*this, stock, Waste(), kRedeals, QStringLiteral("The stock can only be redealt twice."));
   gTable->FlipBuffer();
   ShowStatus();
 }

@@ -40,9 +40,8 @@ void GolfGame::PlayCard(CardClass* card, StackClass* to) {
 }
 
 void GolfGame::DealOnFeet(int faceUp) {
-  static constexpr int kSuits[] = {4, 3, 1, 2};
   const auto& columns = Tableau();
-  for (size_t k = 0; k < columns.size(); ++k) play::DealNamedCard(columns[k], mFootRank, kSuits[k % 4]);
+  play::DealRankInSuitOrder(columns, mFootRank);
   for (StackClass* column : columns) {
     play::DealFaceDown(column, 1);
     play::DealFaceUp(column, faceUp);

@@ -9,6 +9,7 @@
 #include "engine/TableClass.h"
 #include "games/common/CardGrid.h"
 #include "games/common/Play.h"
+#include "games/common/Texts.h"
 
 DECKLANE_REGISTER_GAME(KingsWayClass, "King’s Way")
 
@@ -95,7 +96,7 @@ void KingsWayClass::PressStock(StackClass* stock) {
 void KingsWayClass::Redeal() {
   StackClass* outOfPlay = OutOfPlay();
   if (!outOfPlay->IsEmpty()) {
-    gTable->ShowMessage(QStringLiteral("The stock can only be redealt once."), QString());
+    gTable->ShowMessage(texts::kRedealOnce, QString());
     return;
   }
   const auto& reserves = Reserves();

@@ -5,6 +5,7 @@
 #include "engine/GameFactory.h"
 #include "engine/GameMovesClass.h"
 #include "engine/TableClass.h"
+#include "games/common/Texts.h"
 #include "games/common/WasteFan.h"
 
 DECKLANE_REGISTER_GAME(Klondike3Class, "Klondike Deal 3")
@@ -18,7 +19,7 @@ Klondike3Class::Klondike3Class()
                     .wasteColumn = 4.5}),
       mFan(Declare({.role = PileRole::Waste,
                     .placeholder = PlaceholderKind::None,
-                    .help = QString::fromUtf8(kWasteHelp),
+                    .help = texts::kWasteHelp,
                     .fan = kFanRight})) {}
 
 StackClass* Klondike3Class::InPlay() const { return Fan()->IsEmpty() ? Waste() : Fan(); }

@@ -20,10 +20,8 @@ KlondikeGame::KlondikeGame(QString name, const Setup& setup) : PatienceGame(std:
   if (!setup.hasStock) return;
   Declare({.role = PileRole::Stock,
            .placeholder = setup.redeals ? PlaceholderKind::Redeal : PlaceholderKind::None,
-           .help = QString::fromUtf8(setup.stockHelp)});
-  Declare({.role = PileRole::Waste,
-           .placeholder = PlaceholderKind::Cross,
-           .help = QString::fromUtf8(kWasteHelp)});
+           .help = setup.stockHelp});
+  Declare({.role = PileRole::Waste, .placeholder = PlaceholderKind::Cross, .help = texts::kWasteHelp});
 }
 
 void KlondikeGame::SetStackPositions() {
@@ -85,18 +83,7 @@ void KlondikeGame::Press(StackClass* pile, int x, int y) {
 // undo step but no move.
 void KlondikeGame::PressStock(StackClass* stock) {
   if (!stock->IsEmpty() || !mSetup.redeals) return PatienceGame::PressStock(stock);
-  StackClass* waste = Waste();
-  const bool limited = mSetup.redealLimit > 0;
-  if (!waste->IsEmpty() && limited && mExtraData >= mSetup.redealLimit) {
-    gTable->ShowMessage(QString::fromUtf8(mSetup.redealRefusal), QString());
-  } else if (!waste->IsEmpty()) {
-    UndoSave();
-    gTable->RedealStackToStack(waste, stock, kFaceDown);
-    if (limited) {
-      ++mExtraData;
-      play::HideUsedUpRedealButton(*this, stock, mSetup.redealLimit);
-    }
-  }
+  play::TurnWasteOver(*this, stock, Waste(), mSetup.redealLimit > 0 ? mSetup.redealLimit : -1, mSetup.redealRefusal);
   gTable->FlipBuffer();
   ShowStatus();
 }

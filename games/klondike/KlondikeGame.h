@@ -1,6 +1,7 @@
 #pragma once
 #include "games/common/PatienceGame.h"
 #include "games/common/Rules.h"
+#include "games/common/Texts.h"
 
 // The Klondike games: foundations built up in suit from the Ace, a stock dealing to a
 // waste pile, and a row of columns a tenth of a card below the top row, dealt 1, 2, 3 ...
@@ -17,7 +18,6 @@ class KlondikeGame : public PatienceGame {
   int32_t GetNumRedealsLeft() override;
 
  protected:
-  static constexpr const char* kWasteHelp = "Waste: Holds cards dealt from stock.";
   static constexpr const char* kOneRedealHelp =
       "Stock: Deals 1 card to the waste pile. <REDEAL_TEXT> of 1 redeals left.";
 
@@ -32,14 +32,14 @@ class KlondikeGame : public PatienceGame {
     Fan tableauFan = kFanDown;
     bool tableauAutoFlip = true;
     bool hasStock = true;  // a stock and a waste pile
-    const char* stockHelp = "Stock: Deals 1 card to the waste pile. No redeals.";
+    QString stockHelp = texts::kStockNoRedeals;
     // An empty stock takes the waste pile back face down (no move, no score), while the
     // stock's redeal picture shows.
     bool redeals = false;
     // How often it may, counted in mExtraData (0: as often as the player likes); the
     // last redeal takes the picture away, and a press after it shows `redealRefusal`.
     int redealLimit = 0;
-    const char* redealRefusal = "";
+    QString redealRefusal;
     // A foundation's top card may be lifted back into play.
     bool foundationTopsPlay = false;
     bool everyCardFaceUp = false;

@@ -6,6 +6,7 @@
 #include "engine/GameFactory.h"
 #include "engine/TableClass.h"
 #include "games/common/Play.h"
+#include "games/common/Texts.h"
 
 DECKLANE_REGISTER_GAME(TriangleClass, "Triangle")
 
@@ -18,7 +19,7 @@ TriangleClass::TriangleClass()
                     .stockHelp = kOneRedealHelp,
                     .redeals = true,
                     .redealLimit = 1,
-                    .redealRefusal = "The stock can only be redealt once.",
+                    .redealRefusal = texts::kRedealOnce,
                     .everyCardFaceUp = true,
                     // The stock and waste pile half a card right of the columns.
                     .width = 9.5,
@@ -40,9 +41,7 @@ bool TriangleClass::Drop(StackClass* pile) {
     return KlondikeGame::Drop(pile);
   const int heldBefore = drag->mStackFrom->GetNumCards(kAllFaces) + drag->GetNumCards(kAllFaces);
   if (heldBefore >= pile->GetNumCards(kAllFaces)) return KlondikeGame::Drop(pile);
-  drag->Draw();
-  gTable->FlipBuffer();
-  gTable->ShowMessage(QStringLiteral("Move not allowed."),
-                      QStringLiteral("Tableau cards cannot be moved to a longer column."));
+  play::RefuseDrop(QStringLiteral("Move not allowed."),
+                   QStringLiteral("Tableau cards cannot be moved to a longer column."));
   return true;
 }

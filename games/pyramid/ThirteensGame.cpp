@@ -11,6 +11,7 @@
 #include "engine/TableClass.h"
 #include "games/common/CardGrid.h"
 #include "games/common/Play.h"
+#include "games/common/Texts.h"
 #include "games/pyramid/Discard.h"
 
 namespace {
@@ -33,10 +34,7 @@ ThirteensGame::ThirteensGame(QString name, Setup setup) : PatienceGame(std::move
   // Created in this order, which fixes the stack IDs saved games record.
   Declare({.role = PileRole::Tableau, .count = static_cast<int>(mSpots.size()), .help = mSetup.tableauHelp});
   Declare({.role = PileRole::Stock, .placeholder = mSetup.stockPlaceholder, .help = mSetup.stockHelp});
-  Declare({.role = PileRole::Waste,
-           .count = 2,
-           .placeholder = PlaceholderKind::Cross,
-           .help = QStringLiteral("Waste: Holds cards dealt from stock.")});
+  Declare({.role = PileRole::Waste, .count = 2, .placeholder = PlaceholderKind::Cross, .help = texts::kWasteHelp});
   Declare({.role = PileRole::Foundation,
            .placeholder = PlaceholderKind::Cross,
            .help = QStringLiteral("Discard: Holds discarded cards.")});

@@ -9,10 +9,7 @@
 #include "engine/TableClass.h"
 #include "games/common/CardGrid.h"
 #include "games/common/Play.h"
-
-namespace {
-const QString kRedealOnce = QStringLiteral("The stock can only be redealt once.");
-}  // namespace
+#include "games/common/Texts.h"
 
 ThirtySixGame::ThirtySixGame(QString name, Setup setup) : PatienceGame(std::move(name)), mSetup(std::move(setup)) {
   const PileRow columns{.role = PileRole::Tableau,
@@ -43,9 +40,7 @@ ThirtySixGame::ThirtySixGame(QString name, Setup setup) : PatienceGame(std::move
            .placeholder = mSetup.redeals > 0 ? PlaceholderKind::Redeal : PlaceholderKind::None,
            .help = stockHelp});
   if (mSetup.waste)
-    Declare({.role = PileRole::Waste,
-             .placeholder = PlaceholderKind::Cross,
-             .help = QStringLiteral("Waste: Holds cards dealt from stock.")});
+    Declare({.role = PileRole::Waste, .placeholder = PlaceholderKind::Cross, .help = texts::kWasteHelp});
 }
 
 void ThirtySixGame::SetStackPositions() {
@@ -163,7 +158,7 @@ void ThirtySixGame::PressStock(StackClass* stock) {
   if (!stock) return;
   if (stock->IsEmpty()) {
     if (mSetup.redeals == 0) return;
-    play::TurnWasteOver(*this, stock, Waste(), mSetup.redeals, kRedealOnce);
+    play::TurnWasteOver(*this, stock, Waste(), mSetup.redeals, texts::kRedealOnce);
   } else if (mSetup.waste) {
     return PatienceGame::PressStock(stock);
   } else {

@@ -423,8 +423,7 @@ void TableHarness::BuildHome(std::vector<CardClass*>& cards, const std::vector<S
     }
 }
 
-int TableHarness::Lifted(const CardClass* card) {
-  const QPoint p = PointOnCard(card);
+int TableHarness::LiftedAt(QPoint p) {
   Press(p);
   Drag(p + QPoint(0, 3));
   const int lifted = mTable->mDragStack ? mTable->mDragStack->GetNumCards(kAllFaces) : 0;

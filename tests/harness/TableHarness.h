@@ -158,7 +158,9 @@ class TableHarness {
   QPoint PointOnPile(const StackClass* stack) const;  // the top card, or the empty pile
   // How many cards a press on the card and a small drag lift (0: none); the release
   // puts them back where no other pile lies under them.
-  int Lifted(const CardClass* card);
+  int Lifted(const CardClass* card) { return LiftedAt(PointOnCard(card)); }
+  // The same for a press at the point (on an empty pile, say).
+  int LiftedAt(QPoint p);
   StackClass* Pile(int stackID) const { return mTable->GetStackFromID(stackID); }
 
   // --- Reading piles. Cards read "AS", "10H", "QD"; face-down ones in brackets "[KC]".

@@ -153,11 +153,11 @@ TEST_P(FamilyTest, ColumnsBuildDownAndFoundationsUpInSuit) {
 // its own column goes to another column under it that takes it.
 TEST_P(FamilyTest, OnlyTopCardsLift) {
   ArrangeQuiet({{T(0), "9C 8C 7C"}, {T(1), "8H"}, {T(2), "9D 7H"}, {game->Waste(), "5D 4H"}, {F(0), "AS 2S"}});
-  EXPECT_EQ(Lift(h, T(0)->mBottomCard), 0);
-  EXPECT_EQ(Lift(h, T(0)->mBottomCard->mNextCard), 0);
-  EXPECT_EQ(Lift(h, T(0)->mTopCard), 1);
-  EXPECT_EQ(Lift(h, game->Waste()->mTopCard), 1);
-  EXPECT_EQ(Lift(h, F(0)->mTopCard), 0);
+  EXPECT_EQ(h.Lifted(T(0)->mBottomCard), 0);
+  EXPECT_EQ(h.Lifted(T(0)->mBottomCard->mNextCard), 0);
+  EXPECT_EQ(h.Lifted(T(0)->mTopCard), 1);
+  EXPECT_EQ(h.Lifted(game->Waste()->mTopCard), 1);
+  EXPECT_EQ(h.Lifted(F(0)->mTopCard), 0);
   EXPECT_EQ(UndoEntries(h), 0u);
 
   CardClass* seven = T(2)->mTopCard;

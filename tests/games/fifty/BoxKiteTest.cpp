@@ -40,9 +40,9 @@ TEST_F(BoxKiteTest, FoundationsTakeTheirSuitOneWayAndTheTableauAnyCardEitherWay)
 // again it goes back as no move.
 TEST_F(BoxKiteTest, OnlyCardsOnTheBaseCardsComeBack) {
   Arrange({{Foundation(1), "KS QS"}}, Tableau(12));
-  EXPECT_EQ(LiftAt(h, h.PointOnPile(Foundation(2))), 0);
-  EXPECT_EQ(LiftAt(h, h.PointOnPile(Foundation(1))), 1);
-  EXPECT_EQ(LiftAt(h, h.PointOnPile(Tableau(12))), 0);  // face down
+  EXPECT_EQ(h.LiftedAt(h.PointOnPile(Foundation(2))), 0);
+  EXPECT_EQ(h.LiftedAt(h.PointOnPile(Foundation(1))), 1);
+  EXPECT_EQ(h.LiftedAt(h.PointOnPile(Tableau(12))), 0);  // face down
   EXPECT_EQ(Text(Foundation(1)), "KS QS");
   EXPECT_EQ(Moves(h), 0);
   EXPECT_EQ(UndoEntries(h), 0u);

@@ -60,16 +60,6 @@ inline QString Sequence(char suit, int from, int to) {
   return cards.join(' ');
 }
 
-// How many cards a press at `p` and a small drag straight down lift (0: none). The
-// release puts them back, as no other pile lies under them there.
-inline int LiftAt(TableHarness& h, QPoint p) {
-  h.Press(p);
-  h.Drag(p + QPoint(0, 3));
-  const int lifted = h.Table().mDragStack ? h.Table().mDragStack->GetNumCards(kAllFaces) : 0;
-  h.Release(p + QPoint(0, 3));
-  return lifted;
-}
-
 // Test names from the games' names: letters and digits.
 template <class Param>
 std::string GameName(const ::testing::TestParamInfo<Param>& info) {

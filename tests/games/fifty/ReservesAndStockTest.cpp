@@ -49,12 +49,12 @@ class ReservesAndStockTest : public FiftyFixture, public ::testing::WithParamInt
 // card; the foundations and the stock nothing.
 TEST_P(ReservesAndStockTest, OnlyEndCardsLift) {
   Arrange({{R1(), "9H 8C 2S"}, {Waste(), "5C 4D"}});
-  EXPECT_EQ(LiftAt(h, h.PointOnCard(R1()->mBottomCard)), 0);
-  EXPECT_EQ(LiftAt(h, h.PointOnCard(R1()->mBottomCard->mNextCard)), 0);
-  EXPECT_EQ(LiftAt(h, h.PointOnCard(R1()->mTopCard)), 1);
-  EXPECT_EQ(LiftAt(h, h.PointOnPile(Waste())), 1);
-  EXPECT_EQ(LiftAt(h, h.PointOnPile(SpadesUp())), 0);
-  EXPECT_EQ(LiftAt(h, h.PointOnPile(Stock())), 0);  // a press on the stock deals instead
+  EXPECT_EQ(h.Lifted(R1()->mBottomCard), 0);
+  EXPECT_EQ(h.Lifted(R1()->mBottomCard->mNextCard), 0);
+  EXPECT_EQ(h.Lifted(R1()->mTopCard), 1);
+  EXPECT_EQ(h.LiftedAt(h.PointOnPile(Waste())), 1);
+  EXPECT_EQ(h.LiftedAt(h.PointOnPile(SpadesUp())), 0);
+  EXPECT_EQ(h.LiftedAt(h.PointOnPile(Stock())), 0);  // a press on the stock deals instead
   EXPECT_EQ(Text(R1()), "9H 8C 2S");
 }
 

@@ -29,10 +29,10 @@ TEST_F(WheatsheafTest, FoundationsAndTableauBuildInSuit) {
 // A tableau pile lifts its end card only; the waste pile its top card.
 TEST_F(WheatsheafTest, OnlyEndCardsLift) {
   Arrange({{Tableau(1), "9C 8C 7C"}, {Waste(), "5D 4D"}});
-  EXPECT_EQ(LiftAt(h, h.PointOnCard(Tableau(1)->mBottomCard)), 0);
-  EXPECT_EQ(LiftAt(h, h.PointOnCard(Tableau(1)->mTopCard)), 1);
-  EXPECT_EQ(LiftAt(h, h.PointOnPile(Waste())), 1);
-  EXPECT_EQ(LiftAt(h, h.PointOnPile(Foundation(1))), 0);
+  EXPECT_EQ(h.Lifted(Tableau(1)->mBottomCard), 0);
+  EXPECT_EQ(h.Lifted(Tableau(1)->mTopCard), 1);
+  EXPECT_EQ(h.LiftedAt(h.PointOnPile(Waste())), 1);
+  EXPECT_EQ(h.LiftedAt(h.PointOnPile(Foundation(1))), 0);
   EXPECT_EQ(Moves(h), 0);
 }
 

@@ -60,7 +60,7 @@ TEST_F(BismarckTest, RunsInSuitLiftAsOne) {
     SCOPED_TRACE(pile);
     Arrange(*game, {{T(2), pile}});
     const auto cards = TableHarness::Cards(T(2));
-    for (size_t i = 0; i < cards.size(); ++i) EXPECT_EQ(Lift(h, cards[i]), lifted[i]) << "card " << i;
+    for (size_t i = 0; i < cards.size(); ++i) EXPECT_EQ(h.Lifted(cards[i]), lifted[i]) << "card " << i;
     EXPECT_EQ(Text(T(2)), pile);
     EXPECT_EQ(Moves(h), 0);
   }

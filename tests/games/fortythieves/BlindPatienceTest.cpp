@@ -48,20 +48,20 @@ TEST_F(BlindPatienceTest, DealsTenColumnsOfFourFaceDown) {
 // lifts nothing; covered cards do not answer.
 TEST_F(BlindPatienceTest, APressTurnsTheEndCardUp) {
   CardClass* end = T(0)->mTopCard;
-  EXPECT_EQ(Lift(h, T(0)->mBottomCard), 0);
-  EXPECT_EQ(Lift(h, end), 0);  // the press turns it; the drag after it lifts nothing
+  EXPECT_EQ(h.Lifted(T(0)->mBottomCard), 0);
+  EXPECT_EQ(h.Lifted(end), 0);  // the press turns it; the drag after it lifts nothing
   EXPECT_EQ(Text(T(0)), "[10C] [5S] [5C] 10C");
   EXPECT_EQ(Moves(h), 1);
   EXPECT_EQ(UndoEntries(h), 1u);
   EXPECT_EQ(Score(h), -104);
-  EXPECT_EQ(Lift(h, end), 1);  // now it lifts
+  EXPECT_EQ(h.Lifted(end), 1);  // now it lifts
   h.Table().GameUndo();
   EXPECT_EQ(Text(T(0)), "[10C] [5S] [5C] [10C]");
   EXPECT_EQ(Moves(h), 0);
 
   // A face-up card under another one does not lift.
   Arrange(*game, {{T(2), "[9D] 8C 7H"}});
-  EXPECT_EQ(Lift(h, T(2)->mBottomCard->mNextCard), 0);
+  EXPECT_EQ(h.Lifted(T(2)->mBottomCard->mNextCard), 0);
   EXPECT_EQ(Moves(h), 0);
 }
 

@@ -62,7 +62,7 @@ TEST(PressTurnsEndCardTest, MidshipmanLeavesAFaceDownEndCardDown) {
   Arrange(*game, {{column, "[9S] [6H]"}});
   h.Click(h.PointOnCard(column->mTopCard));
   EXPECT_EQ(Text(column), QStringLiteral("[9S] [6H]"));
-  EXPECT_EQ(Lift(h, column->mTopCard), 0);
+  EXPECT_EQ(h.Lifted(column->mTopCard), 0);
   EXPECT_EQ(UndoEntries(h), 0u);
 }
 

@@ -58,7 +58,7 @@ TEST(FortyThievesMovesTest, PressesLiftByTheGamesRule) {
     const QString position = h.TableText();
     const auto cards = TableHarness::Cards(pile);
     ASSERT_EQ(cards.size(), lc.lifted.size());
-    for (size_t i = 0; i < cards.size(); ++i) EXPECT_EQ(Lift(h, cards[i]), lc.lifted[i]) << "card " << i;
+    for (size_t i = 0; i < cards.size(); ++i) EXPECT_EQ(h.Lifted(cards[i]), lc.lifted[i]) << "card " << i;
     EXPECT_EQ(h.TableText(), position);
     EXPECT_EQ(Moves(h), 0);
     EXPECT_EQ(UndoEntries(h), 0u);
@@ -73,8 +73,8 @@ TEST(FortyThievesMovesTest, WasteAndFoundationPresses) {
     ASSERT_TRUE(h.NewGame(kFortyThieves, 1));
     auto* game = h.Game<Game>();
     Arrange(*game, {{game->Waste(), "4D 9C 2H"}, {game->Foundations()[1], "AH"}});
-    EXPECT_EQ(Lift(h, TableHarness::Cards(game->Waste())[0]), 1);
-    EXPECT_EQ(Lift(h, game->Foundations()[1]->mTopCard), 0);
+    EXPECT_EQ(h.Lifted(TableHarness::Cards(game->Waste())[0]), 1);
+    EXPECT_EQ(h.Lifted(game->Foundations()[1]->mTopCard), 0);
   }
   for (const QString& name : {kJosephine, kEmporer}) {
     TableHarness h;
@@ -86,7 +86,7 @@ TEST(FortyThievesMovesTest, WasteAndFoundationPresses) {
     h.Drag(below + QPoint(0, 3));
     EXPECT_EQ(h.Table().mDragStack, nullptr);
     h.Release(below + QPoint(0, 3));
-    EXPECT_EQ(Lift(h, game->Foundations()[1]->mTopCard), name == kEmporer ? 1 : 0);
+    EXPECT_EQ(h.Lifted(game->Foundations()[1]->mTopCard), name == kEmporer ? 1 : 0);
   }
 }
 

@@ -290,7 +290,7 @@ TEST(DeauvilleTest, FaceDownEndCardsWaitForAPress) {
   EXPECT_EQ(Text(game->Foundations()[0]), QStringLiteral("AH 2H"));
   EXPECT_EQ(Text(columns[2]), QStringLiteral("[2S]"));
   // Foundation cards do not lift.
-  EXPECT_EQ(Lift(h, game->Foundations()[0]->mTopCard), 0);
+  EXPECT_EQ(h.Lifted(game->Foundations()[0]->mTopCard), 0);
 }
 
 }  // namespace

@@ -61,18 +61,7 @@ inline int FoundationSuit(size_t k) {
 // meant for positions in which only the highest cards are left to play. Then redraws.
 inline void Arrange(Game& game, const std::vector<std::pair<StackClass*, QString>>& piles, bool home = false) {
   std::vector<CardClass*> left = TableHarness::Arrange(piles);
-  if (home) {
-    const auto& foundations = game.Foundations();
-    for (int rank = 1; rank <= 13; ++rank)
-      for (size_t k = 0; k < foundations.size(); ++k)
-        for (CardClass*& card : left)
-          if (card && card->mRank == rank && card->mSuit == FoundationSuit(k)) {
-            card->mFace = kFaceUp;
-            foundations[k]->AddCard(card);
-            card = nullptr;
-            break;
-          }
-  }
+  if (home) TableHarness::BuildHome(left, game.Foundations(), [](size_t k, int) { return FoundationSuit(k); });
   for (CardClass* card : left)
     if (card) {
       card->mFace = kFaceDown;
@@ -86,17 +75,6 @@ inline QString Text(const StackClass* pile) { return TableHarness::PileText(pile
 inline int Score(const TableHarness& h) { return h.Game()->mScore->GetScore(); }
 inline int Moves(const TableHarness& h) { return h.Game()->mMoves->GetMoves(); }
 inline size_t UndoEntries(const TableHarness& h) { return h.Game()->mUndo.size(); }
-
-// How many cards a press on `card` and a small drag straight down lift (0: none). The
-// release puts them back, as no other pile lies under them there.
-inline int Lift(TableHarness& h, CardClass* card) {
-  const QPoint p = h.PointOnCard(card);
-  h.Press(p);
-  h.Drag(p + QPoint(0, 3));
-  const int lifted = h.Table().mDragStack ? h.Table().mDragStack->GetNumCards(kAllFaces) : 0;
-  h.Release(p + QPoint(0, 3));
-  return lifted;
-}
 
 // A table with one game of the family dealt on it; Deal starts another without asking.
 class GameTest : public ::testing::Test {

@@ -45,7 +45,7 @@ TEST_F(CurdsAndWheyTest, SuitRunsAndRankGroupsLift) {
     TableHarness::Arrange({{T(2), QString::fromLatin1(lc.pile)}}, T(12));
     const auto cards = TableHarness::Cards(T(2));
     ASSERT_EQ(cards.size(), lc.lifted.size());
-    for (size_t i = 0; i < cards.size(); ++i) EXPECT_EQ(Lift(h, cards[i]), lc.lifted[i]) << "card " << i;
+    for (size_t i = 0; i < cards.size(); ++i) EXPECT_EQ(h.Lifted(cards[i]), lc.lifted[i]) << "card " << i;
     EXPECT_TRUE(game->mUndo.empty());
   }
 }

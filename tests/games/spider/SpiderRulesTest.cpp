@@ -48,7 +48,7 @@ TEST(SpiderRulesTest, RunsLiftByTheGamesRule) {
     const QString position = h.TableText();
     const auto cards = TableHarness::Cards(pile);
     ASSERT_EQ(cards.size(), lc.lifted.size());
-    for (size_t i = 0; i < cards.size(); ++i) EXPECT_EQ(Lift(h, cards[i]), lc.lifted[i]) << "card " << i;
+    for (size_t i = 0; i < cards.size(); ++i) EXPECT_EQ(h.Lifted(cards[i]), lc.lifted[i]) << "card " << i;
     // Nothing was taken anywhere: no move, no undo step.
     EXPECT_EQ(h.TableText(), position);
     EXPECT_EQ(game->mMoves->GetMoves(), 0);
@@ -208,7 +208,7 @@ TEST(SpiderRulesTest, TheWastePileTakesOnlyAWholeSuitKingToAce) {
     TableHarness::Arrange({{game->Tableau()[0], QStringLiteral("[2C] ") + QString::fromLatin1(dc.run)}}, game->Stock());
     const QString position = h.TableText();
     const int score = game->mScore->GetScore();
-    ASSERT_EQ(Lift(h, TableHarness::Cards(game->Tableau()[0])[1]), game->Tableau()[0]->GetNumCards(kAllFaces) - 1);
+    ASSERT_EQ(h.Lifted(TableHarness::Cards(game->Tableau()[0])[1]), game->Tableau()[0]->GetNumCards(kAllFaces) - 1);
 
     h.DragCard(TableHarness::Cards(game->Tableau()[0])[1], game->Waste());
     if (dc.taken) {

@@ -71,17 +71,6 @@ inline QStringList Names(const StackClass* pile) {
   return names;
 }
 
-// How many cards a press on `card` and a small drag lift (0: none). The release puts
-// them back on their pile as no pile takes them there.
-inline int Lift(TableHarness& h, CardClass* card) {
-  const QPoint p = h.PointOnCard(card);
-  h.Press(p);
-  h.Drag(p + QPoint(0, 3));
-  const int lifted = h.Table().mDragStack ? h.Table().mDragStack->GetNumCards(kAllFaces) : 0;
-  h.Release(p + QPoint(0, 3));
-  return lifted;
-}
-
 // The Auto Play command moves nothing from the position `dealt` and leaves no undo
 // entry; it only starts the clock.
 inline void ExpectAutoPlayOnlyStartsTheClock(TableHarness& h, const QString& dealt) {

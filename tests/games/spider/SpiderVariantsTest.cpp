@@ -139,7 +139,7 @@ TEST(SpiderVariantsTest, TheWastePileTakesOnlyAWholeSuitKingToAce) {
     const QString position = h.TableText();
     const int score = game->mScore->GetScore();
     CardClass* bottom = TableHarness::Cards(game->Tableau()[0])[1];
-    ASSERT_EQ(Lift(h, bottom), dc.lifted);
+    ASSERT_EQ(h.Lifted(bottom), dc.lifted);
 
     h.DragCard(bottom, game->Waste());
     if (dc.taken) {
@@ -150,7 +150,7 @@ TEST(SpiderVariantsTest, TheWastePileTakesOnlyAWholeSuitKingToAce) {
       EXPECT_EQ(game->mMoves->GetMoves(), 1);
       EXPECT_FALSE(game->mWon);
       // Nothing comes back off the waste pile.
-      EXPECT_EQ(Lift(h, game->Waste()->mTopCard), 0);
+      EXPECT_EQ(h.Lifted(game->Waste()->mTopCard), 0);
       h.Table().GameUndo();
     }
     EXPECT_EQ(h.TableText(), position);
