@@ -18,6 +18,8 @@ class CoronaGame : public FortyThievesGame {
     // Foundations and columns build on from King to Ace (the foundations from a base
     // rank a game deals).
     bool circular = false;
+    // How often the empty stock takes the waste pile back.
+    int redeals = 0;
   };
   CoronaGame(QString name, const Setup& setup);
 };

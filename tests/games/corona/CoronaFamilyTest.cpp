@@ -1,4 +1,4 @@
-// What the three Corona games share, played through the table on fixed deal numbers: the
+// What the four Corona games share, played through the table on fixed deal numbers: the
 // deal and the layout, the stock, the moves a column and a foundation allow, double
 // clicks, automatic play, saving and restoring, and the win.
 #include <gtest/gtest.h>
@@ -43,10 +43,12 @@ TEST_P(FamilyTest, DealsTwelveColumnsOfThreeAndTheStock) {
   EXPECT_TRUE(game->Waste()->IsEmpty());
   EXPECT_EQ(h.Window().mStockText, QString::number(stockCards));
   EXPECT_EQ(TableHarness::PlaceholderShown(game->Waste()), 14);
-  EXPECT_EQ(TableHarness::PlaceholderShown(game->Stock()), 18);
+  EXPECT_EQ(TableHarness::PlaceholderShown(game->Stock()), name == kTripleLine ? 17 : 18);
   EXPECT_EQ(HelpOver(game->Waste()), "Waste: Holds cards dealt from stock.");
-  EXPECT_EQ(HelpOver(game->Stock()), "Stock: Deals 1 card to the waste pile. No redeals.");
-  EXPECT_EQ(game->GetNumRedealsLeft(), 0);
+  EXPECT_EQ(HelpOver(game->Stock()), name == kTripleLine
+                                         ? "Stock: Deals 1 card to the waste pile. 1 of 1 redeals left."
+                                         : "Stock: Deals 1 card to the waste pile. No redeals.");
+  EXPECT_EQ(game->GetNumRedealsLeft(), name == kTripleLine ? 1 : 0);
   EXPECT_EQ(game->mExtraData, 0);
   EXPECT_EQ(Score(h), -104);
   EXPECT_EQ(UndoEntries(h), 0u);
@@ -90,7 +92,8 @@ TEST_P(FamilyTest, LaysTwelveColumnsUnderTheFoundations) {
 }
 
 // A press deals the stock's top card face up onto the waste pile, one move and one undo
-// step; the status line counts down to 0. The empty stock then does nothing.
+// step; the status line counts down to 0. Without a redeal the empty stock then does
+// nothing.
 TEST_P(FamilyTest, TheStockDealsOneCardAtATime) {
   const int cards = Count(game->Stock());
   const QString dealt = h.TableText();
@@ -110,6 +113,7 @@ TEST_P(FamilyTest, TheStockDealsOneCardAtATime) {
   EXPECT_EQ(Count(game->Waste()), cards);
   EXPECT_EQ(h.Window().mStockText, "0");
   EXPECT_EQ(Moves(h), cards);
+  if (GetParam() == kTripleLine) return;  // its empty stock redeals: TripleLineTest
   const QString dealtOut = h.TableText();
   h.Click(QPoint(game->Stock()->mPosX, game->Stock()->mPosY));
   EXPECT_EQ(h.TableText(), dealtOut);
@@ -260,6 +264,6 @@ TEST_P(FamilyTest, TheLastCardHomeWinsOnce) {
   EXPECT_EQ(h.Dialogs().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, FamilyTest, ::testing::Values(kCorona, kLimited, kQuadrangle), TestName);
+INSTANTIATE_TEST_SUITE_P(Games, FamilyTest, ::testing::Values(kCorona, kLimited, kQuadrangle, kTripleLine), TestName);
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Emptied columns: Corona and Quadrangle fill them at once from the waste
+// Emptied columns: Corona, Quadrangle and Triple Line fill them at once from the waste
 // pile or the stock, inside the move that emptied them; Limited leaves them to the
 // player, who may put any card there.
 #include <gtest/gtest.h>
@@ -81,7 +81,7 @@ TEST_P(RefillTest, WithNothingLeftAnEmptiedColumnStaysEmpty) {
   EXPECT_EQ(Moves(h), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, RefillTest, ::testing::Values(kCorona, kQuadrangle), TestName);
+INSTANTIATE_TEST_SUITE_P(Games, RefillTest, ::testing::Values(kCorona, kQuadrangle, kTripleLine), TestName);
 
 // Limited: an emptied column shows a blank place and waits; it takes any card, from a
 // column or from the waste pile, as one move.

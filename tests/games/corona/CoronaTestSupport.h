@@ -18,6 +18,7 @@ using namespace ftt;
 inline const QString kCorona = QStringLiteral("Corona");
 inline const QString kLimited = QStringLiteral("Limited");
 inline const QString kQuadrangle = QStringLiteral("Quadrangle");
+inline const QString kTripleLine = QStringLiteral("Triple Line");
 
 // Points a card on a foundation earns, by the game's difficulty.
 inline int Points(const QString& name) { return name == kCorona || name == kQuadrangle ? 5 : 4; }

@@ -1,0 +1,7 @@
+#include "games/bouquet/BouquetClass.h"
+
+#include "engine/GameFactory.h"
+
+DECKLANE_REGISTER_GAME(BouquetClass, "Bouquet")
+
+BouquetClass::BouquetClass() : BouquetGame(QStringLiteral("Bouquet"), {}) {}
