@@ -136,6 +136,13 @@ inline DragStackClass* DraggedCards() {
   return drag && drag->mBottomCard ? drag : nullptr;
 }
 
+// The pile a card comes from: while it is dragged, the pile it was lifted from.
+inline StackClass* SourceOf(const CardClass* card) {
+  const DragStackClass* drag = DraggedCards();
+  if (drag && card && drag->mBottomCard == card) return drag->mStackFrom;
+  return card ? card->GetStack() : nullptr;
+}
+
 // Offers the piles that the dragged stack overlaps to tryPile, largest overlap first,
 // until one takes the drop (tryPile returns true). Cards no pile takes go back to their
 // pile: the table does that after the game's MouseUp.
