@@ -18,8 +18,8 @@ CardClass* DrawFaceUp() {
 }  // namespace
 
 CapricieuseGame::CapricieuseGame(QString name, Setup setup) : PatienceGame(std::move(name)), mSetup(setup) {
-  mUp = Declare(FoundationRow(4));
-  mDown = Declare(FoundationRow(4, rules::kDownInSuit, PlaceholderKind::King));
+  const int up = Declare(FoundationRow(4));
+  mSides.SetGroups(up, Declare(FoundationRow(4, rules::kDownInSuit, PlaceholderKind::King)));
   Declare({.role = PileRole::Tableau,
            .count = 12,
            .placeholder = PlaceholderKind::Blank,
@@ -72,9 +72,7 @@ bool CapricieuseGame::PlayWhileDealing(CardClass* card) {
 // suit on the other, and never turn the corner.
 bool CapricieuseGame::Takes(const StackClass* pile, const CardClass* moving, int count) const {
   if (!Is(pile, PileRole::Foundation)) return PatienceGame::Takes(pile, moving, count);
-  if (count != 1) return false;
-  return rules::IsOneOf(pile, UpFoundations()) ? rules::UpInSuit(pile->mTopCard, moving)
-                                               : rules::DownInSuit(pile->mTopCard, moving);
+  return count == 1 && mSides.Takes(pile, moving);
 }
 
 // Lifting the dragged picture off the buffer erased the card just dropped: drawn again

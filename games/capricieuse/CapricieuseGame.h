@@ -4,6 +4,7 @@
 
 #include "games/common/PatienceGame.h"
 #include "games/common/Rules.h"
+#include "games/common/TwoSided.h"
 
 // The Capricieuse games: two decks; the deal lays an Ace of each suit on four foundations
 // built up in suit and a King of each suit on four built down in suit, then deals the
@@ -19,8 +20,8 @@ class CapricieuseGame : public PatienceGame {
   void SetDataAfterRestore() override;
   int32_t GetNumRedealsLeft() override;
 
-  const std::vector<StackClass*>& UpFoundations() const { return Group(mUp); }
-  const std::vector<StackClass*>& DownFoundations() const { return Group(mDown); }
+  const std::vector<StackClass*>& UpFoundations() const { return mSides.Left(); }
+  const std::vector<StackClass*>& DownFoundations() const { return mSides.Right(); }
   // The pile pressed to gather and deal the columns again; null where there is none.
   StackClass* RedealButton() const { return mButton < 0 ? nullptr : Group(mButton).front(); }
 
@@ -40,6 +41,7 @@ class CapricieuseGame : public PatienceGame {
   bool Builds(const CardClass* top, const CardClass* moving) const override { return mSetup.build(top, moving); }
   void Press(StackClass* pile, int x, int y) override;
   void AfterMove(StackClass* from, StackClass* to) override;
+  StackClass* FoundationFor(const CardClass* card) const override { return mSides.FoundationFor(card); }
 
  private:
   // The card, just dealt face up, straight onto the foundation that takes it; whether
@@ -48,7 +50,8 @@ class CapricieuseGame : public PatienceGame {
   void DealBack();
 
   Setup mSetup;
-  int mUp = 0;
-  int mDown = 0;
+  // Every foundation holds its base card from the deal on, so only their builds apply.
+  TwoSidedFoundations mSides{this, {.firstRank = 1, .build = rules::kUpInSuit},
+                             {.firstRank = 13, .build = rules::kDownInSuit}};
   int mButton = -1;
 };

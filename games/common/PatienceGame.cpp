@@ -229,6 +229,13 @@ bool PatienceGame::SendHome(CardClass* card, bool& saved) {
   return true;
 }
 
+void PatienceGame::PressHome(StackClass* pile) {
+  if (!pile || !pile->mTopCard) return;
+  bool saved = false;
+  SendHome(pile->mTopCard, saved);
+  CheckForWin();
+}
+
 // The piles under the point offer their top cards, wherever the click fell on them.
 void PatienceGame::MouseDoubleClick(int x, int y) {
   bool saved = false;

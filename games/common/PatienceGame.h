@@ -149,6 +149,9 @@ class PatienceGame : public GameClass {
   // move or score of its own); `to`, where the move ended, is drawn again first over what
   // the dragged cards left. Then the status line and the screen.
   void RefillLastSpace(StackClass* to);
+  // A press that plays the pile's top card home at once, nothing lifted: one undo step
+  // when a foundation takes it, none when none does; then the win test.
+  void PressHome(StackClass* pile);
   // Forgets every pile's cards (the deck has just been shuffled): a deal starts here.
   void ClearPiles();
   const std::vector<StackClass*>& AllPiles() const { return mAll; }

@@ -136,6 +136,13 @@ inline DragStackClass* DraggedCards() {
   return drag && drag->mBottomCard ? drag : nullptr;
 }
 
+// The pile a card comes from: while it is dragged, the pile it was lifted from.
+inline StackClass* SourceOf(const CardClass* card) {
+  const DragStackClass* drag = DraggedCards();
+  if (drag && card && drag->mBottomCard == card) return drag->mStackFrom;
+  return card ? card->GetStack() : nullptr;
+}
+
 // Offers the piles that the dragged stack overlaps to tryPile, largest overlap first,
 // until one takes the drop (tryPile returns true). Cards no pile takes go back to their
 // pile: the table does that after the game's MouseUp.
@@ -175,15 +182,6 @@ inline StackClass* FillLastSpace(Piles spaces, StackClass* waste, StackClass* st
   if (!space || !source || source->IsEmpty()) return nullptr;
   gTable->MoveCardToStackAnimated(source->mTopCard, space, kFaceUp);
   return space;
-}
-
-// --- Pictures of empty piles.
-
-// While empty, the piles show the picture of `rank` (a base rank the deal set); nothing
-// changes for rank 0 (none set yet).
-inline void ShowRank(Piles piles, int rank) {
-  if (rank < 1 || rank > 13) return;
-  for (StackClass* pile : piles) gTable->SetStackPlaceholder(pile, PlaceholderForRank(rank));
 }
 
 // --- The status line.

@@ -14,7 +14,7 @@ void QuadrangleClass::InitialDeal() {
   ClearPiles();
   for (StackClass* column : Tableau()) play::DealFaceUp(column, 3);
   play::DealFaceUp(Foundations().front(), 1);
-  play::ShowRank(Foundations(), BaseRank());
+  play::ShowRankWhenEmpty(Foundations(), BaseRank());
   play::DealRest(Stock());
   ShowStatus();
 }
@@ -22,7 +22,7 @@ void QuadrangleClass::InitialDeal() {
 // The piles come back new, showing the Ace.
 void QuadrangleClass::SetDataAfterRestore() {
   CoronaGame::SetDataAfterRestore();
-  play::ShowRank(Foundations(), BaseRank());
+  play::ShowRankWhenEmpty(Foundations(), BaseRank());
 }
 
 int QuadrangleClass::BaseRank() const {

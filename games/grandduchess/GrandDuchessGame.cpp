@@ -16,8 +16,8 @@ constexpr int kWasteDealt = 2;  // cards a stock press deals to the waste
 }  // namespace
 
 GrandDuchessGame::GrandDuchessGame(QString name, Setup setup) : PatienceGame(std::move(name)), mSetup(setup) {
-  mLeft = Declare(FoundationRow(4));
-  mRight = Declare(FoundationRow(4, rules::kDownInSuit, PlaceholderKind::King));
+  const int left = Declare(FoundationRow(4));
+  mSides.SetGroups(left, Declare(FoundationRow(4, rules::kDownInSuit, PlaceholderKind::King)));
   Declare({.role = PileRole::Tableau,
            .count = 4,
            .placeholder = PlaceholderKind::None,
@@ -125,49 +125,25 @@ StackClass* GrandDuchessGame::PileAt(int x, int y) const {
 
 // --- The two sides
 
-bool GrandDuchessGame::OnLeft(const StackClass* pile) const { return rules::IsOneOf(pile, LeftFoundations()); }
-
-bool GrandDuchessGame::SuitFounded(bool left, const CardClass* card) const {
-  for (const StackClass* f : left ? LeftFoundations() : RightFoundations())
-    if (card->IsSameSuitAs(f->mBottomCard)) return true;
-  return false;
-}
-
 bool GrandDuchessGame::Takes(const StackClass* pile, const CardClass* moving, int count) const {
   if (!Is(pile, PileRole::Foundation) || !moving) return PatienceGame::Takes(pile, moving, count);
-  if (count != 1) return false;
-  const bool left = OnLeft(pile);
-  if (pile->IsEmpty()) return moving->mRank == (left ? 1 : 13) && !SuitFounded(left, moving);
-  return left ? rules::UpInSuit(pile->mTopCard, moving) : rules::DownInSuit(pile->mTopCard, moving);
+  return count == 1 && mSides.Takes(pile, moving);
 }
 
 // Each suit founds one pile on each side; the second Ace or King is told where to go.
 bool GrandDuchessGame::Drop(StackClass* pile) {
   DragStackClass* drag = play::DraggedCards();
-  if (drag && drag->GetNumCards(kAllFaces) == 1 && Is(pile, PileRole::Foundation) && pile->IsEmpty()) {
-    const CardClass* card = drag->mBottomCard;
-    const bool left = OnLeft(pile);
-    if (left && card->mRank == 1 && SuitFounded(true, card)) {
-      gTable->ShowMessage(QStringLiteral("An Ace of this suit has already been played on the left side."),
-                          QStringLiteral("This Ace must be played on the right side."));
-      return true;
-    }
-    if (!left && card->mRank == 13 && SuitFounded(false, card)) {
-      gTable->ShowMessage(QStringLiteral("A King of this suit has already been played on the right side."),
-                          QStringLiteral("This King must be played on the left side."));
-      return true;
-    }
+  QString message, explanation;
+  if (drag && drag->GetNumCards(kAllFaces) == 1 &&
+      mSides.RefusesSecondFirstCard(pile, drag->mBottomCard, &message, &explanation)) {
+    gTable->ShowMessage(message, explanation);
+    return true;
   }
   return PatienceGame::Drop(pile);
 }
 
 // A King founds the right side while its suit has no pile there.
-StackClass* GrandDuchessGame::FoundationFor(const CardClass* card) const {
-  if (card && card->mRank == 13)
-    for (StackClass* f : RightFoundations())
-      if (Takes(f, card, 1)) return f;
-  return PatienceGame::FoundationFor(card);
-}
+StackClass* GrandDuchessGame::FoundationFor(const CardClass* card) const { return mSides.FoundationFor(card); }
 
 // Lifting the dragged picture off the buffer erased the card just dropped: drawn again
 // before the win test.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "games/common/PatienceGame.h"
+#include "games/common/TwoSided.h"
 
 // The Grand Duchess games: two decks; four foundations on the left built up in suit from
 // the Ace and four on the right built down in suit from the King, each suit founding one
@@ -20,8 +21,8 @@ class GrandDuchessGame : public PatienceGame {
   void SetDataAfterRestore() override;
   int32_t GetNumRedealsLeft() override;
 
-  const std::vector<StackClass*>& LeftFoundations() const { return Group(mLeft); }
-  const std::vector<StackClass*>& RightFoundations() const { return Group(mRight); }
+  const std::vector<StackClass*>& LeftFoundations() const { return mSides.Left(); }
+  const std::vector<StackClass*>& RightFoundations() const { return mSides.Right(); }
   const std::vector<StackClass*>& Wastes() const { return PilesOf(PileRole::Waste); }
 
  protected:
@@ -50,11 +51,8 @@ class GrandDuchessGame : public PatienceGame {
  private:
   void DealToColumnsAndWaste(StackClass* stock);
   void GatherIntoStock(StackClass* stock);
-  bool OnLeft(const StackClass* pile) const;
-  // Whether a pile of that side has a card of the card's suit at the bottom.
-  bool SuitFounded(bool left, const CardClass* card) const;
 
   Setup mSetup;
-  int mLeft = 0;
-  int mRight = 0;
+  TwoSidedFoundations mSides{this, {.firstRank = 1, .build = rules::kUpInSuit},
+                             {.firstRank = 13, .build = rules::kDownInSuit}};
 };

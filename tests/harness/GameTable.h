@@ -142,6 +142,14 @@ class GameTable {
     h.DragCard(card, to);
     return card && to->mTopCard == card;
   }
+  // Lifts the pile's top card, carries it away and lets it go where it was.
+  void PutBack(const StackClass* pile) {
+    const QPoint at = h.PointOnPile(pile);
+    h.Press(at);
+    h.Drag(at + QPoint(30, 30));
+    h.Drag(at);
+    h.Release(at);
+  }
   // A press on the stock: on its top card, or on its corner once it is empty (a stock
   // with no picture has no other point).
   void ClickStock() {

@@ -7,15 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "cards/CardClass.h"
-#include "cards/StackClass.h"
-#include "engine/GameMovesClass.h"
-#include "engine/GameScoreClass.h"
 #include "games/capricieuse/CapricieuseGame.h"
-#include "tests/harness/TableHarness.h"
-
-// Failures show texts as they read.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "tests/harness/GameTable.h"
 
 namespace {
 
@@ -31,24 +24,22 @@ QString Suit(const char* suit, bool up, int count = 13) {
   return cards.join(' ');
 }
 
-class CapricieuseTest : public ::testing::Test {
+using game_test::Count;
+using game_test::Text;
+
+// Foundations 1-4 build up, 5-8 down, as the rules number them.
+class CapricieuseTest : public ::testing::Test, public game_test::GameTable {
  protected:
   void Deal(const QString& name, int number = 7) {
-    if (h.Game()) h.Game()->mStarted = false;  // leave it without being asked
-    ASSERT_TRUE(h.NewGame(name, number));
-    game = h.Game<CapricieuseGame>();
-    ASSERT_NE(game, nullptr);
+    GameTable::Deal(name, number);
     h.NewMessages();
   }
-  // Upward foundations 1-4, downward 5-8, as the rules number them.
-  StackClass* F(int k) const { return game->Foundations()[static_cast<size_t>(k - 1)]; }
-  StackClass* T(int k) const { return game->Tableau()[static_cast<size_t>(k - 1)]; }
-  StackClass* Button() const { return game->RedealButton(); }
+  StackClass* Button() const { return dynamic_cast<CapricieuseGame*>(game)->RedealButton(); }
 
   // The named piles get their cards, the base cards on every foundation not named; the
   // rest go face down under the base card of the last foundation not named, out of play
   // (a position with every other card home is then won).
-  void Lay(std::vector<std::pair<StackClass*, QString>> piles) {
+  void LayOut(std::vector<std::pair<StackClass*, QString>> piles) {
     static const char* const kBases[] = {"AS", "AH", "AC", "AD", "KS", "KH", "KC", "KD"};
     StackClass* dump = nullptr;
     for (int k = 1; k <= 8; ++k)
@@ -68,21 +59,7 @@ class CapricieuseTest : public ::testing::Test {
     if (base) TableHarness::PutOn(dump, base, kFaceUp);
     h.Table().Draw(true);
   }
-  // Drags the top card of `from` onto `to`; whether `to` took it.
-  bool Moves(StackClass* from, StackClass* to) {
-    CardClass* moving = from->mTopCard;
-    h.DragCard(moving, to);
-    return moving && to->mTopCard == moving;
-  }
-  static QString Text(const StackClass* pile) { return TableHarness::PileText(pile); }
-  static int Count(const StackClass* pile) { return pile->GetNumCards(kAllFaces); }
-  int MoveCount() const { return game->mMoves->GetMoves(); }
-  int Score() const { return game->mScore->GetScore(); }
-  size_t UndoSteps() const { return game->mUndo.size(); }
   int PointsACard() const { return game->mName == kCapricieuse ? 3 : 4; }
-
-  TableHarness h;
-  CapricieuseGame* game = nullptr;
 };
 
 // --- The deal
@@ -112,7 +89,7 @@ TEST_F(CapricieuseTest, DealsBaseCardsThenTheColumnsPlayingWhatFits) {
     EXPECT_EQ(columns.join('|'), c.firstColumns);
     ASSERT_EQ(h.Table().mStacks.size(), static_cast<size_t>(c.piles));
     // Nothing dealt counts: no move, no score, no stock count.
-    EXPECT_EQ(MoveCount(), 0);
+    EXPECT_EQ(Moves(), 0);
     EXPECT_EQ(Score(), -104);
     EXPECT_EQ(h.Window().mStockText, "");
     int inColumns = 0;
@@ -174,6 +151,15 @@ TEST_F(CapricieuseTest, PilesTheirTextsAndPlaces) {
   EXPECT_EQ(h.Window().mStackText, "Redeal: Click to redeal the tableau columns. 2 of 2 redeals left.");
 }
 
+// At the catalogue's small cards both games lie whole on the table, the rules sidebar
+// open or closed.
+TEST_F(CapricieuseTest, LiesOnTheTable) {
+  for (const QString& name : {kCapricieuse, kNationale}) {
+    SCOPED_TRACE(name.toStdString());
+    ExpectLiesOnTheTable(name, true);
+  }
+}
+
 // --- Moves
 
 // A column takes the end card of another column one rank up or down in its suit, any card
@@ -190,12 +176,12 @@ TEST_F(CapricieuseTest, ColumnsBuildUpOrDownInSuit) {
     for (const Case& c : cases) {
       SCOPED_TRACE(name.toStdString() + ": " + c.card + " on [" + c.onIt + "]");
       Deal(name);
-      Lay({{T(1), QString::fromLatin1(c.card)}, {T(2), QString::fromLatin1(c.onIt)}});
+      LayOut({{T(1), QString::fromLatin1(c.card)}, {T(2), QString::fromLatin1(c.onIt)}});
       const bool taken = name == kCapricieuse ? c.capricieuse : c.nationale;
       const int score = Score();
-      EXPECT_EQ(Moves(T(1), T(2)), taken);
-      EXPECT_EQ(MoveCount(), taken ? 1 : 0);
-      EXPECT_EQ(UndoSteps(), taken ? 1u : 0u);
+      EXPECT_EQ(Drags(T(1), T(2)), taken);
+      EXPECT_EQ(Moves(), taken ? 1 : 0);
+      EXPECT_EQ(Undos(), taken ? 1u : 0u);
       EXPECT_EQ(Score(), score);
     }
   }
@@ -220,11 +206,11 @@ TEST_F(CapricieuseTest, FoundationsBuildUpOrDownFromTheirBaseCards) {
     for (const Case& c : cases) {
       SCOPED_TRACE(name.toStdString() + ": " + c.card + " onto foundation " + std::to_string(c.target));
       Deal(name);
-      Lay({{F(c.target), QString::fromLatin1(c.onIt)}, {T(1), QString::fromLatin1(c.card)}});
+      LayOut({{F(c.target), QString::fromLatin1(c.onIt)}, {T(1), QString::fromLatin1(c.card)}});
       const int score = Score();
-      EXPECT_EQ(Moves(T(1), F(c.target)), c.taken);
+      EXPECT_EQ(Drags(T(1), F(c.target)), c.taken);
       EXPECT_EQ(Score(), score + (c.taken ? PointsACard() : 0));
-      EXPECT_EQ(MoveCount(), c.taken ? 1 : 0);
+      EXPECT_EQ(Moves(), c.taken ? 1 : 0);
     }
   }
 }
@@ -235,7 +221,7 @@ TEST_F(CapricieuseTest, EndCardsMoveAndTryTheNextPileWhenTheirOwnRefuses) {
   for (const QString& name : {kCapricieuse, kNationale}) {
     SCOPED_TRACE(name.toStdString());
     Deal(name);
-    Lay({{T(1), "9C 7S"}, {T(2), "8S"}, {T(3), "QD"}});
+    LayOut({{T(1), "9C 7S"}, {T(2), "8S"}, {T(3), "QD"}});
     EXPECT_EQ(h.Lifted(T(1)->mBottomCard), 0);
     EXPECT_EQ(h.Lifted(F(1)->mTopCard), 0);
     EXPECT_EQ(h.Lifted(T(1)->mTopCard), 1);
@@ -243,12 +229,12 @@ TEST_F(CapricieuseTest, EndCardsMoveAndTryTheNextPileWhenTheirOwnRefuses) {
     const QPoint from = h.PointOnCard(T(1)->mTopCard);
     h.DragTo(from, from + QPoint(T(2)->mPosX - T(1)->mPosX - 12, 0));
     EXPECT_EQ(Text(T(2)), "8S 7S");
-    EXPECT_EQ(MoveCount(), 1);
+    EXPECT_EQ(Moves(), 1);
     // Its only card let go over its own, now empty, column goes back.
-    h.DragCard(T(3)->mTopCard, T(3));
+    PutBack(T(3));
     EXPECT_EQ(Text(T(3)), "QD");
-    EXPECT_EQ(MoveCount(), 1);
-    EXPECT_EQ(UndoSteps(), 1u);
+    EXPECT_EQ(Moves(), 1);
+    EXPECT_EQ(Undos(), 1u);
   }
 }
 
@@ -259,32 +245,32 @@ TEST_F(CapricieuseTest, DoubleClicksAndAutomaticPlaySendEndCardsHome) {
   for (const QString& name : {kCapricieuse, kNationale}) {
     SCOPED_TRACE(name.toStdString());
     Deal(name);
-    Lay({{F(1), "AS 2S 3S 4S 5S 6S"}, {F(5), "KS QS JS 10S 9S 8S"}, {T(1), "9D 7S"}, {T(2), "4H"}});
+    LayOut({{F(1), "AS 2S 3S 4S 5S 6S"}, {F(5), "KS QS JS 10S 9S 8S"}, {T(1), "9D 7S"}, {T(2), "4H"}});
     h.DoubleClick(h.PointOnCard(T(1)->mBottomCard));
     EXPECT_EQ(Text(F(1)), "AS 2S 3S 4S 5S 6S 7S");
-    EXPECT_EQ(UndoSteps(), 1u);
+    EXPECT_EQ(Undos(), 1u);
     EXPECT_EQ(Score(), -104 + PointsACard());
     h.DoubleClick(h.PointOnPile(T(2)));
     h.DoubleClick(h.PointOnPile(F(2)));
-    EXPECT_EQ(UndoSteps(), 1u);
+    EXPECT_EQ(Undos(), 1u);
 
-    Lay({{F(1), "AS 2S 3S 4S 5S"}, {F(5), "KS QS JS 10S 9S 8S 7S"}, {T(3), "7S 6S"}, {T(7), "6S"}, {T(9), "9H"}});
+    LayOut({{F(1), "AS 2S 3S 4S 5S"}, {F(5), "KS QS JS 10S 9S 8S 7S"}, {T(3), "7S 6S"}, {T(7), "6S"}, {T(9), "9H"}});
     const QString before = h.TableText();
-    const int moves = MoveCount();
+    const int moves = Moves();
     h.Table().GameAutoPlay();
     EXPECT_EQ(Text(F(1)), "AS 2S 3S 4S 5S 6S 7S");
     EXPECT_EQ(Text(F(5)), "KS QS JS 10S 9S 8S 7S 6S");
     EXPECT_TRUE(T(3)->IsEmpty());
     EXPECT_TRUE(T(7)->IsEmpty());
-    EXPECT_EQ(MoveCount(), moves + 3);
-    EXPECT_EQ(UndoSteps(), 2u);
+    EXPECT_EQ(Moves(), moves + 3);
+    EXPECT_EQ(Undos(), 2u);
     EXPECT_EQ(Text(T(9)), "9H");
     h.Table().GameUndo();
     EXPECT_EQ(h.TableText(), before);
     h.Table().GameAutoPlay();
-    const size_t steps = UndoSteps();
+    const size_t steps = Undos();
     h.Table().GameAutoPlay();  // nothing left to play
-    EXPECT_EQ(UndoSteps(), steps);
+    EXPECT_EQ(Undos(), steps);
   }
 }
 
@@ -295,15 +281,15 @@ TEST_F(CapricieuseTest, DoubleClicksAndAutomaticPlaySendEndCardsHome) {
 // each from its bottom card up, card i lands on column (i mod 12) + 1. One move, no score.
 TEST_F(CapricieuseTest, TheRedealPileDealsTheColumnsAgainTwice) {
   Deal(kCapricieuse);
-  Lay({{T(1), "9C 8C 7C 6C 5C 4C"}, {T(12), "KH QH JH 10H 9H 8H 7H 6H"}});
+  LayOut({{T(1), "9C 8C 7C 6C 5C 4C"}, {T(12), "KH QH JH 10H 9H 8H 7H 6H"}});
   const int score = Score();
   h.Click(h.PointOnPile(Button()));
   const char* expected[] = {"KH 5C", "QH 4C", "JH", "10H", "9H", "8H", "7H", "6H", "9C", "8C", "7C", "6C"};
   for (int k = 1; k <= 12; ++k) EXPECT_EQ(Text(T(k)), expected[k - 1]) << k;
   EXPECT_TRUE(Button()->IsEmpty());
-  EXPECT_EQ(MoveCount(), 1);
+  EXPECT_EQ(Moves(), 1);
   EXPECT_EQ(Score(), score);
-  EXPECT_EQ(UndoSteps(), 1u);
+  EXPECT_EQ(Undos(), 1u);
   EXPECT_EQ(game->GetNumRedealsLeft(), 1);
   EXPECT_EQ(TableHarness::PlaceholderShown(Button()), 17);
   h.Move(h.PointOnPile(Button()));
@@ -321,8 +307,8 @@ TEST_F(CapricieuseTest, TheRedealPileDealsTheColumnsAgainTwice) {
   h.Click(QPoint(Button()->mPosX, Button()->mPosY));
   EXPECT_EQ(h.NewMessages(), QStringList{kRedealRefusal});
   EXPECT_EQ(h.TableText(), position);
-  EXPECT_EQ(UndoSteps(), 2u);
-  EXPECT_EQ(MoveCount(), 2);
+  EXPECT_EQ(Undos(), 2u);
+  EXPECT_EQ(Moves(), 2);
 
   // Undo gives the redeal back, and its picture.
   h.Table().GameUndo();
@@ -336,7 +322,7 @@ TEST_F(CapricieuseTest, EachPressOfTheRedealPileRedeals) {
   Deal(kCapricieuse);
   h.DoubleClick(h.PointOnPile(Button()));
   EXPECT_EQ(game->mExtraData, 2);
-  EXPECT_EQ(MoveCount(), 2);
+  EXPECT_EQ(Moves(), 2);
   int cards = 0;
   for (StackClass* column : game->Tableau()) cards += Count(column);
   EXPECT_EQ(cards, 74);  // deal 7 played 22 cards while dealing
@@ -352,11 +338,11 @@ TEST_F(CapricieuseTest, ASavedGameComesBackAsItWas) {
     if (Button()) h.Click(h.PointOnPile(Button()));
     h.DragCard(T(1)->mTopCard, T(2));
     h.ExpectSavedGameRestores();
-    game = h.Game<CapricieuseGame>();
+    game = h.Game<PatienceGame>();
     if (Button()) {
       h.Click(h.PointOnPile(Button()));
       h.ExpectSavedGameRestores();
-      game = h.Game<CapricieuseGame>();
+      game = h.Game<PatienceGame>();
       EXPECT_EQ(TableHarness::PlaceholderShown(Button()), 18);
       EXPECT_EQ(game->GetNumRedealsLeft(), 0);
     }
@@ -369,19 +355,19 @@ TEST_F(CapricieuseTest, AutomaticPlayWinsOnce) {
   for (const QString& name : {kCapricieuse, kNationale}) {
     SCOPED_TRACE(name.toStdString());
     Deal(name);
-    Lay({{F(1), Suit("S", true)}, {F(2), Suit("H", true)}, {F(3), Suit("C", true)}, {F(4), Suit("D", true)},
+    LayOut({{F(1), Suit("S", true)}, {F(2), Suit("H", true)}, {F(3), Suit("C", true)}, {F(4), Suit("D", true)},
          {F(5), Suit("S", false)}, {F(6), Suit("H", false)}, {F(7), Suit("C", false)}, {F(8), Suit("D", false, 11)},
          {T(2), "AD"}, {T(9), "2D"}});
     h.Table().GameAutoPlay();
     EXPECT_EQ(Count(F(8)), 13);
     ASSERT_TRUE(game->mWon);
     EXPECT_EQ(h.NewMessages(), QStringList{"You won " + name + "!"});
-    EXPECT_EQ(h.Database().GetStats(name).mWins, 1);
-    const int moves = MoveCount();
+    EXPECT_EQ(Wins(), 1);
+    const int moves = Moves();
     h.DoubleClick(h.PointOnPile(T(2)));
     h.Click(h.PointOnPile(F(8)));
-    EXPECT_EQ(MoveCount(), moves);
-    EXPECT_EQ(h.Database().GetStats(name).mWins, 1);
+    EXPECT_EQ(Moves(), moves);
+    EXPECT_EQ(Wins(), 1);
     EXPECT_TRUE(h.NewMessages().isEmpty());
   }
 }

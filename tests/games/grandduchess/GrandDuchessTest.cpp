@@ -7,15 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "cards/CardClass.h"
-#include "cards/StackClass.h"
-#include "engine/GameMovesClass.h"
-#include "engine/GameScoreClass.h"
 #include "games/grandduchess/GrandDuchessGame.h"
-#include "tests/harness/TableHarness.h"
-
-// Failures show texts as they read.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "tests/harness/GameTable.h"
 
 namespace {
 
@@ -40,49 +33,23 @@ QString Down(const char* suit) {
 // The first `count` cards of a foundation's text.
 QString First(const QString& cards, int count) { return cards.section(' ', 0, count - 1); }
 
-class GrandDuchessTest : public ::testing::Test {
+using game_test::Count;
+using game_test::Text;
+
+// Foundations 1-4 on the left, 5-8 on the right, in creation order as the rules number
+// them; the waste piles 0 to 33.
+class GrandDuchessTest : public ::testing::Test, public game_test::GameTable {
  protected:
   void Deal(const QString& name, int number = 7) {
-    if (h.Game()) h.Game()->mStarted = false;  // leave it without being asked
-    ASSERT_TRUE(h.NewGame(name, number));
-    game = h.Game<GrandDuchessGame>();
-    ASSERT_NE(game, nullptr);
+    GameTable::Deal(name, number);
     h.NewMessages();
   }
-  // Left foundations 1-4, right foundations 5-8, as the rules number them.
-  StackClass* F(int k) const {
-    return k <= 4 ? game->LeftFoundations()[static_cast<size_t>(k - 1)]
-                  : game->RightFoundations()[static_cast<size_t>(k - 5)];
+  StackClass* W(int i) const {
+    return dynamic_cast<GrandDuchessGame*>(game)->Wastes()[static_cast<size_t>(i)];
   }
-  StackClass* T(int k) const { return game->Tableau()[static_cast<size_t>(k - 1)]; }
-  StackClass* W(int i) const { return game->Wastes()[static_cast<size_t>(i)]; }
-  StackClass* S() const { return game->Stock(); }
-
-  // The named piles get their cards and the rest go face down on the stock.
-  void Lay(const std::vector<std::pair<StackClass*, QString>>& piles) { TableHarness::Arrange(piles, S()); }
-  // The same with the stock empty: the rest lie face down on the last waste pile, out of
-  // play. Waste cards named are face up, as once the stock has run out.
+  // Lay with the stock empty: the rest lie face down on the last waste pile, out of play.
+  // Waste cards named are face up, as once the stock has run out.
   void LayOut(const std::vector<std::pair<StackClass*, QString>>& piles) { TableHarness::Arrange(piles, W(33)); }
-
-  void ClickStock() { h.Click(h.PointOnPile(S())); }
-  // Drags the top card of `from` onto `to`; whether `to` took it.
-  bool Moves(StackClass* from, StackClass* to) {
-    CardClass* moving = from->mTopCard;
-    h.DragCard(moving, to);
-    return moving && to->mTopCard == moving;
-  }
-  static QString Text(const StackClass* pile) { return TableHarness::PileText(pile); }
-  static int Count(const StackClass* pile) { return pile->GetNumCards(kAllFaces); }
-  int MoveCount() const { return game->mMoves->GetMoves(); }
-  int Score() const { return game->mScore->GetScore(); }
-  size_t UndoSteps() const { return game->mUndo.size(); }
-  QString Help(const StackClass* pile) {
-    h.Move(h.PointOnPile(pile));
-    return h.Window().mStackText;
-  }
-
-  TableHarness h;
-  GrandDuchessGame* game = nullptr;
 };
 
 // --- The deal and the piles
@@ -114,9 +81,9 @@ TEST_P(DealTest, DealsColumnsTwoWasteCardsAndTheStock) {
   EXPECT_EQ(columns.join('|'), c.columns);
   EXPECT_EQ(Text(W(0)) + '|' + Text(W(1)), c.waste);
   for (int i = 2; i < 34; ++i) EXPECT_TRUE(W(i)->IsEmpty()) << i;
-  EXPECT_EQ(S()->GetNumCards(kFaceDown), c.stock);
+  EXPECT_EQ(Stock()->GetNumCards(kFaceDown), c.stock);
   EXPECT_EQ(h.Window().mStockText, QString::number(c.stock));
-  EXPECT_EQ(MoveCount(), 0);
+  EXPECT_EQ(Moves(), 0);
   EXPECT_EQ(Score(), -104);
   EXPECT_EQ(game->mExtraData, 0);
 
@@ -127,18 +94,18 @@ TEST_P(DealTest, DealsColumnsTwoWasteCardsAndTheStock) {
   EXPECT_EQ(T(1)->mStackID, 8);
   EXPECT_EQ(W(0)->mStackID, 12);
   EXPECT_EQ(W(33)->mStackID, 45);
-  EXPECT_EQ(S()->mStackID, 46);
+  EXPECT_EQ(Stock()->mStackID, 46);
 
   EXPECT_EQ(TableHarness::PlaceholderShown(F(1)), 1);
   EXPECT_EQ(TableHarness::PlaceholderShown(F(8)), 13);
   EXPECT_EQ(TableHarness::PlaceholderShown(T(1)), 18);
   EXPECT_EQ(TableHarness::PlaceholderShown(W(33)), 18);
-  EXPECT_EQ(TableHarness::PlaceholderShown(S()), 17);
+  EXPECT_EQ(TableHarness::PlaceholderShown(Stock()), 17);
   EXPECT_EQ(F(1)->mHelpText, "Foundation: Builds upward in suit.");
   EXPECT_EQ(F(5)->mHelpText, "Foundation: Builds downward in suit.");
-  EXPECT_EQ(Help(T(1)), "Tableau: End card available for play.");
-  EXPECT_EQ(Help(W(0)), "Waste: Any face-up card is available for play when stock is empty.");
-  EXPECT_EQ(Help(S()), "Stock: Deals 1 card to the end of each column and 2 cards to waste. 3 of 3 redeals left.");
+  EXPECT_EQ(HelpOver(T(1)), "Tableau: End card available for play.");
+  EXPECT_EQ(HelpOver(W(0)), "Waste: Any face-up card is available for play when stock is empty.");
+  EXPECT_EQ(HelpOver(Stock()), "Stock: Deals 1 card to the end of each column and 2 cards to waste. 3 of 3 redeals left.");
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, DealTest, ::testing::ValuesIn(kDeals));
@@ -156,7 +123,7 @@ TEST_F(GrandDuchessTest, PilesLieOnAGridEightCardsWide) {
       {700, F(1), 190, 64},   {700, F(4), 190, 242},  {700, F(5), 470, 64},  {700, F(8), 470, 242},
       {700, T(1), 270, 64},   {700, T(4), 390, 64},   {700, W(0), 190, 5},   {700, W(1), 197, 5},
       {700, W(33), 427, 5},  // 190 + 33 x 0.18 x 40, short of the stock
-      {700, S(), 470, 5},     {320, F(1), 5, 64},     {320, S(), 285, 5},  // a narrow table keeps 5 pixels
+      {700, Stock(), 470, 5},     {320, F(1), 5, 64},     {320, Stock(), 285, 5},  // a narrow table keeps 5 pixels
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("pile " + std::to_string(c.pile->mStackID) + " at " + std::to_string(c.width));
@@ -164,6 +131,15 @@ TEST_F(GrandDuchessTest, PilesLieOnAGridEightCardsWide) {
     game->SetStackPositions();
     EXPECT_EQ(c.pile->mPosX, c.x);
     EXPECT_EQ(c.pile->mPosY, c.y);
+  }
+}
+
+// At the catalogue's small cards both games lie whole on the table, the rules sidebar
+// open or closed.
+TEST_F(GrandDuchessTest, LiesOnTheTable) {
+  for (const QString& name : {kGrandDuchess, kParisienne}) {
+    SCOPED_TRACE(name.toStdString());
+    ExpectLiesOnTheTable(name, true);
   }
 }
 
@@ -175,8 +151,8 @@ TEST_F(GrandDuchessTest, PilesLieOnAGridEightCardsWide) {
 TEST_F(GrandDuchessTest, TheStockDealsFourPassesWithThreeRedeals) {
   Deal(kGrandDuchess);
   for (int k = 0; k < 16; ++k) ClickStock();
-  EXPECT_EQ(Count(S()), 2);
-  EXPECT_EQ(MoveCount(), 16);
+  EXPECT_EQ(Count(Stock()), 2);
+  EXPECT_EQ(Moves(), 16);
   for (int i = 0; i < 34; ++i) EXPECT_EQ(W(i)->GetNumCards(kFaceDown), 1) << i;
   const QString t3 = Text(T(3)), t4 = Text(T(4));
   ClickStock();
@@ -185,42 +161,42 @@ TEST_F(GrandDuchessTest, TheStockDealsFourPassesWithThreeRedeals) {
   EXPECT_EQ(Text(T(3)), t3);
   EXPECT_EQ(Text(T(4)), t4);
   for (int i = 0; i < 34; ++i) EXPECT_EQ(W(i)->GetNumCards(kFaceUp), 1) << i;
-  EXPECT_EQ(MoveCount(), 17);
+  EXPECT_EQ(Moves(), 17);
   EXPECT_EQ(Score(), -104);
   EXPECT_EQ(h.Window().mStockText, "0");
 
   for (int redeal = 1; redeal <= 3; ++redeal) {
     SCOPED_TRACE("redeal " + std::to_string(redeal));
-    ASSERT_TRUE(S()->IsEmpty());
-    const int moves = MoveCount();
-    const size_t steps = UndoSteps();
+    ASSERT_TRUE(Stock()->IsEmpty());
+    const int moves = Moves();
+    const size_t steps = Undos();
     const QString bottomOfLast = TableHarness::CardName(T(4)->mBottomCard).remove('[').remove(']');
     ClickStock();
-    EXPECT_EQ(Count(S()), 104);  // no card has gone home
-    EXPECT_EQ(S()->GetNumCards(kFaceUp), 0);
+    EXPECT_EQ(Count(Stock()), 104);  // no card has gone home
+    EXPECT_EQ(Stock()->GetNumCards(kFaceUp), 0);
     EXPECT_EQ(game->mExtraData, redeal);
     EXPECT_EQ(game->GetNumRedealsLeft(), 3 - redeal);
-    EXPECT_EQ(Help(S()), QStringLiteral("Stock: Deals 1 card to the end of each column and 2 cards to waste. "
+    EXPECT_EQ(HelpOver(Stock()), QStringLiteral("Stock: Deals 1 card to the end of each column and 2 cards to waste. "
                                         "%1 of 3 redeals left.")
                              .arg(3 - redeal));
-    EXPECT_EQ(MoveCount(), moves);
-    EXPECT_EQ(UndoSteps(), steps + 1);
-    EXPECT_EQ(TableHarness::PlaceholderShown(S()), redeal < 3 ? 17 : 18);
+    EXPECT_EQ(Moves(), moves);
+    EXPECT_EQ(Undos(), steps + 1);
+    EXPECT_EQ(TableHarness::PlaceholderShown(Stock()), redeal < 3 ? 17 : 18);
     // The first press of the pass gives the first column the last column's bottom card.
     ClickStock();
     EXPECT_EQ(TableHarness::CardName(T(1)->mTopCard), bottomOfLast);
     EXPECT_EQ(Count(W(0)) + Count(W(1)), redeal < 3 ? 2 : 0);
-    while (!S()->IsEmpty()) ClickStock();
+    while (!Stock()->IsEmpty()) ClickStock();
     for (int i = 0; i < 34; ++i) EXPECT_TRUE(W(i)->IsEmpty() || W(i)->mTopCard->mFace == kFaceUp);
   }
   // The fourth pass left the waste alone; the empty stock now only says why.
   for (int i = 0; i < 34; ++i) EXPECT_TRUE(W(i)->IsEmpty()) << i;
   const QString position = h.TableText();
-  const size_t steps = UndoSteps();
+  const size_t steps = Undos();
   ClickStock();
   EXPECT_EQ(h.NewMessages(), QStringList{kRedealRefusal});
   EXPECT_EQ(h.TableText(), position);
-  EXPECT_EQ(UndoSteps(), steps);
+  EXPECT_EQ(Undos(), steps);
   EXPECT_EQ(game->mExtraData, 3);
 }
 
@@ -228,20 +204,20 @@ TEST_F(GrandDuchessTest, TheStockDealsFourPassesWithThreeRedeals) {
 TEST_F(GrandDuchessTest, UndoingARedealGivesItBack) {
   Deal(kGrandDuchess);
   for (int redeal = 0; redeal < 3; ++redeal) {
-    while (!S()->IsEmpty()) ClickStock();
+    while (!Stock()->IsEmpty()) ClickStock();
     ClickStock();
   }
-  EXPECT_EQ(TableHarness::PlaceholderShown(S()), 18);
+  EXPECT_EQ(TableHarness::PlaceholderShown(Stock()), 18);
   const QString before = h.TableText();
-  while (!S()->IsEmpty()) ClickStock();
+  while (!Stock()->IsEmpty()) ClickStock();
   h.Table().GameUndo();
   EXPECT_NE(h.TableText(), before);
   while (h.TableText() != before && !game->mUndo.empty()) h.Table().GameUndo();
   ASSERT_EQ(h.TableText(), before);
   h.Table().GameUndo();  // the third redeal
   EXPECT_EQ(game->mExtraData, 2);
-  EXPECT_TRUE(S()->IsEmpty());
-  EXPECT_EQ(TableHarness::PlaceholderShown(S()), 17);
+  EXPECT_TRUE(Stock()->IsEmpty());
+  EXPECT_EQ(TableHarness::PlaceholderShown(Stock()), 17);
   EXPECT_EQ(h.Window().mStockText, "0");
 }
 
@@ -249,8 +225,8 @@ TEST_F(GrandDuchessTest, UndoingARedealGivesItBack) {
 TEST_F(GrandDuchessTest, ParisiennesFirstPassLeavesTheLastTwoWastePilesEmpty) {
   Deal(kParisienne);
   for (int k = 0; k < 15; ++k) ClickStock();
-  EXPECT_TRUE(S()->IsEmpty());
-  EXPECT_EQ(MoveCount(), 15);
+  EXPECT_TRUE(Stock()->IsEmpty());
+  EXPECT_EQ(Moves(), 15);
   for (int i = 0; i < 32; ++i) EXPECT_EQ(W(i)->GetNumCards(kFaceUp), 1) << i;
   EXPECT_TRUE(W(32)->IsEmpty());
   EXPECT_TRUE(W(33)->IsEmpty());
@@ -269,7 +245,7 @@ TEST_F(GrandDuchessTest, WasteCardsPlayOnlyOnceTheStockIsEmpty) {
     h.DoubleClick(h.PointOnPile(W(1)));
     h.Table().GameAutoPlay();
     EXPECT_EQ(Text(F(1)), "AS");
-    EXPECT_EQ(UndoSteps(), 0u);
+    EXPECT_EQ(Undos(), 0u);
     // Face up once it is empty: a press lifts the card shown at the point, the uppermost
     // of the overlapping piles there.
     LayOut({{F(1), "AS"}, {W(0), "2S"}, {W(1), "3S"}, {W(2), "4S"}, {T(1), "9D"}});
@@ -297,15 +273,15 @@ TEST_F(GrandDuchessTest, ADoubleClickOnTheWasteRowPlaysEveryCardThere) {
   EXPECT_EQ(Text(F(1)), "AS 2S 3S");
   EXPECT_EQ(Text(F(5)), "KH QH JH");
   EXPECT_EQ(Text(W(6)), "9D");
-  EXPECT_EQ(MoveCount(), 3);
+  EXPECT_EQ(Moves(), 3);
   EXPECT_EQ(Score(), -104 + 15);
-  EXPECT_EQ(UndoSteps(), 1u);
+  EXPECT_EQ(Undos(), 1u);
   const QImage shown = h.Screen().copy();
   h.Table().Draw(true);
   EXPECT_TRUE(shown == h.Screen()) << "the waste row shows a gap where a card left";
   h.Table().GameUndo();
   EXPECT_EQ(Text(W(3)) + Text(W(4)) + Text(W(5)), "JH2S3S");
-  EXPECT_EQ(MoveCount(), 0);
+  EXPECT_EQ(Moves(), 0);
 }
 
 // --- Foundations
@@ -334,10 +310,10 @@ TEST_F(GrandDuchessTest, FoundationsTakeTheirSidesCards) {
     const int other = c.target <= 4 ? 2 : 6;
     Lay({{F(c.target), c.onIt}, {F(other), c.elsewhere}, {T(1), c.card}});
     const int score = Score();
-    EXPECT_EQ(Moves(T(1), F(c.target)), c.taken);
-    EXPECT_EQ(MoveCount(), c.taken ? 1 : 0);
+    EXPECT_EQ(Drags(T(1), F(c.target)), c.taken);
+    EXPECT_EQ(Moves(), c.taken ? 1 : 0);
     EXPECT_EQ(Score(), score + (c.taken ? 5 : 0));
-    EXPECT_EQ(UndoSteps(), c.taken ? 1u : 0u);
+    EXPECT_EQ(Undos(), c.taken ? 1u : 0u);
     const QString said = QString::fromLatin1(c.message);
     EXPECT_EQ(h.NewMessages(), said.isEmpty()       ? QStringList{}
                                : said == "Ace" ? QStringList{kAceMessage}
@@ -359,12 +335,12 @@ TEST_F(GrandDuchessTest, RefusedDropsGoBack) {
   h.DragTo(from, between);
   EXPECT_EQ(h.NewMessages(), QStringList{kAceMessage});
   EXPECT_EQ(Text(T(1)), "AS");
-  for (StackClass* target : {T(2), T(3), W(5), S()}) {
-    EXPECT_FALSE(Moves(T(1), target));
+  for (StackClass* target : {T(2), T(3), W(5), Stock()}) {
+    EXPECT_FALSE(Drags(T(1), target));
     EXPECT_EQ(Text(T(1)), "AS");
   }
-  EXPECT_EQ(MoveCount(), 0);
-  EXPECT_EQ(UndoSteps(), 0u);
+  EXPECT_EQ(Moves(), 0);
+  EXPECT_EQ(Undos(), 0u);
   // Only a column's end card lifts.
   Lay({{T(1), "9D 8C"}});
   EXPECT_EQ(h.Lifted(T(1)->mBottomCard), 0);
@@ -403,7 +379,7 @@ TEST_F(GrandDuchessTest, AutomaticPlaySendsCardsByTheSideRules) {
       EXPECT_EQ(TableHarness::CardName(F(c.to)->mTopCard), c.card);
     else
       EXPECT_EQ(Text(T(1)), c.card);
-    EXPECT_EQ(UndoSteps(), c.to ? 1u : 0u);
+    EXPECT_EQ(Undos(), c.to ? 1u : 0u);
     EXPECT_TRUE(game->mStarted);
   }
 }
@@ -416,9 +392,9 @@ TEST_F(GrandDuchessTest, AutomaticPlayTakesColumnsBeforeTheWaste) {
   const QString before = h.TableText();
   h.Table().GameAutoPlay();
   EXPECT_EQ(Text(F(1)), "AS 2S 3S 4S 5S 6S");
-  EXPECT_EQ(MoveCount(), 5);
+  EXPECT_EQ(Moves(), 5);
   EXPECT_EQ(Score(), -104 + 25);
-  EXPECT_EQ(UndoSteps(), 1u);
+  EXPECT_EQ(Undos(), 1u);
   h.Table().GameUndo();
   EXPECT_EQ(h.TableText(), before);
   // While the stock holds cards the waste is not offered.
@@ -434,17 +410,17 @@ TEST_F(GrandDuchessTest, ADoubleClickOnAColumnPlaysItsEndCard) {
   Lay({{F(1), "AS"}, {F(5), "KD"}, {T(1), "9C 2S"}, {T(2), "QD"}, {T(3), "8H"}});
   h.DoubleClick(h.PointOnCard(T(1)->mBottomCard));
   EXPECT_EQ(Text(F(1)), "AS 2S");
-  EXPECT_EQ(UndoSteps(), 1u);
+  EXPECT_EQ(Undos(), 1u);
   h.DoubleClick(h.PointOnPile(T(3)));
   EXPECT_EQ(Text(T(3)), "8H");
-  EXPECT_EQ(UndoSteps(), 1u);
+  EXPECT_EQ(Undos(), 1u);
   Lay({{F(1), "AS"}, {F(5), "KD"}, {T(1), "2S"}, {T(2), "QD"}});
-  const int moves = MoveCount();
+  const int moves = Moves();
   h.DoubleClick(QPoint(T(2)->mPosX, T(2)->mPosY + 10));
   EXPECT_EQ(Text(F(1)), "AS 2S");
   EXPECT_EQ(Text(F(5)), "KD QD");
-  EXPECT_EQ(MoveCount(), moves + 2);
-  EXPECT_EQ(UndoSteps(), 2u);
+  EXPECT_EQ(Moves(), moves + 2);
+  EXPECT_EQ(Undos(), 2u);
 }
 
 // In Parisienne every second Ace and King goes to the far side, and no drop says a word.
@@ -452,8 +428,8 @@ TEST_F(GrandDuchessTest, ParisiennesFoundationsAreNeverEmpty) {
   Deal(kParisienne);
   Lay({{F(1), "AS"}, {F(2), First(Up("H"), 12)}, {F(3), "AC"}, {F(4), "AD"}, {F(5), First(Down("S"), 12)},
        {F(6), "KH"}, {F(7), "KC"}, {F(8), "KD"}, {T(1), "AS"}, {T(2), "KH"}});
-  EXPECT_FALSE(Moves(T(1), F(3)));
-  EXPECT_FALSE(Moves(T(2), F(7)));
+  EXPECT_FALSE(Drags(T(1), F(3)));
+  EXPECT_FALSE(Drags(T(2), F(7)));
   EXPECT_EQ(h.NewMessages(), QStringList{});
   h.Table().GameAutoPlay();
   EXPECT_EQ(TableHarness::CardName(F(5)->mTopCard), "AS");
@@ -468,20 +444,20 @@ TEST_F(GrandDuchessTest, ASavedGameComesBackAsItWas) {
     Deal(name);
     for (int k = 0; k < 5; ++k) ClickStock();
     h.ExpectSavedGameRestores();
-    game = h.Game<GrandDuchessGame>();
-    EXPECT_EQ(h.Window().mStockText, QString::number(Count(S())));
+    game = h.Game<PatienceGame>();
+    EXPECT_EQ(h.Window().mStockText, QString::number(Count(Stock())));
     // With the redeals used up, the restored empty stock shows no picture.
     for (int redeal = 0; redeal < 3; ++redeal) {
-      while (!S()->IsEmpty()) ClickStock();
+      while (!Stock()->IsEmpty()) ClickStock();
       ClickStock();
     }
-    while (!S()->IsEmpty()) ClickStock();
+    while (!Stock()->IsEmpty()) ClickStock();
     h.ExpectSavedGameRestores();
-    game = h.Game<GrandDuchessGame>();
-    EXPECT_EQ(TableHarness::PlaceholderShown(S()), 18);
+    game = h.Game<PatienceGame>();
+    EXPECT_EQ(TableHarness::PlaceholderShown(Stock()), 18);
     EXPECT_EQ(game->GetNumRedealsLeft(), 0);
     h.Table().GameUndo();
-    EXPECT_EQ(MoveCount(), game->mMoves->GetMoves());
+    EXPECT_EQ(Moves(), game->mMoves->GetMoves());
   }
 }
 
@@ -491,14 +467,8 @@ TEST_F(GrandDuchessTest, TheLastCardWinsOnce) {
     Deal(name);
     LayOut({{F(1), Up("S")}, {F(2), Up("H")}, {F(3), Up("C")}, {F(4), Up("D")}, {F(5), Down("S")},
             {F(6), Down("H")}, {F(7), Down("C")}, {F(8), First(Down("D"), 12)}, {W(33), "AD"}});
-    EXPECT_TRUE(Moves(W(33), F(8)));
-    EXPECT_TRUE(game->mWon);
-    EXPECT_EQ(h.Database().GetStats(name).mWins, 1);
-    EXPECT_EQ(h.NewMessages(), QStringList{"You won " + name + "!"});
-    h.Table().GameAutoPlay();
-    h.DoubleClick(h.PointOnPile(F(8)));
-    EXPECT_EQ(h.Database().GetStats(name).mWins, 1);
-    EXPECT_EQ(h.NewMessages(), QStringList{});
+    EXPECT_TRUE(Drags(W(33), F(8)));
+    ExpectWonOnce();
   }
 }
 
