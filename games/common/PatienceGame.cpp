@@ -170,6 +170,15 @@ void PatienceGame::PlayHome(CardClass* card, StackClass* foundation) {
   gTable->FlipBuffer();
 }
 
+void PatienceGame::DealToEach(StackClass* stock, rules::Piles piles) {
+  if (!stock || stock->IsEmpty()) return;
+  UndoSave();
+  for (StackClass* pile : piles) gTable->MoveCardToStackAnimated(stock->mTopCard, pile, kFaceUp);
+  mMoves->AddMove();
+  gTable->FlipBuffer();
+  ShowStatus();
+}
+
 StackClass* PatienceGame::FoundationFor(const CardClass* card) const {
   for (StackClass* f : Foundations())
     if (Takes(f, card, 1)) return f;

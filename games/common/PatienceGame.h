@@ -135,6 +135,9 @@ class PatienceGame : public GameClass {
   void CommitDrop(StackClass* pile);
   // The card flies face up to the foundation, counted and scored.
   void PlayHome(CardClass* card, StackClass* foundation);
+  // One card from the stock face up onto each of the piles in turn while the stock
+  // lasts: one move and one undo step.
+  void DealToEach(StackClass* stock, rules::Piles piles);
   // Forgets every pile's cards (the deck has just been shuffled): a deal starts here.
   void ClearPiles();
   const std::vector<StackClass*>& AllPiles() const { return mAll; }

@@ -121,15 +121,6 @@ bool FortyThievesGame::Builds(const CardClass* top, const CardClass* moving) con
   return mSetup.build(top, moving);
 }
 
-void FortyThievesGame::DealToEach(StackClass* stock, rules::Piles piles) {
-  if (!stock || stock->IsEmpty()) return;
-  UndoSave();
-  for (StackClass* pile : piles) gTable->MoveCardToStackAnimated(stock->mTopCard, pile, kFaceUp);
-  mMoves->AddMove();
-  gTable->FlipBuffer();
-  ShowStatus();
-}
-
 rules::Piles FortyThievesGame::LeftGroup() const {
   return rules::Piles(Tableau()).first(Tableau().size() - static_cast<size_t>(mSetup.rightGroup));
 }

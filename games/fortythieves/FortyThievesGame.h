@@ -79,9 +79,6 @@ class FortyThievesGame : public PatienceGame {
   // A card put back on its own foundation is a move of its own.
   bool CountsPutBack(const StackClass* pile) const override { return Is(pile, PileRole::Foundation); }
 
-  // One card from the stock face up onto each of the piles in turn while the stock
-  // lasts: one move and one undo step.
-  void DealToEach(StackClass* stock, rules::Piles piles);
   // The columns before the right-hand group, and the group itself.
   rules::Piles LeftGroup() const;
   rules::Piles RightGroup() const;
