@@ -7,6 +7,9 @@
 #include "games/common/Play.h"
 #include "games/common/Texts.h"
 
+const std::vector<std::pair<int, int>> ColoradoGame::kAcesAndKings = {{1, 4},  {1, 3},  {1, 1},  {1, 2},
+                                                                       {13, 4}, {13, 3}, {13, 1}, {13, 2}};
+
 ColoradoGame::ColoradoGame(QString name, Setup setup) : PatienceGame(std::move(name)), mSetup(std::move(setup)) {
   if (mSetup.foundations.empty()) {
     const int left = Declare(FoundationRow(4));
@@ -30,11 +33,11 @@ ColoradoGame::Setup ColoradoGame::TwoCardLines(int redeals) {
           .redeals = redeals};
 }
 
-void ColoradoGame::DeclareStockAndWaste(const QString& stockHelp) {
+void ColoradoGame::DeclareStockAndWaste(const QString& stockHelp, const QString& wasteHelp) {
   Declare({.role = PileRole::Stock,
            .placeholder = mSetup.redeals ? PlaceholderKind::Redeal : PlaceholderKind::None,
            .help = stockHelp});
-  Declare({.role = PileRole::Waste, .placeholder = PlaceholderKind::Cross, .help = texts::kWasteHelp});
+  Declare({.role = PileRole::Waste, .placeholder = PlaceholderKind::Cross, .help = wasteHelp});
 }
 
 void ColoradoGame::PlaceOverWasteAndStock() const {

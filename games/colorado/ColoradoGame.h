@@ -56,11 +56,15 @@ class ColoradoGame : public PatienceGame {
   };
   ColoradoGame(QString name, Setup setup);
 
+  // Start cards: an Ace of spades, hearts, clubs and diamonds on the left, a King of each
+  // on the right.
+  static const std::vector<std::pair<int, int>> kAcesAndKings;
+
   // The games of two lines of two-card piles fed from the waste pile (Double Line,
   // Grandfather's Patience): their setup, their stock and waste pile, and their layout,
   // 10 card widths with the waste pile and the stock under the middle columns.
   static Setup TwoCardLines(int redeals);
-  void DeclareStockAndWaste(const QString& stockHelp);
+  void DeclareStockAndWaste(const QString& stockHelp, const QString& wasteHelp);
   void PlaceOverWasteAndStock() const;
 
   bool CanLift(const StackClass* pile, const CardClass* card) const override;

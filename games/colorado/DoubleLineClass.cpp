@@ -6,7 +6,5 @@
 DECKLANE_REGISTER_GAME(DoubleLineClass, "Double Line")
 
 DoubleLineClass::DoubleLineClass() : ColoradoGame(QStringLiteral("Double Line"), TwoCardLines(0)) {
-  DeclareStockAndWaste(texts::kStockNoRedeals);
+  DeclareStockAndWaste(texts::kStockNoRedeals, texts::kWasteHelp);
 }
-
-void DoubleLineClass::SetStackPositions() { PlaceOverWasteAndStock(); }

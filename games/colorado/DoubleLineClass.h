@@ -12,5 +12,5 @@ class DoubleLineClass : public ColoradoGame {
 
   // The foundations over the two tableau rows, the waste pile and the stock under the
   // middle columns: 10 card widths, centred.
-  void SetStackPositions() override;
+  void SetStackPositions() override { PlaceOverWasteAndStock(); }
 };

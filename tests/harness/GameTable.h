@@ -160,7 +160,7 @@ class GameTable {
   // The status line's pile part with the pointer over the pile.
   QString HelpOver(const StackClass* pile) {
     h.Move(QPoint(1, 499));
-    h.Move(pile->IsEmpty() ? QPoint(pile->mPosX, pile->mPosY) : h.PointOnPile(pile));
+    h.Move(h.PointOnPile(pile));
     return h.Window().mStackText;
   }
 
@@ -243,6 +243,47 @@ class GameTable {
     h.Window().mStockText.clear();
     h.ExpectSavedGameRestores();
     EXPECT_EQ(h.Window().mStockText, stock);
+  }
+
+  // With the stock empty and cards on the waste pile, the empty stock takes the waste
+  // pile back `redeals` times, face down in the order first dealt, each an undo step but
+  // no move, the last taking the stock's redeal picture away (its help text, `stockHelp`
+  // with the redeals left for %1, following); a press after that only says `refusal`,
+  // and undoing back over the last redeal brings it and the picture back.
+  void ExpectRedeals(int redeals, const QString& refusal, const QString& stockHelp) {
+    const QString waste = Text(Waste());
+    QStringList stock;
+    for (const QString& card : waste.split(QLatin1Char(' '))) stock.prepend(QLatin1Char('[') + card + QLatin1Char(']'));
+    const int cards = Count(Waste());
+    ASSERT_TRUE(Stock()->IsEmpty());
+    ASSERT_GT(cards, 0);
+    for (int redeal = 1; redeal <= redeals; ++redeal) {
+      SCOPED_TRACE("redeal " + std::to_string(redeal));
+      const int moves = Moves();
+      const size_t undos = Undos();
+      ClickStock();
+      EXPECT_EQ(Text(Stock()), stock.join(QLatin1Char(' ')));
+      EXPECT_TRUE(Waste()->IsEmpty());
+      EXPECT_EQ(h.Window().mStockText, QString::number(cards));
+      EXPECT_EQ(Moves(), moves);
+      EXPECT_EQ(Undos(), undos + 1);
+      EXPECT_EQ(game->GetNumRedealsLeft(), redeals - redeal);
+      EXPECT_EQ(HelpOver(Stock()), stockHelp.contains(QLatin1String("%1")) ? stockHelp.arg(redeals - redeal) : stockHelp);
+      for (int k = 0; k < cards; ++k) ClickStock();
+      EXPECT_EQ(Text(Waste()), waste);
+      EXPECT_EQ(TableHarness::PlaceholderShown(Stock()), redeal == redeals ? 18 : 17);
+    }
+    const QString position = h.TableText();
+    const size_t undos = Undos();
+    h.NewMessages();
+    ClickStock();
+    EXPECT_EQ(h.NewMessages(), QStringList{refusal});
+    EXPECT_EQ(h.TableText(), position);
+    EXPECT_EQ(Undos(), undos);
+    for (int k = 0; k <= cards; ++k) h.Table().GameUndo();
+    EXPECT_EQ(game->GetNumRedealsLeft(), 1);
+    EXPECT_EQ(TableHarness::PlaceholderShown(Stock()), 17);
+    EXPECT_EQ(Text(Waste()), waste);
   }
 
   // Every pile's cards by name, faces left out.

@@ -17,6 +17,10 @@ using game_test::PileSpec;
 
 enum StockFaces { kAllDown, kTopUp, kAllUp };
 
+// The deal's start cards in Sly Fox and Twenty.
+const std::vector<NamedCard> kAcesAndKings = {{0, 1, 4}, {1, 1, 3}, {2, 1, 1}, {3, 1, 2},
+                                              {4, 13, 4}, {5, 13, 3}, {6, 13, 1}, {7, 13, 2}};
+
 struct GameCase {
   const char* name;
   std::vector<PileSpec> piles;
@@ -51,6 +55,58 @@ const GameCase kCases[] = {
      84,
      kAllDown,
      true},
+    {"Grandfather’s Patience",
+     {{4, kUp, 1, 13},
+      {4, kDown, 13, 13},
+      {20, kTwoCards, 0, 0, 0.26},
+      {1, "Stock: Deals 1 card to the waste pile. <REDEAL_TEXT> of 1 redeals left.", 17, 0},
+      {1, kWaste, 14, 0}},
+     {},
+     84,
+     kAllDown,
+     true},
+    {"Grandmother’s Patience",
+     {{4, kUp, 1, 13},
+      {4, kDown, 13, 13},
+      {22, "Tableau: Builds from stock or reserve regardless of rank, suit, or color. Holds only 2 cards.", 0, 0, 0.26},
+      {1, "Stock: Top card available for play.", 18, 0},
+      {4, "Reserve: Can hold 1 card dealt from stock.", 16, 0}},
+     {{0, 1, 4}},
+     81,
+     kAllUp,
+     true},
+    {"Royal Rendezvous",
+     {{4, kUp, 1, 12},
+      {4, "Foundation: Builds upward in suit by twos.", 1, 7},
+      {4, "Foundation: Builds upward in suit by twos.", 2, 6},
+      {4, "Foundation: Holds 1 King after a King of the same suit has been built.", 13, 1},
+      {16, "Tableau: Top card available for play onto foundations.", 18, 0},
+      {1, "Stock: Deals 1 card to the waste pile. No redeals.", 18, 0},
+      {1, "Waste: Holds cards dealt from stock. Top card available for play.", 14, 0}},
+     {{0, 1, 4}, {1, 1, 3}, {2, 1, 1}, {3, 1, 2}, {4, 1, 4}, {5, 1, 3}, {6, 1, 1}, {7, 1, 2},
+      {8, 2, 4}, {9, 2, 3}, {10, 2, 1}, {11, 2, 2}},
+     76,
+     kAllDown,
+     false},
+    {"Sly Fox",
+     {{4, kUp, 1, 13},
+      {4, kDown, 13, 13},
+      {20, "Tableau: Builds from reserve regardless of rank, suit, or color.", 0, 0},
+      {20, "Reserve: Any card is available for play.", 18, 0},
+      {1, "Stock: Click to deal 20 cards to the reserve. Reserve must be empty first.", 18, 0}},
+     kAcesAndKings,
+     76,
+     kAllDown,
+     true},
+    {"Twenty",
+     {{4, kUp, 1, 13},
+      {4, kDown, 13, 13},
+      {20, "Tableau: Top card available for play onto foundations.", 0, 0},
+      {1, "Stock: Deals 1 card to the top of each tableau pile. No redeals.", 18, 0}},
+     kAcesAndKings,
+     76,
+     kAllDown,
+     false},
 };
 
 std::string CaseName(const ::testing::TestParamInfo<GameCase>& info) { return game_test::TestName(info.param.name); }

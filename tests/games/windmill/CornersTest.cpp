@@ -82,43 +82,13 @@ TEST_F(CornersTest, TheCrossIsRefilledInsideTheMove) {
     }
 }
 
-// The empty stock takes the waste pile back twice, face down in its first order, each
-// an undo step but no move; the second takes the redeal picture away; a third press
-// only says why.
+// The empty stock takes the waste pile back twice; with the waste pile empty too, a
+// press does nothing and says nothing.
 TEST_F(CornersTest, TheStockIsRedealtTwice) {
   Lay({{Waste(), "3C 9D KS"}, {T(1), "2C"}});
   EmptyStockUnder(T(2));
-  for (int redeal = 1; redeal <= 2; ++redeal) {
-    SCOPED_TRACE(redeal);
-    const int moves = Moves();
-    const size_t undos = Undos();
-    ClickStock();
-    EXPECT_EQ(Text(Stock()), "[KS] [9D] [3C]");
-    EXPECT_TRUE(Waste()->IsEmpty());
-    EXPECT_EQ(h.Window().mStockText, "3");
-    EXPECT_EQ(Moves(), moves);
-    EXPECT_EQ(Undos(), undos + 1);
-    EXPECT_EQ(game->mExtraData, redeal);
-    EXPECT_EQ(TableHarness::PlaceholderShown(Stock()), redeal == 2 ? 18 : 17);
-    EXPECT_EQ(HelpOver(Stock()),
-              QStringLiteral("Stock: Deals 1 card to the waste pile. %1 of 2 redeals left.").arg(2 - redeal));
-    for (int k = 0; k < 3; ++k) ClickStock();
-    EXPECT_EQ(Text(Waste()), "3C 9D KS");
-  }
-  const QString position = h.TableText();
-  const size_t undos = Undos();
-  ClickStock();
-  EXPECT_EQ(h.NewMessages(), QStringList{kRedealTwice});
-  EXPECT_EQ(h.TableText(), position);
-  EXPECT_EQ(Undos(), undos);
+  ExpectRedeals(2, kRedealTwice, QStringLiteral("Stock: Deals 1 card to the waste pile. %1 of 2 redeals left."));
 
-  // Undone back over the second redeal, the stock has its picture and a redeal again.
-  for (int k = 0; k < 4; ++k) h.Table().GameUndo();
-  EXPECT_EQ(game->mExtraData, 1);
-  EXPECT_EQ(game->GetNumRedealsLeft(), 1);
-  EXPECT_EQ(TableHarness::PlaceholderShown(Stock()), 17);
-
-  // With the waste pile empty too, a press does nothing and says nothing.
   Lay({{T(1), "2C"}});
   EmptyStockUnder(T(2));
   ClickStock();

@@ -51,30 +51,11 @@ TEST_F(EmporerOfGermanyTest, TheEmporerAndTheFoundationsStayPut) {
   EXPECT_EQ(Undos(), 0u);
 }
 
-// The empty stock takes the waste pile back once, face down in its first order: an undo
-// step but no move, and the redeal picture goes; a second time it only says why.
 TEST_F(EmporerOfGermanyTest, TheStockIsRedealtOnce) {
   Lay({{Emporer(), "KH"}, {Waste(), "5C 6D"}});
   EmptyStockUnder(T(1));
-  EXPECT_EQ(TableHarness::PlaceholderShown(Stock()), 17);
-  ClickStock();
-  EXPECT_EQ(Text(Stock()), "[6D] [5C]");
-  EXPECT_EQ(Moves(), 0);
-  EXPECT_EQ(Undos(), 1u);
-  EXPECT_EQ(TableHarness::PlaceholderShown(Stock()), 18);
-  EXPECT_EQ(HelpOver(Stock()), "Stock: Deals 1 card to the waste pile. 0 of 1 redeals left.");
-  ClickStock();
-  ClickStock();
-  const QString position = h.TableText();
-  ClickStock();
-  EXPECT_EQ(h.NewMessages(), QStringList{QStringLiteral("The stock can only be redealt once.")});
-  EXPECT_EQ(h.TableText(), position);
-  EXPECT_EQ(Undos(), 3u);
-
-  for (int k = 0; k < 3; ++k) h.Table().GameUndo();
-  EXPECT_EQ(Text(Waste()), "5C 6D");
-  EXPECT_EQ(game->GetNumRedealsLeft(), 1);
-  EXPECT_EQ(TableHarness::PlaceholderShown(Stock()), 17);
+  ExpectRedeals(1, QStringLiteral("The stock can only be redealt once."),
+                QStringLiteral("Stock: Deals 1 card to the waste pile. %1 of 1 redeals left."));
 }
 
 // Automatic play takes a tableau card and then the waste card it uncovered the way

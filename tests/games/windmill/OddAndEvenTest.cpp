@@ -103,25 +103,12 @@ TEST_F(OddAndEvenTest, CardsSentHomeBeginEachSideOnce) {
     }
 }
 
-// The empty stock takes the waste pile back once; the second time it only says why.
+// The empty stock takes the waste pile back once; its help text names the one redeal.
 TEST_F(OddAndEvenTest, TheStockIsRedealtOnce) {
   Lay({{Waste(), "4S 9H"}, {T(1), "KC"}});
   EmptyStockUnder(T(2));
-  ClickStock();
-  EXPECT_EQ(Text(Stock()), "[9H] [4S]");
-  EXPECT_EQ(game->GetNumRedealsLeft(), 0);
-  EXPECT_EQ(TableHarness::PlaceholderShown(Stock()), 18);
-  EXPECT_EQ(Moves(), 0);
-  ClickStock();
-  ClickStock();
-  ClickStock();
-  EXPECT_EQ(h.NewMessages(), QStringList{QStringLiteral("The stock can only be redealt once.")});
-  EXPECT_EQ(Text(Waste()), "4S 9H");
-  h.Table().GameUndo();
-  h.Table().GameUndo();
-  h.Table().GameUndo();
-  EXPECT_EQ(game->GetNumRedealsLeft(), 1);
-  EXPECT_EQ(TableHarness::PlaceholderShown(Stock()), 17);
+  ExpectRedeals(1, QStringLiteral("The stock can only be redealt once."),
+                QStringLiteral("Stock: Deals 1 card to the waste pile. 1 redeal."));
 }
 
 TEST_F(OddAndEvenTest, TheLastCardHomeWinsOnce) {
