@@ -55,9 +55,5 @@ std::vector<StackClass*> BouquetGame::DoubleClickPiles(int x, int y) const {
 }
 
 void BouquetGame::BeforeFlightHome(CardClass* card) {
-  StackClass* reserve = card->GetStack();
-  if (!Is(reserve, PileRole::Reserve)) return;
-  for (StackClass* pile : Reserves()) pile->Erase();
-  reserve->RemoveCard(card);
-  for (StackClass* pile : Reserves()) pile->Draw();
+  if (Is(card->GetStack(), PileRole::Reserve)) play::TakeOutOfRow(Reserves(), card);
 }

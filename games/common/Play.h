@@ -168,6 +168,19 @@ inline void RefuseDrop(const QString& message, const QString& explanation = QStr
   gTable->ShowMessage(message, explanation);
 }
 
+// --- Overlapping rows of piles.
+
+// A card about to fly out of a row of overlapping piles leaves it first: the row is drawn
+// again from its first pile without the card, so the cards it covered, or that covered
+// it, show whole (the flight then erases only its own pile, empty by then).
+inline void TakeOutOfRow(Piles row, CardClass* card) {
+  StackClass* pile = card ? card->GetStack() : nullptr;
+  if (!pile) return;
+  for (StackClass* p : row) p->Erase();
+  pile->RemoveCard(card);
+  for (StackClass* p : row) p->Draw();
+}
+
 // --- Spaces.
 
 // The last empty pile of `spaces` takes, face up, the waste pile's top card, or the

@@ -25,10 +25,7 @@ void QuadrangleClass::SetDataAfterRestore() {
   play::ShowRankWhenEmpty(Foundations(), BaseRank());
 }
 
-int QuadrangleClass::BaseRank() const {
-  const CardClass* base = Foundations().front()->mBottomCard;
-  return base ? base->mRank : 0;
-}
+int QuadrangleClass::BaseRank() const { return rules::BottomRank(Foundations().front()); }
 
 bool QuadrangleClass::Takes(const StackClass* pile, const CardClass* moving, int count) const {
   if (!Is(pile, PileRole::Foundation)) return CoronaGame::Takes(pile, moving, count);

@@ -230,11 +230,7 @@ void FiftyGame::RedealTableau(StackClass* stock, bool dealAll) {
 // --- Moves
 
 void FiftyGame::AfterMove(StackClass* /*from*/, StackClass* to) {
-  if (!mSetup.refillsFromWaste) return;
-  to->Draw();  // over what the dragged card left
-  play::FillLastSpace(Tableau(), Waste(), Stock());
-  ShowStatus();
-  gTable->FlipBuffer();
+  if (mSetup.refillsFromWaste) RefillLastSpace(to);
 }
 
 void FiftyGame::ShowStatus() {

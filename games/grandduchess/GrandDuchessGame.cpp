@@ -156,11 +156,7 @@ void GrandDuchessGame::AfterMove(StackClass* /*from*/, StackClass* to) {
 // A waste card leaves the row before it flies: the row is drawn again without it, so the
 // neighbours it overlapped show whole (the flight erases only its own, empty, pile).
 void GrandDuchessGame::BeforeFlightHome(CardClass* card) {
-  StackClass* pile = card->GetStack();
-  if (!Is(pile, PileRole::Waste)) return;
-  for (StackClass* waste : Wastes()) waste->Erase();
-  pile->RemoveCard(card);
-  for (StackClass* waste : Wastes()) waste->Draw();
+  if (Is(card->GetStack(), PileRole::Waste)) play::TakeOutOfRow(Wastes(), card);
 }
 
 // The columns; the waste piles once the stock is empty.
