@@ -6,6 +6,7 @@
 #include "engine/TableClass.h"
 #include "games/common/CardGrid.h"
 #include "games/common/Play.h"
+#include "games/common/Texts.h"
 
 namespace {
 constexpr int kDealtPerColumn = 8;
@@ -88,7 +89,7 @@ void CapricieuseGame::AfterMove(StackClass* /*from*/, StackClass* to) {
 void CapricieuseGame::Press(StackClass* pile, int x, int y) {
   if (!pile || pile != RedealButton()) return PatienceGame::Press(pile, x, y);
   play::RedealPilesInOrder(*this, pile, pile, Tableau(), mSetup.redeals,
-                           QStringLiteral("The tableau columns can only be redealt twice."), [this] { DealBack(); });
+                           texts::kRedealColumnsTwice, [this] { DealBack(); });
 }
 
 void CapricieuseGame::DealBack() {

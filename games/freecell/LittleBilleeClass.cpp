@@ -8,6 +8,7 @@
 #include "engine/TableClass.h"
 #include "games/common/CardGrid.h"
 #include "games/common/Play.h"
+#include "games/common/Texts.h"
 
 DECKLANE_REGISTER_GAME(LittleBilleeClass, "Little Billee")
 
@@ -36,7 +37,7 @@ void LittleBilleeClass::SetStackPositions() {
 void LittleBilleeClass::Press(StackClass* pile, int x, int y) {
   if (!pile || pile != RedealButton()) return TwoSidedGame::Press(pile, x, y);
   play::RedealPilesInOrder(*this, pile, pile, Tableau(), kRedeals,
-                           QStringLiteral("The tableau columns can only be redealt twice."), [this] { DealAgain(); });
+                           texts::kRedealColumnsTwice, [this] { DealAgain(); });
 }
 
 void LittleBilleeClass::DealAgain() {
