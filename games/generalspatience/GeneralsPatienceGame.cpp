@@ -115,17 +115,11 @@ void GeneralsPatienceGame::WarnFirstMove() {
                                      "card is moved."));
 }
 
-const StackClass* GeneralsPatienceGame::SourceOf(const CardClass* card) const {
-  const DragStackClass* drag = play::DraggedCards();
-  if (drag && card && drag->mBottomCard == card) return drag->mStackFrom;
-  return card ? card->GetStack() : nullptr;
-}
-
 // --- Rules
 
 bool GeneralsPatienceGame::FitsFoundation(const StackClass* pile, const CardClass* card) const {
   if (WaitsForBaseCard())
-    return pile == Foundations().front() && pile->IsEmpty() && !Is(SourceOf(card), PileRole::Reserve);
+    return pile == Foundations().front() && pile->IsEmpty() && !Is(play::SourceOf(card), PileRole::Reserve);
   return rules::FitsFromBase(pile, card, BaseRank(), mSetup.foundationBuild);
 }
 
@@ -133,7 +127,7 @@ bool GeneralsPatienceGame::FitsFoundation(const StackClass* pile, const CardClas
 bool GeneralsPatienceGame::Takes(const StackClass* pile, const CardClass* moving, int count) const {
   if (!pile || !moving || count != 1) return false;
   if (Is(pile, PileRole::Foundation)) return FitsFoundation(pile, moving) && pile->GetNumCards(kAllFaces) < 13;
-  if (Is(pile, PileRole::Tableau) && Is(SourceOf(moving), PileRole::Reserve)) return false;
+  if (Is(pile, PileRole::Tableau) && Is(play::SourceOf(moving), PileRole::Reserve)) return false;
   return PatienceGame::Takes(pile, moving, count);
 }
 

@@ -66,8 +66,6 @@ class GeneralsPatienceGame : public PatienceGame {
   int BaseRank() const;
   // The deal waits for the player's first foundation card.
   bool WaitsForBaseCard() const;
-  // The pile the card comes from: while it is dragged, the pile it was lifted from.
-  const StackClass* SourceOf(const CardClass* card) const;
   const std::vector<StackClass*>& Wastes() const { return PilesOf(PileRole::Waste); }
 
  private:

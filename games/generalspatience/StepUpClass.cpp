@@ -3,6 +3,7 @@
 #include "cards/StackClass.h"
 #include "engine/GameFactory.h"
 #include "games/common/CardGrid.h"
+#include "games/common/Play.h"
 
 DECKLANE_REGISTER_GAME(StepUpClass, "Step Up")
 
@@ -29,13 +30,13 @@ void StepUpClass::SetStackPositions() {
 }
 
 bool StepUpClass::FitsFoundation(const StackClass* pile, const CardClass* card) const {
-  return Is(SourceOf(card), PileRole::Reserve) && GeneralsPatienceGame::FitsFoundation(pile, card);
+  return Is(play::SourceOf(card), PileRole::Reserve) && GeneralsPatienceGame::FitsFoundation(pile, card);
 }
 
 // An empty reserve pile takes one card from the tableau or another reserve pile.
 bool StepUpClass::Takes(const StackClass* pile, const CardClass* moving, int count) const {
   if (!Is(pile, PileRole::Reserve)) return GeneralsPatienceGame::Takes(pile, moving, count);
-  return moving && count == 1 && pile->IsEmpty() && !Is(SourceOf(moving), PileRole::Waste);
+  return moving && count == 1 && pile->IsEmpty() && !Is(play::SourceOf(moving), PileRole::Waste);
 }
 
 // A reserve card let go over its own pile is laid there again as a move.
