@@ -23,11 +23,13 @@ Offsets RoundedOffsets(const StackClass& s, const CardClass& sizeFrom) {
           RoundPx(sizeFrom.mHeight * s.mFaceUpDisplaceY), RoundPx(sizeFrom.mHeight * s.mFaceDownDisplaceY)};
 }
 
-// Takes a pixel off each offset above 2 until origin + the fan fits within limit, or
-// both offsets are down to 2 or less.
-void Squeeze(int origin, int down, int up, int limit, int& downPx, int& upPx) {
+// Takes a pixel off each offset above 2 until the whole pile fits within limit (the
+// offsets below the top card plus the top card's own size), or both offsets are down to 2
+// or less. `down` and `up` count the cards below the top card by face.
+void Squeeze(int origin, int down, int up, int size, int limit, int& downPx, int& upPx) {
   for (;;) {
-    const long long extent = origin + static_cast<long long>(down) * downPx + static_cast<long long>(up) * upPx;
+    const long long extent =
+        origin + static_cast<long long>(down) * downPx + static_cast<long long>(up) * upPx + size;
     if (extent <= limit) return;
     if (upPx > 2) --upPx;
     if (downPx > 2) --downPx;
@@ -35,12 +37,14 @@ void Squeeze(int origin, int down, int up, int limit, int& downPx, int& upPx) {
   }
 }
 
-void SqueezeToTable(const StackClass& s, Offsets& o, int margin) {
+// `top` is the pile's top card as it will lie after the layout.
+void SqueezeToTable(const StackClass& s, const CardClass& top, Offsets& o, int margin) {
   if (!gCardTable) return;
-  const int down = s.GetNumCards(kFaceDown);
-  const int up = s.GetNumCards(kFaceUp);
-  Squeeze(s.mPosX, down, up, gCardTable->GetTableWidth() - margin, o.downX, o.upX);
-  Squeeze(s.mPosY, down, up, gCardTable->GetTableHeight() - margin, o.downY, o.upY);
+  // The offset after a card follows that card's face, so the top card's own face adds none.
+  const int down = s.GetNumCards(kFaceDown) - (top.mFace == kFaceDown ? 1 : 0);
+  const int up = s.GetNumCards(kFaceUp) - (top.mFace == kFaceUp ? 1 : 0);
+  Squeeze(s.mPosX, down, up, top.mWidth, gCardTable->GetTableWidth() - margin, o.downX, o.upX);
+  Squeeze(s.mPosY, down, up, top.mHeight, gCardTable->GetTableHeight() - margin, o.downY, o.upY);
 }
 
 }  // namespace
@@ -104,7 +108,9 @@ void StackClass::LayOut(const CardClass& sizeFrom) {
     return;
   }
   Offsets o = RoundedOffsets(*this, sizeFrom);
-  SqueezeToTable(*this, o, 10);
+  const CardClass* top = mBottomCard;
+  while (top->mNextCard) top = top->mNextCard;
+  SqueezeToTable(*this, *top, o, 10);
   CardClass* c = mBottomCard;
   c->mPosX = mPosX;
   c->mPosY = mPosY;
@@ -129,7 +135,7 @@ void StackClass::GetNextTopCardPosition(int& x, int& y) const {
     return;
   }
   Offsets o = RoundedOffsets(*this, *mBottomCard);
-  SqueezeToTable(*this, o, 0);
+  SqueezeToTable(*this, *mTopCard, o, 0);
   const bool up = mTopCard->mFace == kFaceUp;
   x = mTopCard->mPosX + (up ? o.upX : o.downX);
   y = mTopCard->mPosY + (up ? o.upY : o.downY);

@@ -32,26 +32,46 @@ class StackTest : public CardsTest {
   std::vector<std::unique_ptr<CardClass>> cards;
 };
 
+// The table is 600 x 600 and the cards 71 x 96; a pile squeezes until its top card, whole,
+// ends 10 pixels short of the table's edge.
 TEST_F(StackTest, FanIsSqueezedToStayOnTheTable) {
-  StackClass pile;
-  pile.mPosY = 300;
-  pile.mFaceUpDisplaceY = 0.26;   // 25 px on a 96 px card
-  pile.mFaceDownDisplaceY = 0.07;  // 7 px
-  for (int i = 0; i < 5; ++i) pile.AddCard(Card(1, kFaceDown));
-  for (int i = 0; i < 10; ++i) pile.AddCard(Card(2));
-  EXPECT_EQ(pile.mTopCard->mPosY, 300 + 4 * 7 + 7 + 9 * 25);  // 560: not squeezed (585 <= 590)
+  struct Case {
+    int posY;
+    int topBefore;            // top card's y with 5 face-down and 10 face-up cards
+    int predicted;            // GetNextTopCardPosition then
+    std::vector<int> steps;   // offsets once an eleventh face-up card is added
+  };
+  const std::vector<int> twoRounds = {5, 5, 5, 5, 5, 23, 23, 23, 23, 23, 23, 23, 23, 23, 23};
+  const std::vector<int> toTheFloor = {2, 2, 2, 2, 2, 18, 18, 18, 18, 18, 18, 18, 18, 18, 18};
+  const Case cases[] = {
+      // 230 + 35 + 225 + 96 = 586 fits; with the new card 611 does not: two rounds, to 23 and 5.
+      {230, 490, 515, twoRounds},
+      // 300 + 35 + 225 + 96 = 656: already squeezed to 20 and 2 (586); the prediction
+      // squeezes against the full 600 (to 21 and 3), the new card then takes 18 and 2.
+      {300, 490, 511, toTheFloor},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.posY);
+    StackClass pile;
+    pile.mPosY = k.posY;
+    pile.mFaceUpDisplaceY = 0.26;   // 25 px on a 96 px card
+    pile.mFaceDownDisplaceY = 0.07;  // 7 px
+    for (int i = 0; i < 5; ++i) pile.AddCard(Card(1, kFaceDown));
+    for (int i = 0; i < 10; ++i) pile.AddCard(Card(2));
+    EXPECT_EQ(pile.mTopCard->mPosY, k.topBefore);
 
-  int x = 0, y = 0;
-  pile.GetNextTopCardPosition(x, y);
-  EXPECT_EQ(y, 585);  // no margin, new card not counted
+    int x = 0, y = 0;
+    pile.GetNextTopCardPosition(x, y);
+    EXPECT_EQ(y, k.predicted);  // no margin, new card not counted
 
-  pile.AddCard(Card(3));  // 610 > 590: two rounds, to 23 and 5
-  const CardClass* c = pile.mBottomCard;
-  std::vector<int> steps;
-  for (; c->mNextCard; c = c->mNextCard) steps.push_back(c->mNextCard->mPosY - c->mPosY);
-  EXPECT_EQ(steps, std::vector<int>({5, 5, 5, 5, 5, 23, 23, 23, 23, 23, 23, 23, 23, 23, 23}));
-  EXPECT_EQ(pile.mTopCard->mPosY, 555);
-  EXPECT_EQ(pile.mTopCard->mStackOrder, 15);
+    pile.AddCard(Card(3));
+    const CardClass* c = pile.mBottomCard;
+    std::vector<int> steps;
+    for (; c->mNextCard; c = c->mNextCard) steps.push_back(c->mNextCard->mPosY - c->mPosY);
+    EXPECT_EQ(steps, k.steps);
+    EXPECT_LE(pile.mTopCard->mPosY + pile.mTopCard->mHeight, 590);
+    EXPECT_EQ(pile.mTopCard->mStackOrder, 15);
+  }
 }
 
 TEST_F(StackTest, SqueezeStopsAtTwoPixels) {
@@ -62,9 +82,10 @@ TEST_F(StackTest, SqueezeStopsAtTwoPixels) {
     int wantStep;
   };
   const Case cases[] = {
-      {550, 0.26, 0.07, 3, 13},  // squeezes to up 13, down 2
+      {450, 0.26, 0.07, 3, 22},  // 450 + 2 x 22 + 96 = 590: squeezes to up 22
+      {550, 0.26, 0.07, 3, 2},   // cannot fit: down to the floor, still off the table
       {590, 0.02, 0.0, 5, 2},    // already at 2: never squeezed further, runs off the table
-      {0, 0.26, 0.0, 20, 25},    // fits
+      {0, 0.26, 0.0, 20, 25},    // 19 x 25 + 96 = 571 fits
   };
   for (const Case& k : cases) {
     StackClass pile;
@@ -78,26 +99,26 @@ TEST_F(StackTest, SqueezeStopsAtTwoPixels) {
 
 TEST_F(StackTest, HorizontalFanSqueezesAgainstTheWidthAndBothWaysFanDrawsVertical) {
   StackClass pile;
-  pile.mPosX = 400;
+  pile.mPosX = 340;
   pile.mFaceUpDisplaceX = 0.2;  // 14 px on a 71 px card
   for (int i = 0; i < 10; ++i) pile.AddCard(Card(i + 1));
-  // 400 + 10 x 14 = 540 fits 590; 4 more need 596: squeezed to 13.
-  EXPECT_EQ(pile.mTopCard->mPosX, 400 + 9 * 14);
+  // 340 + 9 x 14 + 71 = 537 fits 590; with 4 more 593 does not: squeezed to 13.
+  EXPECT_EQ(pile.mTopCard->mPosX, 340 + 9 * 14);
   Fill(pile, {1, 2, 3, 4});
-  EXPECT_EQ(pile.mTopCard->mPosX, 400 + 13 * 13);
+  EXPECT_EQ(pile.mTopCard->mPosX, 340 + 13 * 13);
   EXPECT_EQ(pile.mTopCard->mPosY, 0);
 
   // Face-down cards sit closer; both offsets lose a pixel per round.
   StackClass mixed;
-  mixed.mPosX = 500;
+  mixed.mPosX = 445;
   mixed.mFaceDownDisplaceX = 0.1;  // 7 px
   mixed.mFaceUpDisplaceX = 0.2;    // 14 px
   mixed.mFaceUpDisplaceY = 0.05;   // fans both ways
   Fill(mixed, {1, 2, 3}, kFaceDown);
   Fill(mixed, {4, 5, 6, 7});
-  EXPECT_EQ(mixed.mTopCard->mPosX, 500 + 3 * 7 + 3 * 14);  // 577 fits
-  Fill(mixed, {8});                                        // 591: one round, to 6 and 13
-  EXPECT_EQ(mixed.mTopCard->mPosX, 500 + 3 * 6 + 4 * 13);
+  EXPECT_EQ(mixed.mTopCard->mPosX, 445 + 3 * 7 + 3 * 14);  // 579 with the card's width: fits
+  Fill(mixed, {8});                                        // 593: one round, to 6 and 13
+  EXPECT_EQ(mixed.mTopCard->mPosX, 445 + 3 * 6 + 4 * 13);
   EXPECT_EQ(mixed.mTopCard->mPosY, 4 * 5);
 }
 

@@ -136,6 +136,33 @@ std::string TableProblems(const TableClass& table, int decks, size_t piles) {
   return out.str();
 }
 
+// A pile whose first card lies on the table shows every card whole: nothing reaches past
+// the table's right or bottom edge, unless the fan along that edge is already squeezed to
+// its floor of 2 pixels (or does not fan that way at all).
+std::string CardsOffTheTable(TableClass& table) {
+  const int width = table.Width(), height = table.Height();
+  std::ostringstream out;
+  for (const auto& pile : table.mStacks) {
+    const CardClass* first = pile ? pile->mBottomCard : nullptr;
+    if (!first || first->mPosX < 0 || first->mPosY < 0 || first->mPosX >= width || first->mPosY >= height) continue;
+    int right = 0, bottom = 0;
+    bool floorX = true, floorY = true;
+    for (const CardClass* c = first; c; c = c->mNextCard) {
+      right = std::max(right, c->mPosX + c->mWidth);
+      bottom = std::max(bottom, c->mPosY + c->mHeight);
+      if (const CardClass* next = c->mNextCard) {
+        if (std::abs(next->mPosX - c->mPosX) > 2) floorX = false;
+        if (std::abs(next->mPosY - c->mPosY) > 2) floorY = false;
+      }
+    }
+    if (right > width && !floorX)
+      out << "pile " << pile->mStackID << " reaches " << right - width << " px past the right edge; ";
+    if (bottom > height && !floorY)
+      out << "pile " << pile->mStackID << " reaches " << bottom - height << " px past the bottom edge; ";
+  }
+  return out.str();
+}
+
 // Every card's place, comparable whatever order the deck holds its cards in.
 using Place = std::tuple<int, int, int, int, int>;  // pile, order, suit, rank, face
 std::vector<Place> Position(const UndoDeckClass& deck) {
@@ -422,7 +449,7 @@ class RandomPlay {
       for (qsizetype k = logged; k < h.Window().mLog.size(); ++k)
         if (h.Window().mLog[k] == QLatin1String("undo:off")) emptied = true;
       if (emptied) mLowest = 0;
-      Check(TableProblems(h.Table(), mDecks, mPiles));
+      Check(TableProblems(h.Table(), mDecks, mPiles) + CardsOffTheTable(h.Table()));
       if (mFailed) return;
       if (h.Game()->mWon) {
         mDeal = static_cast<int32_t>(1 + Below(999999));
