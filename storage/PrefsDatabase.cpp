@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <limits>
+#include <vector>
 
 #include "platform/Base64.h"
 #include "platform/FolderItem.h"
@@ -18,6 +19,8 @@ const QString kCreateFailedText = QStringLiteral(
 const QString kOpenFailedText = QStringLiteral(
     "Error opening preferences. Please try running the software again or report this error to Brightfen.");
 
+const QString kNotOursText = QStringLiteral("This file is not a preferences file of Decklane:");
+
 const QString kInUseText =
     QStringLiteral("Decklane cannot save to its preferences file: another program is using it.");
 const QString kReadOnlyText =
@@ -29,28 +32,6 @@ const QString kLostText =
 
 constexpr const char* kDateTimeFormat = "yyyy-MM-dd HH:mm:ss";
 constexpr int kMaxRecentGames = 10;
-
-// The schema of the current version; the text is what sqlite3 shows for the file.
-const char* const kCreateTables[] = {
-    "CREATE TABLE Stats (GameName TEXT UNIQUE, Timestamp TEXT DEFAULT CURRENT_TIMESTAMP, TotalGameTime NUMERIC, "
-    "TotalWinTime NUMERIC, CurrentStreak NUMERIC, CurrentStreakDirection NUMERIC, HighestScore NUMERIC, "
-    "LongestLossStreak NUMERIC, LongestWinStreak NUMERIC, LongestWinTime NUMERIC, LowestScore NUMERIC, Score "
-    "NUMERIC, ShortestWinTime NUMERIC, Total NUMERIC, TotalWithoutUndo NUMERIC, Wins NUMERIC, WinnableGamesWins "
-    "NUMERIC, FewestWinMoves NUMERIC, MostWinMoves NUMERIC)",
-    "CREATE TABLE Favorites (GameName TEXT UNIQUE, Timestamp TEXT DEFAULT CURRENT_TIMESTAMP)",
-    "CREATE TABLE Prefs (PrefName TEXT UNIQUE, Timestamp TEXT DEFAULT CURRENT_TIMESTAMP, PrefValue BLOB)",
-    "CREATE TABLE SaveGame (GameName TEXT UNIQUE, Timestamp TEXT DEFAULT CURRENT_TIMESTAMP, GameData BLOB, "
-    "GameNumber NUMERIC, IsWinnable NUMERIC)",
-    "CREATE TABLE CardSizes (GameName TEXT UNIQUE, Timestamp TEXT DEFAULT CURRENT_TIMESTAMP, CardSize NUMERIC)",
-    "CREATE TABLE RecentGames (GameName TEXT UNIQUE, Sequence NUMERIC)",
-};
-// The winnable-deal tables came with version 2.0; an upgrade from 1.0 adds them too.
-const char* const kCreateWinnableTables[] = {
-    "CREATE TABLE IF NOT EXISTS UnsyncedWinnableGames (GameName TEXT, Code1 TEXT, Code2 TEXT)",
-    "CREATE INDEX IF NOT EXISTS Index_UnsyncedWinnableGames ON UnsyncedWinnableGames (GameName)",
-    "CREATE TABLE IF NOT EXISTS WinnableGames (GameName TEXT, GameNumber NUMERIC, IsWon NUMERIC)",
-    "CREATE UNIQUE INDEX IF NOT EXISTS Index_WinnableGames ON WinnableGames (GameName,GameNumber)",
-};
 
 // The counter columns in the order the table holds them.
 struct StatColumn {
@@ -78,28 +59,72 @@ const StatColumn kStatColumns[] = {
     {"MostWinMoves", &StatClass::mMostWinMoves, false},
 };
 
-// What the program reads and writes, whatever the version that made the file: each table
-// with the columns it needs (more may follow), and the unique keys that its upserts and
-// "add unless there" writes rely on.
-struct TableShape {
+// The schema of the current version, as data: creation, repair and the completeness check
+// all read it. Every name in it is the program's own; none is ever read from a file.
+struct ColumnDef {
+  const char* name;
+  const char* type;
+  // Only at creation: SQLite cannot add a column that is UNIQUE or defaults to the time.
+  const char* constraint = nullptr;
+};
+struct IndexDef {
+  const char* name;
+  const char* create;
+};
+struct TableDef {
+  const char* name;
+  std::vector<ColumnDef> columns;  // the first one names the rows
+  std::vector<IndexDef> indexes;
+};
+
+const std::vector<TableDef>& Schema() {
+  static const std::vector<TableDef> schema = [] {
+    const ColumnDef gameName{"GameName", "TEXT", "UNIQUE"};
+    const ColumnDef timestamp{"Timestamp", "TEXT", "DEFAULT CURRENT_TIMESTAMP"};
+    std::vector<ColumnDef> stats{gameName, timestamp};
+    for (const StatColumn& c : kStatColumns) stats.push_back({c.name, "NUMERIC"});
+    return std::vector<TableDef>{
+        {"Version", {{"VersionNumber", "TEXT"}, timestamp}, {}},
+        {"Stats", stats, {}},
+        {"Favorites", {gameName, timestamp}, {}},
+        {"Prefs", {{"PrefName", "TEXT", "UNIQUE"}, timestamp, {"PrefValue", "BLOB"}}, {}},
+        {"SaveGame",
+         {gameName, timestamp, {"GameData", "BLOB"}, {"GameNumber", "NUMERIC"}, {"IsWinnable", "NUMERIC"}},
+         {}},
+        {"CardSizes", {gameName, timestamp, {"CardSize", "NUMERIC"}}, {}},
+        {"RecentGames", {gameName, {"Sequence", "NUMERIC"}}, {}},
+        {"UnsyncedWinnableGames",
+         {{"GameName", "TEXT"}, {"Code1", "TEXT"}, {"Code2", "TEXT"}},
+         {{"Index_UnsyncedWinnableGames",
+           "CREATE INDEX Index_UnsyncedWinnableGames ON UnsyncedWinnableGames (GameName)"}}},
+        {"WinnableGames",
+         {{"GameName", "TEXT"}, {"GameNumber", "NUMERIC"}, {"IsWon", "NUMERIC"}},
+         {{"Index_WinnableGames", "CREATE UNIQUE INDEX Index_WinnableGames ON WinnableGames (GameName,GameNumber)"}}},
+    };
+  }();
+  return schema;
+}
+
+// The creation text is what sqlite3 shows for the file.
+QByteArray CreateTableSql(const TableDef& table) {
+  QByteArray sql = QByteArray("CREATE TABLE ") + table.name + " (";
+  for (const ColumnDef& c : table.columns) {
+    if (&c != &table.columns.front()) sql += ", ";
+    sql += QByteArray(c.name) + ' ' + c.type;
+    if (c.constraint) sql += QByteArray(" ") + c.constraint;
+  }
+  return sql + ')';
+}
+
+// The unique keys that the upserts and "add unless there" writes rely on.
+struct UniqueKey {
   const char* table;
-  QStringList columns;
+  const char* columns;
 };
-const TableShape kRequiredTables[] = {
-    {"Version", {"VersionNumber", "Timestamp"}},
-    {"Stats", {"GameName", "Timestamp"}},  // and every counter column
-    {"Favorites", {"GameName", "Timestamp"}},
-    {"Prefs", {"PrefName", "Timestamp", "PrefValue"}},
-    {"SaveGame", {"GameName", "Timestamp", "GameData", "GameNumber", "IsWinnable"}},
-    {"CardSizes", {"GameName", "Timestamp", "CardSize"}},
-    {"RecentGames", {"GameName", "Sequence"}},
-    {"UnsyncedWinnableGames", {"GameName", "Code1", "Code2"}},
-    {"WinnableGames", {"GameName", "GameNumber", "IsWon"}},
-};
-const TableShape kRequiredKeys[] = {
-    {"Stats", {"GameName"}},       {"Favorites", {"GameName"}},   {"Prefs", {"PrefName"}},
-    {"SaveGame", {"GameName"}},    {"CardSizes", {"GameName"}},   {"RecentGames", {"GameName"}},
-    {"WinnableGames", {"GameName", "GameNumber"}},
+const UniqueKey kRequiredKeys[] = {
+    {"Stats", "GameName"},       {"Favorites", "GameName"},   {"Prefs", "PrefName"},
+    {"SaveGame", "GameName"},    {"CardSizes", "GameName"},   {"RecentGames", "GameName"},
+    {"WinnableGames", "GameName,GameNumber"},
 };
 
 QString NowText() { return QDateTime::currentDateTime().toString(QLatin1String(kDateTimeFormat)); }
@@ -123,6 +148,43 @@ QString StoredText(const QVariant& v) {
   if (v.typeId() == QMetaType::QByteArray) return QString::fromUtf8(v.toByteArray());
   return v.toString();
 }
+
+// The version table with its one row of the current version.
+bool CreateVersionTable(SqlConnection& db, const QString& now) {
+  if (!db.Execute(CreateTableSql(Schema().front()).constData())) return false;
+  SqlStatement insert = db.Prepare("INSERT INTO Version (VersionNumber, Timestamp) VALUES (?1, ?2)");
+  return insert.BindText(1, PrefsDatabaseClass::kSchemaVersion).BindText(2, now).Run();
+}
+
+// Reads what the file holds of one table of the schema, by the table's name; the
+// statements are made once per pass over the schema.
+class SchemaProbe {
+ public:
+  explicit SchemaProbe(SqlConnection& db)
+      : mColumns(db.Prepare("SELECT name FROM pragma_table_info(?1)")),
+        mIndex(db.Prepare("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?1 COLLATE NOCASE")) {}
+
+  // The table's columns; none when there is no such table (or the read failed).
+  QStringList Columns(const TableDef& table) {
+    mColumns.Reset();
+    mColumns.BindText(1, QLatin1String(table.name));
+    QStringList present;
+    while (mColumns.Next() == SqlStatement::Step::Row) present << StoredText(mColumns.Value(0));
+    return present;
+  }
+  static bool Has(const QStringList& present, const ColumnDef& column) {
+    return present.contains(QLatin1String(column.name), Qt::CaseInsensitive);
+  }
+  bool HasIndex(const IndexDef& index) {
+    mIndex.Reset();
+    mIndex.BindText(1, QLatin1String(index.name));
+    return mIndex.Next() == SqlStatement::Step::Row;
+  }
+
+ private:
+  SqlStatement mColumns;
+  SqlStatement mIndex;
+};
 
 QString EncodeDealNumber(qint32 deal) { return QString::fromLatin1(QByteArray::number(deal).toBase64()); }
 
@@ -242,11 +304,16 @@ bool PrefsDatabaseClass::IsOpen() const {
   return mDB->IsOpen() && (mState == OpenState::Opened || mState == OpenState::Created);
 }
 
-void PrefsDatabaseClass::ShowFatal(const QString& message) {
+void PrefsDatabaseClass::ShowFatal(const QString& message, const QString& explanation) {
   MessageDialog d;
   d.icon = MessageDialog::Icon::Stop;
   d.message = message;
-  if (!mPath.isEmpty()) d.message += QLatin1Char('\n') + QDir::toNativeSeparators(mPath);
+  // Where the file lies goes with the explanation when there is one.
+  const QString where = mPath.isEmpty() ? QString() : QLatin1Char('\n') + QDir::toNativeSeparators(mPath);
+  if (explanation.isEmpty())
+    d.message += where;
+  else
+    d.explanation = explanation + where;
   d.ShowModalWithin(nullptr);
 }
 
@@ -368,11 +435,11 @@ void PrefsDatabaseClass::OpenOrCreate() {
     return;
   }
 
-  auto fail = [this] {
+  auto fail = [this](const QString& explanation = {}) {
     mDB->Close();
     mDB->ClearError();
     mState = OpenState::OpenFailed;
-    ShowFatal(kOpenFailedText);
+    ShowFatal(kOpenFailedText, explanation);
   };
   if (!mDB->Connect(mPath)) return fail();
 
@@ -392,49 +459,39 @@ void PrefsDatabaseClass::OpenOrCreate() {
     return;
   }
 
+  // Another program's database: nothing here may write to it.
+  const bool ours = HoldsOurTables();
+  if (mDB->HasError()) return fail();
+  if (!ours) return fail(kNotOursText);
+
   QString version;
-  bool hasVersionTable = false;
   {
     SqlStatement has = mDB->Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'Version'");
-    if (!has.IsValid()) return fail();
     const SqlStatement::Step step = has.Next();
     if (step == SqlStatement::Step::Error) return fail();
-    hasVersionTable = step == SqlStatement::Step::Row;
-  }
-  if (hasVersionTable) {
-    SqlStatement select = mDB->Prepare("SELECT VersionNumber FROM Version");
-    const SqlStatement::Step step = select.Next();
-    if (step == SqlStatement::Step::Error) return fail();
-    if (step == SqlStatement::Step::Row) version = StoredText(select.Value(0));
+    if (step == SqlStatement::Step::Row) {
+      SqlStatement select = mDB->Prepare("SELECT VersionNumber FROM Version");
+      const SqlStatement::Step row = select.Next();
+      if (row == SqlStatement::Step::Error) return fail();
+      if (row == SqlStatement::Step::Row) version = StoredText(select.Value(0));
+    }
   }
 
-  if (version == QLatin1String("1.0") || version == QLatin1String("2.0") || version == QLatin1String("2.0.1") ||
-      version == QLatin1String("2.0.2")) {
-    if (!Upgrade(version, now)) {
-      ReportError();
-      return fail();
-    }
-  } else if (!HasCompleteSchema()) {
-    // Another program's database, or ours damaged: nothing here may write to it.
-    return fail();
+  // Any other version (the current one, none, or a newer one) keeps its version row.
+  const bool older = version == QLatin1String("1.0") || version == QLatin1String("2.0") ||
+                     version == QLatin1String("2.0.1") || version == QLatin1String("2.0.2");
+  if (older || !HasCompleteSchema()) {
+    // A file that cannot be made whole goes back as it was.
+    if (!Repair(older ? version : QString(), now)) return fail();
   }
-  // Any other version (the current one, none, or a newer one) is left as it is.
   mDB->ClearError();
   mState = OpenState::Opened;
 }
 
 bool PrefsDatabaseClass::CreateSchema(const QString& now) {
   if (!mDB->Begin()) return false;
-  bool ok = mDB->Execute("CREATE TABLE Version (VersionNumber TEXT, Timestamp TEXT DEFAULT CURRENT_TIMESTAMP)");
-  if (ok) {
-    SqlStatement insert = mDB->Prepare("INSERT INTO Version (VersionNumber, Timestamp) VALUES (?1, ?2)");
-    ok = insert.BindText(1, kSchemaVersion).BindText(2, now).Run();
-  }
-  for (const char* sql : kCreateTables)
-    if (ok) ok = mDB->Execute(sql);
-  // Stored without "IF NOT EXISTS", so a new file reads exactly like an upgraded one.
-  for (const char* sql : kCreateWinnableTables)
-    if (ok) ok = mDB->Execute(sql);
+  // The version table first, so a new file reads exactly like the ones made before.
+  const bool ok = CreateVersionTable(*mDB, now) && AddMissingSchema(now);
   if (!ok) {
     mDB->Rollback();
     return false;
@@ -442,74 +499,95 @@ bool PrefsDatabaseClass::CreateSchema(const QString& now) {
   return mDB->Commit();
 }
 
-bool PrefsDatabaseClass::Upgrade(const QString& storedVersion, const QString& now) {
-  // Adds a column only when it is missing, so a file upgraded half-way before goes on.
-  auto addColumn = [this](const char* table, const char* column) {
-    SqlStatement has = mDB->Prepare("SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2");
-    has.BindText(1, QLatin1String(table)).BindText(2, QLatin1String(column));
+bool PrefsDatabaseClass::HoldsOurTables() {
+  // A table counts by its name and the column that names its rows, so that another
+  // program's "Version" or "Prefs" table does not make its database look like ours.
+  SqlStatement has = mDB->Prepare("SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2 COLLATE NOCASE");
+  for (const TableDef& table : Schema()) {
+    has.Reset();
+    has.BindText(1, QLatin1String(table.name)).BindText(2, QLatin1String(table.columns.front().name));
     const SqlStatement::Step step = has.Next();
     if (step == SqlStatement::Step::Error) return false;
     if (step == SqlStatement::Step::Row) return true;
-    const QByteArray sql = QByteArray("ALTER TABLE ") + table + " ADD COLUMN " + column + " NUMERIC";
-    return mDB->Execute(sql.constData());
-  };
-
-  const bool from10 = storedVersion == QLatin1String("1.0");
-  const bool from20 = from10 || storedVersion == QLatin1String("2.0");
-  const bool from201 = storedVersion == QLatin1String("2.0.1");
-
-  if (!mDB->Begin()) return false;
-  bool ok = true;
-  if (from10) {
-    ok = addColumn("SaveGame", "GameNumber") && addColumn("SaveGame", "IsWinnable");
-    for (const char* sql : kCreateWinnableTables)
-      if (ok) ok = mDB->Execute(sql);
   }
-  if (ok && from20) ok = addColumn("Stats", "WinnableGamesWins");
-  if (ok && from201) {
+  return false;
+}
+
+bool PrefsDatabaseClass::AddMissingSchema(const QString& now) {
+  SchemaProbe probe(*mDB);
+  bool versionMissing = false;
+  for (const TableDef& table : Schema()) {
+    const QStringList present = probe.Columns(table);
+    if (mDB->HasError()) return false;
+    if (present.isEmpty()) {
+      // A new version row says the file is whole: it comes once everything else is there.
+      if (&table == &Schema().front()) {
+        versionMissing = true;
+        continue;
+      }
+      if (!mDB->Execute(CreateTableSql(table).constData())) return false;
+    } else {
+      // Rows that were there read the added column as NULL, which the program reads as 0.
+      for (const ColumnDef& c : table.columns) {
+        if (SchemaProbe::Has(present, c)) continue;
+        const QByteArray sql = QByteArray("ALTER TABLE ") + table.name + " ADD COLUMN " + c.name + ' ' + c.type;
+        if (!mDB->Execute(sql.constData())) return false;
+      }
+    }
+    for (const IndexDef& index : table.indexes)
+      if (!probe.HasIndex(index) && (mDB->HasError() || !mDB->Execute(index.create))) return false;
+  }
+  return !versionMissing || CreateVersionTable(*mDB, now);
+}
+
+bool PrefsDatabaseClass::Repair(const QString& olderVersion, const QString& now) {
+  if (!mDB->Begin()) return false;
+  // What a version added is added here like anything else a file lacks.
+  bool ok = AddMissingSchema(now);
+  if (ok && olderVersion == QLatin1String("2.0.1")) {
     SqlStatement pref = mDB->Prepare(
         "INSERT INTO Prefs (PrefName, Timestamp, PrefValue) VALUES ('LastSyncTime', ?1, 0) "
         "ON CONFLICT(PrefName) DO UPDATE SET Timestamp = excluded.Timestamp, PrefValue = excluded.PrefValue");
     ok = pref.BindText(1, now).Run();
   }
-  if (ok) ok = addColumn("Stats", "FewestWinMoves") && addColumn("Stats", "MostWinMoves");
-  // A game saved by an earlier version is never restored.
-  if (ok) ok = mDB->Execute("DELETE FROM SaveGame");
-  if (ok) {
-    SqlStatement update = mDB->Prepare("UPDATE Version SET VersionNumber = ?1, Timestamp = ?2");
-    ok = update.BindText(1, kSchemaVersion).BindText(2, now).Run();
+  if (ok && !olderVersion.isEmpty()) {
+    // A game saved by an earlier version is never restored.
+    ok = mDB->Execute("DELETE FROM SaveGame");
+    if (ok) {
+      SqlStatement update = mDB->Prepare("UPDATE Version SET VersionNumber = ?1, Timestamp = ?2");
+      ok = update.BindText(1, kSchemaVersion).BindText(2, now).Run();
+    }
   }
-  // Only a file that now holds everything is kept upgraded; any other goes back as it was.
+  // Only a file that now holds everything is kept; any other goes back as it was.
   if (ok) ok = HasCompleteSchema();
   if (!ok) {
     mDB->Rollback();
     return false;
   }
   if (!mDB->Commit()) return false;
-  // Compacting is a nicety: the upgrade stands whether or not it works.
-  mDB->Execute("VACUUM");
+  if (!olderVersion.isEmpty()) {
+    // Compacting after an upgrade is a nicety: the upgrade stands whether or not it works.
+    mDB->Execute("VACUUM");
+  }
   mDB->ClearError();
   return true;
 }
 
 bool PrefsDatabaseClass::HasCompleteSchema() {
-  SqlStatement columns = mDB->Prepare("SELECT name FROM pragma_table_info(?1)");
-  for (TableShape shape : kRequiredTables) {
-    if (qstrcmp(shape.table, "Stats") == 0)
-      for (const StatColumn& c : kStatColumns) shape.columns << QLatin1String(c.name);
-    columns.Reset();
-    columns.BindText(1, QLatin1String(shape.table));
-    QStringList present;
-    while (columns.Next() == SqlStatement::Step::Row) present << StoredText(columns.Value(0));
-    for (const QString& column : shape.columns)
-      if (!present.contains(column, Qt::CaseInsensitive)) return false;
+  SchemaProbe probe(*mDB);
+  for (const TableDef& table : Schema()) {
+    const QStringList present = probe.Columns(table);
+    for (const ColumnDef& c : table.columns)
+      if (!SchemaProbe::Has(present, c)) return false;
+    for (const IndexDef& index : table.indexes)
+      if (!probe.HasIndex(index)) return false;
   }
   SqlStatement key = mDB->Prepare(
       "SELECT 1 FROM pragma_index_list(?1) AS i WHERE i.\"unique\" = 1 AND "
       "(SELECT group_concat(name, ',') FROM (SELECT name FROM pragma_index_info(i.name) ORDER BY seqno)) = ?2 COLLATE NOCASE");
-  for (const TableShape& shape : kRequiredKeys) {
+  for (const UniqueKey& k : kRequiredKeys) {
     key.Reset();
-    key.BindText(1, QLatin1String(shape.table)).BindText(2, shape.columns.join(QLatin1Char(',')));
+    key.BindText(1, QLatin1String(k.table)).BindText(2, QLatin1String(k.columns));
     if (key.Next() != SqlStatement::Step::Row) return false;
   }
   return !mDB->HasError();

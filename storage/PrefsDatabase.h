@@ -32,10 +32,10 @@ class PrefsDatabaseClass {
   static inline const QString kSchemaVersion = QStringLiteral("2.5");
 
   enum class OpenState {
-    Opened,        // an existing file, brought up to the current schema when older
+    Opened,        // an existing file, brought up to the current schema when older or incomplete
     Created,       // a new file with the full schema
     CreateFailed,  // "Error creating preferences. ..." was shown; nothing was left behind
-    OpenFailed,    // "Error opening preferences. ..." was shown; the file was not touched
+    OpenFailed,    // "Error opening preferences. ..." was shown; the file was left as it was
   };
 
   // Opens the file in the user's preferences folder, creating it when missing. On failure
@@ -140,10 +140,18 @@ class PrefsDatabaseClass {
 
   void OpenOrCreate();
   bool CreateSchema(const QString& now);
-  bool Upgrade(const QString& storedVersion, const QString& now);
+  // Whether the file holds at least one of the program's tables.
+  bool HoldsOurTables();
+  // Adds the tables, columns and indexes the file lacks, keeping its rows, and a version
+  // table with the current version when it has none; false on the first failing statement.
+  bool AddMissingSchema(const QString& now);
+  // Brings an existing file to the current schema in one transaction: what it lacks, and
+  // the steps of an upgrade from olderVersion (when given). A file that still lacks
+  // something afterwards is rolled back and false is returned.
+  bool Repair(const QString& olderVersion, const QString& now);
   bool HasCompleteSchema();
   void ReportError();
-  void ShowFatal(const QString& message);
+  void ShowFatal(const QString& message, const QString& explanation = {});
 
   // Runs a change on the file, or on the copy (keeping it to write later) when the file
   // cannot take it now; false when it failed (and was reported).

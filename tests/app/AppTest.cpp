@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
@@ -163,6 +164,8 @@ TEST_F(AppStartTest, AnotherProgramsDatabaseStopsStartUpWithOneMessage) {
   EXPECT_FALSE(mApp.Event_Open());
   ASSERT_EQ(mShown.size(), 1u);
   EXPECT_TRUE(mShown[0].message.startsWith(QStringLiteral("Error opening preferences.")));
+  EXPECT_EQ(mShown[0].explanation,
+            QStringLiteral("This file is not a preferences file of Decklane:\n") + QDir::toNativeSeparators(path));
   EXPECT_EQ(Globals::ThePlayWindow(), nullptr);
 }
 

@@ -69,7 +69,49 @@ QString OldSchema(const QString& version) {
   return sql;
 }
 
-class SchemaTest : public StorageTest {};
+class SchemaTest : public StorageTest {
+ protected:
+  // A current file with a row in every table, written as the program writes them.
+  void MakeFullFile() {
+    QFile::remove(PrefsPath());
+    PrefsDatabaseClass& db = Open();
+    StatClass stats;
+    stats.mTotal = 9;
+    stats.mWins = 4;
+    stats.mScore = -35;
+    stats.mMostWinMoves = 120;
+    db.SetStats("Klondike", stats);
+    db.AddFavorite("Yukon");
+    db.SetPref("CardBack", 2);
+    db.SetSaveGame("Klondike", QByteArray("block"), 7, true);
+    db.SetCardSize("Klondike", 3);
+    db.AddRecentGame("Klondike");
+    db.AddUnsyncedWinnableGame("Klondike", 11);
+    db.AddWinnableGame("Klondike", 42, true);
+    gPrefsDatabase.reset();
+  }
+
+  // Every stored value, one entry per row and column ("Table.Column#row=value"), so that
+  // what a file held can be looked for after columns and tables were added to it.
+  QStringList Contents() {
+    QStringList all;
+    for (const QString& table : Rows("SELECT name FROM sqlite_master WHERE type = 'table'"))
+      for (const QString& column : Rows("SELECT name FROM pragma_table_info('" + table + "')")) {
+        const QStringList values = Rows("SELECT " + column + " FROM " + table + " ORDER BY rowid");
+        for (int i = 0; i < values.size(); ++i) all << QString("%1.%2#%3=%4").arg(table, column).arg(i).arg(values[i]);
+      }
+    return all;
+  }
+
+  // Tables, indexes (the unique keys' own included) and every table's columns, in no order.
+  QStringList Shape() {
+    QStringList shape = Rows("SELECT type || ' ' || name || ' on ' || tbl_name FROM sqlite_master") +
+                        Rows("SELECT 'column ' || m.name || '.' || p.name || ' ' || p.type FROM sqlite_master AS m, "
+                             "pragma_table_info(m.name) AS p WHERE m.type = 'table'");
+    shape.sort();
+    return shape;
+  }
+};
 
 TEST_F(SchemaTest, FirstRunCreatesTheWholeSchemaAsTheCommandLineToolSeesIt) {
   const QString before = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss");
@@ -166,19 +208,22 @@ TEST_F(SchemaTest, AFileWithEverythingOpensUntouchedWhateverItsVersionSays) {
   EXPECT_TRUE(mMessages.isEmpty()) << mMessages.join('\n').toStdString();
 }
 
-TEST_F(SchemaTest, FailedUpgradeIsRolledBackAndStopsTheProgram) {
-  // No Stats table: the column additions cannot succeed.
-  Sql(OldSchema("2.0.2") + "DROP TABLE Stats;");
-  PrefsDatabaseClass& db = Open();
-  EXPECT_FALSE(db.IsOpen());
-  EXPECT_EQ(db.State(), PrefsDatabaseClass::OpenState::OpenFailed);
-  ASSERT_EQ(mMessages.size(), 2);
-  EXPECT_TRUE(mMessages[0].startsWith("Database Error 1: ")) << mMessages[0].toStdString();
-  EXPECT_EQ(mMessages[1].section('\n', 0, 0),
-            "Error opening preferences. Please try running the software again or report this error to Brightfen.");
+TEST_F(SchemaTest, AnOlderFileLackingATableIsUpgradedAndCompletedAtOnce) {
+  Open();
   gPrefsDatabase.reset();
-  EXPECT_EQ(Rows("SELECT VersionNumber FROM Version"), QStringList{"2.0.2"});
-  EXPECT_EQ(Rows("SELECT COUNT(*) FROM SaveGame"), QStringList{"1"});
+  const QStringList shape = Shape();
+  QFile::remove(PrefsPath());
+  Sql(OldSchema("2.0.1") + "DROP TABLE RecentGames;");
+  PrefsDatabaseClass& db = Open();
+  ASSERT_TRUE(db.IsOpen());
+  EXPECT_TRUE(mMessages.isEmpty()) << mMessages.join('\n').toStdString();
+  EXPECT_EQ(db.GetStats("Klondike").mTotal, 9);
+  EXPECT_EQ(db.GetFavorites(), QStringList{"Yukon"});
+  EXPECT_EQ(db.GetPref("LastSyncTime"), QVariant(0));
+  gPrefsDatabase.reset();
+  EXPECT_EQ(Shape(), shape);
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM SaveGame"), QStringList{"0"});
+  EXPECT_EQ(Rows("SELECT VersionNumber FROM Version"), QStringList{"2.5"});
 }
 
 TEST_F(SchemaTest, AnEmptyFileReceivesTheSchema) {
@@ -256,46 +301,130 @@ TEST_F(SchemaTest, FilesThatAreNotSoundDatabasesAreRefusedUntouched) {
   }
 }
 
-TEST_F(SchemaTest, FilesThatAreNotOursAreRefusedUntouched) {
+TEST_F(SchemaTest, DamagedFilesAreCompletedKeepingTheirRowsOrRefusedUntouched) {
+  enum Outcome { Completed, Refused, NotOurs };
+  enum Start { FullFile, Nothing, Text };
   struct Case {
     const char* what;
-    QString sql;  // run on a file of the current version, or alone when fresh is set
-    bool fresh = false;
+    Start start;
+    QString damage;  // SQL run on the start, or the whole content of a Text file
+    Outcome outcome;
   };
   const Case cases[] = {
-      {"another program's database", "CREATE TABLE Notes (Id INTEGER PRIMARY KEY, Body TEXT);"
-                                     "INSERT INTO Notes (Body) VALUES ('shopping');", true},
-      {"no Prefs table", "DROP TABLE Prefs"},
-      {"no winnable-deal tables", "DROP TABLE WinnableGames; DROP TABLE UnsyncedWinnableGames"},
-      {"a counter column missing", "ALTER TABLE Stats DROP COLUMN MostWinMoves"},
-      {"a key the writes rely on missing",
-       "DROP TABLE Prefs; CREATE TABLE Prefs (PrefName TEXT, Timestamp TEXT, PrefValue BLOB)"},
-      {"the winnable-deal index missing", "DROP INDEX Index_WinnableGames"},
-      {"the version table missing", "DROP TABLE Version"},
-      {"an unknown version without the later tables", OldSchema("1.0") + "UPDATE Version SET VersionNumber = '3.0'",
-       true},
-      {"no version row and the tables of 1.0", OldSchema("1.0") + "DELETE FROM Version", true},
-      // The upgrade runs and is rolled back: it cannot make what a 2.0.1 file must have.
-      {"a 2.0.1 file without its recent games", OldSchema("2.0.1") + "DROP TABLE RecentGames", true},
+      {"no Version table", FullFile, "DROP TABLE Version", Completed},
+      {"no Stats table", FullFile, "DROP TABLE Stats", Completed},
+      {"no Favorites table", FullFile, "DROP TABLE Favorites", Completed},
+      {"no Prefs table", FullFile, "DROP TABLE Prefs", Completed},
+      {"no SaveGame table", FullFile, "DROP TABLE SaveGame", Completed},
+      {"no CardSizes table", FullFile, "DROP TABLE CardSizes", Completed},
+      {"no RecentGames table", FullFile, "DROP TABLE RecentGames", Completed},
+      {"no UnsyncedWinnableGames table", FullFile, "DROP TABLE UnsyncedWinnableGames", Completed},
+      {"no WinnableGames table", FullFile, "DROP TABLE WinnableGames", Completed},
+      {"no winnable-deal index", FullFile, "DROP INDEX Index_WinnableGames", Completed},
+      {"no index of the deals to upload", FullFile, "DROP INDEX Index_UnsyncedWinnableGames", Completed},
+      {"a counter column of Stats missing", FullFile, "ALTER TABLE Stats DROP COLUMN Wins", Completed},
+      {"several parts missing", FullFile,
+       "DROP TABLE Version; DROP TABLE Favorites; DROP INDEX Index_WinnableGames; "
+       "ALTER TABLE Stats DROP COLUMN MostWinMoves; ALTER TABLE SaveGame DROP COLUMN IsWinnable",
+       Completed},
+      // Not one of the versions that are upgraded: completed, its version row kept as it is.
+      {"no version row and the tables of 1.0", Nothing, OldSchema("1.0") + "DELETE FROM Version", Completed},
+      {"a newer version without the winnable-deal tables", Nothing,
+       OldSchema("1.0") + "UPDATE Version SET VersionNumber = '3.0'", Completed},
+
+      {"another program's database", Nothing,
+       "CREATE TABLE Notes (Id INTEGER PRIMARY KEY, Body TEXT); INSERT INTO Notes (Body) VALUES ('shopping');",
+       NotOurs},
+      {"another program's tables named like ours", Nothing,
+       "CREATE TABLE Version (Major INTEGER, Minor INTEGER); CREATE TABLE Prefs (Key TEXT, Value TEXT); "
+       "INSERT INTO Prefs VALUES ('theme', 'dark');",
+       NotOurs},
+      {"a text file", Text, "CardBack=2\nShowScore=True\n", Refused},
+      // Completing it cannot give back the unique key its writes rely on: rolled back.
+      {"a table missing and a unique key lost", FullFile,
+       "DROP TABLE Favorites; DROP TABLE Prefs; CREATE TABLE Prefs (PrefName TEXT, Timestamp TEXT, PrefValue BLOB)",
+       Refused},
+      {"a 2.0.2 file whose preferences lost their unique key", Nothing,
+       OldSchema("2.0.2") + "DROP TABLE Prefs; CREATE TABLE Prefs (PrefName TEXT, Timestamp TEXT, PrefValue BLOB);",
+       Refused},
+      // The unique index cannot come back without dropping one of the two rows.
+      {"a deal stored twice without its unique index", FullFile,
+       "DROP INDEX Index_WinnableGames; INSERT INTO WinnableGames VALUES ('Klondike', 42, 0)", Refused},
   };
+
+  Open();
+  gPrefsDatabase.reset();
+  const QStringList completeShape = Shape();
+
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     mMessages.clear();
+    mExplanations.clear();
     QFile::remove(PrefsPath());
-    if (!c.fresh) {
+    if (c.start == FullFile) MakeFullFile();
+    if (c.start == Text) {
+      QFile f(PrefsPath());
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(c.damage.toUtf8());
+    } else {
+      Sql(c.damage);
+    }
+    const QStringList before = c.start == Text ? QStringList() : Contents();
+    const bool hadVersionTable = !Rows("SELECT name FROM sqlite_master WHERE name = 'Version'").isEmpty();
+    const QByteArray hash = FileHash(PrefsPath());
+    const QString opened = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss");
+
+    PrefsDatabaseClass& db = Open();
+    if (c.outcome == Completed) {
+      ASSERT_TRUE(db.IsOpen());
+      EXPECT_TRUE(mMessages.isEmpty()) << mMessages.join('\n').toStdString();
+      gPrefsDatabase.reset();
+      EXPECT_EQ(Shape(), completeShape);
+      const QStringList after = Contents();
+      for (const QString& value : before) EXPECT_TRUE(after.contains(value)) << value.toStdString();
+      if (!hadVersionTable) {
+        const QStringList version = Rows("SELECT VersionNumber, Timestamp FROM Version");
+        ASSERT_EQ(version.size(), 1);
+        EXPECT_EQ(version[0].section('|', 0, 0), "2.5");
+        EXPECT_GE(version[0].section('|', 1), opened);
+      }
+      // Complete now: the next opening finds nothing to do, and every table takes the
+      // program's writes.
+      const QByteArray completed = FileHash(PrefsPath());
       Open();
       gPrefsDatabase.reset();
+      EXPECT_EQ(FileHash(PrefsPath()), completed);
+      PrefsDatabaseClass& again = Open();
+      again.AddFavorite("Spider");
+      again.SetPref("ShowScore", true);
+      again.SetStats("Spider", StatClass());
+      again.SetCardSize("Spider", 1);
+      again.AddRecentGame("Spider");
+      again.SetSaveGame("Spider", QByteArray("x"), 1, false);
+      again.AddWinnableGame("Spider", 5, false);
+      again.AddUnsyncedWinnableGame("Spider", 5);
+      EXPECT_TRUE(mMessages.isEmpty()) << mMessages.join('\n').toStdString();
+      gPrefsDatabase.reset();
+      continue;
     }
-    Sql(c.sql);
-    const QByteArray hash = FileHash(PrefsPath());
-    PrefsDatabaseClass& db = Open();
+
     EXPECT_FALSE(db.IsOpen());
     EXPECT_EQ(db.State(), PrefsDatabaseClass::OpenState::OpenFailed);
     // Nothing runs on it afterwards, so nothing more is said.
     db.SetPref("CardBack", 1);
     EXPECT_FALSE(db.GetPref("CardBack").isValid());
-    ExpectRefused(*this, mMessages, PrefsPath(), hash);
     gPrefsDatabase.reset();
+    const QString path = QDir::toNativeSeparators(PrefsPath());
+    const QString text =
+        "Error opening preferences. Please try running the software again or report this error to Brightfen.";
+    ASSERT_EQ(mMessages.size(), 1) << mMessages.join('\n').toStdString();
+    if (c.outcome == NotOurs) {
+      EXPECT_EQ(mMessages[0], text);
+      EXPECT_EQ(mExplanations[0], "This file is not a preferences file of Decklane:\n" + path);
+    } else {
+      EXPECT_EQ(mMessages[0], text + "\n" + path);
+      EXPECT_EQ(mExplanations[0], "");
+    }
     EXPECT_EQ(FileHash(PrefsPath()), hash);
     EXPECT_FALSE(QFile::exists(PrefsPath() + "-journal"));
   }

@@ -27,6 +27,7 @@ class StorageTest : public ::testing::Test {
     FolderItem::SetPreferencesFolderOverride(mDir.path());
     SetMessagePresenter([this](const MessageDialog& d, QWidget*) {
       mMessages << d.message;
+      mExplanations << d.explanation;
       return MessageDialog::Button::Action;
     });
   }
@@ -83,6 +84,7 @@ class StorageTest : public ::testing::Test {
 
   QTemporaryDir mDir;
   QStringList mMessages;
+  QStringList mExplanations;  // one per message, empty when it had none
 };
 
 inline QByteArray FileHash(const QString& path) {
