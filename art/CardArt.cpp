@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "art/Artwork.h"
+#include "cards/Layout.h"
 
 namespace art {
 
@@ -18,7 +19,9 @@ const CardGeometry kSizes[3] = {{1, 43, 58, "60"}, {2, 57, 77, "80"}, {3, 71, 96
 // pixel inside the border line, the rounded corner included, and ends within what the
 // narrowest sideways fan shows of a card (0.17 of its width); at the two larger sizes the
 // strip's last pixel stays free, so the next card's border does not touch the rank. The
-// suit ends within what a downward fan shows (0.26 of the height).
+// rank starts below the top band that a card lying on another leaves to the card beneath
+// (CornerCut's shadow), and the suit ends within what a downward fan shows (0.26 of the
+// height).
 struct IndexLayout {
   QPointF rank;  // the rank glyph's top left
   QRectF suit;   // the suit's box; at the small size its glyph's top left
@@ -26,7 +29,7 @@ struct IndexLayout {
 const IndexLayout kIndex[3] = {
     {{2, 3}, {2, 10, 5, 5}},
     {{2, 4}, {2, 13, 7, 7}},
-    {{3, 4}, {2, 16, 9, 9}},
+    {{3, 5}, {2.5, 17, 8, 8}},
 };
 
 // Where the court figure's frame starts.
@@ -275,10 +278,12 @@ void DrawPips(QPainter& p, int rank, int suit, int size) {
   }
 }
 
+// Top and bottom stay out of the bands that a card lying on this one in a sideways fan
+// leaves unpainted at its corners: the frame would show there on the card on top.
 QRectF CourtFrame(int size) {
   const auto& g = Geometry(size);
   const qreal x = kCourtLeft[size - 1];
-  const qreal y = std::round(g.height * 0.045);
+  const qreal y = std::max<qreal>(std::round(g.height * 0.045), CornerCut(size).shadow);
   return QRectF(x, y, g.width - 1 - 2 * x, g.height - 1 - 2 * y);
 }
 

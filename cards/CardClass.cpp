@@ -8,6 +8,7 @@
 #include "cards/CardArt.h"
 #include "cards/CardTableContext.h"
 #include "cards/CardbackClass.h"
+#include "cards/Layout.h"
 #include "cards/StackClass.h"
 #include "platform/MessageDialog.h"
 
@@ -36,13 +37,11 @@ CardClass::CardClass(int rank, int suit, int size) : mSuit(suit), mRank(rank) {
 }
 
 void CardClass::SetPicture(int rank, int suit, int size) {
-  static constexpr int kCurve[] = {5, 8, 10};
-  static constexpr int kShadow[] = {3, 4, 5};
   if (size < 1 || size > 3) return;
   PicturePtr chosen;
   if (suit >= 1 && suit <= 4 && rank >= 1 && rank <= 13) chosen = GetCardArt().CardFace(rank, suit, size);
-  mOffsetCornerCurve = kCurve[size - 1];
-  mOffsetShadow = kShadow[size - 1];
+  mOffsetCornerCurve = CornerCut(size).curve;
+  mOffsetShadow = CornerCut(size).shadow;
   if (chosen) {
     mPicture = std::move(chosen);
     mWidth = mPicture->Width();
