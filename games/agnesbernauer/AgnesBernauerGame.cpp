@@ -1,5 +1,7 @@
 #include "games/agnesbernauer/AgnesBernauerGame.h"
 
+#include <utility>
+
 #include "cards/CardClass.h"
 #include "cards/DragStackClass.h"
 #include "cards/StackClass.h"
@@ -78,6 +80,17 @@ bool AgnesBernauerGame::FillsSpace(const StackClass* /*pile*/, const CardClass* 
 void AgnesBernauerGame::Press(StackClass* pile, int x, int y) {
   if (mSetup.dealtFaceDown && Is(pile, PileRole::Tableau) && play::TurnUpEndCard(pile, x, y)) return;
   PatienceGame::Press(pile, x, y);
+}
+
+// The reserves change places among themselves, last first; every other pile keeps its own.
+std::vector<StackClass*> AgnesBernauerGame::PressOrder(std::vector<StackClass*> piles) const {
+  if (!mSetup.reservesPressedDownward) return piles;
+  std::vector<size_t> reserves;
+  for (size_t k = 0; k < piles.size(); ++k)
+    if (Is(piles[k], PileRole::Reserve)) reserves.push_back(k);
+  for (size_t i = 0, j = reserves.size(); i + 1 < j; ++i, --j)
+    std::swap(piles[reserves[i]], piles[reserves[j - 1]]);
+  return piles;
 }
 
 bool AgnesBernauerGame::DropOnKingSpace(StackClass* space, const QString& holdsOne, const QString& onlyKings) {

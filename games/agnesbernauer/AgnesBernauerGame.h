@@ -43,6 +43,9 @@ class AgnesBernauerGame : public PatienceGame {
     Space space = Space::AnyCard;  // what an empty column takes, without a base rank
     bool autoFlip = false;  // a column turns a face-down card left on top face up, fanned closer
     int reserveDealt = 0;   // cards dealt to each reserve after the columns
+    // A press and a double click test the reserves from the last down, so a press on the
+    // edge two reserves share goes to the higher-numbered one.
+    bool reservesPressedDownward = false;
   };
   AgnesBernauerGame(QString name, Setup setup);
 
@@ -51,6 +54,7 @@ class AgnesBernauerGame : public PatienceGame {
   bool Builds(const CardClass* top, const CardClass* moving) const override;
   bool FillsSpace(const StackClass* pile, const CardClass* moving, int count) const override;
   void Press(StackClass* pile, int x, int y) override;
+  std::vector<StackClass*> PressOrder(std::vector<StackClass*> piles) const override;
 
   // The rank of the first foundation's first card; 0 in games without a base rank.
   int BaseRank() const;

@@ -6,7 +6,8 @@
 DECKLANE_REGISTER_GAME(KingAlbertClass, "King Albert")
 
 KingAlbertClass::KingAlbertClass()
-    : AgnesBernauerGame(QStringLiteral("King Albert"), {.dealt = {1, 2, 3, 4, 5, 6, 7, 8, 9}, .reserveDealt = 1}) {
+    : AgnesBernauerGame(QStringLiteral("King Albert"),
+                        {.dealt = {1, 2, 3, 4, 5, 6, 7, 8, 9}, .reserveDealt = 1, .reservesPressedDownward = true}) {
   Declare({.role = PileRole::Reserve, .count = 7, .placeholder = PlaceholderKind::None, .help = kReserveAnyCardHelp});
 }
 

@@ -7,7 +7,10 @@ DECKLANE_REGISTER_GAME(RaglanClass, "Raglan")
 
 RaglanClass::RaglanClass()
     : AgnesBernauerGame(QStringLiteral("Raglan"),
-                        {.acesFirst = true, .dealt = {1, 2, 3, 4, 5, 6, 7, 7, 7}, .reserveDealt = 1}) {
+                        {.acesFirst = true,
+                         .dealt = {1, 2, 3, 4, 5, 6, 7, 7, 7},
+                         .reserveDealt = 1,
+                         .reservesPressedDownward = true}) {
   Declare({.role = PileRole::Reserve, .count = 6, .placeholder = PlaceholderKind::None, .help = kReserveAnyCardHelp});
 }
 

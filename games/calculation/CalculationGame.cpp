@@ -42,7 +42,7 @@ CalculationGame::CalculationGame(QString name, Setup setup) : PatienceGame(std::
   const PileRow stock{.role = PileRole::Stock,
                       .placeholder = mSetup.redeal ? PlaceholderKind::Redeal : PlaceholderKind::None,
                       .help = mSetup.stockHelp,
-                      .autoFlip = true};
+                      .autoFlip = !mSetup.stockFaceUp};
   if (mSetup.stockFirst) Declare(stock);
   mHoldingGroup = Declare({.role = mSetup.holdingRole,
                            .count = mSetup.holding,

@@ -96,7 +96,8 @@ class CalculationGame : public PatienceGame {
     Fan holdingFan{.upY = 0.26};
     bool stockFirst = false;  // the stock is created before the holding piles
     QString stockHelp = kStockHelp;
-    bool stockFaceUp = false;  // every stock card face up, not only the top one
+    // Every stock card face up, not only the top one; such a stock turns no card over.
+    bool stockFaceUp = false;
     // One redeal: a press on the empty stock gathers the holding piles back onto it face
     // up, pile by pile, each one's top card first.
     bool redeal = false;

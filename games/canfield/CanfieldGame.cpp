@@ -38,7 +38,7 @@ CanfieldGame::CanfieldGame(QString name, Setup setup) : PatienceGame(std::move(n
            .placeholder = mSetup.reservePlaceholder,
            .help = mSetup.reserveHelp,
            .fan = mSetup.reserveFan,
-           .autoFlip = true});
+           .autoFlip = mSetup.reserveAutoFlip});
   Declare({.role = PileRole::Stock,
            .placeholder = mSetup.redeals == 0 ? PlaceholderKind::None : PlaceholderKind::Redeal,
            .help = stockHelp});

@@ -58,6 +58,7 @@ class CanfieldGame : public PatienceGame {
     PlaceholderKind reservePlaceholder = PlaceholderKind::LetterR;
     QString reserveHelp = kReserveHelp;
     ::Fan reserveFan = {.upY = 0.07, .downY = 0.07};
+    bool reserveAutoFlip = true;  // a reserve turns a face-down card left on top face up
     // The reserve fills tableau spaces itself; the player fills them only from the waste
     // pile once it is empty. Otherwise the player fills them from any reserve, and from
     // the waste pile once every reserve is empty.

@@ -21,6 +21,7 @@ SevenDevilsClass::SevenDevilsClass()
                     .reservePlaceholder = PlaceholderKind::None,
                     .reserveHelp = QStringLiteral("Reserve: Top card available for play onto foundations only."),
                     .reserveFan = {.upY = 0.2},
+                    .reserveAutoFlip = false,
                     .feeds = false}) {}
 
 void SevenDevilsClass::SetStackPositions() {

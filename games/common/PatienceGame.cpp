@@ -106,7 +106,7 @@ bool PatienceGame::TakesBack(const StackClass* pile) const { return Is(pile, Pil
 
 // --- Presses
 
-StackClass* PatienceGame::PileAt(int x, int y) const { return rules::PileAt(mAll, x, y); }
+StackClass* PatienceGame::PileAt(int x, int y) const { return rules::PileAt(PressOrder(mAll), x, y); }
 
 void PatienceGame::MouseDown(int x, int y) {
   if (StackClass* pile = PileAt(x, y)) Press(pile, x, y);
@@ -212,7 +212,7 @@ std::vector<StackClass*> PatienceGame::PlayPiles() const {
 }
 
 std::vector<StackClass*> PatienceGame::DoubleClickPiles(int x, int y) const {
-  StackClass* pile = rules::PileAt(PlayPiles(), x, y);
+  StackClass* pile = rules::PileAt(PressOrder(PlayPiles()), x, y);
   return pile ? std::vector<StackClass*>{pile} : std::vector<StackClass*>{};
 }
 

@@ -104,8 +104,11 @@ class PatienceGame : public GameClass {
   virtual bool CountsPutBack(const StackClass* /*pile*/) const { return false; }
 
   // --- Hooks of the protocol.
-  // The pile a press at the point goes to: the first in creation order that holds it.
+  // The pile a press at the point goes to: the first of PressOrder(every pile) that holds it.
   virtual StackClass* PileAt(int x, int y) const;
+  // The order in which a press and a double click test these piles, which decides where
+  // two piles share an edge: by default as given (creation order).
+  virtual std::vector<StackClass*> PressOrder(std::vector<StackClass*> piles) const { return piles; }
   virtual void Press(StackClass* pile, int x, int y);
   // By default one card from the stock face up onto the waste pile, as a move.
   virtual void PressStock(StackClass* stock);
@@ -121,7 +124,8 @@ class PatienceGame : public GameClass {
   // The piles whose top cards a double click and automatic play offer, in that order;
   // by default tableau piles, cells, reserves and waste piles in creation order.
   virtual std::vector<StackClass*> PlayPiles() const;
-  // What a double click at the point offers: by default the first play pile there.
+  // What a double click at the point offers: by default the first play pile there, in
+  // PressOrder.
   virtual std::vector<StackClass*> DoubleClickPiles(int x, int y) const;
   // What automatic play offers: by default the play piles.
   virtual std::vector<StackClass*> AutoPlayPiles() const;

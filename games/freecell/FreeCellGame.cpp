@@ -22,8 +22,8 @@ FreeCellGame::FreeCellGame(QString name, Setup setup) : PatienceGame(std::move(n
            .count = static_cast<int>(mSetup.columnDeal.size()),
            .placeholder = mSetup.kingsOnlyOnEmptyColumns ? PlaceholderKind::King : PlaceholderKind::Blank,
            .help = mSetup.build.Help("Tableau"),
-           .fan = kFanDown,
-           .autoFlip = true});
+           .fan = mSetup.columnFan,
+           .autoFlip = mSetup.columnsAutoFlip});
   Declare(CellRow(mSetup.cells));
 }
 

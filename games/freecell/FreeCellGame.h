@@ -26,6 +26,10 @@ class FreeCellGame : public PatienceGame {
     // Face-up cards dealt to each column, in column order, then one to each of the
     // first `cellsDealt` cells.
     std::vector<int> columnDeal;
+    // How the columns spread their cards, and whether a column turns a face-down card
+    // left on top face up.
+    Fan columnFan = kFanDown;
+    bool columnsAutoFlip = true;
     int cells = 4;
     int cellsDealt = 0;
     // An empty column takes only a King and gives no room for moving runs.

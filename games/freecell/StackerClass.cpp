@@ -13,7 +13,11 @@ constexpr int kStackerHolds = 8;
 
 StackerClass::StackerClass()
     : FreeCellGame(QStringLiteral("Stacker"),
-                   {.build = rules::kDownAlternate, .columnDeal = {7, 7, 7, 7, 6, 6, 6, 6}, .cells = 0}) {
+                   {.build = rules::kDownAlternate,
+                    .columnDeal = {7, 7, 7, 7, 6, 6, 6, 6},
+                    .columnFan = {.upY = 0.26},
+                    .columnsAutoFlip = false,
+                    .cells = 0}) {
   Declare({.role = PileRole::Reserve,
            .placeholder = PlaceholderKind::LetterR,
            .help = QStringLiteral("Stacker: Builds regardless of rank or suit. Holds up to 8 cards."),

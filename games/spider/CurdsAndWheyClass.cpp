@@ -14,6 +14,7 @@ CurdsAndWheyClass::CurdsAndWheyClass()
                                                     .build = rules::kSameRankOrDownInSuit,
                                                     .kingsFillSpaces = true,
                                                     .fan = {.upY = 0.26},
+                                                    .autoFlip = false,
                                                     .liftsRun = IsSuitRunOrRankGroup,
                                                     .hasStock = false,
                                                     .hasWaste = false,

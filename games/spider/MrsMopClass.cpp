@@ -9,6 +9,7 @@ MrsMopClass::MrsMopClass()
     : SpiderGame(QStringLiteral("Mrs. Mop"), {.dealt = std::vector<int>(13, 8),
                                               .dealtFaceDown = std::vector<int>(13, 0),
                                               .fan = {.upY = 0.26},
+                                              .autoFlip = false,
                                               .hasStock = false,
                                               .minLeft = 0}) {}
 

@@ -29,7 +29,7 @@ SpiderGame::SpiderGame(QString name, const Setup& setup) : PatienceGame(std::mov
            .placeholder = mSetup.kingsFillSpaces ? PlaceholderKind::King : PlaceholderKind::Blank,
            .help = mSetup.build.Help("Tableau"),
            .fan = mSetup.fan,
-           .autoFlip = true});
+           .autoFlip = mSetup.autoFlip});
   if (mSetup.hasStock)
     Declare({.role = PileRole::Stock,
              .help = mSetup.stockFeeds == 0

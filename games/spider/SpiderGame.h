@@ -43,6 +43,7 @@ class SpiderGame : public PatienceGame {
     // Only a King, with what lies on it, fills an empty tableau pile (which shows a King).
     bool kingsFillSpaces = false;
     Fan fan = kFanDown;
+    bool autoFlip = true;  // a tableau pile turns a face-down card left on top face up
     QString wasteHelp = kWasteHelp;
     // Whether a face-up card lifts with the cards lying on it.
     bool (*liftsRun)(const CardClass* card) = rules::IsRunDownInSuit;

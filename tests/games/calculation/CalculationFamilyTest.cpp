@@ -129,7 +129,8 @@ TEST_P(CalculationFamilyTest, TheStockCardGoesOnAnyHoldingPileAndHoldingCardsOnl
   stock = game->Stock();
   EXPECT_EQ(Text(full), "KH");
   EXPECT_EQ(TableHarness::CardName(stock->mTopCard), "2C");
-  EXPECT_EQ(TableHarness::CardName(stock->GetPreviousCard(stock->mTopCard)), "[" + next + "]");
+  EXPECT_EQ(TableHarness::CardName(stock->GetPreviousCard(stock->mTopCard)),
+            StockFace(*game) == kFaceDown ? "[" + next + "]" : next);
   EXPECT_EQ(h.Window().mStockText, QString::number(inStock));
   EXPECT_EQ(Moves(), 0);
 }

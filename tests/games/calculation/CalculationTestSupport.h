@@ -34,9 +34,13 @@ inline int Count(const StackClass* pile) { return pile->GetNumCards(kAllFaces); 
 
 inline void PutOn(StackClass* pile, CardClass* card, int face) { TableHarness::PutOn(pile, card, face); }
 
-// Lays out the piles (TableHarness::Arrange); every other card goes face down into the
-// stock, under the cards of `stockTop` (bottom first), the last of which lies face up.
-// Then redraws.
+// How the stock's covered cards lie: face down, but face up in a stock that turns no card
+// over (dealt face up).
+inline int StockFace(const Game& game) { return game.Stock()->mAutoFlip ? kFaceDown : kFaceUp; }
+
+// Lays out the piles (TableHarness::Arrange); every other card goes into the stock (with
+// StockFace), under the cards of `stockTop` (bottom first), the last of which lies face
+// up. Then redraws.
 inline void Lay(Game& game, const std::vector<std::pair<StackClass*, QString>>& piles, const char* stockTop = nullptr) {
   const QStringList names = QString::fromLatin1(stockTop ? stockTop : "").split(QLatin1Char(' '), Qt::SkipEmptyParts);
   std::vector<CardClass*> top(static_cast<size_t>(names.size()), nullptr);
@@ -50,14 +54,14 @@ inline void Lay(Game& game, const std::vector<std::pair<StackClass*, QString>>& 
         named = true;
       }
     }
-    if (!named) PutOn(game.Stock(), card, kFaceDown);
+    if (!named) PutOn(game.Stock(), card, StockFace(game));
   }
   for (size_t k = 0; k < top.size(); ++k) {
     if (!top[k]) {
       ADD_FAILURE() << "no copy left for the stock: " << names[static_cast<qsizetype>(k)].toStdString();
       continue;
     }
-    PutOn(game.Stock(), top[k], k + 1 == top.size() ? kFaceUp : kFaceDown);
+    PutOn(game.Stock(), top[k], k + 1 == top.size() ? kFaceUp : StockFace(game));
   }
   gTable->Draw(true);
 }
