@@ -35,7 +35,6 @@ void StatusTextLabel::Arrange() {
   mArrangement = Arrangement();
   mArrangement.lead = mRow;
   const QFontMetrics fm(font());
-  mArrangement.rowHeight = fm.lineSpacing();
   const int leadWidth = fm.horizontalAdvance(mLead);
   const int freeWidth = mRow.width() - leadWidth;
   const bool fits = mHelp.isEmpty() || text() != mLead + mHelp || fm.horizontalAdvance(text()) <= mRow.width();

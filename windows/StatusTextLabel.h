@@ -33,7 +33,6 @@ class StatusTextLabel : public QLabel {
     QRect lead;             // where the parts before the help text are drawn
     QRect help;             // the help text's block (empty when not wrapped)
     QStringList helpRows;   // its rows, top first (when wrapped)
-    int rowHeight = 0;      // the distance between two rows
   };
   const Arrangement& Arranged() const { return mArrangement; }
 
