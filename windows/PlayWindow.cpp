@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -26,6 +25,7 @@
 #include "windows/PlayGameNumberWindow.h"
 #include "windows/PlayWindowToolbarClass.h"
 #include "windows/RulesSidebarTimerClass.h"
+#include "windows/StatusTextLabel.h"
 #include "windows/WindowFrame.h"
 #include "resources/ResourcePictures.h"
 
@@ -102,17 +102,8 @@ void PlayWindow::CreateControls() {
   mStatusCanvas = new BackdropCanvas([] { return ResourcePicture::ui_statusbar_long(); }, mContent);
   mStatusCanvas->setObjectName(QStringLiteral("StatusBarBgCanvas"));
   mStatusCanvas->setGeometry(0, kDefaultHeight - kStatusBarHeight, kDefaultWidth, kStatusBarHeight);
-  mStatusText = new QLabel(mStatusCanvas);
-  mStatusText->setObjectName(QStringLiteral("StatusText"));
-  QFont small = mStatusText->font();
-  small.setPointSizeF(std::max(7.0, small.pointSizeF() - 1.0));
-  mStatusText->setFont(small);
-  QPalette pal = mStatusText->palette();
-  pal.setColor(QPalette::WindowText, Qt::black);
-  mStatusText->setPalette(pal);
-  mStatusText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  mStatusText->setTextFormat(Qt::PlainText);
-  mStatusText->setGeometry(20, 9, kDefaultWidth - 24, 14);
+  mStatusText = new StatusTextLabel(mStatusCanvas);
+  mStatusText->PlaceOnBar(kDefaultWidth);
 
   // 4. The card table, over the sidebar; as wide as the window unless the sidebar is open.
   mTable = new TableWidget(mContent);
@@ -189,7 +180,7 @@ void PlayWindow::LayoutContent() {
   const int tableHeight = std::max(1, h - kStatusBarHeight + 1);
   mRules->setGeometry(w - kSidebarWidth, 0, kSidebarWidth, tableHeight);
   mStatusCanvas->setGeometry(0, h - kStatusBarHeight, w, kStatusBarHeight);
-  mStatusText->setGeometry(20, 9, std::max(0, w - 24), 14);
+  mStatusText->PlaceOnBar(w);
   mTable->setGeometry(0, 0, std::max(1, w - mTableRightGap), tableHeight);
 }
 
@@ -234,20 +225,21 @@ void PlayWindow::SetStackText(const QString& text) {
   ResetStatusText();
 }
 
-QString PlayWindow::StatusLine() const {
-  QString line;
-  if (!gPrefs || gPrefs->GetShowMoves()) line += mMovesText + kSeparator;
-  if (!gPrefs || gPrefs->GetShowScore()) line += mScoreText + kSeparator;
-  if (!gPrefs || gPrefs->GetShowTimer()) line += mTimerText + kSeparator;
-  if (!mStockText.isEmpty()) line += mStockText + kSeparator;
-  line += mStackText;
-  return line;
+QString PlayWindow::StatusLead() const {
+  QString lead;
+  if (!gPrefs || gPrefs->GetShowMoves()) lead += mMovesText + kSeparator;
+  if (!gPrefs || gPrefs->GetShowScore()) lead += mScoreText + kSeparator;
+  if (!gPrefs || gPrefs->GetShowTimer()) lead += mTimerText + kSeparator;
+  if (!mStockText.isEmpty()) lead += mStockText + kSeparator;
+  return lead;
 }
+
+QString PlayWindow::StatusLine() const { return StatusLead() + mStackText; }
 
 void PlayWindow::ResetStatusText() {
   const QString line = StatusLine();
   if (line == mStatusString) return;
-  mStatusText->setText(line);
+  mStatusText->SetLine(StatusLead(), mStackText);
   if (mStatusText->isVisible()) mStatusText->repaint();
   mStatusString = line;
 }
@@ -255,7 +247,7 @@ void PlayWindow::ResetStatusText() {
 void PlayWindow::ShowUnavailableGame(const QString& name) {
   SetTitle(QStringLiteral("Decklane"));
   mStatusString = QStringLiteral("\u201C%1\u201D is not available. No game is on the table.").arg(name);
-  mStatusText->setText(mStatusString);
+  mStatusText->SetLine(mStatusString, QString());
   DisableUndoButton();
   SetToolbarButtonEnabled(QStringLiteral("AutoPlayToolItem"), false);
   ShowWindow();

@@ -4,9 +4,9 @@
 #include <QString>
 
 #include "engine/PlayWindowInterface.h"
+#include "windows/StatusTextLabel.h"
 
 class QAction;
-class QLabel;
 class PaddedEditField;
 class PlayWindowToolbarClass;
 class RulesSidebarTimerClass;
@@ -49,6 +49,8 @@ class PlayWindow : public EventWindow, public PlayWindowInterface {
   // --- Status line.
   void ResetStatusText();
   QString StatusLine() const;
+  // The line's parts before the pile's help text, each with its separator.
+  QString StatusLead() const;
 
   // --- Toolbar.
   QAction* GetToolbarButton(const QString& name) const;
@@ -87,7 +89,7 @@ class PlayWindow : public EventWindow, public PlayWindowInterface {
 
   // --- Controls and geometry (content coordinates).
   PaddedEditField* RulesPaddedEditField() const { return mRules; }
-  QLabel* StatusText() const { return mStatusText; }
+  StatusTextLabel* StatusText() const { return mStatusText; }
   QWidget* StatusBarBgCanvas() const { return mStatusCanvas; }
   TableWidget* Table() const { return mTable; }
   PlayWindowToolbarClass* PlayWindowToolbar() const { return mToolbar; }
@@ -132,7 +134,7 @@ class PlayWindow : public EventWindow, public PlayWindowInterface {
   QWidget* mContent = nullptr;
   PaddedEditField* mRules = nullptr;
   QWidget* mStatusCanvas = nullptr;
-  QLabel* mStatusText = nullptr;
+  StatusTextLabel* mStatusText = nullptr;
   TableWidget* mTable = nullptr;
   PlayWindowToolbarClass* mToolbar = nullptr;
   int mTableRightGap = 0;  // the table keeps its distance to the right edge on resizes

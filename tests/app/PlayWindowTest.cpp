@@ -145,6 +145,30 @@ TEST_F(PlayWindowTest, StatusLine) {
   EXPECT_EQ(w->StatusText()->text(), QString());
 }
 
+TEST_F(PlayWindowTest, PileHelpTooLongForTheRowWrapsBesideTheOtherParts) {
+  PlayWindow* w = Open();
+  w->SetMovesText(QStringLiteral("1040"));
+  w->SetScoreText(QStringLiteral("-1040"));
+  w->SetTimerText(QStringLiteral("1:05"));
+  const QString help = QStringLiteral(
+      "Tableau: Builds down in alternating colors; a gap is filled by a King or by any card from the waste, "
+      "never from another column.");
+  w->SetStackText(help);
+  EXPECT_EQ(w->StatusText()->text(), w->StatusLead() + help);
+  EXPECT_TRUE(w->StatusText()->Arranged().wrapped);
+  EXPECT_EQ(w->StatusText()->Arranged().helpRows.join(QLatin1Char(' ')), help);
+  EXPECT_EQ(w->StatusText()->geometry(), QRect(20, 2, 756, 28));
+  // A window wide enough takes it on one row again; so does a short help.
+  w->SetContentFrame(QRect(w->x(), w->y(), 1600, 520));
+  EXPECT_FALSE(w->StatusText()->Arranged().wrapped);
+  EXPECT_EQ(w->StatusText()->geometry(), QRect(20, 9, 1576, 14));
+  w->SetContentFrame(QRect(w->x(), w->y(), 780, 520));
+  EXPECT_TRUE(w->StatusText()->Arranged().wrapped);
+  w->SetStackText(QStringLiteral("Foundation: Builds upward in suit."));
+  EXPECT_FALSE(w->StatusText()->Arranged().wrapped);
+  EXPECT_EQ(w->StatusText()->geometry(), QRect(20, 9, 756, 14));
+}
+
 TEST_F(PlayWindowTest, StackTextWorksOutTheRedealsLeftEachTime) {
   PlayWindow* w = OpenWithGame();
   const QString text = QStringLiteral("Stock: <REDEAL_TEXT> of 1 redeals left, <REDEAL_TEXT>.");
