@@ -13,6 +13,25 @@ PicturePtr Picture::FromImage(const QImage& image) {
   return pic;
 }
 
+PicturePtr Picture::Deferred(int width, int height, std::function<QImage()> decode) {
+  auto pic = std::make_shared<Picture>(0, 0);
+  pic->mDeferredWidth = std::max(width, 0);
+  pic->mDeferredHeight = std::max(height, 0);
+  pic->mDecode = std::move(decode);
+  return pic;
+}
+
+void Picture::DecodeNow() const {
+  const QImage decoded = mDecode();
+  mDecode = nullptr;  // also lets go of the file's bytes
+  if (decoded.width() == mDeferredWidth && decoded.height() == mDeferredHeight) {
+    mImage = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  } else {
+    mImage = QImage(mDeferredWidth, mDeferredHeight, QImage::Format_ARGB32_Premultiplied);
+    mImage.fill(Qt::white);
+  }
+}
+
 Picture::Picture(int width, int height)
     : mImage(std::max(width, 0), std::max(height, 0), QImage::Format_ARGB32_Premultiplied) {
   mImage.fill(Qt::white);
@@ -21,11 +40,19 @@ Picture::Picture(int width, int height)
 Picture::~Picture() = default;
 
 Picture* Picture::Mask(bool create) {
-  if (!mMask && create) {
+  if (!mMask && (create || mMaskArt)) {
     mMask = std::make_unique<Picture>(Width(), Height());
     mMask->mImage.fill(Qt::black);
+    if (mMaskArt) mMask->GetGraphics()->DrawPicture(mMaskArt.get(), 0, 0);
+    mMaskArt.reset();
   }
   return mMask.get();
+}
+
+void Picture::MaskWith(PicturePtr art) {
+  mMask.reset();
+  mMaskArt = std::move(art);
+  ++mVersion;
 }
 
 Graphics* Picture::GetGraphics() {
@@ -34,11 +61,23 @@ Graphics* Picture::GetGraphics() {
 }
 
 const QImage& Picture::Composite() const {
-  if (!mMask) return mImage;
-  if (mCompositeVersion == mVersion && mCompositeMaskVersion == mMask->mVersion && !mComposite.isNull())
+  Decode();
+  const Picture* maskPicture = mMask.get();
+  if (!maskPicture && mMaskArt) {
+    // Art drawn unscaled over black gives a mask with the art's own colour values, so
+    // art of the picture's size can stand in for the mask; art of another size cannot.
+    if (mMaskArt->Width() != Width() || mMaskArt->Height() != Height())
+      maskPicture = const_cast<Picture*>(this)->Mask(false);
+    else
+      maskPicture = mMaskArt.get();
+  }
+  if (!maskPicture) return mImage;
+  if (mCompositeVersion == mVersion && mCompositeMask == maskPicture &&
+      mCompositeMaskVersion == maskPicture->mVersion && !mComposite.isNull())
     return mComposite;
   QImage out = mImage.convertToFormat(QImage::Format_ARGB32);
-  const QImage& mask = mMask->mImage;
+  // Drawing the art into a mask would have drawn its composite.
+  const QImage& mask = maskPicture == mMaskArt.get() ? mMaskArt->Composite() : maskPicture->Image();
   for (int y = 0; y < out.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
     const auto* m = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
@@ -49,7 +88,8 @@ const QImage& Picture::Composite() const {
   }
   mComposite = out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   mCompositeVersion = mVersion;
-  mCompositeMaskVersion = mMask->mVersion;
+  mCompositeMask = maskPicture;
+  mCompositeMaskVersion = maskPicture->mVersion;
   return mComposite;
 }
 
