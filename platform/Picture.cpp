@@ -2,8 +2,27 @@
 
 #include <QPainter>
 
+namespace {
+std::function<QImage()> Filled(int width, int height, const QColor& color) {
+  return [width, height, color] {
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(color);
+    return image;
+  };
+}
+}  // namespace
+
 PicturePtr Picture::Create(int width, int height, int /*depth*/) {
-  return std::make_shared<Picture>(width, height);
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  return Deferred(width, height, Filled(width, height, Qt::white));
+}
+
+bool Picture::FillLater(const QRect& rect, const QColor& color) {
+  if (!mDecode || color.alpha() != 255 || !rect.contains(QRect(0, 0, mDeferredWidth, mDeferredHeight))) return false;
+  mDecode = Filled(mDeferredWidth, mDeferredHeight, color);
+  Touch();
+  return true;
 }
 
 PicturePtr Picture::FromImage(const QImage& image) {
@@ -42,16 +61,17 @@ Picture::~Picture() = default;
 Picture* Picture::Mask(bool create) {
   if (!mMask && (create || mMaskArt)) {
     mMask = std::make_unique<Picture>(Width(), Height());
-    mMask->mImage.fill(Qt::black);
+    mMask->mImage.fill(mMaskArt ? mMaskBackground : QColor(Qt::black));
     if (mMaskArt) mMask->GetGraphics()->DrawPicture(mMaskArt.get(), 0, 0);
     mMaskArt.reset();
   }
   return mMask.get();
 }
 
-void Picture::MaskWith(PicturePtr art) {
+void Picture::MaskWith(PicturePtr art, const QColor& background) {
   mMask.reset();
   mMaskArt = std::move(art);
+  mMaskBackground = background;
   ++mVersion;
 }
 
@@ -65,8 +85,9 @@ const QImage& Picture::Composite() const {
   const Picture* maskPicture = mMask.get();
   if (!maskPicture && mMaskArt) {
     // Art drawn unscaled over black gives a mask with the art's own colour values, so
-    // art of the picture's size can stand in for the mask; art of another size cannot.
-    if (mMaskArt->Width() != Width() || mMaskArt->Height() != Height())
+    // art of the picture's size can stand in for the mask; on another background or at
+    // another size it cannot.
+    if (mMaskBackground != QColor(Qt::black) || mMaskArt->Width() != Width() || mMaskArt->Height() != Height())
       maskPicture = const_cast<Picture*>(this)->Mask(false);
     else
       maskPicture = mMaskArt.get();
@@ -126,6 +147,7 @@ void Graphics::CopyImage(const QImage& image, int x, int y) {
 
 void Graphics::FillRect(int x, int y, int w, int h) {
   if (w <= 0 || h <= 0) return;
+  if (mTarget.FillLater(QRect(x, y, w, h), ForeColor)) return;
   QPainter p(&mTarget.MutableImage());
   p.fillRect(QRect(x, y, w, h), ForeColor);
   p.end();

@@ -16,7 +16,7 @@ using PicturePtr = std::shared_ptr<Picture>;
 class Picture {
  public:
   // A new picture of the given size, filled white. Depth is accepted for the callers'
-  // sake; pictures are always 32-bit in memory.
+  // sake; pictures are always 32-bit in memory. Its pixels are made when first needed.
   static PicturePtr Create(int width, int height, int depth = 32);
   static PicturePtr FromImage(const QImage& image);
   // A picture of a known size whose pixels come from decode the first time anything
@@ -34,10 +34,11 @@ class Picture {
   // The mask; with create true a black mask is made when there is none.
   Picture* Mask(bool create);
   bool HasMask() const { return mMask != nullptr || mMaskArt != nullptr; }
-  // Gives the picture a black mask with art drawn into it at the top left, unscaled; the
-  // mask's own pixels are made only when Mask() is asked for. Until then drawing reads
-  // art directly, so every picture of a card size shares that size's one mask.
-  void MaskWith(PicturePtr art);
+  // Gives the picture a mask of the background colour with art drawn into it at the top
+  // left, unscaled; the mask's own pixels are made only when the picture is first drawn
+  // or Mask() is asked for. On black, drawing reads art directly, never making the mask,
+  // so every picture of a card size shares that size's one mask.
+  void MaskWith(PicturePtr art, const QColor& background = Qt::black);
 
   // The surface that draws into this picture.
   Graphics* GetGraphics();
@@ -63,6 +64,10 @@ class Picture {
     if (mDecode) DecodeNow();
   }
   void DecodeNow() const;
+  // A fill of the whole of a picture whose pixels are not made yet becomes its pixels'
+  // recipe; false when that does not apply.
+  bool FillLater(const QRect& rect, const QColor& color);
+  friend class Graphics;
 
   mutable QImage mImage;
   mutable std::function<QImage()> mDecode;
@@ -70,6 +75,7 @@ class Picture {
   int mDeferredHeight = 0;
   std::unique_ptr<Picture> mMask;
   PicturePtr mMaskArt;
+  QColor mMaskBackground;
   std::unique_ptr<Graphics> mGraphics;
   uint64_t mVersion = 1;
   mutable QImage mComposite;
