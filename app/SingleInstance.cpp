@@ -1,11 +1,19 @@
 #include "app/SingleInstance.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QSysInfo>
 #include <QThread>
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const QByteArray kComeForward = "come forward\n";
@@ -23,21 +31,48 @@ QString ServerName(const QString& prefsFilePath) {
 SingleInstance::SingleInstance(const QString& prefsFilePath, QObject* parent)
     : QObject(parent), mServerName(ServerName(prefsFilePath)) {
   if (prefsFilePath.isEmpty()) return;
-  mLock = std::make_unique<QLockFile>(prefsFilePath + QStringLiteral(".lock"));
-  // Only a lock whose process is gone (a copy that crashed) is taken over, however long
-  // the first copy has been running.
-  mLock->setStaleLockTime(0);
-  if (mLock->tryLock(0)) {
-    Listen();
-    return;
+  // The kernel's lock on an open file: it goes with the process, so a copy that crashed
+  // leaves nothing to clean up, and taking it writes nothing to the disk (QLockFile
+  // syncs its file, which can hold start-up up for a long time on a busy disk).
+  const QByteArray path = QFile::encodeName(prefsFilePath + QStringLiteral(".lock"));
+  int fd = -1;
+  // A copy that is ending removes the file while it still holds the lock: one locked
+  // just then holds a file that is gone, and tries again.
+  for (int attempt = 0; attempt < 5 && fd < 0; ++attempt) {
+    fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return;  // no lock can be made: run, and let the preferences say what is wrong
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      mFirst = errno != EWOULDBLOCK;
+      ::close(fd);
+      return;
+    }
+    struct stat held {}, named {};
+    if (::fstat(fd, &held) != 0 || ::stat(path.constData(), &named) != 0 || held.st_ino != named.st_ino ||
+        held.st_dev != named.st_dev) {
+      ::close(fd);
+      fd = -1;
+    }
   }
-  mFirst = mLock->error() != QLockFile::LockFailedError;
-  mLock.reset();
+  if (fd < 0) return;
+  mLockFile = fd;
+  mLockPath = prefsFilePath + QStringLiteral(".lock");
+  // Who holds it, as QLockFile writes it: copies that still lock with QLockFile (which
+  // takes the same kernel lock) then see a live holder and not a stale file to remove.
+  const QByteArray holder = QByteArray::number(qint64(::getpid())) + '\n' +
+                            QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n' +
+                            QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
+                            QSysInfo::bootUniqueId() + '\n';
+  if (::ftruncate(fd, 0) != 0 || ::write(fd, holder.constData(), size_t(holder.size())) < 0) {
+    // The lock holds whatever the file says.
+  }
+  Listen();
 }
 
 SingleInstance::~SingleInstance() {
   mServer.close();
-  if (mLock) mLock->unlock();
+  if (mLockFile < 0) return;
+  ::unlink(QFile::encodeName(mLockPath).constData());
+  ::close(mLockFile);
 }
 
 void SingleInstance::Listen() {

@@ -1,9 +1,7 @@
 #pragma once
 #include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
-#include <memory>
 
 // One copy of the program per preferences file. The first copy holds a lock file beside
 // the preferences and listens on a local socket named after them; a later copy finds the
@@ -30,7 +28,8 @@ class SingleInstance : public QObject {
   void Listen();
 
   QString mServerName;
-  std::unique_ptr<QLockFile> mLock;
+  int mLockFile = -1;  // holds the lock while open
+  QString mLockPath;
   QLocalServer mServer;
   bool mFirst = true;
 };

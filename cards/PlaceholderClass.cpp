@@ -17,9 +17,9 @@ void PlaceholderClass::SetPicture(int kind, int size) {
   if (art) {
     // Our own picture, the artwork as its mask; the shared artwork is never touched.
     mPicture = Picture::Create(art->Width(), art->Height(), gBitDepth);
-    Picture* mask = mPicture->Mask(true);
-    mask->MutableImage().fill(Qt::white);  // transparent artwork hides, as white does
-    mask->GetGraphics()->DrawPicture(art.get(), 0, 0);
+    // Transparent artwork hides, as white does. Only the placeholders a game draws make
+    // their pixels.
+    mPicture->MaskWith(art, Qt::white);
   } else {
     mPicture = nullptr;
   }

@@ -37,7 +37,12 @@ PicturePtr FolderItem::OpenAsPicture() const {
   QFile file(mPath);
   if (!file.open(QIODevice::ReadOnly)) return nullptr;
   const QByteArray data = file.readAll();
-  if (LooksLikePict(data)) return Picture::FromImage(DecodePict(data));
+  if (LooksLikePict(data)) {
+    // Read and checked now, decoded when first drawn: until then only the size is needed.
+    const QSize size = ScanPict(data);
+    if (size.isEmpty()) return nullptr;
+    return Picture::Deferred(size.width(), size.height(), [data] { return DecodePict(data); });
+  }
   QImage image;
   if (!image.loadFromData(data)) return nullptr;
   return Picture::FromImage(image);

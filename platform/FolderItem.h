@@ -25,6 +25,8 @@ class FolderItem {
   FolderItemPtr Parent() const;
 
   // The file's picture (PICT, or any format Qt reads); nil when missing or unreadable.
+  // A PICT file is read and checked at once but decoded only when its pixels are first
+  // needed.
   PicturePtr OpenAsPicture() const;
   // The file's text as UTF-8; nothing when missing or unreadable.
   std::optional<QString> OpenAsText() const;

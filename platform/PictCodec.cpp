@@ -90,6 +90,8 @@ void SkipRegion(Reader& r) {
 }
 
 // PackBits in units of 1 or 2 bytes; the output must come out at exactly out.size().
+// Without kWrite it only checks that it would.
+template <bool kWrite>
 void UnpackBits(const uint8_t* in, qsizetype inSize, std::vector<uint8_t>& out, int unit) {
   size_t o = 0;
   qsizetype i = 0;
@@ -99,14 +101,17 @@ void UnpackBits(const uint8_t* in, qsizetype inSize, std::vector<uint8_t>& out, 
     if (flag >= 0) {
       const size_t n = size_t(flag + 1) * unit;
       if (qsizetype(n) > inSize - i || n > out.size() - o) throw Corrupt{};
-      std::copy(in + i, in + i + n, out.begin() + o);
+      if constexpr (kWrite) std::copy(in + i, in + i + n, out.begin() + o);
       i += n;
       o += n;
     } else {
       const size_t count = size_t(1 - flag);
       if (unit > inSize - i || count * unit > out.size() - o) throw Corrupt{};
-      for (size_t k = 0; k < count; ++k)
-        for (int b = 0; b < unit; ++b) out[o++] = in[i + b];
+      if constexpr (kWrite) {
+        for (size_t k = 0; k < count; ++k)
+          for (int b = 0; b < unit; ++b) out[o + k * unit + b] = in[i + b];
+      }
+      o += count * unit;
       i += unit;
     }
   }
@@ -114,14 +119,18 @@ void UnpackBits(const uint8_t* in, qsizetype inSize, std::vector<uint8_t>& out, 
 }
 
 // Reads one row: raw when unpacked, else a byte count (a word for wide rows) and PackBits.
-void ReadRow(Reader& r, std::vector<uint8_t>& row, bool packed, int rowBytes, int unit) {
+// A scan steps over the row, with every check, and leaves row as it was.
+void ReadRow(Reader& r, std::vector<uint8_t>& row, bool packed, int rowBytes, int unit, bool scan) {
   if (!packed) {
     const uint8_t* p = r.Bytes(qsizetype(row.size()));
-    std::copy(p, p + row.size(), row.begin());
+    if (!scan) std::copy(p, p + row.size(), row.begin());
     return;
   }
   const int count = rowBytes > 250 ? r.U16() : r.U8();
-  UnpackBits(r.Bytes(count), count, row, unit);
+  if (scan)
+    UnpackBits<false>(r.Bytes(count), count, row, unit);
+  else
+    UnpackBits<true>(r.Bytes(count), count, row, unit);
 }
 
 struct PixMap {
@@ -166,18 +175,23 @@ std::vector<QRgb> ReadColorTable(Reader& r) {
   return table;
 }
 
-QImage ReadIndexedPixels(Reader& r, const PixMap& pm, const std::vector<QRgb>& table, bool packed) {
+// The pixel readers give a null image when scanning.
+QImage ReadIndexedPixels(Reader& r, const PixMap& pm, const std::vector<QRgb>& table, bool packed, bool scan) {
   const int width = pm.bounds.Width(), height = pm.bounds.Height();
   const int bits = pm.pixelSize;
   if (bits != 1 && bits != 2 && bits != 4 && bits != 8) throw Corrupt{};
   if (pm.rowBytes < (width * bits + 7) / 8) throw Corrupt{};
-  QImage image(width, height, QImage::Format_RGB32);
-  if (image.isNull()) throw Corrupt{};
+  QImage image;
+  if (!scan) {
+    image = QImage(width, height, QImage::Format_RGB32);
+    if (image.isNull()) throw Corrupt{};
+  }
   std::vector<uint8_t> row(pm.rowBytes);
   const bool pack = packed && pm.rowBytes >= 8;
   const int mask = (1 << bits) - 1;
   for (int y = 0; y < height; ++y) {
-    ReadRow(r, row, pack, pm.rowBytes, 1);
+    ReadRow(r, row, pack, pm.rowBytes, 1, scan);
+    if (scan) continue;
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < width; ++x) {
       const int bit = x * bits;
@@ -189,10 +203,13 @@ QImage ReadIndexedPixels(Reader& r, const PixMap& pm, const std::vector<QRgb>& t
   return image;
 }
 
-QImage ReadDirectPixels(Reader& r, const PixMap& pm) {
+QImage ReadDirectPixels(Reader& r, const PixMap& pm, bool scan) {
   const int width = pm.bounds.Width(), height = pm.bounds.Height();
-  QImage image(width, height, QImage::Format_ARGB32);
-  if (image.isNull()) throw Corrupt{};
+  QImage image;
+  if (!scan) {
+    image = QImage(width, height, QImage::Format_ARGB32);
+    if (image.isNull()) throw Corrupt{};
+  }
   int packType = pm.packType;
   if (pm.pixelSize == 16) {
     if (packType == 0) packType = 3;
@@ -203,11 +220,12 @@ QImage ReadDirectPixels(Reader& r, const PixMap& pm) {
     std::vector<uint8_t> raw(pm.rowBytes);
     for (int y = 0; y < height; ++y) {
       if (packType == 1) {
-        ReadRow(r, raw, false, pm.rowBytes, 1);
-        std::copy(raw.begin(), raw.begin() + row.size(), row.begin());
+        ReadRow(r, raw, false, pm.rowBytes, 1, scan);
+        if (!scan) std::copy(raw.begin(), raw.begin() + row.size(), row.begin());
       } else {
-        ReadRow(r, row, true, pm.rowBytes, 2);
+        ReadRow(r, row, true, pm.rowBytes, 2, scan);
       }
+      if (scan) continue;
       auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
       for (int x = 0; x < width; ++x) {
         const int v = row[2 * x] << 8 | row[2 * x + 1];
@@ -224,7 +242,8 @@ QImage ReadDirectPixels(Reader& r, const PixMap& pm) {
     if (pm.rowBytes < width * 4) throw Corrupt{};
     std::vector<uint8_t> row(pm.rowBytes);
     for (int y = 0; y < height; ++y) {
-      ReadRow(r, row, false, pm.rowBytes, 1);
+      ReadRow(r, row, false, pm.rowBytes, 1, scan);
+      if (scan) continue;
       auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
       for (int x = 0; x < width; ++x) line[x] = qRgb(row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]);
     }
@@ -233,7 +252,8 @@ QImage ReadDirectPixels(Reader& r, const PixMap& pm) {
   if (packType == 2) {
     std::vector<uint8_t> row(size_t(width) * 3);
     for (int y = 0; y < height; ++y) {
-      ReadRow(r, row, false, pm.rowBytes, 1);
+      ReadRow(r, row, false, pm.rowBytes, 1, scan);
+      if (scan) continue;
       auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
       for (int x = 0; x < width; ++x) line[x] = qRgb(row[3 * x], row[3 * x + 1], row[3 * x + 2]);
     }
@@ -245,7 +265,8 @@ QImage ReadDirectPixels(Reader& r, const PixMap& pm) {
   if (pm.cmpCount != 3 && pm.cmpCount != 4) throw Corrupt{};
   std::vector<uint8_t> row(size_t(width) * planes);
   for (int y = 0; y < height; ++y) {
-    ReadRow(r, row, true, pm.rowBytes, 1);
+    ReadRow(r, row, true, pm.rowBytes, 1, scan);
+    if (scan) continue;
     const uint8_t* a = planes == 4 ? row.data() : nullptr;
     const uint8_t* red = row.data() + (planes - 3) * width;
     const uint8_t* green = red + width;
@@ -256,8 +277,9 @@ QImage ReadDirectPixels(Reader& r, const PixMap& pm) {
   return image;
 }
 
-// One bitmap opcode: reads the pixels and draws them into the picture.
-void DrawBits(Reader& r, uint16_t op, QImage& canvas, const Rect& frame) {
+// One bitmap opcode: reads the pixels and draws them into the picture (none when
+// scanning: canvas is null then).
+void DrawBits(Reader& r, uint16_t op, QImage& canvas, const Rect& frame, bool scan) {
   const bool direct = op == 0x009A || op == 0x009B;
   const bool region = op & 1;
   const bool packed = op != 0x0090 && op != 0x0091;
@@ -280,11 +302,12 @@ void DrawBits(Reader& r, uint16_t op, QImage& canvas, const Rect& frame) {
 
   QImage pixels;
   if (direct)
-    pixels = ReadDirectPixels(r, pm);
+    pixels = ReadDirectPixels(r, pm, scan);
   else
-    pixels = ReadIndexedPixels(r, pm, table, packed);
+    pixels = ReadIndexedPixels(r, pm, table, packed, scan);
   r.AlignWord();
 
+  if (scan) return;
   if (src.Width() <= 0 || src.Height() <= 0 || dst.Width() <= 0 || dst.Height() <= 0) return;
   QPainter p(&canvas);
   p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -324,16 +347,27 @@ int FixedLength(uint16_t op) {
   return -1;
 }
 
-QImage Decode(const QByteArray& data) {
-  Reader r(data);
+// Reads the header up to the first opcode after the version; returns the frame.
+Rect ReadHeader(Reader& r) {
   r.Seek(kHeaderSize);
   r.U16();  // size, low 16 bits only
   const Rect frame = ReadRect(r);
   CheckSize(frame);
   if (r.U16() != 0x0011 || r.U16() != 0x02FF) throw Corrupt{};
-  QImage canvas(frame.Width(), frame.Height(), QImage::Format_ARGB32);
-  if (canvas.isNull()) throw Corrupt{};
-  canvas.fill(Qt::white);
+  return frame;
+}
+
+// Decodes the picture; a scan makes every read and check of a decode but no pixels, and
+// gives a null image.
+QImage Decode(const QByteArray& data, bool scan) {
+  Reader r(data);
+  const Rect frame = ReadHeader(r);
+  QImage canvas;
+  if (!scan) {
+    canvas = QImage(frame.Width(), frame.Height(), QImage::Format_ARGB32);
+    if (canvas.isNull()) throw Corrupt{};
+    canvas.fill(Qt::white);
+  }
   bool drew = false;
   for (;;) {
     r.AlignWord();
@@ -369,7 +403,7 @@ QImage Decode(const QByteArray& data) {
         r.Skip(r.U16());
         continue;
       case 0x0090: case 0x0091: case 0x0098: case 0x0099: case 0x009A: case 0x009B:
-        DrawBits(r, op, canvas, frame);
+        DrawBits(r, op, canvas, frame, scan);
         drew = true;
         continue;
       default:
@@ -443,7 +477,19 @@ bool LooksLikePict(const QByteArray& data) {
 QImage DecodePict(const QByteArray& data) {
   if (!LooksLikePict(data)) return {};
   try {
-    return Decode(data);
+    return Decode(data, false);
+  } catch (const Corrupt&) {
+    return {};
+  }
+}
+
+QSize ScanPict(const QByteArray& data) {
+  if (!LooksLikePict(data)) return {};
+  try {
+    Decode(data, true);
+    Reader r(data);
+    const Rect frame = ReadHeader(r);
+    return QSize(frame.Width(), frame.Height());
   } catch (const Corrupt&) {
     return {};
   }

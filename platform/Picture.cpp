@@ -2,8 +2,27 @@
 
 #include <QPainter>
 
+namespace {
+std::function<QImage()> Filled(int width, int height, const QColor& color) {
+  return [width, height, color] {
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(color);
+    return image;
+  };
+}
+}  // namespace
+
 PicturePtr Picture::Create(int width, int height, int /*depth*/) {
-  return std::make_shared<Picture>(width, height);
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  return Deferred(width, height, Filled(width, height, Qt::white));
+}
+
+bool Picture::FillLater(const QRect& rect, const QColor& color) {
+  if (!mDecode || color.alpha() != 255 || !rect.contains(QRect(0, 0, mDeferredWidth, mDeferredHeight))) return false;
+  mDecode = Filled(mDeferredWidth, mDeferredHeight, color);
+  Touch();
+  return true;
 }
 
 PicturePtr Picture::FromImage(const QImage& image) {
@@ -11,6 +30,25 @@ PicturePtr Picture::FromImage(const QImage& image) {
   auto pic = std::make_shared<Picture>(0, 0);
   pic->mImage = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   return pic;
+}
+
+PicturePtr Picture::Deferred(int width, int height, std::function<QImage()> decode) {
+  auto pic = std::make_shared<Picture>(0, 0);
+  pic->mDeferredWidth = std::max(width, 0);
+  pic->mDeferredHeight = std::max(height, 0);
+  pic->mDecode = std::move(decode);
+  return pic;
+}
+
+void Picture::DecodeNow() const {
+  const QImage decoded = mDecode();
+  mDecode = nullptr;  // also lets go of the file's bytes
+  if (decoded.width() == mDeferredWidth && decoded.height() == mDeferredHeight) {
+    mImage = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  } else {
+    mImage = QImage(mDeferredWidth, mDeferredHeight, QImage::Format_ARGB32_Premultiplied);
+    mImage.fill(Qt::white);
+  }
 }
 
 Picture::Picture(int width, int height)
@@ -21,11 +59,20 @@ Picture::Picture(int width, int height)
 Picture::~Picture() = default;
 
 Picture* Picture::Mask(bool create) {
-  if (!mMask && create) {
+  if (!mMask && (create || mMaskArt)) {
     mMask = std::make_unique<Picture>(Width(), Height());
-    mMask->mImage.fill(Qt::black);
+    mMask->mImage.fill(mMaskArt ? mMaskBackground : QColor(Qt::black));
+    if (mMaskArt) mMask->GetGraphics()->DrawPicture(mMaskArt.get(), 0, 0);
+    mMaskArt.reset();
   }
   return mMask.get();
+}
+
+void Picture::MaskWith(PicturePtr art, const QColor& background) {
+  mMask.reset();
+  mMaskArt = std::move(art);
+  mMaskBackground = background;
+  ++mVersion;
 }
 
 Graphics* Picture::GetGraphics() {
@@ -34,11 +81,24 @@ Graphics* Picture::GetGraphics() {
 }
 
 const QImage& Picture::Composite() const {
-  if (!mMask) return mImage;
-  if (mCompositeVersion == mVersion && mCompositeMaskVersion == mMask->mVersion && !mComposite.isNull())
+  Decode();
+  const Picture* maskPicture = mMask.get();
+  if (!maskPicture && mMaskArt) {
+    // Art drawn unscaled over black gives a mask with the art's own colour values, so
+    // art of the picture's size can stand in for the mask; on another background or at
+    // another size it cannot.
+    if (mMaskBackground != QColor(Qt::black) || mMaskArt->Width() != Width() || mMaskArt->Height() != Height())
+      maskPicture = const_cast<Picture*>(this)->Mask(false);
+    else
+      maskPicture = mMaskArt.get();
+  }
+  if (!maskPicture) return mImage;
+  if (mCompositeVersion == mVersion && mCompositeMask == maskPicture &&
+      mCompositeMaskVersion == maskPicture->mVersion && !mComposite.isNull())
     return mComposite;
   QImage out = mImage.convertToFormat(QImage::Format_ARGB32);
-  const QImage& mask = mMask->mImage;
+  // Drawing the art into a mask would have drawn its composite.
+  const QImage& mask = maskPicture == mMaskArt.get() ? mMaskArt->Composite() : maskPicture->Image();
   for (int y = 0; y < out.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
     const auto* m = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
@@ -49,7 +109,8 @@ const QImage& Picture::Composite() const {
   }
   mComposite = out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   mCompositeVersion = mVersion;
-  mCompositeMaskVersion = mMask->mVersion;
+  mCompositeMask = maskPicture;
+  mCompositeMaskVersion = maskPicture->mVersion;
   return mComposite;
 }
 
@@ -86,6 +147,7 @@ void Graphics::CopyImage(const QImage& image, int x, int y) {
 
 void Graphics::FillRect(int x, int y, int w, int h) {
   if (w <= 0 || h <= 0) return;
+  if (mTarget.FillLater(QRect(x, y, w, h), ForeColor)) return;
   QPainter p(&mTarget.MutableImage());
   p.fillRect(QRect(x, y, w, h), ForeColor);
   p.end();

@@ -36,16 +36,13 @@ PicturePtr Masked(PicturePtr& cache, const char* file, PicturePtr (*maskAccessor
   if (cache) return cache;
   PicturePtr pic = Load(file);
   if (!pic) return nullptr;
-  Picture* mask = pic->Mask(true);
-  if (!mask) throw NilObjectException("picture mask");
-  Graphics* g = mask->GetGraphics();
-  if (!g) throw NilObjectException("mask graphics");
   const PicturePtr maskPic = maskAccessor();
   // Without its mask the picture would show its whole rectangle; it is not kept, and the
   // next call loads and masks it afresh.
   if (!maskPic) return nullptr;
-  g->DrawPicture(maskPic.get(), 0, 0, Graphics::kOwnSize, Graphics::kOwnSize, 0, 0, Graphics::kOwnSize,
-                 Graphics::kOwnSize);
+  // The mask is painted now but its pixels are made only when the picture is first
+  // drawn: the start-up reads every card picture, a run draws one size of them.
+  pic->MaskWith(maskPic);
   cache = pic;
   return cache;
 }

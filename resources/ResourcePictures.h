@@ -35,7 +35,8 @@ struct CardSize {
 };
 CardSize CardMaskSize(int size);
 
-// Loads every card face, card back, placeholder and full-stack marker (225 pictures).
+// Reads every card face, card back, placeholder and full-stack marker file (225 pictures)
+// so that none is opened during play; their pixels are decoded when first drawn.
 void PreloadAll();
 
 // The whole family, for tests and tools.

@@ -253,7 +253,7 @@ TEST(PictCodec, ReadsIndexedAndSixteenBitRows) {
   }
 }
 
-TEST(PictCodec, DamagedFilesGiveNullNeverACrash) {
+TEST(PictCodec, DamagedFilesGiveNullNeverACrashAndTheScanAgrees) {
   std::vector<QByteArray> samples = {EncodePict(Pattern(71, 96, false)), EncodePict(Pattern(43, 58, true)),
                                      EncodePict(Pattern(300, 12, false)), EncodePict(Pattern(2, 3, false))};
   for (const char* name : {"card_QS.pct", "undo icon.pct", "about.pct", "placeholderRedeal_60.pct"}) {
@@ -262,7 +262,10 @@ TEST(PictCodec, DamagedFilesGiveNullNeverACrash) {
   }
   // Every cut of a small file, then random cuts and flipped bytes of all of them.
   const QByteArray& small = samples.back();
-  for (int n = 0; n < small.size(); ++n) EXPECT_TRUE(DecodePict(small.left(n)).isNull()) << n;
+  for (int n = 0; n < small.size(); ++n) {
+    EXPECT_TRUE(DecodePict(small.left(n)).isNull()) << n;
+    EXPECT_TRUE(ScanPict(small.left(n)).isEmpty()) << n;
+  }
   std::mt19937 rng(12345);
   int decoded = 0;
   // DECKLANE_FUZZ_ROUNDS runs a longer session by hand.
@@ -280,6 +283,8 @@ TEST(PictCodec, DamagedFilesGiveNullNeverACrash) {
       }
     }
     const QImage img = DecodePict(data);
+    // The scan that start-up relies on refuses exactly what the decoder refuses.
+    EXPECT_EQ(ScanPict(data), img.isNull() ? QSize() : img.size()) << "round " << round;
     if (!img.isNull()) {
       ++decoded;
       EXPECT_LE(img.width(), 8192);

@@ -9,6 +9,7 @@
 #include "art/Artwork.h"
 #include "platform/FolderItem.h"
 #include "platform/Nil.h"
+#include "platform/PictCodec.h"
 #include "platform/Picture.h"
 #include "resources/ResourcePictures.h"
 
@@ -232,4 +233,46 @@ TEST_F(PicturesTest, PreloadReadsAllCardArtwork) {
   }
   EXPECT_EQ(loaded, 225 + 3);
   EXPECT_FALSE(RP::about());  // window pictures are not preloaded
+  // The pixels come from what start-up read: they draw with the files gone.
+  for (const PicturePtr& pic : {RP::cardAS_60(), RP::cardBack_green_110(), RP::stackFullMarker_80()}) {
+    EXPECT_EQ(pic->Composite().size(), QSize(pic->Width(), pic->Height()));
+    EXPECT_TRUE(CornerHidden(pic));
+  }
+  EXPECT_EQ(RP::placeholderK_80()->Image().size(), RP::CardFace(1, 1, 2)->Image().size());
+}
+
+TEST_F(PicturesTest, DrawnPixelsAndMasksAreThoseOfAnAtOnceLoad) {
+  // Each picture painted the plain way: decoded, its mask accessor's picture drawn
+  // into a black mask. The accessors decode and mask on first use instead.
+  auto atOnce = [this](const char* file, const char* maskFile) {
+    QFile f(Path(file)), m(Path(maskFile));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly) && m.open(QIODevice::ReadOnly));
+    const PicturePtr pic = Picture::FromImage(DecodePict(f.readAll()));
+    const PicturePtr mask = Picture::FromImage(DecodePict(m.readAll()));
+    pic->Mask(true)->GetGraphics()->DrawPicture(mask.get(), 0, 0);
+    return pic;
+  };
+  const struct {
+    PicturePtr (*get)();
+    const char* file;
+    const char* mask;
+  } cases[] = {
+      {RP::cardQH, "card_QH.pct", "cardMask_110.pct"},
+      {RP::card7C_60, "card_7C_60.pct", "cardMask_60.pct"},
+      {RP::cardBack_black_80, "cardBack_black_80.pct", "cardMask_80.pct"},
+      {RP::stackFullMarker_110, "stackFullMarker_110.pct", "stackFullMarkerMask_110.pct"},
+      {RP::undoicon, "undo icon.pct", "undo icon mask.pct"},
+  };
+  for (const auto& c : cases) {
+    const PicturePtr expected = atOnce(c.file, c.mask);
+    const PicturePtr pic = c.get();
+    ASSERT_TRUE(pic) << c.file;
+    EXPECT_EQ(pic->Width(), expected->Width()) << c.file;
+    EXPECT_EQ(pic->Height(), expected->Height()) << c.file;
+    EXPECT_EQ(pic->Composite(), expected->Composite()) << c.file;
+    EXPECT_EQ(pic->Image(), expected->Image()) << c.file;
+    // Asked for, the mask is the painted one; drawing is unchanged by it.
+    EXPECT_EQ(pic->Mask(false)->Image(), expected->Mask(false)->Image()) << c.file;
+    EXPECT_EQ(pic->Composite(), expected->Composite()) << c.file;
+  }
 }

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+
+#include "platform/Picture.h"
+
+namespace {
+
+// A picture whose pixels are made at once, painted by the same steps as `steps`.
+PicturePtr Eager(int w, int h, const std::function<void(Picture&)>& steps) {
+  QImage white(w, h, QImage::Format_ARGB32_Premultiplied);
+  white.fill(Qt::white);
+  PicturePtr pic = Picture::FromImage(white);
+  steps(*pic);
+  return pic;
+}
+
+// Art with every grey and some transparency, so that the background of a mask shows.
+PicturePtr Art(int w, int h) {
+  QImage image(w, h, QImage::Format_ARGB32);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) image.setPixel(x, y, qRgba((x * 37) & 255, (y * 53) & 255, (x * y) & 255, (x + y) % 3 ? 255 : 90));
+  return Picture::FromImage(image);
+}
+
+}  // namespace
+
+// Pictures whose pixels are made late must come out as those made at once: the same
+// drawing steps, in the same order, on the same pixels.
+TEST(PictureTest, PixelsMadeWhenFirstNeededAreThoseMadeAtOnce) {
+  const PicturePtr art = Art(12, 9);
+  struct Case {
+    const char* name;
+    std::function<void(Picture&)> steps;
+  };
+  const Case cases[] = {
+      {"nothing drawn", [](Picture&) {}},
+      {"whole fill", [](Picture& p) {
+         p.GetGraphics()->ForeColor = QColor(10, 200, 30);
+         p.GetGraphics()->FillRect(0, 0, 12, 9);
+       }},
+      {"fill larger than the picture", [](Picture& p) {
+         p.GetGraphics()->ForeColor = QColor(10, 200, 30);
+         p.GetGraphics()->FillRect(-5, -5, 40, 40);
+       }},
+      {"part fill", [](Picture& p) {
+         p.GetGraphics()->ForeColor = QColor(10, 200, 30);
+         p.GetGraphics()->FillRect(2, 2, 5, 5);
+       }},
+      {"see-through fill", [](Picture& p) {
+         p.GetGraphics()->ForeColor = QColor(10, 200, 30, 100);
+         p.GetGraphics()->FillRect(0, 0, 12, 9);
+       }},
+      {"fill, then fill again", [](Picture& p) {
+         p.GetGraphics()->ForeColor = Qt::red;
+         p.GetGraphics()->FillRect(0, 0, 12, 9);
+         p.GetGraphics()->ForeColor = Qt::blue;
+         p.GetGraphics()->FillRect(0, 0, 12, 9);
+       }},
+      {"mask on black", [art](Picture& p) { p.MaskWith(art); }},
+      {"mask on white, then fill", [art](Picture& p) {
+         p.MaskWith(art, Qt::white);
+         p.GetGraphics()->ForeColor = QColor(69, 102, 36);
+         p.GetGraphics()->FillRect(0, 0, 12, 9);
+       }},
+      {"mask art of another size", [](Picture& p) { p.MaskWith(Art(5, 4)); }},
+  };
+  for (const Case& c : cases) {
+    const PicturePtr late = Picture::Create(12, 9);
+    c.steps(*late);
+    // What MaskWith stands for, done at once.
+    const PicturePtr once = Eager(12, 9, [&c](Picture& p) {
+      c.steps(p);
+      if (!p.HasMask()) return;
+      p.Mask(false);
+    });
+    EXPECT_EQ(late->Width(), 12) << c.name;
+    EXPECT_EQ(late->Height(), 9) << c.name;
+    EXPECT_EQ(late->Composite(), once->Composite()) << c.name;
+    EXPECT_EQ(late->Image(), once->Image()) << c.name;
+    EXPECT_EQ(late->HasMask(), once->HasMask()) << c.name;
+    if (late->HasMask()) {
+      EXPECT_EQ(late->Mask(false)->Image(), once->Mask(false)->Image()) << c.name;
+    }
+  }
+
+  // A mask painted by hand, the old way, is what MaskWith gives.
+  for (const QColor& background : {QColor(Qt::black), QColor(Qt::white)}) {
+    const PicturePtr byHand = Picture::Create(12, 9);
+    Picture* mask = byHand->Mask(true);
+    mask->MutableImage().fill(background);
+    mask->GetGraphics()->DrawPicture(art.get(), 0, 0);
+    const PicturePtr late = Picture::Create(12, 9);
+    late->MaskWith(art, background);
+    EXPECT_EQ(late->Composite(), byHand->Composite()) << background.name().toStdString();
+    EXPECT_EQ(late->Mask(false)->Image(), byHand->Mask(false)->Image()) << background.name().toStdString();
+  }
+
+  // A deferred picture decodes once, and not for its size.
+  int decodes = 0;
+  const PicturePtr deferred = Picture::Deferred(3, 2, [&decodes] {
+    ++decodes;
+    QImage image(3, 2, QImage::Format_ARGB32);
+    image.fill(Qt::green);
+    return image;
+  });
+  EXPECT_EQ(deferred->Width() * deferred->Height(), 6);
+  EXPECT_EQ(decodes, 0);
+  EXPECT_EQ(deferred->Image().pixel(2, 1), qRgb(0, 255, 0));
+  EXPECT_EQ(deferred->Composite().pixel(0, 0), qRgb(0, 255, 0));
+  EXPECT_EQ(decodes, 1);
+  // A decode that gives the wrong size leaves the picture white at its own size.
+  const PicturePtr broken = Picture::Deferred(4, 4, [] { return QImage(); });
+  EXPECT_EQ(broken->Image().size(), QSize(4, 4));
+  EXPECT_EQ(broken->Image().pixel(3, 3), qRgb(255, 255, 255));
+}
