@@ -34,7 +34,8 @@ SingleInstance::SingleInstance(const QString& prefsFilePath, QObject* parent)
   // The kernel's lock on an open file: it goes with the process, so a copy that crashed
   // leaves nothing to clean up, and taking it writes nothing to the disk (QLockFile
   // syncs its file, which can hold start-up up for a long time on a busy disk).
-  const QByteArray path = QFile::encodeName(prefsFilePath + QStringLiteral(".lock"));
+  const QString lockPath = prefsFilePath + QStringLiteral(".lock");
+  const QByteArray path = QFile::encodeName(lockPath);
   int fd = -1;
   // A copy that is ending removes the file while it still holds the lock: one locked
   // just then holds a file that is gone, and tries again.
@@ -55,16 +56,15 @@ SingleInstance::SingleInstance(const QString& prefsFilePath, QObject* parent)
   }
   if (fd < 0) return;
   mLockFile = fd;
-  mLockPath = prefsFilePath + QStringLiteral(".lock");
+  mLockPath = lockPath;
   // Who holds it, as QLockFile writes it: copies that still lock with QLockFile (which
   // takes the same kernel lock) then see a live holder and not a stale file to remove.
   const QByteArray holder = QByteArray::number(qint64(::getpid())) + '\n' +
                             QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n' +
                             QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
                             QSysInfo::bootUniqueId() + '\n';
-  if (::ftruncate(fd, 0) != 0 || ::write(fd, holder.constData(), size_t(holder.size())) < 0) {
-    // The lock holds whatever the file says.
-  }
+  // The lock holds whatever the file ends up saying.
+  if (::ftruncate(fd, 0) == 0) (void)!::write(fd, holder.constData(), size_t(holder.size()));
   Listen();
 }
 

@@ -37,14 +37,18 @@ void Squeeze(int origin, int down, int up, int size, int limit, int& downPx, int
   }
 }
 
-// `top` is the pile's top card as it will lie after the layout.
-void SqueezeToTable(const StackClass& s, const CardClass& top, Offsets& o, int margin) {
-  if (!gCardTable) return;
-  // The offset after a card follows that card's face, so the top card's own face adds none.
-  const int down = s.GetNumCards(kFaceDown) - (top.mFace == kFaceDown ? 1 : 0);
-  const int up = s.GetNumCards(kFaceUp) - (top.mFace == kFaceUp ? 1 : 0);
-  Squeeze(s.mPosX, down, up, top.mWidth, gCardTable->GetTableWidth() - margin, o.downX, o.upX);
-  Squeeze(s.mPosY, down, up, top.mHeight, gCardTable->GetTableHeight() - margin, o.downY, o.upY);
+void SqueezeToTable(const StackClass& s, Offsets& o, int margin) {
+  if (!gCardTable || !s.mBottomCard) return;
+  // One walk: the cards below the top card by face (the offset after a card follows that
+  // card's face) and the top card, whose own size counts.
+  int down = 0, up = 0;
+  const CardClass* top = s.mBottomCard;
+  for (; top->mNextCard; top = top->mNextCard) {
+    if (top->mFace == kFaceDown) ++down;
+    if (top->mFace == kFaceUp) ++up;
+  }
+  Squeeze(s.mPosX, down, up, top->mWidth, gCardTable->GetTableWidth() - margin, o.downX, o.upX);
+  Squeeze(s.mPosY, down, up, top->mHeight, gCardTable->GetTableHeight() - margin, o.downY, o.upY);
 }
 
 }  // namespace
@@ -108,9 +112,7 @@ void StackClass::LayOut(const CardClass& sizeFrom) {
     return;
   }
   Offsets o = RoundedOffsets(*this, sizeFrom);
-  const CardClass* top = mBottomCard;
-  while (top->mNextCard) top = top->mNextCard;
-  SqueezeToTable(*this, *top, o, 10);
+  SqueezeToTable(*this, o, 10);
   CardClass* c = mBottomCard;
   c->mPosX = mPosX;
   c->mPosY = mPosY;
@@ -135,7 +137,7 @@ void StackClass::GetNextTopCardPosition(int& x, int& y) const {
     return;
   }
   Offsets o = RoundedOffsets(*this, *mBottomCard);
-  SqueezeToTable(*this, *mTopCard, o, 0);
+  SqueezeToTable(*this, o, 0);
   const bool up = mTopCard->mFace == kFaceUp;
   x = mTopCard->mPosX + (up ? o.upX : o.downX);
   y = mTopCard->mPosY + (up ? o.upY : o.downY);

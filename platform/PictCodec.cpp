@@ -358,10 +358,11 @@ Rect ReadHeader(Reader& r) {
 }
 
 // Decodes the picture; a scan makes every read and check of a decode but no pixels, and
-// gives a null image.
-QImage Decode(const QByteArray& data, bool scan) {
+// gives a null image. size, when given, receives the picture's size.
+QImage Decode(const QByteArray& data, bool scan, QSize* size = nullptr) {
   Reader r(data);
   const Rect frame = ReadHeader(r);
+  if (size) *size = QSize(frame.Width(), frame.Height());
   QImage canvas;
   if (!scan) {
     canvas = QImage(frame.Width(), frame.Height(), QImage::Format_ARGB32);
@@ -486,10 +487,9 @@ QImage DecodePict(const QByteArray& data) {
 QSize ScanPict(const QByteArray& data) {
   if (!LooksLikePict(data)) return {};
   try {
-    Decode(data, true);
-    Reader r(data);
-    const Rect frame = ReadHeader(r);
-    return QSize(frame.Width(), frame.Height());
+    QSize size;
+    Decode(data, true, &size);
+    return size;
   } catch (const Corrupt&) {
     return {};
   }

@@ -237,9 +237,10 @@ QString PlayWindow::StatusLead() const {
 QString PlayWindow::StatusLine() const { return StatusLead() + mStackText; }
 
 void PlayWindow::ResetStatusText() {
-  const QString line = StatusLine();
+  const QString lead = StatusLead();
+  const QString line = lead + mStackText;
   if (line == mStatusString) return;
-  mStatusText->SetLine(StatusLead(), mStackText);
+  mStatusText->SetLine(lead, mStackText);
   if (mStatusText->isVisible()) mStatusText->repaint();
   mStatusString = line;
 }

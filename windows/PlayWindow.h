@@ -4,12 +4,12 @@
 #include <QString>
 
 #include "engine/PlayWindowInterface.h"
-#include "windows/StatusTextLabel.h"
 
 class QAction;
 class PaddedEditField;
 class PlayWindowToolbarClass;
 class RulesSidebarTimerClass;
+class StatusTextLabel;
 class TableWidget;
 class WindowMenuItem;
 

@@ -18,6 +18,7 @@
 #include "storage/GlobalPrefs.h"
 #include "storage/PrefsDatabase.h"
 #include "windows/PlayWindow.h"
+#include "windows/StatusTextLabel.h"
 
 TEST(SystemCheckTest, VersionAndArchitectureAnswers) {
   const struct {

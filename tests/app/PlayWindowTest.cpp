@@ -27,6 +27,7 @@
 #include "windows/PaddedEditField.h"
 #include "windows/PlayGameNumberWindow.h"
 #include "windows/PlayWindow.h"
+#include "windows/StatusTextLabel.h"
 #include "windows/PlayWindowToolbarClass.h"
 #include "windows/RulesSidebarTimerClass.h"
 
