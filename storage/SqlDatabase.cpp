@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <limits>
+#include <thread>
 
 SqlStatement::SqlStatement(SqlStatement&& other) noexcept : mOwner(other.mOwner), mStmt(other.mStmt) {
   other.mStmt = nullptr;
@@ -150,7 +151,7 @@ bool SqlConnection::CreateFile(const QString& path) {
     Close();
     return false;
   }
-  sqlite3_busy_timeout(mDb, kBusyTimeoutMs);
+  SetBusyTimeout(kBusyTimeoutMs);
   return true;
 }
 
@@ -163,7 +164,7 @@ bool SqlConnection::Connect(const QString& path) {
     Close();
     return false;
   }
-  sqlite3_busy_timeout(mDb, kBusyTimeoutMs);
+  SetBusyTimeout(kBusyTimeoutMs);
   if (sqlite3_db_readonly(mDb, "main") == 1) {
     NoteError(SQLITE_READONLY, QStringLiteral("the file is read-only"));
     Close();
@@ -244,7 +245,20 @@ void SqlConnection::Rollback() {
 bool SqlConnection::InTransaction() const { return mDb && sqlite3_get_autocommit(mDb) == 0; }
 
 void SqlConnection::SetBusyTimeout(int ms) {
-  if (mDb) sqlite3_busy_timeout(mDb, ms);
+  mBusyTimeoutMs = ms;
+  if (mDb) sqlite3_busy_handler(mDb, ms > 0 ? &SqlConnection::WaitWhileBusy : nullptr, this);
+}
+
+// SQLite's own wait sleeps longer and longer between tries, up to 100 ms, and can miss
+// every moment at which another copy that writes often leaves the file free: try again
+// every millisecond instead.
+int SqlConnection::WaitWhileBusy(void* connection, int tries) {
+  auto* self = static_cast<SqlConnection*>(connection);
+  const auto now = std::chrono::steady_clock::now();
+  if (tries == 0) self->mBusySince = now;
+  if (now - self->mBusySince >= std::chrono::milliseconds(self->mBusyTimeoutMs)) return 0;
+  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return 1;
 }
 
 void SqlConnection::ClearError() {

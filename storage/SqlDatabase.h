@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
+#include <chrono>
 #include <memory>
 
 struct sqlite3;
@@ -100,7 +101,12 @@ class SqlConnection {
   void NoteError(int code, const QString& message);
 
  private:
+  // SQLite's busy handler: waits for a locked file in short steps until the timeout.
+  static int WaitWhileBusy(void* connection, int tries);
+
   sqlite3* mDb = nullptr;
+  int mBusyTimeoutMs = kBusyTimeoutMs;
+  std::chrono::steady_clock::time_point mBusySince;
   int mErrorCode = 0;
   QString mErrorMessage;
 };
