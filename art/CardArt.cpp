@@ -19,9 +19,8 @@ const CardGeometry kSizes[3] = {{1, 43, 58, "60"}, {2, 57, 77, "80"}, {3, 71, 96
 // pixel inside the border line, the rounded corner included, and ends within what the
 // narrowest sideways fan shows of a card (0.17 of its width); at the two larger sizes the
 // strip's last pixel stays free, so the next card's border does not touch the rank. The
-// rank starts below the top band that a card lying on another leaves to the card beneath
-// (CornerCut's shadow), and the suit ends within what a downward fan shows (0.26 of the
-// height).
+// rank starts CornerCut's shadow rows from the top, and the suit ends within what a
+// downward fan shows (0.26 of the height).
 struct IndexLayout {
   QPointF rank;  // the rank glyph's top left
   QRectF suit;   // the suit's box; at the small size its glyph's top left
@@ -278,8 +277,7 @@ void DrawPips(QPainter& p, int rank, int suit, int size) {
   }
 }
 
-// Top and bottom stay out of the bands that a card lying on this one in a sideways fan
-// leaves unpainted at its corners: the frame would show there on the card on top.
+// Top and bottom at least CornerCut's shadow in from the card's edges.
 QRectF CourtFrame(int size) {
   const auto& g = Geometry(size);
   const qreal x = kCourtLeft[size - 1];

@@ -68,23 +68,16 @@ void CardClass::Draw() const {
   }
   if (!picture) return;
 
-  const int s = mOffsetShadow;
+  // What the next card leaves visible, plus the depth of its rounded corners: there it is
+  // transparent, and this card shows through. Never more than the card itself, however
+  // far the next card lies.
   const int c = mOffsetCornerCurve;
   const CardClass* next = mNextCard;
-  // Never more than the card itself, however far the next card lies.
   const int w = (!next || next->mPosX == mPosX) ? mWidth : std::min(std::abs(next->mPosX - mPosX) + c, mWidth);
   const int h = (!next || next->mPosY == mPosY) ? mHeight : std::min(std::abs(next->mPosY - mPosY) + c, mHeight);
-
-  const bool covered = mStack && mStack->mBottomCard != this;
-  if (covered && (mStack->mFaceDownDisplaceY != 0.0 || mStack->mFaceUpDisplaceY != 0.0)) {
-    canvas->DrawPictureRect(picture, mPosX + s, mPosY, RectClass(s, 0, w - 2 * s, c));
-    canvas->DrawPictureRect(picture, mPosX, mPosY + c, RectClass(0, c, w, h - c));
-  } else if (covered && (mStack->mFaceDownDisplaceX != 0.0 || mStack->mFaceUpDisplaceX != 0.0)) {
-    canvas->DrawPictureRect(picture, mPosX, mPosY + s, RectClass(0, s, c, h - 2 * s));
-    canvas->DrawPictureRect(picture, mPosX + c, mPosY, RectClass(c, 0, w - c, h));
-  } else {
-    canvas->DrawPictureRect(picture, mPosX, mPosY, RectClass(0, 0, w, h));
-  }
+  // One piece through the card's mask, which rounds its corners: the card beneath shows
+  // only where this one is transparent, never over its index or its frame.
+  canvas->DrawPictureRect(picture, mPosX, mPosY, RectClass(0, 0, w, h));
 }
 
 bool CardClass::IsSameColorAs(const CardClass* other) const {

@@ -11,10 +11,11 @@ inline int Px(double v) { return static_cast<int>(v); }
 // stack share it so a run keeps its spacing when it is picked up and dropped.
 inline int RoundPx(double v) { return static_cast<int>(std::lround(v)); }
 
-// What a card lying on another leaves unpainted at its two leading corners, so the card
-// beneath shows there (CardClass::Draw): `curve` pixels deep from the leading edge and
-// `shadow` pixels along it, by card size 1 small, 2 medium, 3 large. The artwork keeps
-// those bands of a face plain, since there the card beneath shows instead.
+// The corners of a card, by card size 1 small, 2 medium, 3 large. `curve` is how far a
+// covered card paints under the leading edge of the card on it (CardClass::Draw), at
+// least as deep as the mask's rounded corners, so it shows through them. `shadow` is how
+// far the court frame keeps from the top and bottom edges; the corner index starts as
+// far down.
 struct CardCornerCut {
   int curve;
   int shadow;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -28,46 +29,76 @@ class DrawingTest : public CardsTest {
   std::vector<std::unique_ptr<CardClass>> cards;
 };
 
-TEST_F(DrawingTest, FannedCardsPaintOnlyWhatTheNextCardLeavesVisible) {
+namespace {
+
+// A face whose mask hides the given pixels, as the rounded corners of the real faces do.
+PicturePtr FaceWithHoles(QRgb color, std::initializer_list<QPoint> holes) {
+  PicturePtr p = Picture::Create(FakeArt::Width(3), FakeArt::Height(3));
+  p->MutableImage().fill(color);
+  QImage& mask = p->Mask(true)->MutableImage();
+  for (const QPoint& at : holes) mask.setPixel(at, qRgb(255, 255, 255));
+  p->Mask(true)->Touch();
+  p->Touch();
+  return p;
+}
+
+}  // namespace
+
+TEST_F(DrawingTest, FannedCardsAreDrawnWholeAsFarAsTheNextCardLeavesThemVisible) {
   StackClass pile;
   pile.mPosX = 100;
   pile.mPosY = 100;
-  pile.mFaceUpDisplaceY = 0.26;  // 25 px; corner 10, shadow 5 at the large size
+  pile.mFaceUpDisplaceY = 0.26;  // 25 px; corner 10 at the large size
   for (int r = 1; r <= 3; ++r) pile.AddCard(Card(r));
+  CardClass* middle = pile.mBottomCard->mNextCard;
   Clear();
-  pile.mBottomCard->mNextCard->Draw();  // the middle card alone
+  middle->Draw();  // one 71 x 35 piece, its top corners included
   EXPECT_EQ(table->canvas.GetDirtyRect(), RectClass(100, 125, 71, 35));
-  EXPECT_EQ(table->Pixel(102, 127), table->TableColor());  // corner left out
-  EXPECT_EQ(table->Pixel(168, 127), table->TableColor());
-  EXPECT_EQ(table->Pixel(105, 125), Face(2));  // 61 x 10 strip
-  EXPECT_EQ(table->Pixel(165, 134), Face(2));
-  EXPECT_EQ(table->Pixel(100, 135), Face(2));  // 71 x 25 below it
-  EXPECT_EQ(table->Pixel(170, 159), Face(2));
+  for (const QPoint& p : {QPoint(100, 125), QPoint(170, 125), QPoint(100, 159), QPoint(170, 159)})
+    EXPECT_EQ(table->Pixel(p.x(), p.y()), Face(2)) << p.x() << "," << p.y();
   EXPECT_EQ(table->Pixel(100, 160), table->TableColor());
+  Clear();
+  pile.mBottomCard->Draw();
+  EXPECT_EQ(table->canvas.GetDirtyRect(), RectClass(100, 100, 71, 35));
+  Clear();
+  pile.mTopCard->Draw();
+  EXPECT_EQ(table->canvas.GetDirtyRect(), RectClass(100, 150, 71, 96));
 
+  // The card beneath shows only where the card on top is transparent, down to the corner's
+  // depth; everywhere else each card shows itself.
+  pile.mTopCard->mPicture = FaceWithHoles(Face(3), {QPoint(0, 0), QPoint(70, 0), QPoint(0, 9), QPoint(5, 10)});
   Clear();
   pile.Draw();
   EXPECT_EQ(table->canvas.GetDirtyRect(), RectClass(100, 100, 71, 146));
-  EXPECT_EQ(table->Pixel(102, 127), Face(1));  // the card below shows in the corner
-  EXPECT_EQ(table->Pixel(102, 152), Face(2));
-  EXPECT_EQ(table->Pixel(110, 152), Face(3));
+  EXPECT_EQ(table->Pixel(100, 125), Face(2));
+  EXPECT_EQ(table->Pixel(102, 127), Face(2));
+  EXPECT_EQ(table->Pixel(100, 150), Face(2));  // through the top card's corners
+  EXPECT_EQ(table->Pixel(170, 150), Face(2));
+  EXPECT_EQ(table->Pixel(100, 159), Face(2));
+  EXPECT_EQ(table->Pixel(105, 160), table->TableColor());  // deeper than the corner: not painted beneath
+  EXPECT_EQ(table->Pixel(101, 150), Face(3));
+  EXPECT_EQ(table->Pixel(102, 152), Face(3));
   EXPECT_EQ(table->Pixel(170, 245), Face(3));
 }
 
-TEST_F(DrawingTest, SidewaysFanLeavesTheLeftCornersAndStripsNeverPassTheCard) {
+TEST_F(DrawingTest, SidewaysFanDrawsEachCardWholeAndNeverPastTheCard) {
   StackClass pile;
   pile.mPosX = 100;
   pile.mPosY = 100;
   pile.mFaceUpDisplaceX = 0.2;  // 14 px
   for (int r = 1; r <= 2; ++r) pile.AddCard(Card(r));
+  CardClass* bottom = pile.mBottomCard;
+  Clear();
+  bottom->Draw();
+  EXPECT_EQ(table->canvas.GetDirtyRect(), RectClass(100, 100, 24, 96));
   Clear();
   pile.Draw();
-  EXPECT_EQ(table->Pixel(115, 102), Face(1));  // top-left corner of card 2
-  EXPECT_EQ(table->Pixel(114, 110), Face(2));
+  EXPECT_EQ(table->Pixel(113, 100), Face(1));
+  EXPECT_EQ(table->Pixel(114, 100), Face(2));  // top-left corner of card 2
+  EXPECT_EQ(table->Pixel(114, 195), Face(2));
   EXPECT_EQ(table->Pixel(184, 195), Face(2));
 
   // A next card further away than the card is wide: the card is drawn whole, no wider.
-  CardClass* bottom = pile.mBottomCard;
   bottom->mNextCard->mPosX = bottom->mPosX + 300;
   Clear();
   bottom->Draw();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CardsFixture.h"
 #include "cards/CardClass.h"
@@ -13,13 +14,13 @@
 #include "platform/FolderItem.h"
 #include "resources/ResourcePictures.h"
 
-// The generated card faces laid in sideways fans, as the table draws them. A card lying on
-// another leaves its left corners to the card beneath, so whatever the card beneath has
-// there shows on the card on top: the face of a court card once showed its frame as a tan
-// dash over the corner index of the next card.
+// The generated card faces and back laid in fans, as the table draws them. A card lying on
+// another must show its own picture wherever its mask is opaque: once the card beneath
+// showed through bands at the corners, so the back's frame ran into the face-up card's
+// corners and the covered rank lost its first pixels.
 namespace {
 
-class FannedFacesTest : public ::testing::Test {
+class FannedArtworkTest : public ::testing::Test {
  protected:
   void SetUp() override {
     FolderItem::SetResourcesFolderOverride(QStringLiteral(DECKLANE_RESOURCES_DIR));
@@ -32,92 +33,160 @@ class FannedFacesTest : public ::testing::Test {
   }
 };
 
-// Lays `top` on `beneath` at (x, y), `step` pixels to the right, and draws the pile.
-void DrawSidewaysPair(CardClass& beneath, CardClass& top, int x, int y, int step) {
+enum class Fan { Down, Sideways };
+
+// Lays `top` on `beneath` at (0, 0), `step` pixels down or to the right, and draws the pile.
+void DrawPair(CardClass& beneath, CardClass& top, Fan fan, int step) {
   StackClass pile;
-  pile.mPosX = x;
-  pile.mPosY = y;
-  pile.mFaceUpDisplaceX = (step + 0.25) / beneath.mWidth;
+  const double fraction = (step + 0.25) / (fan == Fan::Down ? beneath.mHeight : beneath.mWidth);
+  (fan == Fan::Down ? pile.mFaceUpDisplaceY : pile.mFaceUpDisplaceX) = fraction;
+  (fan == Fan::Down ? pile.mFaceDownDisplaceY : pile.mFaceDownDisplaceX) = fraction;
   pile.AddCard(&beneath);
   pile.AddCard(&top);
-  ASSERT_EQ(top.mPosX - beneath.mPosX, step);
+  ASSERT_EQ(fan == Fan::Down ? top.mPosY - beneath.mPosY : top.mPosX - beneath.mPosX, step);
   pile.Draw();
   pile.mBottomCard = pile.mTopCard = nullptr;  // the cards outlive the pile
   beneath.mNextCard = nullptr;
 }
 
-std::string CardName(int rank, int suit, int size) {
-  return std::to_string(rank) + "/" + std::to_string(suit) + " size " + std::to_string(size);
+// A card's picture as drawn, and the runs of each row where its mask is opaque.
+struct OwnPicture {
+  explicit OwnPicture(const Picture& picture) : image(picture.Composite().convertToFormat(QImage::Format_ARGB32)) {
+    runs.resize(static_cast<size_t>(image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+      const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+      for (int x = 0; x < image.width();) {
+        if (qAlpha(row[x]) != 255) {
+          ++x;
+          continue;
+        }
+        const int from = x;
+        while (x < image.width() && qAlpha(row[x]) == 255) ++x;
+        runs[static_cast<size_t>(y)].push_back({from, x});
+      }
+    }
+  }
+  // The first pixel, from the card's top left, where `buffer` at (x0, y0) differs from
+  // the opaque picture; false when there is none.
+  bool FirstDifference(const QImage& buffer, int x0, int y0, QPoint& at) const {
+    for (int y = 0; y < image.height(); ++y) {
+      const auto* want = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+      const auto* got = reinterpret_cast<const QRgb*>(buffer.constScanLine(y0 + y)) + x0;
+      for (const auto& [from, to] : runs[static_cast<size_t>(y)])
+        for (int x = from; x < to; ++x)
+          if (got[x] != want[x]) {
+            at = QPoint(x, y);
+            return true;
+          }
+    }
+    return false;
+  }
+
+  QImage image;
+  std::vector<std::vector<std::pair<int, int>>> runs;
+};
+
+std::string CardName(const CardClass& card) {
+  if (card.mFace != kFaceUp) return "the back";
+  return std::to_string(card.mRank) + "/" + std::to_string(card.mSuit);
 }
 
 }  // namespace
 
-// Around its corner index (the strip the narrowest fans show, below the border line and
-// clear of the rounded corner), a card on any other card at any sideways step of the fans, down to the
-// squeezed piles' 2 pixels, shows exactly what it shows alone.
-TEST_F(FannedFacesTest, CardOnTopShowsItsCornerIndexAsItDoesAlone) {
-  // With DECKLANE_FAN_SHEET set to a PNG path, the court cards' fans are also written there.
+// Every face on every face and on the back, fanned down and sideways at every step from a
+// squeezed pile's 2 pixels to the widest fan of the games, at the three card sizes.
+TEST_F(FannedArtworkTest, CardOnTopShowsItsOwnPictureWhereverItsMaskIsOpaque) {
+  // With DECKLANE_FAN_SHEET set to a PNG path, fans over the back and the court cards are
+  // also written there, for a look.
   const char* sheetPath = std::getenv("DECKLANE_FAN_SHEET");
   QImage sheet;
-  int sheetY = 0;
+  int sheetY = 10;
   if (sheetPath) {
-    sheet = QImage(12 * (71 + 14 + 8) + 10, 3 * 2 * 110 + 10, QImage::Format_RGB32);
+    sheet = QImage(9 * (2 * 71 + 14 + 25 + 16) + 20, 3 * (96 + 25 + 8) + 20, QImage::Format_RGB32);
     sheet.fill(QColor(0x1E, 0x6B, 0x3A));
   }
   for (int size = 1; size <= 3; ++size) {
     const int w = FakeArt::Width(size), h = FakeArt::Height(size);
-    TestTable table(3 * w, 2 * h, size);
+    TestTable table(2 * w, 2 * h, size);
     gCardTable = &table;
-    const int stripW = RoundPx(0.17 * w), stripH = RoundPx(0.26 * h), widest = RoundPx(0.2 * w);
-    int failures = 0;
+    const QImage::Format format = table.canvas.GetBuffer()->Image().format();
+    ASSERT_TRUE(format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                format == QImage::Format_ARGB32_Premultiplied);
+    const int widest[2] = {RoundPx(0.26 * h), RoundPx(0.2 * w)};
+
+    std::vector<std::unique_ptr<CardClass>> beneath;
+    for (int suit = 1; suit <= 4; ++suit)
+      for (int rank = 1; rank <= 13; ++rank) beneath.push_back(std::make_unique<CardClass>(rank, suit, size));
+    beneath.push_back(std::make_unique<CardClass>(1, 1, size));
+    beneath.back()->mFace = kFaceDown;
+
+    int pairs = 0, failed = 0;
     for (int suit = 1; suit <= 4; ++suit)
       for (int rank = 1; rank <= 13; ++rank) {
         CardClass top(rank, suit, size);
-        table.canvas.EraseRect(0, 0, 3 * w, 2 * h);
-        StackClass alone;
-        alone.AddCard(&top);
-        alone.Draw();
-        const QImage reference = table.canvas.GetBuffer()->Image().copy(0, 0, w, h);
-        alone.mBottomCard = alone.mTopCard = nullptr;
-
-        for (int underSuit = 1; underSuit <= 4; ++underSuit)
-          for (int underRank = 1; underRank <= 13; ++underRank) {
-            CardClass beneath(underRank, underSuit, size);
-            for (int step = 2; step <= widest; ++step) {
-              table.canvas.EraseRect(0, 0, 3 * w, 2 * h);
-              DrawSidewaysPair(beneath, top, 0, 0, step);
-              const QImage& buffer = table.canvas.GetBuffer()->Image();
-              for (int y = 3; y < stripH; ++y)
-                for (int x = 2; x < stripW; ++x)
-                  if (buffer.pixel(step + x, y) != reference.pixel(x, y) && failures++ < 3)
-                    ADD_FAILURE() << CardName(rank, suit, size) << " on " << CardName(underRank, underSuit, size)
-                                  << " at step " << step << ": pixel " << x << "," << y << " is "
-                                  << std::hex << buffer.pixel(step + x, y) << " instead of "
-                                  << reference.pixel(x, y) << std::dec;
+        ASSERT_EQ(top.mWidth, w);
+        ASSERT_EQ(top.mHeight, h);
+        const OwnPicture own(*top.mPicture);
+        for (const auto& under : beneath)
+          for (const Fan fan : {Fan::Down, Fan::Sideways})
+            for (int step = 2; step <= widest[fan == Fan::Down ? 0 : 1]; ++step) {
+              table.canvas.EraseRect(0, 0, 2 * w, 2 * h);
+              DrawPair(*under, top, fan, step);
+              ++pairs;
+              QPoint at;
+              if (own.FirstDifference(table.canvas.GetBuffer()->Image(), top.mPosX, top.mPosY, at) &&
+                  failed++ < 3) {
+                ADD_FAILURE() << CardName(top) << " on " << CardName(*under) << " at size " << size << ", "
+                              << (fan == Fan::Down ? "down" : "sideways") << " step " << step << ": pixel "
+                              << at.x() << "," << at.y() << " is not its own";
+              }
             }
-          }
       }
-
-    EXPECT_EQ(failures, 0) << "differing pixels at size " << size;
+    EXPECT_EQ(failed, 0) << "of " << pairs << " pairs at size " << size;
 
     if (sheetPath) {
-      // Each court card with a seven and a king on it, at the wide step of the fans.
+      // The back, the kings and the queens, each with a seven on it, down and sideways.
       QPainter p(&sheet);
       int x = 10;
-      for (int courtRank = 11; courtRank <= 13; ++courtRank)
-        for (int suit = 1; suit <= 4; ++suit) {
-          for (int topRank : {7, 13}) {
-            CardClass beneath(courtRank, suit, size), top(topRank, suit % 4 + 1, size);
-            table.canvas.EraseRect(0, 0, 3 * w, 2 * h);
-            DrawSidewaysPair(beneath, top, 0, 0, widest);
-            p.drawImage(x, 10 + sheetY + (topRank == 13 ? h + 8 : 0),
-                        table.canvas.GetBuffer()->Image().copy(0, 0, w + widest, h));
-          }
-          x += w + widest + 8;
+      for (size_t i : {52u, 12u, 25u, 38u, 51u, 11u, 24u, 37u, 50u}) {
+        CardClass top(7, (i % 4) + 1, size);
+        for (const Fan fan : {Fan::Down, Fan::Sideways}) {
+          const int step = widest[fan == Fan::Down ? 0 : 1];
+          table.canvas.EraseRect(0, 0, 2 * w, 2 * h);
+          DrawPair(*beneath[i], top, fan, step);
+          const QSize shown = fan == Fan::Down ? QSize(w, h + step) : QSize(w + step, h);
+          p.drawImage(x, sheetY, table.canvas.GetBuffer()->Image().copy(QRect(QPoint(0, 0), shown)));
+          x += shown.width() + 8;
         }
-      sheetY += 2 * (h + 8) + 8;
+      }
+      sheetY += h + widest[0] + 8;
     }
     gCardTable = nullptr;
   }
-  if (sheetPath) EXPECT_TRUE(sheet.copy(0, 0, sheet.width(), sheetY + 10).save(QString::fromLocal8Bit(sheetPath)));
+  if (sheetPath) {
+    EXPECT_TRUE(sheet.copy(0, 0, sheet.width(), sheetY + 2).save(QString::fromLocal8Bit(sheetPath)));
+  }
+}
+
+// A covered card paints only as deep as the corner curve under the card on it. Deeper than
+// that, the card on top may leave clear only what every card of its size leaves clear, so
+// its rounded corners must end within the curve and its edges run straight between them.
+TEST_F(FannedArtworkTest, CardCornersEndWithinTheCornerCurve) {
+  for (int size = 1; size <= 3; ++size) {
+    const int c = CornerCut(size).curve;
+    std::vector<PicturePtr> pictures;
+    for (int suit = 1; suit <= 4; ++suit)
+      for (int rank = 1; rank <= 13; ++rank) pictures.push_back(CardClass(rank, suit, size).mPicture);
+    for (int back = 0; back < 4; ++back) pictures.push_back(GetCardArt().CardBack(back, size));
+    for (const PicturePtr& picture : pictures) {
+      const QImage& image = picture->Composite();
+      const int w = image.width(), h = image.height();
+      int bent = 0;
+      for (int y = c; y < h - c; ++y)
+        for (int x = 0; x < w; ++x) bent += qAlpha(image.pixel(x, y)) != qAlpha(image.pixel(x, c));
+      for (int x = c; x < w - c; ++x)
+        for (int y = 0; y < h; ++y) bent += qAlpha(image.pixel(x, y)) != qAlpha(image.pixel(c, y));
+      EXPECT_EQ(bent, 0) << "size " << size;
+    }
+  }
 }
