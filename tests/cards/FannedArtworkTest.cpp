@@ -112,7 +112,8 @@ TEST_F(FannedArtworkTest, CardOnTopShowsItsOwnPictureWhereverItsMaskIsOpaque) {
     const QImage::Format format = table.canvas.GetBuffer()->Image().format();
     ASSERT_TRUE(format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
                 format == QImage::Format_ARGB32_Premultiplied);
-    const int widest[2] = {RoundPx(0.26 * h), RoundPx(0.2 * w)};
+    // The widest fans of the games: reserves 0.8 of a card apart, rows 0.2 of a card.
+    const int widest[2] = {RoundPx(0.8 * h), RoundPx(0.2 * w)};
 
     std::vector<std::unique_ptr<CardClass>> beneath;
     for (int suit = 1; suit <= 4; ++suit)
@@ -145,21 +146,23 @@ TEST_F(FannedArtworkTest, CardOnTopShowsItsOwnPictureWhereverItsMaskIsOpaque) {
     EXPECT_EQ(failed, 0) << "of " << pairs << " pairs at size " << size;
 
     if (sheetPath) {
-      // The back, the kings and the queens, each with a seven on it, down and sideways.
+      // The back, the kings and the queens, each with a seven on it, as a column and a row
+      // fan them.
+      const int shown[2] = {RoundPx(0.26 * h), widest[1]};
       QPainter p(&sheet);
       int x = 10;
       for (size_t i : {52u, 12u, 25u, 38u, 51u, 11u, 24u, 37u, 50u}) {
         CardClass top(7, (i % 4) + 1, size);
         for (const Fan fan : {Fan::Down, Fan::Sideways}) {
-          const int step = widest[fan == Fan::Down ? 0 : 1];
+          const int step = shown[fan == Fan::Down ? 0 : 1];
           table.canvas.EraseRect(0, 0, 2 * w, 2 * h);
           DrawPair(*beneath[i], top, fan, step);
-          const QSize shown = fan == Fan::Down ? QSize(w, h + step) : QSize(w + step, h);
-          p.drawImage(x, sheetY, table.canvas.GetBuffer()->Image().copy(QRect(QPoint(0, 0), shown)));
-          x += shown.width() + 8;
+          const QSize area = fan == Fan::Down ? QSize(w, h + step) : QSize(w + step, h);
+          p.drawImage(x, sheetY, table.canvas.GetBuffer()->Image().copy(QRect(QPoint(0, 0), area)));
+          x += area.width() + 8;
         }
       }
-      sheetY += h + widest[0] + 8;
+      sheetY += h + shown[0] + 8;
     }
     gCardTable = nullptr;
   }
