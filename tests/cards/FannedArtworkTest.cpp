@@ -106,7 +106,8 @@ TEST_F(FannedArtworkTest, CardOnTopShowsItsOwnPictureWhereverItsMaskIsOpaque) {
     sheet.fill(QColor(0x1E, 0x6B, 0x3A));
   }
   for (int size = 1; size <= 3; ++size) {
-    const int w = FakeArt::Width(size), h = FakeArt::Height(size);
+    const CardClass probe(1, 1, size);
+    const int w = probe.mWidth, h = probe.mHeight;
     TestTable table(2 * w, 2 * h, size);
     gCardTable = &table;
     const QImage::Format format = table.canvas.GetBuffer()->Image().format();
