@@ -1,14 +1,35 @@
 #include "platform/MessageDialog.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 MessagePresenter gPresenter;
 
+// Qt centres a message over its parent's frame, which a window not yet shown does not
+// have: such a message, like one without a parent, is centred on the screen.
+class PlacedMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);  // takes its final size
+    QWidget* parent = parentWidget();
+    if (parent && parent->window()->isVisible()) return;
+    QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    QRect frame(QPoint(0, 0), size());
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
+};
+
 MessageDialog::Button ShowWithQt(const MessageDialog& d, QWidget* parent) {
-  QMessageBox box(parent);
+  PlacedMessageBox box(parent);
   switch (d.icon) {
     case MessageDialog::Icon::Note: box.setIcon(QMessageBox::Information); break;
     case MessageDialog::Icon::Caution: box.setIcon(QMessageBox::Warning); break;
