@@ -58,13 +58,10 @@ void RaiseWindows(QWidget* front, bool restoreMinimised) {
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (!IsUserWindow(w) || !w->isVisible() || w == front) continue;
     if (w->isMinimized() && !restoreMinimised) continue;
-    if (w->isMinimized()) w->showNormal();
+    Globals::RestoreWindow(w);
     w->raise();
   }
-  if (!front) return;
-  if (front->isMinimized()) front->showNormal();
-  front->raise();
-  front->activateWindow();
+  Globals::ShowWindow(front);
 }
 
 QWidget* WindowOfClass(const char* className) {

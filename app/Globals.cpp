@@ -78,7 +78,7 @@ void SetStyledText(const QString& text, QTextDocument* styledText, int size) {
   QTextCursor cursor(styledText);
   cursor.select(QTextCursor::Document);
   QTextCharFormat sized;
-  sized.setFontPointSize(size);
+  sized.setProperty(QTextFormat::FontPixelSize, size);
   sized.setFontWeight(QFont::Normal);
   cursor.mergeCharFormat(sized);
   QTextCharFormat bold;
@@ -143,8 +143,14 @@ void Open(Opener kind) {
 }
 }  // namespace
 
+void RestoreWindow(QWidget* window) {
+  // Only the minimised flag goes: a maximised window comes back maximised.
+  if (window && window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+}
+
 void ShowWindow(QWidget* window) {
   if (!window) return;
+  RestoreWindow(window);
   window->show();
   window->raise();
   window->activateWindow();

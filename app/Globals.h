@@ -33,7 +33,12 @@ struct StyledRun {
 // Strips the "<b>"/"</b>" tags (any case) pair by pair and reports where each bold run
 // lands in the stripped text. Runs are clamped to the text.
 QString ParseStyledText(const QString& text, std::vector<StyledRun>* runs);
-// Fills a text area's document: the stripped text, all of it in the given point size,
+// The windows' text size ("size 12" of their layouts, and of every styled text), in
+// pixels. The layouts were drawn for a narrower face than ours: at 11 pixels ours takes
+// the room they give, every game name whole in the finder's list and every topic in the
+// help window's lists.
+inline constexpr int kTextSize = 11;
+// Fills a text area's document: the stripped text, all of it in the given size (pixels),
 // the marked runs bold. Replaces whatever the document held, styles included.
 void SetStyledText(const QString& text, QTextDocument* styledText, int size);
 
@@ -80,8 +85,11 @@ bool RegisterOpener(Opener kind, std::function<void()> open);
 bool RegisterGameFinderOpener(std::function<void(int tab)> open);
 bool HasOpener(Opener kind);
 
-// Shows a window and brings it to the front (the framework's Show).
+// The one way a window is brought forward: back from minimised, shown, raised and
+// activated. Every opener and every Window menu item goes through it.
 void ShowWindow(QWidget* window);
+// Brings a minimised window back without raising it (Bring All to Front).
+void RestoreWindow(QWidget* window);
 // The usual body of an opener: a new W() when the global is null, else shows it.
 template <class W>
 void CreateOrShow(W*& global) {

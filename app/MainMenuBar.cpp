@@ -134,7 +134,12 @@ QAction* MainMenuBar::AddItem(const QString& menuName, const QString& name, bool
     item->setShortcutContext(Qt::WindowShortcut);
     item->setEnabled(autoEnable);
     if (name != QLatin1String("FileQuit")) {
-      connect(item, &QAction::triggered, this, [this, item] { Dispatch(item); });
+      connect(item, &QAction::triggered, this, [this, item](bool checked) {
+        // A mark here shows a state (the card size, the finder in front): choosing the
+        // item never flips it, the state's owner sets it.
+        if (item->isCheckable()) item->setChecked(!checked);
+        Dispatch(item);
+      });
     }
   }
   FindMenu(menuName)->items.push_back(item);

@@ -99,9 +99,7 @@ AboutDecklaneWindow::AboutDecklaneWindow() {
     move(frame.topLeft());
   }
   // A new window comes up in front and active.
-  show();
-  raise();
-  activateWindow();
+  Globals::ShowWindow(this);
 }
 
 bool AboutDecklaneWindow::URLStaticText_MouseDown(int, int) {

@@ -1,6 +1,7 @@
 #include "windows/GameFinderWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -108,14 +110,27 @@ class AnchoredPanel : public QWidget {
 // selection highlight.
 class StripedRowDelegate : public QStyledItemDelegate {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  // With textToRightEdge a row's text may also take the margin at the row's right end
+  // (the game list is narrow, and a name must show whole rather than cut short).
+  StripedRowDelegate(QObject* parent, bool textToRightEdge = false)
+      : QStyledItemDelegate(parent), mTextToRightEdge(textToRightEdge) {}
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     painter->fillRect(option.rect, index.row() % 2 > 0 ? QColor(242, 242, 242) : QColor(255, 255, 255));
-    QStyledItemDelegate::paint(painter, option, index);
+    QStyleOptionViewItem row(option);
+    if (mTextToRightEdge) row.rect.setRight(row.rect.right() + TextMargin(option.widget));
+    QStyledItemDelegate::paint(painter, row, index);
+  }
+  // The space the style keeps on each side of a row's text.
+  static int TextMargin(const QWidget* view) {
+    const QStyle* style = view ? view->style() : QApplication::style();
+    return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
   }
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     return QSize(QStyledItemDelegate::sizeHint(option, index).width(), 18);
   }
+
+ private:
+  bool mTextToRightEdge;
 };
 
 // The statistics list keeps its columns at 60% and 40% of its width.
@@ -138,10 +153,22 @@ QFont SystemFont(int pixels, bool bold = false) {
 }
 QFont SmallFont() { return SystemFont(11); }
 
+// A text area that showing never scrolls. On its first show a text edit scrolls its
+// cursor into view, and the finder's pages get their size only after that, so a text at
+// the top would open one line down.
+class ReadingTextArea : public QTextEdit {
+ protected:
+  void showEvent(QShowEvent* event) override {
+    const int value = verticalScrollBar()->value();
+    QTextEdit::showEvent(event);
+    verticalScrollBar()->setValue(value);
+  }
+};
+
 QTextEdit* MakeTextArea() {
-  auto* t = new QTextEdit();
+  auto* t = new ReadingTextArea();
   t->setReadOnly(true);
-  t->setFont(SystemFont(13));
+  t->setFont(SystemFont(Globals::kTextSize));
   t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   t->setLineWrapMode(QTextEdit::WidgetWidth);
@@ -156,7 +183,7 @@ QTextEdit* MakeTextArea() {
 QToolButton* MakeHelpButton() {
   auto* b = new QToolButton();
   b->setText(QStringLiteral("?"));
-  b->setFont(SystemFont(13, true));
+  b->setFont(SystemFont(Globals::kTextSize, true));
   b->setFocusPolicy(Qt::NoFocus);
   b->setAutoRaise(false);
   return b;
@@ -206,9 +233,7 @@ GameFinderWindow::GameFinderWindow() {
   resize(kWidth, kHeight + bar);
   AddMenuHandlers();
   Event_Open();
-  show();
-  raise();
-  activateWindow();
+  Globals::ShowWindow(this);
 }
 
 GameFinderWindow::~GameFinderWindow() {
@@ -269,7 +294,7 @@ void GameFinderWindow::CreateControls() {
 
   StatisticsListBox = pages[1]->Place(new StatisticsTable(0, 2), textRect, kAllEdges);
   StatisticsListBox->setObjectName(QStringLiteral("StatisticsListBox"));
-  StatisticsListBox->setFont(SystemFont(13));
+  StatisticsListBox->setFont(SystemFont(Globals::kTextSize));
   StatisticsListBox->horizontalHeader()->hide();
   StatisticsListBox->verticalHeader()->hide();
   StatisticsListBox->verticalHeader()->setDefaultSectionSize(18);
@@ -322,8 +347,8 @@ void GameFinderWindow::CreateControls() {
 
   GamesListBox = content->Place(new ProgrammableListboxClass(), QRect(20, 14, 155, 334), kLeft | kTop | kBottom);
   GamesListBox->setObjectName(QStringLiteral("GamesListBox"));
-  GamesListBox->setFont(SystemFont(13));
-  GamesListBox->setItemDelegate(new StripedRowDelegate(GamesListBox));
+  GamesListBox->setFont(SystemFont(Globals::kTextSize));
+  GamesListBox->setItemDelegate(new StripedRowDelegate(GamesListBox, true));
   GamesListBox->setUniformItemSizes(true);
   GamesListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   GamesListBox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -336,7 +361,7 @@ void GameFinderWindow::CreateControls() {
       content->Place(MakeLabel(QStringLiteral("Show:"), SmallFont()), QRect(20, 360, 36, 20), kLeft | kBottom);
   PlayButton = content->Place(new QPushButton(QStringLiteral("Play")), QRect(506, 358, 74, 24), kRight | kBottom);
   PlayButton->setObjectName(QStringLiteral("PlayButton"));
-  PlayButton->setFont(SystemFont(13));
+  PlayButton->setFont(SystemFont(Globals::kTextSize));
   PlayButton->setDefault(true);
   connect(PlayButton, &QPushButton::clicked, this, [this] { PlayButton_Action(); });
   FavoritesCheckBox = content->Place(new ProgrammableCheckboxClass(QStringLiteral("Keep in My Favorites")),
@@ -349,6 +374,10 @@ void GameFinderWindow::CreateControls() {
   ShowPopupMenu->setFont(SmallFont());
   ShowPopupMenu_Open();
   connect(ShowPopupMenu, &QComboBox::currentIndexChanged, this, [this] { ShowPopupMenu_Change(); });
+
+  // An open list keeps Return and Enter for itself: they choose its entry and close it,
+  // and only then does Return press Play again.
+  for (QComboBox* popup : {SimilarGamesPopupMenu, ShowPopupMenu}) popup->view()->installEventFilter(this);
 
   // Return presses Play wherever the focus is in the window (a main window has no
   // default button of its own).
@@ -459,6 +488,12 @@ bool GameFinderWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == HeaderGroupBox && event->type() == QEvent::Resize) {
     for (QObject* child : HeaderGroupBox->children())
       if (auto* panel = dynamic_cast<AnchoredPanel*>(child)) panel->resize(HeaderGroupBox->size());
+  }
+  if (event->type() == QEvent::ShortcutOverride && (watched == SimilarGamesPopupMenu->view() ||
+                                                    watched == ShowPopupMenu->view())) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    // The list chooses its entry on this event; accepted, it is no shortcut for Play.
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) event->accept();
   }
   if (watched == GamesListBox && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
@@ -671,7 +706,7 @@ void GameFinderWindow::SetGameInfo(const QString& name) {
   DifficultyStaticText->setText(details.GetDifficultyAsString());
   DecksStaticText->setText(QString::number(details.mNumDecks));
 
-  Globals::SetStyledText(details.mRules, RulesEditField->document(), 12);
+  Globals::SetStyledText(details.mRules, RulesEditField->document(), Globals::kTextSize);
   RulesEditField->moveCursor(QTextCursor::Start);
   RulesEditField->verticalScrollBar()->setValue(0);
 
@@ -847,7 +882,7 @@ void GameFinderWindow::SetWinnableDeals() {
     paragraphs << QStringLiteral("You have ") + bold(unsynced) +
                       QStringLiteral(" wins that have not been uploaded to the server.");
 
-  Globals::SetStyledText(paragraphs.join(QStringLiteral("\n\n")), WinnableDealsEditField->document(), 12);
+  Globals::SetStyledText(paragraphs.join(QStringLiteral("\n\n")), WinnableDealsEditField->document(), Globals::kTextSize);
   PlayWinnableButton->setEnabled(unwon != 0);
 }
 

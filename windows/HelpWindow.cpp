@@ -178,9 +178,7 @@ HelpWindow::HelpWindow() {
   }
   Event_Open();
   // A new window comes up in front and active.
-  show();
-  raise();
-  activateWindow();
+  Globals::ShowWindow(this);
 }
 
 HelpWindow::~HelpWindow() {
@@ -197,16 +195,14 @@ void HelpWindow::BuildControls() {
   mHelpTabPanel->tabBar()->setFont(small);
   mHelpTabPanel->setGeometry(kTabPanel);
 
-  // Type small enough that every caption fits the list's 125 pixels.
-  QFont listFont = font();
-  listFont.setPixelSize(11);
+  // The lists and the texts share the system font's size.
   QFont twelve = font();
-  twelve.setPointSize(12);
+  twelve.setPixelSize(Globals::kTextSize);
   for (int i = 0; i < 3; ++i) {
     auto* page = new HelpPage(content, mHelpTabPanel);
     auto* list = new QListWidget(page);
     list->setObjectName(QLatin1String(kPages[i].listName));
-    list->setFont(listFont);
+    list->setFont(twelve);
     list->setItemDelegate(new StripedRowDelegate(list));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -296,7 +292,7 @@ void ShowTopicText(QTextEdit* area, const Page& page, const QString& caption) {
       break;
     }
   }
-  Globals::SetStyledText(text, area->document(), 12);
+  Globals::SetStyledText(text, area->document(), Globals::kTextSize);
   area->moveCursor(QTextCursor::Start);
   area->verticalScrollBar()->setValue(0);
 }

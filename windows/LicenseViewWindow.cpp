@@ -70,13 +70,11 @@ LicenseViewWindow::LicenseViewWindow() {
     move(frame.topLeft());
   }
   // A new window comes up in front and active.
-  show();
-  raise();
-  activateWindow();
+  Globals::ShowWindow(this);
 }
 
 void LicenseViewWindow::LicenseViewEditField_Open() {
-  Globals::SetStyledText(ResourceText::decklane_demo_license(), mLicenseViewEditField->document(), 12);
+  Globals::SetStyledText(ResourceText::decklane_demo_license(), mLicenseViewEditField->document(), Globals::kTextSize);
   // The licence is read from its first line.
   mLicenseViewEditField->moveCursor(QTextCursor::Start);
 }

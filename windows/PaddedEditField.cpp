@@ -9,8 +9,10 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFrame>
 #include <QTextLayout>
 #include <QWheelEvent>
+#include <QtMath>
 
 #include "app/Globals.h"
 
@@ -112,7 +114,7 @@ void PaddedEditField::SetBorderLeftColor(const QColor& color) {
 }
 
 void PaddedEditField::SetStyledText(const QString& text) {
-  Globals::SetStyledText(text, mEdit->document(), 12);
+  Globals::SetStyledText(text, mEdit->document(), Globals::kTextSize);
   ResetScrollbar(true);
 }
 
@@ -132,11 +134,19 @@ int PaddedEditField::LineHeight() const {
   c.setPosition(0);
   c.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor);
   QFont f = c.charFormat().font();
-  if (mEdit->document()->isEmpty()) f = mEdit->document()->defaultFont(), f.setPointSize(12);
+  if (mEdit->document()->isEmpty()) f = mEdit->document()->defaultFont(), f.setPixelSize(Globals::kTextSize);
   return std::max(1, QFontMetrics(f).height());
 }
 
 void PaddedEditField::ResetScrollbar(bool backToTop) {
+  // Room below the text, so that the last scroll position too can put a line's top at the
+  // text area's top edge.
+  QTextFrame* root = mEdit->document()->rootFrame();
+  QTextFrameFormat frame = root->frameFormat();
+  if (frame.bottomMargin() != mEdit->height()) {
+    frame.setBottomMargin(mEdit->height());
+    root->setFrameFormat(frame);
+  }
   const int lastLine = LastLineIndex();
   const int visible = mEdit->height() / LineHeight();
   QSignalBlocker block(mScrollBar);
@@ -155,8 +165,9 @@ void PaddedEditField::ScrollToLine(int line) {
     QTextLayout* layout = b.layout();
     const int n = layout ? layout->lineCount() : 0;
     if (line < index + n) {
+      // Rounded up, so that no pixel row of the line above shows at the top edge.
       const qreal top = doc->documentLayout()->blockBoundingRect(b).top();
-      mEdit->verticalScrollBar()->setValue(int(top + layout->lineAt(line - index).y()));
+      mEdit->verticalScrollBar()->setValue(qCeil(top + layout->lineAt(line - index).y()));
       return;
     }
     index += n;
@@ -176,9 +187,14 @@ void PaddedEditField::showEvent(QShowEvent* event) {
 }
 
 void PaddedEditField::wheelEvent(QWheelEvent* event) {
-  // A wheel notch moves by the desktop's usual number of lines; toward the user shows
-  // later lines.
-  const int notches = -event->angleDelta().y() / 120;
-  if (notches != 0) mScrollBar->setValue(mScrollBar->value() + notches * QApplication::wheelScrollLines());
+  // A wheel notch (120 units) moves by the desktop's usual number of lines; toward the
+  // user shows later lines. Touchpads and fine wheels send parts of a notch: what does
+  // not make a whole line yet is kept for the next event, until the direction turns.
+  const int delta = -event->angleDelta().y() * QApplication::wheelScrollLines();
+  if ((delta < 0 && mWheelRemainder > 0) || (delta > 0 && mWheelRemainder < 0)) mWheelRemainder = 0;
+  mWheelRemainder += delta;
+  const int lines = mWheelRemainder / 120;
+  mWheelRemainder -= lines * 120;
+  if (lines != 0) mScrollBar->setValue(mScrollBar->value() + lines);
   event->ignore();
 }

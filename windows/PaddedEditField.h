@@ -25,7 +25,7 @@ class PaddedEditField : public QWidget {
   void SetPadding(int left, int right, int top, int bottom);
   void SetBackgroundColor(const QColor& color);
   void SetBorderLeftColor(const QColor& color);
-  // Shows the text ("<b>" runs bold) at 12 points from its first line.
+  // Shows the text ("<b>" runs bold) at the program's text size from its first line.
   void SetStyledText(const QString& text);
   // Recomputes the scroll bar's range and page step from the display lines.
   void ResetScrollbar(bool backToTop);
@@ -54,4 +54,6 @@ class PaddedEditField : public QWidget {
   QScrollBar* mScrollBar = nullptr;
   // The text area keeps its distances to the container's edges when it is resized.
   int mTextLeft = 0, mTextTop = 0, mTextRightGap = 15, mTextBottomGap = 0;
+  // Wheel units (times lines per notch) not yet scrolled: less than one line's worth.
+  int mWheelRemainder = 0;
 };

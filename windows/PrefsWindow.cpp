@@ -106,9 +106,7 @@ PrefsWindow::PrefsWindow() {
     move(frame.topLeft());
   }
   // A new window comes up in front and active.
-  show();
-  raise();
-  activateWindow();
+  Globals::ShowWindow(this);
 }
 
 PrefsWindow::~PrefsWindow() {

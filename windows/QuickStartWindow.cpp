@@ -108,9 +108,7 @@ QuickStartWindow::QuickStartWindow() {
     move(frame.topLeft());
   }
   // A new window comes up in front and active.
-  show();
-  raise();
-  activateWindow();
+  Globals::ShowWindow(this);
 }
 
 QuickStartWindow::~QuickStartWindow() {

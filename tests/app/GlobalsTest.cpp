@@ -83,7 +83,7 @@ TEST(StyledTextTest, WholeTextTakesTheSizeAndANewTextStartsPlain) {
   Globals::SetStyledText(QStringLiteral("now plain"), &doc, 14);
   EXPECT_EQ(BoldMap(doc), QStringLiteral("........."));
   for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
-    for (auto it = b.begin(); !it.atEnd(); ++it) EXPECT_EQ(it.fragment().charFormat().fontPointSize(), 14);
+    for (auto it = b.begin(); !it.atEnd(); ++it) EXPECT_EQ(it.fragment().charFormat().font().pixelSize(), 14);
 }
 
 TEST(GameListTest, AllGamesInTheirFixedOrder) {

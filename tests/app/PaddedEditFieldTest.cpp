@@ -1,11 +1,14 @@
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTest>
 #include <QTextEdit>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include "app/Globals.h"
 #include "windows/PaddedEditField.h"
 
 namespace {
@@ -89,6 +92,51 @@ TEST(PaddedEditFieldTest, WheelScrollsByLines) {
   EXPECT_EQ(sidebar->ScrollBar()->value(), 0);
 }
 
+// A touchpad or a fine wheel sends parts of a notch: together they scroll as far as the
+// notches they add up to.
+TEST(PaddedEditFieldTest, SmallWheelStepsAddUpToWholeNotches) {
+  auto sidebar = Sidebar();
+  sidebar->SetStyledText(Lines(400));
+  const int perNotch = QApplication::wheelScrollLines();
+  for (int units : {15, 40, 120}) {
+    SCOPED_TRACE(units);
+    sidebar->ScrollBar()->setValue(0);
+    const int events = 6 * 120 / units;
+    for (int i = 0; i < events; ++i) {
+      QWheelEvent step(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, -units), Qt::NoButton, Qt::NoModifier,
+                       Qt::NoScrollPhase, false);
+      QApplication::sendEvent(sidebar.get(), &step);
+    }
+    EXPECT_EQ(sidebar->ScrollBar()->value(), 6 * perNotch);
+    // And back the same way.
+    for (int i = 0; i < events; ++i) {
+      QWheelEvent step(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, units), Qt::NoButton, Qt::NoModifier,
+                       Qt::NoScrollPhase, false);
+      QApplication::sendEvent(sidebar.get(), &step);
+    }
+    EXPECT_EQ(sidebar->ScrollBar()->value(), 0);
+  }
+}
+
+// Scrolled anywhere, down to the last position, the text area's top edge is the top of
+// a line: no pixel row of the line above shows.
+TEST(PaddedEditFieldTest, AScrolledTextStartsWithAWholeLine) {
+  auto sidebar = Sidebar();
+  sidebar->SetStyledText(QStringLiteral("<b>Object</b>\n") + Lines(120));
+  QTextEdit* edit = sidebar->EditField();
+  for (int value = 1; value <= sidebar->ScrollBar()->maximum(); ++value) {
+    sidebar->ScrollBar()->setValue(value);
+    const int offset = edit->verticalScrollBar()->value();
+    // The first line shown is the one the scroll bar names, and it starts at or below
+    // the top edge, less than a pixel below.
+    const QTextBlock block = edit->document()->findBlockByLineNumber(value);
+    ASSERT_TRUE(block.isValid());
+    const qreal lineTop = edit->document()->documentLayout()->blockBoundingRect(block).top();
+    EXPECT_GE(lineTop, offset - 0.001) << value;
+    EXPECT_LT(lineTop, offset + 1.0) << value;
+  }
+}
+
 TEST(PaddedEditFieldTest, TagsNeverShow) {
   auto sidebar = Sidebar();
   sidebar->SetStyledText(QStringLiteral("<b>Foundations</b> build up."));
@@ -96,5 +144,5 @@ TEST(PaddedEditFieldTest, TagsNeverShow) {
   QTextCursor c(sidebar->EditField()->document());
   c.setPosition(1);
   EXPECT_GE(c.charFormat().fontWeight(), QFont::Bold);
-  EXPECT_EQ(c.charFormat().fontPointSize(), 12);
+  EXPECT_EQ(c.charFormat().font().pixelSize(), Globals::kTextSize);
 }

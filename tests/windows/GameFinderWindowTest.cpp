@@ -1,21 +1,29 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
+#include <QTextCursor>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <QTextEdit>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <functional>
 #include <set>
 
+#include "app/App.h"
 #include "app/Globals.h"
+#include "app/WindowMenuItem.h"
 #include "app/MainMenuBar.h"
 #include "cards/CardClass.h"
 #include "cards/DeckClass.h"
@@ -30,11 +38,16 @@
 #include "platform/System.h"
 #include "storage/GlobalPrefs.h"
 #include "storage/PrefsDatabase.h"
+#include "windows/AboutDecklaneWindow.h"
 #include "windows/GameFinderWindow.h"
 #include "windows/HelpWindow.h"
+#include "windows/PaddedEditField.h"
+#include "windows/LicenseViewWindow.h"
 #include "windows/PlayWindow.h"
+#include "windows/PrefsWindow.h"
 #include "windows/ProgrammableCheckboxClass.h"
 #include "windows/ProgrammableListboxClass.h"
+#include "windows/QuickStartWindow.h"
 
 namespace {
 
@@ -574,6 +587,236 @@ TEST_F(GameFinderWindowTest, OpensWithItsTitleBarOnTheScreen) {
   f = Open();
   const QRect frame = f->ContentFrame();
   EXPECT_TRUE(area.contains(QRect(frame.left(), frame.top(), 64, 20))) << frame.x() << "," << frame.y();
+}
+
+// An open list of the finder keeps Return and Enter for itself: they choose the entry
+// and close the list, and no game is dealt. With no list open, Return presses Play.
+TEST_F(GameFinderWindowTest, ReturnInAnOpenListOnlyChoosesItsEntry) {
+  RegisterTestGame();
+  gPrefsDatabase->AddFavorite(kKlondike);
+  struct Case {
+    const char* popup;
+    Qt::Key key;
+    const char* chosen;
+  };
+  for (const Case& c : {Case{"ShowPopupMenu", Qt::Key_Return, "My Favorites"},
+                        Case{"ShowPopupMenu", Qt::Key_Enter, "My Favorites"},
+                        Case{"SimilarGamesPopupMenu", Qt::Key_Return, "Klondike Deal 1"},
+                        Case{"SimilarGamesPopupMenu", Qt::Key_Enter, "Klondike Deal 1"}}) {
+    SCOPED_TRACE(std::string(c.popup) + (c.key == Qt::Key_Return ? " Return" : " Enter"));
+    GameFinderWindow* f = Open();
+    f->ShowPopupMenu->setCurrentIndex(0);
+    f->SelectGame(kKlondike);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    auto* popup = f->findChild<QComboBox*>(QString::fromLatin1(c.popup));
+    popup->setFocus();
+    popup->showPopup();
+    ASSERT_TRUE(popup->view()->isVisible());
+    QTest::keyClick(popup->view(), Qt::Key_Down);
+    QTest::keyClick(popup->view(), c.key);
+    EXPECT_FALSE(popup->view()->isVisible());
+    EXPECT_EQ(popup->currentText(), c.chosen);
+    EXPECT_FALSE(gTable && gTable->mCurrentGame) << "a game was dealt";
+    EXPECT_TRUE(mShown.empty());
+    // The list is closed: Return is Play's again, with the focus still on the popup.
+    f->SelectGame(kKlondike);
+    QTest::keyClick(popup, c.key);
+    ASSERT_TRUE(gTable && gTable->mCurrentGame);
+    EXPECT_EQ(gTable->mCurrentGame->mName, kKlondike);
+    if (PlayWindow* w = Globals::ThePlayWindow()) delete w;
+    gTable = nullptr;
+    gPlayWindow = nullptr;
+    mShown.clear();
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// Window > Game Finder is checked exactly while the finder is the active window; choosing
+// the item never flips it.
+TEST_F(GameFinderWindowTest, GameFinderMarkFollowsTheActiveFinderOnly) {
+  App app;
+  RegisterTestGame();
+  GameFinderWindow* f = Open();
+  QAction* item = MainMenuBar::Instance()->Item(QStringLiteral("WindowMenu"), QStringLiteral("WindowGameFinder"));
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  ASSERT_TRUE(item->isChecked());
+  MainMenuBar::Instance()->SetFrontWindowOverride(f);
+  MainMenuBar::Instance()->UpdateMenuItems();
+  item->trigger();  // as the player chooses it, with the finder in front
+  EXPECT_TRUE(item->isChecked());
+  EXPECT_TRUE(f->isActiveWindow());
+
+  f->PlayButton->click();
+  PlayWindow* play = Globals::ThePlayWindow();
+  ASSERT_TRUE(play);
+  Globals::ShowWindow(play);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(play));
+  EXPECT_FALSE(item->isChecked());
+  f->showMinimized();
+  MainMenuBar::Instance()->SetFrontWindowOverride(play);
+  MainMenuBar::Instance()->UpdateMenuItems();  // as the menu or the shortcut does first
+  item->trigger();  // Cmd+F with the finder minimised
+  EXPECT_FALSE(f->isMinimized());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  EXPECT_TRUE(item->isChecked());
+  int checked = 0;
+  for (QAction* a : MainMenuBar::Instance()->Items(QStringLiteral("WindowMenu"))) checked += a->isChecked();
+  EXPECT_EQ(checked, 1);
+}
+
+// Every command that opens a window brings it back when it is minimised, in front and
+// active.
+TEST_F(GameFinderWindowTest, EveryOpenerBringsItsWindowBackFromMinimised) {
+  App app;
+  RegisterTestGame();
+  MainMenuBar* menus = MainMenuBar::Instance();
+  auto playWindow = [this] {
+    if (!Globals::ThePlayWindow()) {
+      Open()->PlayButton->click();
+    }
+    return static_cast<QWidget*>(Globals::ThePlayWindow());
+  };
+  auto finder = [this] { return static_cast<QWidget*>(Finder() ? Finder() : Open()); };
+  auto help = [] {
+    if (!gHelpWindow) Globals::ShowHelpWindow();
+    return static_cast<QWidget*>(gHelpWindow);
+  };
+  auto windowItem = [menus](QWidget* w) {
+    for (QAction* a : menus->Items(QStringLiteral("WindowMenu")))
+      if (dynamic_cast<WindowMenuItem*>(a) && a->text() == w->windowTitle()) return a;
+    return static_cast<QAction*>(nullptr);
+  };
+  auto choose = [menus](QWidget* front, const char* item) {
+    menus->SetFrontWindowOverride(front);
+    EXPECT_TRUE(menus->Choose(QString::fromLatin1(item)));
+  };
+  struct Case {
+    const char* command;
+    std::function<QWidget*()> window;
+    std::function<void(QWidget*)> give;
+  };
+  const std::vector<Case> cases = {
+      {"Window > Game Finder", finder, [&](QWidget*) { choose(playWindow(), "WindowGameFinder"); }},
+      {"Game Finder tool button", finder,
+       [&](QWidget*) { Globals::ThePlayWindow()->GetToolbarButton(QStringLiteral("GameFinderToolItem"))->trigger(); }},
+      {"View > Statistics", finder, [&](QWidget*) { choose(playWindow(), "ViewStatistics"); }},
+      {"a win", finder, [&](QWidget*) { PressTable(); }},
+      {"Preferences...", [] { if (!gPrefsWindow) Globals::ShowPrefsWindow(); return static_cast<QWidget*>(gPrefsWindow); },
+       [&](QWidget*) { choose(playWindow(), "ApplePreferences"); }},
+      {"Decklane Help", help, [&](QWidget*) { choose(playWindow(), "HelpDecklaneHelp"); }},
+      {"the finder's ? button", help, [&](QWidget*) { Finder()->RulesHelpButton->click(); }},
+      {"Quick Start Guide", [] { return static_cast<QWidget*>(QuickStartWindow::Instance()); },
+       [&](QWidget*) { choose(playWindow(), "HelpQuickStartGuide"); }},
+      {"About Decklane", [] { return static_cast<QWidget*>(AboutDecklaneWindow::Instance()); },
+       [&](QWidget*) { choose(playWindow(), "AppleAboutDecklane"); }},
+      {"License", [] { return static_cast<QWidget*>(LicenseViewWindow::Instance()); },
+       [&](QWidget*) { choose(playWindow(), "HelpLicense"); }},
+      {"Window menu: the play window", playWindow, [&](QWidget* w) { windowItem(w)->trigger(); }},
+      {"Window menu: the help window", help, [&](QWidget* w) { windowItem(w)->trigger(); }},
+      {"Window menu: the guide", [] { return static_cast<QWidget*>(QuickStartWindow::Instance()); },
+       [&](QWidget* w) { windowItem(w)->trigger(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    playWindow();
+    QWidget* w = c.window();
+    ASSERT_TRUE(w);
+    w->showMinimized();
+    ASSERT_TRUE(w->isMinimized());
+    c.give(w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->isMinimized());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    menus->SetFrontWindowOverride(nullptr);
+  }
+  for (QWidget* w : {static_cast<QWidget*>(gHelpWindow), static_cast<QWidget*>(gPrefsWindow),
+                     static_cast<QWidget*>(QuickStartWindow::Existing()),
+                     static_cast<QWidget*>(AboutDecklaneWindow::Existing()),
+                     static_cast<QWidget*>(LicenseViewWindow::Existing())})
+    if (w) w->close();
+}
+
+// A game's rules show from their first line: at opening, for another game, after a
+// change of page, and in the play window's sidebar.
+TEST_F(GameFinderWindowTest, RulesShowFromTheirFirstLine) {
+  RegisterTestGame();
+  GameFinderWindow* f = Open();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+  QTextEdit* rules = f->RulesEditField;
+  auto atTop = [rules] {
+    QCoreApplication::processEvents();
+    return rules->verticalScrollBar()->value() == 0 && rules->cursorForPosition(QPoint(4, 4)).blockNumber() == 0;
+  };
+  EXPECT_TRUE(atTop()) << "at opening: " << rules->verticalScrollBar()->value();
+  rules->verticalScrollBar()->setValue(rules->verticalScrollBar()->maximum());
+  f->SelectGame(QStringLiteral("Spider"));
+  EXPECT_TRUE(atTop()) << "another game: " << rules->verticalScrollBar()->value();
+  f->SetTab(1);
+  f->SelectGame(QStringLiteral("Free Cell"));
+  f->SetTab(0);
+  EXPECT_TRUE(atTop()) << "after a change of page: " << rules->verticalScrollBar()->value();
+
+  f->SelectGame(kKlondike);
+  f->PlayButton->click();
+  PlayWindow* play = Globals::ThePlayWindow();
+  ASSERT_TRUE(play);
+  auto* sidebar = play->findChild<PaddedEditField*>();
+  ASSERT_TRUE(sidebar);
+  sidebar->show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(sidebar->ScrollBar()->value(), 0);
+  EXPECT_EQ(sidebar->EditField()->verticalScrollBar()->value(), 0);
+}
+
+// Parts of a wheel notch scroll the finder's rules as far as the notches they add up to.
+TEST_F(GameFinderWindowTest, SmallWheelStepsScrollTheRules) {
+  GameFinderWindow* f = Open();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+  f->SelectGame(QStringLiteral("Spider"));
+  QScrollBar* bar = f->RulesEditField->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  auto scroll = [&](int units, int events) {
+    bar->setValue(0);
+    for (int i = 0; i < events; ++i) {
+      QWheelEvent step(QPointF(50, 50), f->RulesEditField->viewport()->mapToGlobal(QPointF(50, 50)), QPoint(),
+                       QPoint(0, -units), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(f->RulesEditField->viewport(), &step);
+    }
+    return bar->value();
+  };
+  const int notch = scroll(120, 1);
+  EXPECT_GT(notch, 0);
+  EXPECT_EQ(scroll(15, 8), notch);
+  EXPECT_EQ(scroll(40, 3), notch);
+}
+
+// Every game's name shows whole in the list at the finder's first size, with the scroll
+// bar shown; the list, the rules and the winnable deals share one text size.
+TEST_F(GameFinderWindowTest, EveryNameFitsTheListInOneTextSize) {
+  GameFinderWindow* f = Open();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+  ASSERT_EQ(f->ContentFrame().size(), QSize(600, 400));
+  ProgrammableListboxClass* list = f->GamesListBox;
+  ASSERT_TRUE(list->verticalScrollBar()->isVisible());
+  // Names are drawn from the style's text margin to the row's right end, at fractional
+  // widths; a name that does not fit is cut short with an ellipsis.
+  const QFontMetricsF metrics(list->font());
+  const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+  const int room = list->visualItemRect(list->item(0)).width() - margin;
+  for (const QString& name : Globals::GetGameList_All())
+    EXPECT_LE(metrics.horizontalAdvance(name), room) << name.toStdString();
+
+  QTextCursor rules(f->RulesEditField->document());
+  rules.setPosition(1);
+  QTextCursor deals(f->WinnableDealsEditField->document());
+  deals.setPosition(1);
+  const int size = list->font().pixelSize();
+  EXPECT_EQ(rules.charFormat().font().pixelSize(), size);
+  EXPECT_EQ(deals.charFormat().font().pixelSize(), size);
+  EXPECT_EQ(f->StatisticsListBox->font().pixelSize(), size);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QListWidget>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -116,7 +118,7 @@ TEST_F(HelpWindowTest, ClickedTopicShowsBoldMarkupAndEmptyClickKeepsIt) {
   QTextCursor cursor(text->document());
   cursor.setPosition(runs[0].start + 1);
   EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
-  EXPECT_EQ(qRound(cursor.charFormat().fontPointSize()), 12);
+  EXPECT_EQ(cursor.charFormat().font().pixelSize(), Globals::kTextSize);
   cursor.setPosition(runs[0].start + runs[0].length + 2);
   EXPECT_NE(cursor.charFormat().fontWeight(), QFont::Bold);
 
@@ -162,6 +164,22 @@ TEST_F(HelpWindowTest, TooSmallStoredFrameKeepsTheMinimum) {
   gPrefsDatabase->SetPref(QStringLiteral("HelpWindowHeight"), 50);
   HelpWindow* window = Open();
   EXPECT_EQ(window->ContentFrame().size(), QSize(400, 320));
+}
+
+// The topic lists use the texts' size, and every topic shows whole in its list.
+TEST_F(HelpWindowTest, TopicListsShareTheTextSizeAndShowEveryTopicWhole) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Open()));
+  for (int page = 0; page < 3; ++page) {
+    gHelpWindow->findChild<QTabWidget*>()->setCurrentIndex(page);
+    QListWidget* list = List(page);
+    EXPECT_EQ(list->width(), 125);
+    EXPECT_EQ(list->font().pixelSize(), Text(page)->font().pixelSize()) << page;
+    const QFontMetricsF metrics(list->font());
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const int room = list->viewport()->width() - 2 * margin;
+    for (int row = 0; row < list->count(); ++row)
+      EXPECT_LE(metrics.horizontalAdvance(list->item(row)->text()), room) << list->item(row)->text().toStdString();
+  }
 }
 
 }  // namespace

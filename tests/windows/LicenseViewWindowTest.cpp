@@ -46,7 +46,7 @@ TEST_F(LicenseViewWindowTest, ShowsTheLicenceStyledAndReadOnly) {
   EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
   cursor.setPosition(25);
   EXPECT_NE(cursor.charFormat().fontWeight(), QFont::Bold);
-  EXPECT_EQ(qRound(cursor.charFormat().fontPointSize()), 12);
+  EXPECT_EQ(cursor.charFormat().font().pixelSize(), Globals::kTextSize);
   // The area fills the window but for a 20-pixel strip at the bottom, also when resized.
   EXPECT_EQ(viewer->centralWidget()->size(), QSize(500, 400));
   for (QSize size : {QSize(500, 400), QSize(700, 650), QSize(64, 64)}) {
