@@ -882,7 +882,8 @@ void GameFinderWindow::SetWinnableDeals() {
     paragraphs << QStringLiteral("You have ") + bold(unsynced) +
                       QStringLiteral(" wins that have not been uploaded to the server.");
 
-  Globals::SetStyledText(paragraphs.join(QStringLiteral("\n\n")), WinnableDealsEditField->document(), Globals::kTextSize);
+  Globals::SetStyledText(paragraphs.join(QStringLiteral("\n\n")), WinnableDealsEditField->document(),
+                         Globals::kTextSize);
   PlayWinnableButton->setEnabled(unwon != 0);
 }
 

@@ -196,13 +196,13 @@ void HelpWindow::BuildControls() {
   mHelpTabPanel->setGeometry(kTabPanel);
 
   // The lists and the texts share the system font's size.
-  QFont twelve = font();
-  twelve.setPixelSize(Globals::kTextSize);
+  QFont textFont = font();
+  textFont.setPixelSize(Globals::kTextSize);
   for (int i = 0; i < 3; ++i) {
     auto* page = new HelpPage(content, mHelpTabPanel);
     auto* list = new QListWidget(page);
     list->setObjectName(QLatin1String(kPages[i].listName));
-    list->setFont(twelve);
+    list->setFont(textFont);
     list->setItemDelegate(new StripedRowDelegate(list));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -212,7 +212,7 @@ void HelpWindow::BuildControls() {
     auto* text = new QTextEdit(page);
     text->setObjectName(QLatin1String(kPages[i].textName));
     text->setReadOnly(true);
-    text->setFont(twelve);
+    text->setFont(textFont);
     text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text->setTabChangesFocus(true);

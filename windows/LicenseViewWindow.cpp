@@ -74,7 +74,8 @@ LicenseViewWindow::LicenseViewWindow() {
 }
 
 void LicenseViewWindow::LicenseViewEditField_Open() {
-  Globals::SetStyledText(ResourceText::decklane_demo_license(), mLicenseViewEditField->document(), Globals::kTextSize);
+  Globals::SetStyledText(ResourceText::decklane_demo_license(), mLicenseViewEditField->document(),
+                         Globals::kTextSize);
   // The licence is read from its first line.
   mLicenseViewEditField->moveCursor(QTextCursor::Start);
 }
