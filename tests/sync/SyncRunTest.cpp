@@ -353,11 +353,11 @@ TEST_F(SyncRun, DownloadsAreBoundedByTheProgramNotTheServer) {
   const struct {
     const char* name;
     int batch;     // deals per answer: record ids from StartID on, deals 100,000 above them
-    bool repeats;  // every answer the same three deals, under a growing id
+    bool repeats;  // every answer the same deals, under a growing id
     int stored, batches;
   } cases[] = {
       {"endless batches of 1,000", 1000, false, share, share / 1000},
-      {"the same deals again", 3, true, 3, 2},
+      {"the same deals again", 1000, true, 1000, share / 1000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -368,7 +368,7 @@ TEST_F(SyncRun, DownloadsAreBoundedByTheProgramNotTheServer) {
       if (request.path != "/sync/getgamenumbers.php") return std::nullopt;
       const int start = request.Field(QStringLiteral("StartID")).toInt();
       QByteArrayList deals;
-      for (int i = 0; i < c.batch; ++i) deals.append(QByteArray::number(c.repeats ? 101 + i : 100000 + start + i));
+      for (int i = 0; i < c.batch; ++i) deals.append(QByteArray::number(c.repeats ? 200000 + i : 100000 + start + i));
       return HttpReply::Ok("OK\n" + QByteArray::number(start + (c.repeats ? 0 : c.batch - 1)) + "\n" +
                            deals.join(',') + "\n");
     };
@@ -402,6 +402,39 @@ TEST_F(SyncRun, DownloadsAreBoundedByTheProgramNotTheServer) {
     std::printf("[ MEASURE  ] %s: %d deals stored for 2 games in %lld ms, preferences file %lld bytes\n", c.name,
                 gPrefsDatabase->GetWinnableGameTotalCount(kBakers) + gPrefsDatabase->GetWinnableGameTotalCount(kMrsMop),
                 static_cast<long long>(ms), static_cast<long long>(bytes));
+    mWindow->OKPushButton->click();
+    ASSERT_TRUE(WaitUntil([this] { return mWindow.isNull(); }));
+  }
+}
+
+// Deals the player knows already, at the start of a download or in its middle, do not end
+// it: the download runs to the server's END and stores every deal.
+TEST_F(SyncRun, ABatchOfKnownDealsDoesNotEndTheDownload) {
+  const struct {
+    const char* name;
+    int firstKnown;  // the first of five deals known before the run
+  } cases[] = {{"the first batch known", 0}, {"a batch in the middle known", 50}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartCase();
+    QList<int> deals;
+    for (int i = 0; i < 105; ++i) deals.append(5001 + i);
+    mSite.games[QStringLiteral("Baker's_Dozen")] = {deals, 5};
+    // Won by the player and uploaded earlier, so listed but without a record id.
+    for (int i = c.firstKnown; i < c.firstKnown + 5; ++i) gPrefsDatabase->AddWinnableGame(kBakers, deals[i], true);
+
+    ASSERT_EQ(Run({kBakers}), 1);
+    EXPECT_EQ(CountOf("/sync/getgamenumbers.php"), 21 + 1);  // every batch, then END
+    for (const Seen& s : mSeen) {
+      if (s.path == "/sync/getgamenumbers.php") {
+        EXPECT_EQ(s.stage, S(u"Retrieving 105 deals\u2026"));
+      }
+    }
+    EXPECT_EQ(gPrefsDatabase->GetWinnableGameTotalCount(kBakers), 105);
+    EXPECT_EQ(gPrefsDatabase->GetWinnableGameWonCount(kBakers), 5);
+    EXPECT_EQ(HighestId(kBakers), 105);
+    EXPECT_EQ(mWindow->SyncResultStaticText->text(),
+              QStringLiteral("All games synced.\n\n0 deals sent.\n\n105 deals received."));
     mWindow->OKPushButton->click();
     ASSERT_TRUE(WaitUntil([this] { return mWindow.isNull(); }));
   }
