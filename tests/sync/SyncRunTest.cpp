@@ -183,6 +183,7 @@ TEST_F(SyncRun, UploadsCountsAndDownloadsSeveralGamesInBatches) {
   // What the server can see of the request besides the body.
   const HttpRequest& upload = mServer->mRequests[1];
   EXPECT_EQ(upload.method, "POST");
+  EXPECT_EQ(upload.version, "HTTP/1.0");
   EXPECT_EQ(upload.Header("Host"), QStringLiteral("127.0.0.1:%1").arg(mServer->Port()).toLatin1());
   EXPECT_EQ(upload.Header("Content-Type"), "application/x-www-form-urlencoded");
   EXPECT_EQ(upload.Header("Accept"), "*/*");
@@ -238,8 +239,7 @@ TEST_F(SyncRun, FailuresEndOnTheErrorPage) {
   const QString noServer = SyncWindow::ErrorMessage(syncproto::kCannotConnect);
   const QString unknown = SyncWindow::ErrorMessage(syncproto::kUnknownError);
   using Inject = std::function<std::optional<HttpReply>(const HttpRequest&, int nth)>;
-  // From the given request of a path on, every one gets the reply (Qt's client may retry
-  // a dropped request once).
+  // From the given request of a path on, every one gets the reply.
   auto on = [](const char* path, int fromNth, HttpReply reply) -> Inject {
     return [=](const HttpRequest& request, int nth) -> std::optional<HttpReply> {
       if (request.path == path && nth >= fromNth) return reply;
@@ -262,7 +262,8 @@ TEST_F(SyncRun, FailuresEndOnTheErrorPage) {
       {"dropped upload", on(add, 1, HttpReply::Dropped()), {}, lost, 2, 0, 0},
       {"upload error status", on(add, 1, HttpReply::Status(500, "OK")), {}, unknown, 2, 0, 0},
       {"upload redirected", on(add, 1, HttpReply::Status(302, "")), {}, unknown, 2, 0, 0},
-      {"silent count", on(count, 1, HttpReply::Silent()), {}, noServer, 0, 2, 0},
+      // Connected, then nothing: the connection was made, so it was lost.
+      {"silent count", on(count, 1, HttpReply::Silent()), {}, lost, 0, 2, 0},
       // An error page is no count of zero: what was sent stays sent.
       {"count error status", on(count, 1, HttpReply::Status(500, "0")), {}, unknown, 0, 2, 0},
       {"count redirected", on(count, 1, HttpReply::Status(302, "")), {}, unknown, 0, 2, 0},
@@ -342,6 +343,53 @@ TEST_F(SyncRun, FailuresEndOnTheErrorPage) {
     EXPECT_EQ(mRefreshes, 0);
 
     mWindow->OKPushButton1->click();
+    ASSERT_TRUE(WaitUntil([this] { return mWindow.isNull(); }));
+  }
+}
+
+// The limits count silence, not slowness: any bytes received, headers included, keep an
+// exchange going; a limit that runs out once connected is a lost connection.
+TEST_F(SyncRun, SlowAnswersAreReadAndALimitAfterConnectingIsALostConnection) {
+  HTTPSocket::DefaultLimits() = {400, 2000, 1 << 20};
+  const QString lost = SyncWindow::ErrorMessage(syncproto::kConnectionLost);
+  // What the site says, sent 8 bytes at a time, ms apart, after padding bytes of blanks.
+  auto trickle = [](int ms, int padding = 0) {
+    return [=](HttpReply reply) {
+      reply.body += QByteArray(padding, ' ');
+      reply.trickleMs = ms;
+      return reply;
+    };
+  };
+  const struct {
+    const char* name;
+    std::function<HttpReply(HttpReply)> count, firstBatch;
+    QString message;  // empty: the run completes
+    int known;
+  } cases[] = {
+      // Each answer takes more than twice the idle limit, its headers alone too.
+      {"headers and bodies trickling in", trickle(80), trickle(80), {}, 2 + 5},
+      {"silence mid-headers", trickle(600), {}, lost, 2},
+      {"trickling past the total limit", {}, trickle(80, 2000), lost, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartCase();
+    Queue(kBakers, {12, 345});
+    mSite.games[QStringLiteral("Baker's_Dozen")] = {{101, 102, 103, 104, 105}, 3};
+    QMap<QByteArray, int> nth;
+    mInject = [&](const HttpRequest& request) -> std::optional<HttpReply> {
+      const int n = ++nth[request.path];
+      if (request.path == "/sync/getgamenumbercount.php" && c.count) return c.count(mSite.Answer(request));
+      if (request.path == "/sync/getgamenumbers.php" && n == 1 && c.firstBatch)
+        return c.firstBatch(mSite.Answer(request));
+      return std::nullopt;
+    };
+    ASSERT_EQ(Run({kBakers}), c.message.isEmpty() ? 1 : 2);
+    if (!c.message.isEmpty()) {
+      EXPECT_EQ(mWindow->SyncErrorStaticText->text(), c.message);
+    }
+    EXPECT_EQ(gPrefsDatabase->GetWinnableGameTotalCount(kBakers), c.known);
+    mWindow->close();
     ASSERT_TRUE(WaitUntil([this] { return mWindow.isNull(); }));
   }
 }
