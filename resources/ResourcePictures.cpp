@@ -34,16 +34,15 @@ PicturePtr Plain(PicturePtr& cache, const char* file) {
 
 PicturePtr Masked(PicturePtr& cache, const char* file, PicturePtr (*maskAccessor)()) {
   if (cache) return cache;
-  PicturePtr pic = Load(file);
-  if (!pic) return nullptr;
+  cache = Load(file);
+  if (!cache) return nullptr;
+  // Without its mask file the picture is kept and shows whole, and the mask is not
+  // asked for again.
   const PicturePtr maskPic = maskAccessor();
-  // Without its mask the picture would show its whole rectangle; it is not kept, and the
-  // next call loads and masks it afresh.
-  if (!maskPic) return nullptr;
+  if (!maskPic) return cache;
   // The mask is painted now but its pixels are made only when the picture is first
   // drawn: the start-up reads every card picture, a run draws one size of them.
-  pic->MaskWith(maskPic);
-  cache = pic;
+  cache->MaskWith(maskPic);
   return cache;
 }
 

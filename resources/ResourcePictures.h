@@ -9,9 +9,9 @@ using PicturePtr = std::shared_ptr<Picture>;
 // returns the picture, or nil while its file has not loaded (a later call tries again).
 // Once loaded, every call returns the same picture object for the rest of the run.
 // A masked picture has its mask accessor's picture painted into its mask once, right
-// after the load, and is kept only once that worked: while its mask file is missing it
-// reads as nil too. A failed name lookup in the resources folder throws
-// NilObjectException, which the accessors pass on.
+// after the load; while its mask file is missing it is kept and shown unmasked. A failed
+// name lookup in the resources folder throws NilObjectException, which the accessors
+// pass on.
 namespace ResourcePicture {
 
 #define DL_PLAIN(name, file) PicturePtr name();

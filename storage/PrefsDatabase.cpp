@@ -376,6 +376,14 @@ void PrefsDatabaseClass::Detach() {
 
 void PrefsDatabaseClass::CatchUp() {
   if (!mDetached) return;
+  // A file the system let us only read stays read-only for its connection: once it can
+  // be written, it takes a new one.
+  if (mDB->IsReadOnly()) {
+    auto writable = std::make_unique<SqlConnection>();
+    if (!writable->Connect(mPath) || writable->IsReadOnly()) return;
+    writable->SetBusyTimeout(mDB->BusyTimeout());
+    mDB = std::move(writable);
+  }
   // Writing must work again (this takes the lock and lets it go) before anything is taken
   // off the list, also when nothing waits and only a read had failed.
   if (!mDB->Begin() || !mDB->Commit()) {

@@ -21,11 +21,12 @@ class SqlConnection;
 // rolled back whole) before it returns. A database failure during an operation is shown
 // once, as "Database Error <code>: <message>", and the operation returns what it has.
 //
-// A file that cannot take changes for a while (another program holds its lock, or its
-// folder cannot be written) is told to the player once, not per statement. Play goes on
-// with a copy in memory: reads and writes go to the copy, and the changes made on it are
-// written to the file in their order as soon as it takes them again, at the latest on
-// closing; what cannot be written even then is reported when the object goes.
+// A file that cannot take changes for a while (another program holds its lock, or the
+// file or its folder cannot be written) is told to the player once, not per statement.
+// Play goes on with a copy in memory: reads and writes go to the copy, and the changes
+// made on it are written to the file in their order as soon as it takes them again, at
+// the latest on closing; what cannot be written even then is reported when the object
+// goes.
 class PrefsDatabaseClass {
  public:
   static inline const QString kFileName = QStringLiteral("com.brightfen.decklane.prefs");

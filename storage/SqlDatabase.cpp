@@ -165,13 +165,10 @@ bool SqlConnection::Connect(const QString& path) {
     return false;
   }
   SetBusyTimeout(kBusyTimeoutMs);
-  if (sqlite3_db_readonly(mDb, "main") == 1) {
-    NoteError(SQLITE_READONLY, QStringLiteral("the file is read-only"));
-    Close();
-    return false;
-  }
   return true;
 }
+
+bool SqlConnection::IsReadOnly() const { return mDb && sqlite3_db_readonly(mDb, "main") == 1; }
 
 bool SqlConnection::OpenCopyOf(SqlConnection& source) {
   Close();

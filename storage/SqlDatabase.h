@@ -66,8 +66,11 @@ class SqlConnection {
   // Creates a file that must not exist yet; false (with the error kept) on failure.
   bool CreateFile(const QString& path);
   // Connects to an existing file for reading and writing; never creates one. A file the
-  // system lets us only read counts as a failure.
+  // system lets us only read is connected for reading, and writing to it then fails as
+  // read-only.
   bool Connect(const QString& path);
+  // Whether the connected file can only be read through this connection.
+  bool IsReadOnly() const;
   // Opens a database in memory holding what source holds now; false when source cannot
   // be read (another program keeps it to itself).
   bool OpenCopyOf(SqlConnection& source);
@@ -85,6 +88,7 @@ class SqlConnection {
   bool InTransaction() const;
   // How long a statement waits for another program's lock before it fails.
   void SetBusyTimeout(int ms);
+  int BusyTimeout() const { return mBusyTimeoutMs; }
 
   bool HasError() const { return mErrorCode != 0; }
   int ErrorCode() const { return mErrorCode; }

@@ -8,15 +8,16 @@
 
 #include "sync/SyncProtocol.h"
 
-class QNetworkReply;
+class QTcpSocket;
 class QTimer;
 
-// An asynchronous HTTP client for one form POST at a time, on Qt's network access
-// manager. Post returns at once; the answer arrives later as Event_PageReceived (any
-// status, with the body) and a failure as Event_Error (a code of syncproto::ErrorCode).
-// Nothing is reported after Disconnect. Every exchange is bounded: an answer larger than
-// the limit, a silence longer than the idle time or an exchange longer than the total
-// time ends it with an error.
+// An asynchronous HTTP/1.0 client for one form POST at a time, on a TCP socket. Post
+// returns at once; the answer arrives later as Event_PageReceived (any status, with the
+// body up to the end of the connection) and a failure as Event_Error (a code of
+// syncproto::ErrorCode). Nothing is reported after Disconnect. Every exchange is
+// bounded: an answer larger than the limit, a silence longer than the idle time or an
+// exchange longer than the total time ends it with an error, "cannot connect" before the
+// connection is made and "connection lost" after. Any bytes received break a silence.
 class HTTPSocket : public QObject {
   Q_OBJECT
  public:
@@ -37,8 +38,9 @@ class HTTPSocket : public QObject {
   void SetRequestHeader(const QByteArray& name, const QByteArray& value);
   // Form-encodes the fields into the body and sets the form content type.
   void SetFormData(const syncproto::FormFields& fields);
-  // Starts the POST of the body to url. An address that is not http://host[:port]
-  // followed by a path is refused with kBadAddress, reported from the event loop.
+  // Starts the POST of the body to baseAddress followed by path. An address that is not
+  // http://host[:port], or a path that does not begin with "/", is refused with
+  // kBadAddress, reported from the event loop.
   void Post(const QString& baseAddress, const QString& path);
   // Drops the exchange under way; nothing of it is reported.
   void Disconnect();
@@ -51,20 +53,24 @@ class HTTPSocket : public QObject {
   virtual void Event_Error(int32_t code) = 0;
 
  private:
+  void OnConnected();
   void OnReadyRead();
+  // The connection has ended: the answer is what arrived.
   void OnFinished();
+  void OnSocketError(int error);
   void Fail(int32_t code);
   void ReportLater(int32_t code);
 
   Headers mHeaders;
   QByteArray mBody;
+  QByteArray mRequest;  // what goes out once connected
   QByteArray mAnswer;
   QString mUrl;
   Limits mLimits;
-  QNetworkReply* mReply = nullptr;
+  QTcpSocket* mSocket = nullptr;
   QTimer* mIdleTimer = nullptr;
   QTimer* mTotalTimer = nullptr;
-  bool mReceivedAny = false;
+  bool mConnected = false;
   // The code of a failure found before any exchange, reported from the event loop; 0 when none.
   int32_t mPendingError = 0;
 };

@@ -114,10 +114,7 @@ void SyncGetGameNumbersClass::SetGameName(const QString& name) {
   mHighestGameID = StoredHighestServerId(name);
 }
 
-void SyncGetGameNumbersClass::StartSync() {
-  mKnownDeals = gPrefsDatabase ? gPrefsDatabase->GetWinnableGameTotalCount(mGameName) : 0;
-  SyncRequestSend();
-}
+void SyncGetGameNumbersClass::StartSync() { SyncRequestSend(); }
 
 void SyncGetGameNumbersClass::SyncRequestSend() {
   const int64_t startId = int64_t{mHighestGameID} + 1;
@@ -166,18 +163,17 @@ void SyncGetGameNumbersClass::Event_PageReceived(const QString&, int32_t status,
   }
   mHighestGameID = answer.highestId;
   mDealsTaken += answer.deals.size();
-  const int32_t knownBefore = mKnownDeals;
   if (gPrefsDatabase) {
     gPrefsDatabase->AddWinnableGames(mGameName, answer.deals);
     gPrefsDatabase->SetPref(HighestIdKey(mGameName), mHighestGameID);
-    mKnownDeals = gPrefsDatabase->GetWinnableGameTotalCount(mGameName);
   }
   mMasterGameSyncObject->SyncGetGameNumbersProgressUpdate(static_cast<int32_t>(answer.deals.size()));
   // The driver may have been cancelled by what the progress report did.
   if (mCancelled) return;
-  // A batch of deals known already (or a server repeating itself) ends the download, as
-  // does the game's share.
-  if (mKnownDeals == knownBefore || mDealsTaken >= kMaxDealsPerGame) {
+  // Deals known already are no end: the player may hold deals the server has not handed
+  // out yet. A server repeating itself must still raise the record id with every batch,
+  // and runs into the game's share or the batch limit.
+  if (mDealsTaken >= kMaxDealsPerGame) {
     mMasterGameSyncObject->SyncGetGameNumbersComplete();
     return;
   }

@@ -54,8 +54,8 @@ class SyncGetGameNumberCountClass : public HTTPSocket {
 };
 
 // Downloads the new winnable deals batch by batch, one request after another, until the
-// server says "END", a batch brings no deal that was not known already, or the game has
-// taken kMaxDealsPerGame deals. Each batch and the record id it reaches are stored before
+// server says "END" or the game has taken kMaxDealsPerGame deals; a batch of deals known
+// already goes on to the next. Each batch and the record id it reaches are stored before
 // the next request goes out, so a download that ends early resumes after the last stored
 // batch the next time.
 class SyncGetGameNumbersClass : public HTTPSocket {
@@ -85,7 +85,6 @@ class SyncGetGameNumbersClass : public HTTPSocket {
   int64_t mBatches = 0;
   int64_t mDealsTaken = 0;  // the deals of all batches so far, repeats included
   int64_t mBytes = 0;
-  int32_t mKnownDeals = 0;  // the game's stored deals after the last batch
 };
 
 // The highest server record id held for a game (0 when none or when the stored value is

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <set>
+#include <vector>
 
 #include "art/Artwork.h"
 #include "platform/FolderItem.h"
@@ -172,22 +173,44 @@ TEST_F(PicturesTest, MissingFileIsNilAndRetriedOncePresent) {
   EXPECT_FALSE(RP::undoiconmask());
 }
 
-TEST_F(PicturesTest, MaskedPictureWithoutItsMaskIsNotKept) {
-  // A card face whose card mask is missing reads as nil, like a missing face; once the
-  // mask is back, the face loads and is cut to shape.
-  Hide("cardMask_110.pct");
-  EXPECT_FALSE(RP::cardKS());
-  EXPECT_FALSE(RP::cardBack_blue_110());
-  Restore("cardMask_110.pct");
-  const PicturePtr face = RP::cardKS();
-  ASSERT_TRUE(face);
-  EXPECT_TRUE(CornerHidden(face));
-
-  Hide("stackFullMarkerMask_80.pct");
-  EXPECT_FALSE(RP::stackFullMarker_80());
-  Restore("stackFullMarkerMask_80.pct");
-  ASSERT_TRUE(RP::stackFullMarker_80());
-  EXPECT_TRUE(CornerHidden(RP::stackFullMarker_80()));
+TEST_F(PicturesTest, MaskedPictureWithoutItsMaskIsKeptUnmasked) {
+  // A resources folder missing one mask, or holding one that cannot be read: the pictures
+  // it cuts still load, are kept and show whole; the mask is not tried again.
+  const struct {
+    const char* mask;
+    bool unreadable;
+    std::vector<PicturePtr (*)()> pictures;
+  } cases[] = {
+      {"game icon mask.pct", false, {RP::gameicon}},
+      {"stackFullMarkerMask_80.pct", false, {RP::stackFullMarker_80}},
+      {"cardMask_110.pct", false, {RP::cardKS, RP::cardBack_blue_110}},
+      {"rules icon mask.pct", true, {RP::rulesicon}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mask);
+    RP::ResetCachesForTesting();
+    Hide(c.mask);
+    if (c.unreadable) {
+      QFile junk(Path(c.mask));
+      ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+      junk.write("not a picture");
+    }
+    std::vector<PicturePtr> loaded;
+    for (auto get : c.pictures) {
+      const PicturePtr pic = get();
+      ASSERT_TRUE(pic);
+      EXPECT_FALSE(pic->HasMask());
+      EXPECT_FALSE(CornerHidden(pic));
+      EXPECT_EQ(pic->Composite(), pic->Image());
+      loaded.push_back(pic);
+    }
+    QFile::remove(Path(c.mask));
+    Restore(c.mask);
+    for (size_t i = 0; i < loaded.size(); ++i) {
+      EXPECT_EQ(c.pictures[i](), loaded[i]);
+      EXPECT_FALSE(loaded[i]->HasMask());
+    }
+  }
 }
 
 TEST_F(PicturesTest, CorruptFilesAreNil) {
@@ -203,12 +226,6 @@ TEST_F(PicturesTest, CorruptFilesAreNil) {
   EXPECT_FALSE(RP::cardAC());
   EXPECT_FALSE(RP::placeholderA_60());
   EXPECT_FALSE(RP::about());
-  // An unreadable mask keeps its picture from loading as well.
-  QFile mask(Path("rules icon mask.pct"));
-  ASSERT_TRUE(mask.open(QIODevice::WriteOnly));
-  mask.write("not a picture");
-  mask.close();
-  EXPECT_FALSE(RP::rulesicon());
 }
 
 TEST_F(PicturesTest, MissingResourcesFolderGivesNil) {

@@ -1,7 +1,5 @@
 #include <QDateTime>
 #include <QProcess>
-#include <unistd.h>
-#include <sys/wait.h>
 
 #include "tests/storage/StorageTestSupport.h"
 
@@ -444,30 +442,6 @@ TEST_F(SchemaTest, LockedFileIsRefusedUntouched) {
   gPrefsDatabase.reset();
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
-}
-
-TEST_F(SchemaTest, ReadOnlyFileIsRefusedUntouched) {
-  Open();
-  gPrefsDatabase.reset();
-  QFile::setPermissions(PrefsPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-  QFile::setPermissions(mDir.path(), QFile::permissions(mDir.path()) | QFile::ExeOther | QFile::ReadOther);
-  const QByteArray hash = FileHash(PrefsPath());
-  // The superuser may write any file, so the check runs as an ordinary user.
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
-    PrefsDatabaseClass db(PrefsPath());
-    const bool ok = !db.IsOpen() && mMessages.size() == 1 &&
-                    mMessages[0].startsWith("Error opening preferences.") &&
-                    mMessages[0].endsWith('\n' + QDir::toNativeSeparators(PrefsPath()));
-    _exit(ok ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(FileHash(PrefsPath()), hash);
 }
 
 }  // namespace

@@ -134,41 +134,138 @@ TEST_F(SharedFileTest, AFileThatCannotEvenBeReadForAWhileKeepsItsSavedGameAndGet
   EXPECT_EQ(mMessages, QStringList{kInUse});
 }
 
-TEST_F(SharedFileTest, AFolderThatCannotBeWrittenIsToldOnceAndPlayGoesOn) {
-  StatClass start;
-  start.mTotal = 3;
-  Open().SetStats("Klondike", start);
-  gPrefsDatabase.reset();
+// Plays on a file that cannot take changes, holding a record with 3 games: the game is
+// counted and the changes read back, and the player is told once while playing. Then
+// beforeQuitting runs and the file is closed; atTheEnd are the messages shown by then.
+// Returns what went wrong.
+QString PlayOnAFileThatCannotTakeChanges(const QString& path, const QStringList& messages,
+                                         const std::function<void()>& beforeQuitting,
+                                         const QStringList& atTheEnd) {
+  QStringList failures;
+  {
+    PrefsDatabaseClass db(path);
+    if (!db.IsOpen()) return QString("not opened: ") + messages.join(" / ");
+    const StatClass counted = db.UpdateStats("Klondike", CountAGame);
+    db.SetPref("CardBack", 2);
+    db.AddFavorite("Yukon");
+    if (counted.mTotal != 4 || db.GetStats("Klondike").mTotal != 4) failures << "the game was not counted";
+    if (PrefToInt(db.GetPref("CardBack")) != 2 || !db.IsFavorite("Yukon")) failures << "changes not read back";
+    if (messages != QStringList{kReadOnly}) failures << "while playing: " + messages.join(" / ");
+    beforeQuitting();
+  }
+  if (messages != atTheEnd) failures << "at the end: " + messages.join(" / ");
+  return failures.join("; ");
+}
+
+TEST_F(SharedFileTest, AFileOrFolderThatCannotBeWrittenIsToldOnceAndPlayGoesOn) {
   const auto all = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
   const auto writeAll = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
   const auto enterAll = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
-  ASSERT_TRUE(QFile::setPermissions(PrefsPath(), all | writeAll));
-  ASSERT_TRUE(QFile::setPermissions(mDir.path(), all | enterAll));
-  const QByteArray hash = FileHash(PrefsPath());
+  const struct {
+    const char* what;
+    bool fileReadOnly, folderReadOnly;
+  } cases[] = {
+      {"folder", false, true},
+      {"file", true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(PrefsPath());
+    StatClass start;
+    start.mTotal = 3;
+    Open().SetStats("Klondike", start);
+    gPrefsDatabase.reset();
+    ASSERT_TRUE(QFile::setPermissions(PrefsPath(), c.fileReadOnly ? all : all | writeAll));
+    ASSERT_TRUE(QFile::setPermissions(mDir.path(), c.folderReadOnly ? all | enterAll : all | enterAll | writeAll));
+    const QByteArray hash = FileHash(PrefsPath());
 
-  // The superuser may write anywhere, so the program runs as an ordinary user.
-  ChildProcess child([this] {
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(ChildProcess::kSkipStatus);
-    if (QFile probe(mDir.filePath("probe")); probe.open(QIODevice::WriteOnly)) _exit(ChildProcess::kSkipStatus);
-    QStringList failures;
-    {
-      PrefsDatabaseClass db(PrefsPath());
-      if (!db.IsOpen()) return QString("not opened: ") + mMessages.join(" / ");
-      const StatClass counted = db.UpdateStats("Klondike", CountAGame);
-      db.SetPref("CardBack", 2);
-      db.AddFavorite("Yukon");
-      if (counted.mTotal != 4 || db.GetStats("Klondike").mTotal != 4) failures << "the game was not counted";
-      if (PrefToInt(db.GetPref("CardBack")) != 2 || !db.IsFavorite("Yukon")) failures << "changes not read back";
-      if (mMessages != QStringList{kReadOnly}) failures << "while playing: " + mMessages.join(" / ");
+    // The superuser may write anywhere, so the program runs as an ordinary user.
+    ChildProcess child([&] {
+      if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(ChildProcess::kSkipStatus);
+      if (c.fileReadOnly && QFile(PrefsPath()).open(QIODevice::Append)) _exit(ChildProcess::kSkipStatus);
+      if (c.folderReadOnly && QFile(mDir.filePath("probe")).open(QIODevice::WriteOnly))
+        _exit(ChildProcess::kSkipStatus);
+      return PlayOnAFileThatCannotTakeChanges(PrefsPath(), mMessages, [] {}, {kReadOnly, kLost});
+    });
+    const int status = child.Wait();
+    QFile::setPermissions(mDir.path(), all | enterAll | QFile::WriteOwner);
+    if (status == ChildProcess::kSkipStatus) GTEST_SKIP() << "this system lets the test write any file";
+    EXPECT_EQ(status, 0) << child.Report().toStdString();
+    EXPECT_EQ(FileHash(PrefsPath()), hash);
+  }
+}
+
+// SQLite's own file layer with two switches that the test sets: the preferences file
+// opens for reading only, as the system opens a file the user may only read, and no new
+// file (a journal) can be made beside it, as in a folder the user may not write. The
+// superuser may write anywhere, so file modes cannot show either to a test.
+class CannotWrite {
+ public:
+  CannotWrite(bool file, bool folder) : mFile(file), mFolder(folder) {
+    sActive = this;
+    mBase = sqlite3_vfs_find(nullptr);
+    mVfs = *mBase;
+    mVfs.zName = "decklane-cannot-write";
+    mVfs.xOpen = &Open;
+    sqlite3_vfs_register(&mVfs, 1);
+  }
+  ~CannotWrite() {
+    sqlite3_vfs_unregister(&mVfs);
+    sActive = nullptr;
+  }
+  void Lift() { mFile = mFolder = false; }
+
+ private:
+  static int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    CannotWrite& self = *sActive;
+    if (self.mFile && (flags & SQLITE_OPEN_MAIN_DB) && (flags & SQLITE_OPEN_READWRITE))
+      flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
+    if (self.mFolder && (flags & (SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_WAL | SQLITE_OPEN_SUPER_JOURNAL)) &&
+        !QFileInfo::exists(QString::fromUtf8(name)))
+      return SQLITE_READONLY_DIRECTORY;
+    return self.mBase->xOpen(self.mBase, name, file, flags, outFlags);
+  }
+
+  static inline CannotWrite* sActive = nullptr;
+  sqlite3_vfs* mBase = nullptr;
+  sqlite3_vfs mVfs{};
+  bool mFile, mFolder;
+};
+
+TEST_F(SharedFileTest, AFileThatCanOnlyBeReadPlaysOnACopyAndIsLeftAsItWas) {
+  const struct {
+    const char* what;
+    bool file, folder;
+  } cases[] = {{"read-only file", true, false}, {"read-only folder", false, true}, {"both", true, true}};
+  for (const auto& c : cases) {
+    // Whether the file can be written again before the game quits.
+    for (const bool lifted : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (lifted ? ", writable again before quitting" : ""));
+      QFile::remove(PrefsPath());
+      mMessages.clear();
+      StatClass start;
+      start.mTotal = 3;
+      Open().SetStats("Klondike", start);
+      gPrefsDatabase.reset();
+      const QByteArray hash = FileHash(PrefsPath());
+      CannotWrite blocked(c.file, c.folder);
+      const QString failures = PlayOnAFileThatCannotTakeChanges(
+          PrefsPath(), mMessages,
+          [&] {
+            EXPECT_EQ(FileHash(PrefsPath()), hash);
+            if (lifted) blocked.Lift();
+          },
+          lifted ? QStringList{kReadOnly} : QStringList{kReadOnly, kLost});
+      EXPECT_EQ(failures, QString());
+      if (lifted) {
+        EXPECT_EQ(Rows("SELECT Total FROM Stats"), QStringList{"4"});
+        EXPECT_EQ(Rows("SELECT PrefValue FROM Prefs WHERE PrefName = 'CardBack'"), QStringList{"2"});
+        EXPECT_EQ(Rows("SELECT GameName FROM Favorites"), QStringList{"Yukon"});
+      } else {
+        EXPECT_EQ(FileHash(PrefsPath()), hash);
+      }
     }
-    if (mMessages != QStringList{kReadOnly, kLost}) failures << "at the end: " + mMessages.join(" / ");
-    return failures.join("; ");
-  });
-  const int status = child.Wait();
-  QFile::setPermissions(mDir.path(), all | enterAll | QFile::WriteOwner);
-  if (status == ChildProcess::kSkipStatus) GTEST_SKIP() << "this system lets the test write into any folder";
-  EXPECT_EQ(status, 0) << child.Report().toStdString();
-  EXPECT_EQ(FileHash(PrefsPath()), hash);
+  }
 }
 
 // Statistics records: a game counted by another copy of the program in the meantime stays.

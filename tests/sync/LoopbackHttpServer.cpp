@@ -7,6 +7,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
+#include <memory>
 
 QByteArray HttpRequest::Header(const QByteArray& name) const {
   for (const auto& [key, value] : headers) {
@@ -82,11 +83,30 @@ void LoopbackHttpServer::OnData(QTcpSocket* socket) {
   auto respond = [guard, reply] {
     if (!guard) return;
     switch (reply.kind) {
-      case HttpReply::Kind::Answer:
-        guard->write("HTTP/1.0 " + QByteArray::number(reply.status) + " Whatever\r\nContent-Type: text/plain\r\n\r\n" +
-                     reply.body);
-        guard->disconnectFromHost();
+      case HttpReply::Kind::Answer: {
+        const QByteArray whole = "HTTP/1.0 " + QByteArray::number(reply.status) +
+                                 " Whatever\r\nContent-Type: text/plain\r\n\r\n" + reply.body;
+        if (reply.trickleMs <= 0) {
+          guard->write(whole);
+          guard->disconnectFromHost();
+          break;
+        }
+        // As a slow server or line sends it: the first piece at once, then one per step.
+        QTcpSocket* socket = guard;
+        auto* timer = new QTimer(socket);
+        auto sent = std::make_shared<qsizetype>(0);
+        auto step = [socket, timer, whole, sent] {
+          socket->write(whole.mid(*sent, 8));
+          *sent += 8;
+          if (*sent < whole.size()) return;
+          timer->stop();
+          socket->disconnectFromHost();
+        };
+        QObject::connect(timer, &QTimer::timeout, socket, step);
+        step();
+        if (*sent < whole.size()) timer->start(reply.trickleMs);
         break;
+      }
       case HttpReply::Kind::Close:
         guard->abort();
         guard->deleteLater();

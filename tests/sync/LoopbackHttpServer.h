@@ -33,6 +33,7 @@ struct HttpReply {
   int status = 200;
   QByteArray body;
   int delayMs = 0;  // wait this long before answering
+  int trickleMs = 0;  // when set: the answer goes out 8 bytes at a time, this long apart
 
   static HttpReply Ok(QByteArray body) { return {Kind::Answer, 200, std::move(body), 0}; }
   static HttpReply Status(int status, QByteArray body) { return {Kind::Answer, status, std::move(body), 0}; }

@@ -183,6 +183,7 @@ TEST_F(SyncRun, UploadsCountsAndDownloadsSeveralGamesInBatches) {
   // What the server can see of the request besides the body.
   const HttpRequest& upload = mServer->mRequests[1];
   EXPECT_EQ(upload.method, "POST");
+  EXPECT_EQ(upload.version, "HTTP/1.0");
   EXPECT_EQ(upload.Header("Host"), QStringLiteral("127.0.0.1:%1").arg(mServer->Port()).toLatin1());
   EXPECT_EQ(upload.Header("Content-Type"), "application/x-www-form-urlencoded");
   EXPECT_EQ(upload.Header("Accept"), "*/*");
@@ -238,8 +239,7 @@ TEST_F(SyncRun, FailuresEndOnTheErrorPage) {
   const QString noServer = SyncWindow::ErrorMessage(syncproto::kCannotConnect);
   const QString unknown = SyncWindow::ErrorMessage(syncproto::kUnknownError);
   using Inject = std::function<std::optional<HttpReply>(const HttpRequest&, int nth)>;
-  // From the given request of a path on, every one gets the reply (Qt's client may retry
-  // a dropped request once).
+  // From the given request of a path on, every one gets the reply.
   auto on = [](const char* path, int fromNth, HttpReply reply) -> Inject {
     return [=](const HttpRequest& request, int nth) -> std::optional<HttpReply> {
       if (request.path == path && nth >= fromNth) return reply;
@@ -262,7 +262,8 @@ TEST_F(SyncRun, FailuresEndOnTheErrorPage) {
       {"dropped upload", on(add, 1, HttpReply::Dropped()), {}, lost, 2, 0, 0},
       {"upload error status", on(add, 1, HttpReply::Status(500, "OK")), {}, unknown, 2, 0, 0},
       {"upload redirected", on(add, 1, HttpReply::Status(302, "")), {}, unknown, 2, 0, 0},
-      {"silent count", on(count, 1, HttpReply::Silent()), {}, noServer, 0, 2, 0},
+      // Connected, then nothing: the connection was made, so it was lost.
+      {"silent count", on(count, 1, HttpReply::Silent()), {}, lost, 0, 2, 0},
       // An error page is no count of zero: what was sent stays sent.
       {"count error status", on(count, 1, HttpReply::Status(500, "0")), {}, unknown, 0, 2, 0},
       {"count redirected", on(count, 1, HttpReply::Status(302, "")), {}, unknown, 0, 2, 0},
@@ -346,6 +347,53 @@ TEST_F(SyncRun, FailuresEndOnTheErrorPage) {
   }
 }
 
+// The limits count silence, not slowness: any bytes received, headers included, keep an
+// exchange going; a limit that runs out once connected is a lost connection.
+TEST_F(SyncRun, SlowAnswersAreReadAndALimitAfterConnectingIsALostConnection) {
+  HTTPSocket::DefaultLimits() = {400, 2000, 1 << 20};
+  const QString lost = SyncWindow::ErrorMessage(syncproto::kConnectionLost);
+  // What the site says, sent 8 bytes at a time, ms apart, after padding bytes of blanks.
+  auto trickle = [](int ms, int padding = 0) {
+    return [=](HttpReply reply) {
+      reply.body += QByteArray(padding, ' ');
+      reply.trickleMs = ms;
+      return reply;
+    };
+  };
+  const struct {
+    const char* name;
+    std::function<HttpReply(HttpReply)> count, firstBatch;
+    QString message;  // empty: the run completes
+    int known;
+  } cases[] = {
+      // Each answer takes more than twice the idle limit, its headers alone too.
+      {"headers and bodies trickling in", trickle(80), trickle(80), {}, 2 + 5},
+      {"silence mid-headers", trickle(600), {}, lost, 2},
+      {"trickling past the total limit", {}, trickle(80, 2000), lost, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartCase();
+    Queue(kBakers, {12, 345});
+    mSite.games[QStringLiteral("Baker's_Dozen")] = {{101, 102, 103, 104, 105}, 3};
+    QMap<QByteArray, int> nth;
+    mInject = [&](const HttpRequest& request) -> std::optional<HttpReply> {
+      const int n = ++nth[request.path];
+      if (request.path == "/sync/getgamenumbercount.php" && c.count) return c.count(mSite.Answer(request));
+      if (request.path == "/sync/getgamenumbers.php" && n == 1 && c.firstBatch)
+        return c.firstBatch(mSite.Answer(request));
+      return std::nullopt;
+    };
+    ASSERT_EQ(Run({kBakers}), c.message.isEmpty() ? 1 : 2);
+    if (!c.message.isEmpty()) {
+      EXPECT_EQ(mWindow->SyncErrorStaticText->text(), c.message);
+    }
+    EXPECT_EQ(gPrefsDatabase->GetWinnableGameTotalCount(kBakers), c.known);
+    mWindow->close();
+    ASSERT_TRUE(WaitUntil([this] { return mWindow.isNull(); }));
+  }
+}
+
 // A server that claims the largest count and never says END (or repeats itself) gets no
 // more than a game's share per synchronisation, and the window shows that share filling.
 TEST_F(SyncRun, DownloadsAreBoundedByTheProgramNotTheServer) {
@@ -353,11 +401,11 @@ TEST_F(SyncRun, DownloadsAreBoundedByTheProgramNotTheServer) {
   const struct {
     const char* name;
     int batch;     // deals per answer: record ids from StartID on, deals 100,000 above them
-    bool repeats;  // every answer the same three deals, under a growing id
+    bool repeats;  // every answer the same deals, under a growing id
     int stored, batches;
   } cases[] = {
       {"endless batches of 1,000", 1000, false, share, share / 1000},
-      {"the same deals again", 3, true, 3, 2},
+      {"the same deals again", 1000, true, 1000, share / 1000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -368,7 +416,7 @@ TEST_F(SyncRun, DownloadsAreBoundedByTheProgramNotTheServer) {
       if (request.path != "/sync/getgamenumbers.php") return std::nullopt;
       const int start = request.Field(QStringLiteral("StartID")).toInt();
       QByteArrayList deals;
-      for (int i = 0; i < c.batch; ++i) deals.append(QByteArray::number(c.repeats ? 101 + i : 100000 + start + i));
+      for (int i = 0; i < c.batch; ++i) deals.append(QByteArray::number(c.repeats ? 200000 + i : 100000 + start + i));
       return HttpReply::Ok("OK\n" + QByteArray::number(start + (c.repeats ? 0 : c.batch - 1)) + "\n" +
                            deals.join(',') + "\n");
     };
@@ -402,6 +450,39 @@ TEST_F(SyncRun, DownloadsAreBoundedByTheProgramNotTheServer) {
     std::printf("[ MEASURE  ] %s: %d deals stored for 2 games in %lld ms, preferences file %lld bytes\n", c.name,
                 gPrefsDatabase->GetWinnableGameTotalCount(kBakers) + gPrefsDatabase->GetWinnableGameTotalCount(kMrsMop),
                 static_cast<long long>(ms), static_cast<long long>(bytes));
+    mWindow->OKPushButton->click();
+    ASSERT_TRUE(WaitUntil([this] { return mWindow.isNull(); }));
+  }
+}
+
+// Deals the player knows already, at the start of a download or in its middle, do not end
+// it: the download runs to the server's END and stores every deal.
+TEST_F(SyncRun, ABatchOfKnownDealsDoesNotEndTheDownload) {
+  const struct {
+    const char* name;
+    int firstKnown;  // the first of five deals known before the run
+  } cases[] = {{"the first batch known", 0}, {"a batch in the middle known", 50}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartCase();
+    QList<int> deals;
+    for (int i = 0; i < 105; ++i) deals.append(5001 + i);
+    mSite.games[QStringLiteral("Baker's_Dozen")] = {deals, 5};
+    // Won by the player and uploaded earlier, so listed but without a record id.
+    for (int i = c.firstKnown; i < c.firstKnown + 5; ++i) gPrefsDatabase->AddWinnableGame(kBakers, deals[i], true);
+
+    ASSERT_EQ(Run({kBakers}), 1);
+    EXPECT_EQ(CountOf("/sync/getgamenumbers.php"), 21 + 1);  // every batch, then END
+    for (const Seen& s : mSeen) {
+      if (s.path == "/sync/getgamenumbers.php") {
+        EXPECT_EQ(s.stage, S(u"Retrieving 105 deals\u2026"));
+      }
+    }
+    EXPECT_EQ(gPrefsDatabase->GetWinnableGameTotalCount(kBakers), 105);
+    EXPECT_EQ(gPrefsDatabase->GetWinnableGameWonCount(kBakers), 5);
+    EXPECT_EQ(HighestId(kBakers), 105);
+    EXPECT_EQ(mWindow->SyncResultStaticText->text(),
+              QStringLiteral("All games synced.\n\n0 deals sent.\n\n105 deals received."));
     mWindow->OKPushButton->click();
     ASSERT_TRUE(WaitUntil([this] { return mWindow.isNull(); }));
   }
