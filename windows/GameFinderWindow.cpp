@@ -1,7 +1,6 @@
 #include "windows/GameFinderWindow.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -117,13 +116,11 @@ class StripedRowDelegate : public QStyledItemDelegate {
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     painter->fillRect(option.rect, index.row() % 2 > 0 ? QColor(242, 242, 242) : QColor(255, 255, 255));
     QStyleOptionViewItem row(option);
-    if (mTextToRightEdge) row.rect.setRight(row.rect.right() + TextMargin(option.widget));
+    // The style keeps its focus frame's margin and one pixel on each side of the text.
+    if (mTextToRightEdge && option.widget)
+      row.rect.setRight(row.rect.right() + option.widget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin,
+                                                                                nullptr, option.widget) + 1);
     QStyledItemDelegate::paint(painter, row, index);
-  }
-  // The space the style keeps on each side of a row's text.
-  static int TextMargin(const QWidget* view) {
-    const QStyle* style = view ? view->style() : QApplication::style();
-    return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
   }
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     return QSize(QStyledItemDelegate::sizeHint(option, index).width(), 18);
