@@ -5,10 +5,12 @@
 #include "app/Globals.h"
 #include "app/MainMenuBar.h"
 #include "app/SingleInstance.h"
+#include "platform/ScreenColormap.h"
 #include "storage/PrefsDatabase.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  UseScreenColormapForEveryWindow();
   QApplication::setApplicationName(QStringLiteral("Decklane"));
   QApplication::setApplicationVersion(QString::fromLatin1(Globals::kProgramVersion));
   // Until start-up has opened its first window, closing a message must not end the run.
