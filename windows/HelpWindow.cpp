@@ -16,6 +16,7 @@
 #include "resources/HelpTexts.h"
 #include "storage/PrefsDatabase.h"
 #include "app/WindowMenuItem.h"
+#include "windows/FixedColours.h"
 
 namespace {
 
@@ -204,6 +205,7 @@ void HelpWindow::BuildControls() {
     list->setObjectName(QLatin1String(kPages[i].listName));
     list->setFont(textFont);
     list->setItemDelegate(new StripedRowDelegate(list));
+    PairFixedColours(list, Qt::white, Qt::black);  // the stripes' text
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -217,10 +219,7 @@ void HelpWindow::BuildControls() {
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text->setTabChangesFocus(true);
     text->setLineWrapMode(QTextEdit::WidgetWidth);
-    QPalette palette = text->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, Qt::black);
-    text->setPalette(palette);
+    PairFixedColours(text, Qt::white, Qt::black);
     text->setPlainText(QString::fromUtf8(kPages[i].initialText));
     page->mList = list;
     page->mText = text;

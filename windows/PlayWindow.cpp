@@ -99,7 +99,7 @@ void PlayWindow::CreateControls() {
   mRules->SetBorderLeftColor(QColor(102, 102, 102));
 
   // 2, 3. The status bar and its one line, sharing the table's bottom row.
-  mStatusCanvas = new BackdropCanvas([] { return ResourcePicture::ui_statusbar_long(); }, mContent);
+  mStatusCanvas = new StatusBarCanvas([] { return ResourcePicture::ui_statusbar_long(); }, mContent);
   mStatusCanvas->setObjectName(QStringLiteral("StatusBarBgCanvas"));
   mStatusCanvas->setGeometry(0, kDefaultHeight - kStatusBarHeight, kDefaultWidth, kStatusBarHeight);
   mStatusText = new StatusTextLabel(mStatusCanvas);
