@@ -22,9 +22,6 @@ QLabel* MakeLabel(QWidget* page, const char* name, const QString& text, QRect fr
   if (title) font.setBold(true);
   if (small) font.setPointSizeF(font.pointSizeF() * 0.85);
   label->setFont(font);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, Qt::black);
-  label->setPalette(palette);
   return label;
 }
 

@@ -20,6 +20,7 @@
 #include "platform/System.h"
 #include "storage/GlobalPrefs.h"
 #include "storage/PrefsDatabase.h"
+#include "sync/SyncWindow.h"
 #include "windows/GameFinderWindow.h"
 #include "windows/HelpWindow.h"
 #include "windows/PaddedEditField.h"
@@ -177,6 +178,15 @@ TEST_P(PaletteContrastTest, EveryListAndTextReads) {
   EXPECT_GE(TextContrast(bar, QPoint(5, 15), status->geometry()), kReadable);
   // Under a dark toolbar the bar is as dark as the window, not a light strip.
   EXPECT_EQ(QColor(bar.pixel(5, 15)).lightness() < 128, GetParam());
+}
+
+TEST_P(PaletteContrastTest, TheSyncSheetsTextsRead) {
+  SyncWindow sheet(nullptr, {}, {});
+  sheet.resize(350, 190);
+  sheet.GameNameStaticText->setText(QStringLiteral("Klondike"));
+  const QImage image = sheet.grab().toImage();
+  const QRect text = sheet.GameNameStaticText->geometry();
+  EXPECT_GE(TextContrast(image, text.topLeft() + QPoint(0, text.height() - 1), text), kReadable);
 }
 
 INSTANTIATE_TEST_SUITE_P(LightAndDark, PaletteContrastTest, ::testing::Bool(),
