@@ -228,6 +228,8 @@ GameFinderWindow::GameFinderWindow() {
   resize(kWidth, kHeight + bar);
   AddMenuHandlers();
   Event_Open();
+  // The keyboard starts in the game list, so the arrows move through the games at once.
+  GamesListBox->setFocus();
   Globals::ShowWindow(this);
 }
 
