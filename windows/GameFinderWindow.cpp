@@ -412,7 +412,8 @@ void GameFinderWindow::Event_Open() {
     if (auto v = PrefToInt(gPrefsDatabase->GetPref(kWidthKey))) frame.setWidth(*v);
     if (auto v = PrefToInt(gPrefsDatabase->GetPref(kHeightKey))) frame.setHeight(*v);
   }
-  SetContentFrame(ReachableFrameOnScreens(frame, QSize(kMinimumWidth, kMinimumHeight), QSize(kWidth, kHeight)));
+  SetContentFrame(ReachableFrameOnScreens(frame, QSize(kMinimumWidth, kMinimumHeight), QSize(kWidth, kHeight), this,
+                                          MenuBarHeight()));
 
   // The stored Show entry; one the finder never writes (the separator, beyond the end)
   // falls back to All.

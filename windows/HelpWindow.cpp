@@ -17,6 +17,7 @@
 #include "storage/PrefsDatabase.h"
 #include "app/WindowMenuItem.h"
 #include "windows/FixedColours.h"
+#include "windows/WindowFrame.h"
 
 namespace {
 
@@ -251,6 +252,9 @@ void HelpWindow::Event_Open() {
     value = gPrefsDatabase->GetPref(kHeight).toInt(&ok);
     if (ok) frame.setHeight(value);
   }
+  // Each stored size at least the window's minimum, then whole on a screen.
+  frame.setSize(frame.size().expandedTo(QSize(400, 320)));
+  frame = ReachableFrameOnScreens(frame, QSize(400, 320), QSize(500, 320), this, MenuBarHeight(this));
   SetContentFrame(frame.left(), frame.top(), frame.width(), frame.height());
   SetHowToPlayTopicList();
   SetDefinitionsTopicList();
@@ -263,15 +267,7 @@ QRect HelpWindow::ContentFrame() const {
 }
 
 void HelpWindow::SetContentFrame(int left, int top, int width, int height) {
-  QRect frame(left, top, qMax(width, 400), qMax(height, 320) + MenuBarHeight(this));
-  // A frame stored on a screen that is gone would leave the window out of reach.
-  bool reachable = false;
-  for (QScreen* screen : QGuiApplication::screens())
-    if (screen->availableGeometry().intersects(QRect(frame.left(), frame.top(), frame.width(), 30))) reachable = true;
-  if (!reachable) {
-    if (QScreen* screen = QGuiApplication::primaryScreen()) frame.moveCenter(screen->availableGeometry().center());
-  }
-  setGeometry(frame);
+  setGeometry(left, top, qMax(width, 400), qMax(height, 320) + MenuBarHeight(this));
 }
 
 // ---- Topic lists and texts -----------------------------------------------------------------

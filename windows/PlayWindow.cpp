@@ -136,7 +136,8 @@ void PlayWindow::Event_Open() {
     if (auto v = PrefToInt(gPrefsDatabase->GetPref(QStringLiteral("PlayWindowWidth")))) frame.setWidth(*v);
     if (auto v = PrefToInt(gPrefsDatabase->GetPref(QStringLiteral("PlayWindowHeight")))) frame.setHeight(*v);
   }
-  SetContentFrame(ReachableFrameOnScreens(frame, QSize(kMinimumSize, kMinimumSize), QSize(kDefaultWidth, kDefaultHeight)));
+  SetContentFrame(ReachableFrameOnScreens(frame, QSize(kMinimumSize, kMinimumSize),
+                                          QSize(kDefaultWidth, kDefaultHeight), this, ChromeHeight()));
 
   mMinimized = false;
   mRulesSidebarTimer = new RulesSidebarTimerClass(this);
@@ -151,10 +152,15 @@ QRect PlayWindow::ContentFrame() const {
   return QRect(g.left(), g.top(), mContent->width(), mContent->height());
 }
 
-void PlayWindow::SetContentFrame(const QRect& frame) {
+int PlayWindow::ChromeHeight() const {
   int chrome = 0;
   if (menuBar()) chrome += menuBar()->sizeHint().height();
   if (mToolbar && !mToolbar->isHidden()) chrome += mToolbar->sizeHint().height();
+  return chrome;
+}
+
+void PlayWindow::SetContentFrame(const QRect& frame) {
+  const int chrome = ChromeHeight();
   // Placed by its client area, as it is read back (a window manager's frame is outside).
   setGeometry(frame.left(), frame.top(), std::max(kMinimumSize, frame.width()),
               std::max(kMinimumSize, frame.height()) + chrome);
