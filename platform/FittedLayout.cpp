@@ -9,6 +9,8 @@
 #include <map>
 
 namespace {
+constexpr int kLabelGap = 3;
+
 bool Overlap(int a, int aLength, int b, int bLength) { return a < b + bLength && b < a + aLength; }
 }  // namespace
 
@@ -30,7 +32,9 @@ QSize FittedLayout::NeededSize(const QWidget* control) {
   auto* label = qobject_cast<const QLabel*>(control);
   auto* button = qobject_cast<const QAbstractButton*>(control);
   if (label && label->wordWrap()) return QSize();  // its text, set later, wraps in its width
-  if ((label && !label->text().isEmpty()) || (button && !button->text().isEmpty())) return control->sizeHint();
+  // A label's text has no margin of its own: it keeps a few pixels from what follows.
+  if (label && !label->text().isEmpty()) return label->sizeHint() + QSize(kLabelGap, 0);
+  if (button && !button->text().isEmpty()) return control->sizeHint();
   return QSize();  // no text: a well, a canvas
 }
 

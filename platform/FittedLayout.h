@@ -22,9 +22,10 @@ class FittedLayout {
   // Places everything; returns the content size the window needs (at least the design's).
   QSize Apply(const QSize& designContent);
 
-  // The size a control's text needs: its size hint for labels, buttons and check boxes;
-  // for a popup or a push button, the hint's width and its font's height with the frame. Empty for a
-  // control without text, and for a text that wraps within its width.
+  // The size a control's text needs: its size hint for buttons and check boxes, and for
+  // a label with a few pixels beside it; for a popup or a push button, the hint's width
+  // and its font's height with the frame. Empty for a control without text, and for a
+  // text that wraps within its width.
   static QSize NeededSize(const QWidget* control);
 
  private:

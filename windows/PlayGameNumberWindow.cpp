@@ -57,7 +57,10 @@ PlayGameNumberWindow::PlayGameNumberWindow(QWidget* parent) : QDialog(parent) {
   layout.Add(mCancel, nullptr, QRect(54, 54, 80, 20));
   mCancel->setAutoDefault(false);
 
-  setFixedSize(layout.Apply(QSize(246, 94)));
+  const QSize size = layout.Apply(QSize(246, 94));
+  setFixedSize(size);
+  // The buttons keep to the right edge, under the number, as the sheet widens.
+  for (QPushButton* button : {mPlay, mCancel}) button->move(button->x() + size.width() - 246, button->y());
 
   setTabOrder(mEdit, mPlay);
   setTabOrder(mPlay, mCancel);
