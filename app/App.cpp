@@ -160,7 +160,8 @@ bool App::Event_Open() {
   Globals::PreloadPictures();
 
   if (QAction* visit = Menus()->Item(QStringLiteral("OnlineVisitDecklane")))
-    visit->setText(QStringLiteral("Visit ") + Globals::WebSiteDomain());
+    visit->setText(QStringLiteral("&Visit ") +
+                   QString(Globals::WebSiteDomain()).replace(QLatin1Char('&'), QLatin1String("&&")));
 
   const QVariant ranOnce = gPrefsDatabase->GetPref(QStringLiteral("RanOnce"));
   const bool firstRun = !ranOnce.isValid() || ranOnce.isNull();

@@ -19,6 +19,20 @@ bool SameName(const QString& a, const QString& b) {
 }
 
 const char* kAutoEnable = "autoEnable";
+
+// The access letter of a caption (the character after a single '&'), lower case; null
+// when it has none ("&&" stands for an ampersand).
+QChar AccessLetter(const QString& text) {
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != QLatin1Char('&')) continue;
+    if (text[i + 1] == QLatin1Char('&')) {
+      ++i;
+      continue;
+    }
+    return text[i + 1].toLower();
+  }
+  return {};
+}
 const char* kSubmenu = "hasSubmenu";
 }  // namespace
 
@@ -30,6 +44,31 @@ MainMenuBar* MainMenuBar::Instance() {
 void MainMenuBar::DestroyInstance() {
   delete gMenuBar;
   gMenuBar = nullptr;
+}
+
+void MainMenuBar::AssignAccessLetters(const QList<QAction*>& items) {
+  QString used;
+  for (QAction* a : items)
+    if (QChar c = AccessLetter(a->text()); !c.isNull()) used += c;
+  for (QAction* a : items) {
+    const QString text = a->text();
+    if (a->isSeparator() || text.isEmpty() || !AccessLetter(text).isNull()) continue;
+    // The first free letter that starts a word, else any free letter or digit.
+    qsizetype pick = -1;
+    for (int pass = 0; pass < 2 && pick < 0; ++pass) {
+      for (qsizetype i = 0; i < text.size() && pick < 0; ++i) {
+        if (text[i] == QLatin1Char('&')) {
+          ++i;  // an escaped ampersand
+          continue;
+        }
+        const bool wordStart = i == 0 || text[i - 1].isSpace();
+        if (text[i].isLetterOrNumber() && (pass == 1 || wordStart) && !used.contains(text[i].toLower())) pick = i;
+      }
+    }
+    if (pick < 0) continue;
+    used += text[pick].toLower();
+    a->setText(text.left(pick) + QLatin1Char('&') + text.mid(pick));
+  }
 }
 
 QKeySequence MainMenuBar::ShortcutFromText(const QString& text) {
@@ -51,60 +90,61 @@ QKeySequence MainMenuBar::ShortcutFromText(const QString& text) {
 MainMenuBar::MainMenuBar() {
   // Separators share names; nothing looks them up.
   const QString sep = QStringLiteral("-");
-  AddMenu(QStringLiteral("GameMenu"), QStringLiteral("Game"));
-  AddItem("GameMenu", "GameNew", true, "New", "Cmd+N");
-  AddItem("GameMenu", "GameRestart", true, "Restart", "Cmd+R");
-  AddItem("GameMenu", "GamePlayGameNumber", true, QStringLiteral("Play Deal Number\u2026"), "");
-  AddItem("GameMenu", "GameRecent", true, "Recent", "")->setProperty(kSubmenu, true);
+  AddMenu(QStringLiteral("GameMenu"), QStringLiteral("&Game"));
+  AddItem("GameMenu", "GameNew", true, "&New", "Cmd+N");
+  AddItem("GameMenu", "GameRestart", true, "&Restart", "Cmd+R");
+  AddItem("GameMenu", "GamePlayGameNumber", true, QStringLiteral("&Play Deal Number\u2026"), "");
+  AddItem("GameMenu", "GameRecent", true, "Rec&ent", "")->setProperty(kSubmenu, true);
   AddItem("GameMenu", "UntitledItem", true, sep, "");
-  AddItem("GameMenu", "GameKeepInMyFavorites", false, "Keep in My Favorites", "Cmd+D");
+  AddItem("GameMenu", "GameKeepInMyFavorites", false, "&Keep in My Favorites", "Cmd+D");
   AddItem("GameMenu", "UntitledItem", true, sep, "");
-  AddItem("GameMenu", "GameCloseWindow", true, "Close Window", "Cmd+W");
-  AddItem("GameMenu", "ApplePreferences", true, QStringLiteral("Preferences\u2026"), "Cmd+,")
+  AddItem("GameMenu", "GameCloseWindow", true, "&Close Window", "Cmd+W");
+  AddItem("GameMenu", "ApplePreferences", true, QStringLiteral("Pre&ferences\u2026"), "Cmd+,")
       ->setMenuRole(QAction::PreferencesRole);
   // The quit item carries its own action, connected by the application object.
-  AddItem("GameMenu", "FileQuit", true, "Quit", "Cmd+Q")->setMenuRole(QAction::QuitRole);
+  AddItem("GameMenu", "FileQuit", true, "&Quit", "Cmd+Q")->setMenuRole(QAction::QuitRole);
 
-  AddMenu(QStringLiteral("EditMenu"), QStringLiteral("Edit"));
+  AddMenu(QStringLiteral("EditMenu"), QStringLiteral("&Edit"));
   AddItem("EditMenu", "EditUndo", false, "&Undo", "Cmd+Z");
   AddItem("EditMenu", "UntitledMenu6", true, sep, "");
-  AddItem("EditMenu", "EditAutoPlay", false, "Auto Play", "Cmd+A");
+  AddItem("EditMenu", "EditAutoPlay", false, "&Auto Play", "Cmd+A");
 
-  AddMenu(QStringLiteral("ViewMenu"), QStringLiteral("View"));
-  AddItem("ViewMenu", "ViewStatistics", true, "Statistics", "");
+  AddMenu(QStringLiteral("ViewMenu"), QStringLiteral("&View"));
+  AddItem("ViewMenu", "ViewStatistics", true, "S&tatistics", "");
   AddItem("ViewMenu", "UntitledMenu4", true, sep, "");
-  AddItem("ViewMenu", "ViewSmallCards", true, "Small Cards", "Cmd+1")->setCheckable(true);
-  AddItem("ViewMenu", "ViewMediumCards", true, "Medium Cards", "Cmd+2")->setCheckable(true);
-  AddItem("ViewMenu", "ViewLargeCards", true, "Large Cards", "Cmd+3")->setCheckable(true);
+  AddItem("ViewMenu", "ViewSmallCards", true, "&Small Cards", "Cmd+1")->setCheckable(true);
+  AddItem("ViewMenu", "ViewMediumCards", true, "&Medium Cards", "Cmd+2")->setCheckable(true);
+  AddItem("ViewMenu", "ViewLargeCards", true, "&Large Cards", "Cmd+3")->setCheckable(true);
 
-  AddMenu(QStringLiteral("OnlineMenu"), QStringLiteral("Online"));
+  AddMenu(QStringLiteral("OnlineMenu"), QStringLiteral("&Online"));
   // The caption names the site, which is a setting; the application sets it at start-up.
-  AddItem("OnlineMenu", "OnlineVisitDecklane", true, "Visit", "");
-  AddItem("OnlineMenu", "OnlineCheckforUpdate", true, QStringLiteral("Check for Update\u2026"), "");
+  AddItem("OnlineMenu", "OnlineVisitDecklane", true, "&Visit", "");
+  AddItem("OnlineMenu", "OnlineCheckforUpdate", true, QStringLiteral("&Check for Update\u2026"), "");
   AddItem("OnlineMenu", "UntitledItem", true, sep, "");
-  AddItem("OnlineMenu", "OnlineJoinTricklore", true, QStringLiteral("Get Free Solitaire Strategies\u2026"), "");
-  AddItem("OnlineMenu", "OnlineTellFriends", true, QStringLiteral("Tell Friends about Decklane\u2026"), "");
+  AddItem("OnlineMenu", "OnlineJoinTricklore", true, QStringLiteral("&Get Free Solitaire Strategies\u2026"), "");
+  AddItem("OnlineMenu", "OnlineTellFriends", true, QStringLiteral("&Tell Friends about Decklane\u2026"), "");
   AddItem("OnlineMenu", "UntitledSeparator", true, sep, "");
-  AddItem("OnlineMenu", "OnlineViewTotalWinnableDeals", true, QStringLiteral("View Total Winnable Deals\u2026"), "");
+  AddItem("OnlineMenu", "OnlineViewTotalWinnableDeals", true, QStringLiteral("View Total &Winnable Deals\u2026"), "");
 
-  AddMenu(QStringLiteral("WindowMenu"), QStringLiteral("Window"));
-  AddItem("WindowMenu", "WindowMinimize", false, "Minimize", "Cmd+M");
+  AddMenu(QStringLiteral("WindowMenu"), QStringLiteral("&Window"));
+  AddItem("WindowMenu", "WindowMinimize", false, "&Minimize", "Cmd+M");
   AddItem("WindowMenu", "UntitledMenu3", true, sep, "");
-  AddItem("WindowMenu", "WindowBringAlltoFront", false, "Bring All to Front", "");
-  AddItem("WindowMenu", "WindowResetAlltoDefaultPositions", true, "Reset All to Default Positions", "");
+  AddItem("WindowMenu", "WindowBringAlltoFront", false, "&Bring All to Front", "");
+  AddItem("WindowMenu", "WindowResetAlltoDefaultPositions", true, "&Reset All to Default Positions", "");
   AddItem("WindowMenu", "UntitledMenu2", true, sep, "");
-  AddItem("WindowMenu", "WindowGameFinder", true, "Game Finder", "Cmd+F")->setCheckable(true);
+  AddItem("WindowMenu", "WindowGameFinder", true, "&Game Finder", "Cmd+F")->setCheckable(true);
 
-  AddMenu(QStringLiteral("HelpMenu"), QStringLiteral("Help"));
-  AddItem("HelpMenu", "HelpDecklaneHelp", true, "Decklane Help", "Cmd+?");
-  AddItem("HelpMenu", "HelpGameRules", false, "Game Rules", "Cmd+Option ?");
-  AddItem("HelpMenu", "HelpQuickStartGuide", true, "Quick Start Guide", "");
+  AddMenu(QStringLiteral("HelpMenu"), QStringLiteral("&Help"));
+  AddItem("HelpMenu", "HelpDecklaneHelp", true, "&Decklane Help", "Cmd+?")
+      ->setShortcuts({ShortcutFromText(QStringLiteral("Cmd+?")), QKeySequence(Qt::Key_F1)});
+  AddItem("HelpMenu", "HelpGameRules", false, "&Game Rules", "Cmd+Option ?");
+  AddItem("HelpMenu", "HelpQuickStartGuide", true, "&Quick Start Guide", "");
   AddItem("HelpMenu", "UntitledMenu1", true, sep, "");
-  AddItem("HelpMenu", "HelpContactBrightfen", true, QStringLiteral("Contact Brightfen Support\u2026"), "");
+  AddItem("HelpMenu", "HelpContactBrightfen", true, QStringLiteral("&Contact Brightfen Support\u2026"), "");
   AddItem("HelpMenu", "UntitledItem", true, sep, "");
-  AddItem("HelpMenu", "HelpLicense", true, "License", "");
+  AddItem("HelpMenu", "HelpLicense", true, "&License", "");
   AddItem("HelpMenu", "UntitledItem", true, sep, "");
-  AddItem("HelpMenu", "AppleAboutDecklane", true, "About Decklane", "")->setMenuRole(QAction::AboutRole);
+  AddItem("HelpMenu", "AppleAboutDecklane", true, "&About Decklane", "")->setMenuRole(QAction::AboutRole);
   AddItem("HelpMenu", "UntitledMenu0", true, sep, "");
 
   // Shortcuts are matched right after this event: refresh the enabling first, so a
@@ -222,9 +262,11 @@ QMenuBar* MainMenuBar::CreateMenuBarFor(QWidget* window) {
   for (const Menu& m : mMenus) {
     QMenu* qmenu = bar->addMenu(m.caption);
     qmenu->setObjectName(m.name);
-    connect(qmenu, &QMenu::aboutToShow, this, [this, window] {
+    connect(qmenu, &QMenu::aboutToShow, this, [this, window, qmenu] {
       PinFrontWindow(window);
       UpdateMenuItems();
+      // Items added at run time (the windows' items) get letters the menu leaves free.
+      AssignAccessLetters(qmenu->actions());
     });
     // A chosen item runs right after its menu hides; the pin goes after that.
     connect(qmenu, &QMenu::aboutToHide, this, [this] {
@@ -250,6 +292,7 @@ void MainMenuBar::FillMenu(QMenu* qmenu, const Menu& menu) {
       if (!kids.empty()) {
         QMenu* sub = new QMenu(a->text(), qmenu);
         for (QAction* k : kids) sub->addAction(k);
+        AssignAccessLetters(sub->actions());
         QAction* holder = qmenu->addMenu(sub);
         holder->setEnabled(a->isEnabled());
         connect(a, &QAction::changed, holder, [a, holder] { holder->setEnabled(a->isEnabled()); });
@@ -378,9 +421,21 @@ bool MainMenuBar::Choose(const QString& itemName) {
 }
 
 bool MainMenuBar::eventFilter(QObject* watched, QEvent* event) {
+  // F10 opens a window's first menu, as on the Linux desktops.
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier) {
+      QWidget* window = static_cast<QWidget*>(watched)->window();
+      for (QMenuBar* bar : mBars) {
+        if (bar->window() != window || !bar->isVisible() || bar->actions().isEmpty()) continue;
+        bar->setActiveAction(bar->actions().first());
+        return true;
+      }
+    }
+  }
   if (event->type() == QEvent::ShortcutOverride) {
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->modifiers() & Qt::ControlModifier) {
+    if ((key->modifiers() & Qt::ControlModifier) || key->key() == Qt::Key_F1) {
       if (watched->isWidgetType()) {
         PinFrontWindow(static_cast<QWidget*>(watched));
       } else if (watched->isWindowType()) {

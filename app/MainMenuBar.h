@@ -1,5 +1,6 @@
 #pragma once
 #include <QKeySequence>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -60,6 +61,9 @@ class MainMenuBar : public QObject {
   // Returns whether a handler ran.
   bool Choose(const QString& itemName);
 
+  // Gives each item without an access letter the first letter of its caption that no
+  // other item of the list uses, a word's first letter where one is free.
+  static void AssignAccessLetters(const QList<QAction*>& items);
   // "Cmd+N" → Ctrl+N, "Cmd+Option ?" → Ctrl+Alt+?.
   static QKeySequence ShortcutFromText(const QString& text);
   // The window whose handlers serve the menus: the active top-level window. Tests set it.

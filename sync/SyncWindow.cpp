@@ -7,41 +7,39 @@
 #include <QStackedWidget>
 #include <algorithm>
 
+#include "platform/FittedLayout.h"
 #include "sync/MasterGameSyncClass.h"
 #include "sync/SyncProtocol.h"
 
 namespace {
 
-QLabel* MakeLabel(QWidget* page, const char* name, const QString& text, QRect frame, bool title, bool small,
-                  Qt::Alignment alignment) {
+QLabel* MakeLabel(FittedLayout& layout, QWidget* page, const char* name, const QString& text, QRect frame,
+                  bool title, bool small, Qt::Alignment alignment) {
   auto* label = new QLabel(text, page);
   label->setObjectName(QString::fromLatin1(name));
-  label->setGeometry(frame);
+  layout.Add(label, page, frame);
   label->setAlignment(alignment | Qt::AlignTop);
   QFont font = label->font();
   if (title) font.setBold(true);
   if (small) font.setPointSizeF(font.pointSizeF() * 0.85);
   label->setFont(font);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, Qt::black);
-  label->setPalette(palette);
   return label;
 }
 
-QProgressBar* MakeBar(QWidget* page, const char* name, QRect frame) {
+QProgressBar* MakeBar(FittedLayout& layout, QWidget* page, const char* name, QRect frame) {
   auto* bar = new QProgressBar(page);
   bar->setObjectName(QString::fromLatin1(name));
-  bar->setGeometry(frame);
+  layout.Add(bar, page, frame);
   bar->setRange(0, 0);
   bar->setValue(0);
   bar->setTextVisible(false);
   return bar;
 }
 
-QPushButton* MakeButton(QWidget* page, const char* name, const QString& caption) {
+QPushButton* MakeButton(FittedLayout& layout, QWidget* page, const char* name, const QString& caption) {
   auto* button = new QPushButton(caption, page);
   button->setObjectName(QString::fromLatin1(name));
-  button->setGeometry(135, 150, 80, 20);
+  layout.Add(button, page, QRect(135, 150, 80, 20));
   return button;
 }
 
@@ -61,41 +59,46 @@ SyncWindow::SyncWindow(QWidget* parent, const QStringList& gameNames, std::funct
       mOnDealsChanged(std::move(onDealsChanged)) {
   setObjectName(QStringLiteral("SyncWindow"));
   setWindowTitle(QString());
-  setFixedSize(350, 190);
 
   SyncPagePanel = new QStackedWidget(this);
   SyncPagePanel->setObjectName(QStringLiteral("SyncPagePanel"));
-  SyncPagePanel->setGeometry(0, 0, 350, 190);
+  // Each control stands at its design place; a larger desktop font widens the sheet.
+  FittedLayout layout;
   QWidget* pages[3];
   for (QWidget*& page : pages) {
     page = new QWidget(SyncPagePanel);
     SyncPagePanel->addWidget(page);
+    layout.AddBox(page, QRect(0, 0, 350, 190));
   }
 
-  MakeLabel(pages[0], "StaticText1", QStringLiteral("Syncing with server"), {20, 14, 310, 20}, true, false,
+  MakeLabel(layout, pages[0], "StaticText1", QStringLiteral("Syncing with server"), {20, 14, 310, 20}, true, false,
             Qt::AlignHCenter);
-  GameNameStaticText = MakeLabel(pages[0], "GameNameStaticText", QStringLiteral("Untitled"), {20, 44, 310, 20},
+  GameNameStaticText = MakeLabel(layout, pages[0], "GameNameStaticText", QStringLiteral("Untitled"), {20, 44, 310, 20},
                                  false, true, Qt::AlignLeft);
-  GameSyncProgressBar = MakeBar(pages[0], "GameSyncProgressBar", {20, 63, 310, 20});
-  GameNumberStaticText = MakeLabel(pages[0], "GameNumberStaticText", QStringLiteral("Sending\u2026"),
+  GameSyncProgressBar = MakeBar(layout, pages[0], "GameSyncProgressBar", {20, 63, 310, 20});
+  GameNumberStaticText = MakeLabel(layout, pages[0], "GameNumberStaticText", QStringLiteral("Sending\u2026"),
                                    {20, 89, 310, 20}, false, true, Qt::AlignLeft);
-  NumberSyncProgressBar = MakeBar(pages[0], "NumberSyncProgressBar", {20, 108, 310, 20});
-  CancelPushButton = MakeButton(pages[0], "CancelPushButton", QStringLiteral("Cancel"));
+  NumberSyncProgressBar = MakeBar(layout, pages[0], "NumberSyncProgressBar", {20, 108, 310, 20});
+  CancelPushButton = MakeButton(layout, pages[0], "CancelPushButton", QStringLiteral("Cancel"));
   // Escape cancels; Return must not.
   CancelPushButton->setAutoDefault(false);
 
-  MakeLabel(pages[1], "StaticText2", QStringLiteral("Sync Complete"), {20, 14, 310, 20}, true, false,
+  MakeLabel(layout, pages[1], "StaticText2", QStringLiteral("Sync Complete"), {20, 14, 310, 20}, true, false,
             Qt::AlignHCenter);
-  SyncResultStaticText = MakeLabel(pages[1], "SyncResultStaticText", QString(), {20, 50, 310, 88}, false, false,
+  SyncResultStaticText = MakeLabel(layout, pages[1], "SyncResultStaticText", QString(), {20, 50, 310, 88}, false, false,
                                    Qt::AlignHCenter);
   SyncResultStaticText->setWordWrap(true);
-  OKPushButton = MakeButton(pages[1], "OKPushButton", QStringLiteral("OK"));
+  OKPushButton = MakeButton(layout, pages[1], "OKPushButton", QStringLiteral("OK"));
 
-  MakeLabel(pages[2], "StaticText3", QStringLiteral("Sync Error"), {20, 14, 310, 20}, true, false, Qt::AlignHCenter);
-  SyncErrorStaticText = MakeLabel(pages[2], "SyncErrorStaticText", QString(), {20, 50, 310, 88}, false, true,
+  MakeLabel(layout, pages[2], "StaticText3", QStringLiteral("Sync Error"), {20, 14, 310, 20}, true, false, Qt::AlignHCenter);
+  SyncErrorStaticText = MakeLabel(layout, pages[2], "SyncErrorStaticText", QString(), {20, 50, 310, 88}, false, true,
                                   Qt::AlignLeft);
   SyncErrorStaticText->setWordWrap(true);
-  OKPushButton1 = MakeButton(pages[2], "OKPushButton1", QStringLiteral("OK"));
+  OKPushButton1 = MakeButton(layout, pages[2], "OKPushButton1", QStringLiteral("OK"));
+
+  const QSize size = layout.Apply(QSize(350, 190));
+  setFixedSize(size);
+  SyncPagePanel->setGeometry(QRect(QPoint(0, 0), size));
 
   connect(CancelPushButton, &QPushButton::clicked, this, [this] { CancelPushButton_Action(); });
   connect(OKPushButton, &QPushButton::clicked, this, [this] { close(); });

@@ -31,6 +31,7 @@
 #include "engine/TableClass.h"
 #include "platform/MessageDialog.h"
 #include "platform/Nil.h"
+#include "windows/FixedColours.h"
 #include "windows/WindowFrame.h"
 #include "platform/Picture.h"
 #include "platform/Random.h"
@@ -170,10 +171,7 @@ QTextEdit* MakeTextArea() {
   t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   t->setLineWrapMode(QTextEdit::WidgetWidth);
   t->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  QPalette p = t->palette();
-  p.setColor(QPalette::Base, Qt::white);
-  p.setColor(QPalette::Text, Qt::black);
-  t->setPalette(p);
+  PairFixedColours(t, Qt::white, Qt::black);
   return t;
 }
 
@@ -230,6 +228,8 @@ GameFinderWindow::GameFinderWindow() {
   resize(kWidth, kHeight + bar);
   AddMenuHandlers();
   Event_Open();
+  // The keyboard starts in the game list, so the arrows move through the games at once.
+  GamesListBox->setFocus();
   Globals::ShowWindow(this);
 }
 
@@ -256,9 +256,6 @@ void GameFinderWindow::CreateControls() {
 
   GameNameStaticText = header->Place(MakeLabel(QStringLiteral("Game Name"), SystemFont(18, true)),
                                      QRect(255, 26, 306, 24), kLeft | kTop);
-  QPalette black = GameNameStaticText->palette();
-  black.setColor(QPalette::WindowText, Qt::black);
-  GameNameStaticText->setPalette(black);
   DifficultyStaticText =
       header->Place(MakeLabel(QStringLiteral("Easy"), SmallFont()), QRect(311, 52, 60, 14), kLeft | kTop);
   DifficultyLabelStaticText =
@@ -306,6 +303,7 @@ void GameFinderWindow::CreateControls() {
   StatisticsListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   StatisticsListBox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   StatisticsListBox->setItemDelegate(new StripedRowDelegate(StatisticsListBox));
+  PairFixedColours(StatisticsListBox, Qt::white, Qt::black);  // the stripes' text
   StatisticsListBox->setWordWrap(false);
 
   StatisticsResetButton =
@@ -346,6 +344,7 @@ void GameFinderWindow::CreateControls() {
   GamesListBox->setObjectName(QStringLiteral("GamesListBox"));
   GamesListBox->setFont(SystemFont(Globals::kTextSize));
   GamesListBox->setItemDelegate(new StripedRowDelegate(GamesListBox, true));
+  PairFixedColours(GamesListBox, Qt::white, Qt::black);  // the stripes' text
   GamesListBox->setUniformItemSizes(true);
   GamesListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   GamesListBox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -413,7 +412,8 @@ void GameFinderWindow::Event_Open() {
     if (auto v = PrefToInt(gPrefsDatabase->GetPref(kWidthKey))) frame.setWidth(*v);
     if (auto v = PrefToInt(gPrefsDatabase->GetPref(kHeightKey))) frame.setHeight(*v);
   }
-  SetContentFrame(ReachableFrameOnScreens(frame, QSize(kMinimumWidth, kMinimumHeight), QSize(kWidth, kHeight)));
+  SetContentFrame(ReachableFrameOnScreens(frame, QSize(kMinimumWidth, kMinimumHeight), QSize(kWidth, kHeight), this,
+                                          MenuBarHeight()));
 
   // The stored Show entry; one the finder never writes (the separator, beyond the end)
   // falls back to All.

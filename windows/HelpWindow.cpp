@@ -16,6 +16,8 @@
 #include "resources/HelpTexts.h"
 #include "storage/PrefsDatabase.h"
 #include "app/WindowMenuItem.h"
+#include "windows/FixedColours.h"
+#include "windows/WindowFrame.h"
 
 namespace {
 
@@ -204,6 +206,7 @@ void HelpWindow::BuildControls() {
     list->setObjectName(QLatin1String(kPages[i].listName));
     list->setFont(textFont);
     list->setItemDelegate(new StripedRowDelegate(list));
+    PairFixedColours(list, Qt::white, Qt::black);  // the stripes' text
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -217,10 +220,7 @@ void HelpWindow::BuildControls() {
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text->setTabChangesFocus(true);
     text->setLineWrapMode(QTextEdit::WidgetWidth);
-    QPalette palette = text->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, Qt::black);
-    text->setPalette(palette);
+    PairFixedColours(text, Qt::white, Qt::black);
     text->setPlainText(QString::fromUtf8(kPages[i].initialText));
     page->mList = list;
     page->mText = text;
@@ -252,6 +252,9 @@ void HelpWindow::Event_Open() {
     value = gPrefsDatabase->GetPref(kHeight).toInt(&ok);
     if (ok) frame.setHeight(value);
   }
+  // Each stored size at least the window's minimum, then whole on a screen.
+  frame.setSize(frame.size().expandedTo(QSize(400, 320)));
+  frame = ReachableFrameOnScreens(frame, QSize(400, 320), QSize(500, 320), this, MenuBarHeight(this));
   SetContentFrame(frame.left(), frame.top(), frame.width(), frame.height());
   SetHowToPlayTopicList();
   SetDefinitionsTopicList();
@@ -264,15 +267,7 @@ QRect HelpWindow::ContentFrame() const {
 }
 
 void HelpWindow::SetContentFrame(int left, int top, int width, int height) {
-  QRect frame(left, top, qMax(width, 400), qMax(height, 320) + MenuBarHeight(this));
-  // A frame stored on a screen that is gone would leave the window out of reach.
-  bool reachable = false;
-  for (QScreen* screen : QGuiApplication::screens())
-    if (screen->availableGeometry().intersects(QRect(frame.left(), frame.top(), frame.width(), 30))) reachable = true;
-  if (!reachable) {
-    if (QScreen* screen = QGuiApplication::primaryScreen()) frame.moveCenter(screen->availableGeometry().center());
-  }
-  setGeometry(frame);
+  setGeometry(left, top, qMax(width, 400), qMax(height, 320) + MenuBarHeight(this));
 }
 
 // ---- Topic lists and texts -----------------------------------------------------------------

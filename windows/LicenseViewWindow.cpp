@@ -9,6 +9,7 @@
 #include "app/Globals.h"
 #include "app/MainMenuBar.h"
 #include "resources/HelpTexts.h"
+#include "windows/FixedColours.h"
 
 namespace {
 
@@ -54,10 +55,7 @@ LicenseViewWindow::LicenseViewWindow() {
   mLicenseViewEditField->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   mLicenseViewEditField->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   mLicenseViewEditField->setTabChangesFocus(true);
-  QPalette palette = mLicenseViewEditField->palette();
-  palette.setColor(QPalette::Base, Qt::white);
-  palette.setColor(QPalette::Text, Qt::black);
-  mLicenseViewEditField->setPalette(palette);
+  PairFixedColours(mLicenseViewEditField, Qt::white, Qt::black);
   content->mText = mLicenseViewEditField;
   LicenseViewEditField_Open();
 

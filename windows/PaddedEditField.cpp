@@ -15,6 +15,7 @@
 #include <QtMath>
 
 #include "app/Globals.h"
+#include "windows/FixedColours.h"
 
 namespace {
 constexpr int kScrollBarWidth = 16;
@@ -55,10 +56,7 @@ PaddedEditField::PaddedEditField(QWidget* parent) : QWidget(parent) {
   mEdit->setAttribute(Qt::WA_TransparentForMouseEvents);
   mEdit->viewport()->setAttribute(Qt::WA_TransparentForMouseEvents);
   mEdit->document()->setDocumentMargin(0);
-  QPalette p = mEdit->palette();
-  p.setColor(QPalette::Base, Qt::white);
-  p.setColor(QPalette::Text, Qt::black);
-  mEdit->setPalette(p);
+  PairFixedColours(mEdit, Qt::white, Qt::black);
   mEdit->viewport()->setAutoFillBackground(true);
 
   mScrollBar = new QScrollBar(Qt::Vertical, this);

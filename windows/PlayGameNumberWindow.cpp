@@ -8,6 +8,7 @@
 
 #include "engine/GameClass.h"
 #include "engine/TableClass.h"
+#include "platform/FittedLayout.h"
 #include "platform/MessageDialog.h"
 #include "platform/System.h"
 
@@ -31,30 +32,35 @@ PlayGameNumberWindow::PlayGameNumberWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Play Game Number"));
   setWindowModality(Qt::WindowModal);
   setWindowFlags(Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setFixedSize(246, 94);
+  FittedLayout layout;  // a larger desktop font widens the controls and the sheet
 
   auto* label = new QLabel(QStringLiteral("Play deal number:"), this);
   label->setObjectName(QStringLiteral("StaticText1"));
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  label->setGeometry(20, 20, 114, 22);
+  layout.Add(label, nullptr, QRect(20, 20, 114, 22));
 
   mEdit = new QLineEdit(this);
   mEdit->setObjectName(QStringLiteral("GameNumberEditField"));
-  mEdit->setGeometry(143, 20, 83, 22);
+  layout.Add(mEdit, nullptr, QRect(143, 20, 83, 22));
   mEdit->setMaxLength(9);
   // Digits only, at most nine of them.
   mEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), mEdit));
 
   mPlay = new QPushButton(QStringLiteral("Play"), this);
   mPlay->setObjectName(QStringLiteral("PlayPushButton"));
-  mPlay->setGeometry(146, 54, 80, 20);
+  layout.Add(mPlay, nullptr, QRect(146, 54, 80, 20));
   mPlay->setDefault(true);
   mPlay->setAutoDefault(true);
 
   mCancel = new QPushButton(QStringLiteral("Cancel"), this);
   mCancel->setObjectName(QStringLiteral("CancelPushButton"));
-  mCancel->setGeometry(54, 54, 80, 20);
+  layout.Add(mCancel, nullptr, QRect(54, 54, 80, 20));
   mCancel->setAutoDefault(false);
+
+  const QSize size = layout.Apply(QSize(246, 94));
+  setFixedSize(size);
+  // The buttons keep to the right edge, under the number, as the sheet widens.
+  for (QPushButton* button : {mPlay, mCancel}) button->move(button->x() + size.width() - 246, button->y());
 
   setTabOrder(mEdit, mPlay);
   setTabOrder(mPlay, mCancel);

@@ -99,7 +99,7 @@ void PlayWindow::CreateControls() {
   mRules->SetBorderLeftColor(QColor(102, 102, 102));
 
   // 2, 3. The status bar and its one line, sharing the table's bottom row.
-  mStatusCanvas = new BackdropCanvas([] { return ResourcePicture::ui_statusbar_long(); }, mContent);
+  mStatusCanvas = new StatusBarCanvas([] { return ResourcePicture::ui_statusbar_long(); }, mContent);
   mStatusCanvas->setObjectName(QStringLiteral("StatusBarBgCanvas"));
   mStatusCanvas->setGeometry(0, kDefaultHeight - kStatusBarHeight, kDefaultWidth, kStatusBarHeight);
   mStatusText = new StatusTextLabel(mStatusCanvas);
@@ -136,7 +136,8 @@ void PlayWindow::Event_Open() {
     if (auto v = PrefToInt(gPrefsDatabase->GetPref(QStringLiteral("PlayWindowWidth")))) frame.setWidth(*v);
     if (auto v = PrefToInt(gPrefsDatabase->GetPref(QStringLiteral("PlayWindowHeight")))) frame.setHeight(*v);
   }
-  SetContentFrame(ReachableFrameOnScreens(frame, QSize(kMinimumSize, kMinimumSize), QSize(kDefaultWidth, kDefaultHeight)));
+  SetContentFrame(ReachableFrameOnScreens(frame, QSize(kMinimumSize, kMinimumSize),
+                                          QSize(kDefaultWidth, kDefaultHeight), this, ChromeHeight()));
 
   mMinimized = false;
   mRulesSidebarTimer = new RulesSidebarTimerClass(this);
@@ -151,10 +152,15 @@ QRect PlayWindow::ContentFrame() const {
   return QRect(g.left(), g.top(), mContent->width(), mContent->height());
 }
 
-void PlayWindow::SetContentFrame(const QRect& frame) {
+int PlayWindow::ChromeHeight() const {
   int chrome = 0;
   if (menuBar()) chrome += menuBar()->sizeHint().height();
   if (mToolbar && !mToolbar->isHidden()) chrome += mToolbar->sizeHint().height();
+  return chrome;
+}
+
+void PlayWindow::SetContentFrame(const QRect& frame) {
+  const int chrome = ChromeHeight();
   // Placed by its client area, as it is read back (a window manager's frame is outside).
   setGeometry(frame.left(), frame.top(), std::max(kMinimumSize, frame.width()),
               std::max(kMinimumSize, frame.height()) + chrome);

@@ -107,6 +107,8 @@ class PlayWindow : public EventWindow, public PlayWindowInterface {
   // The content frame as stored under PlayWindowPos*.
   QRect ContentFrame() const;
   void SetContentFrame(const QRect& frame);
+  // The rows of the menu bar and the toolbar above the content.
+  int ChromeHeight() const;
 
   bool mMinimized = false;
   QString mScoreText;

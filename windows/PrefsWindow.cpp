@@ -18,6 +18,7 @@
 #include "engine/GameClass.h"
 #include "engine/GameScoreClass.h"
 #include "engine/TableClass.h"
+#include "platform/FittedLayout.h"
 #include "storage/GlobalPrefs.h"
 #include "windows/ColorWell.h"
 #include "windows/PlayWindow.h"
@@ -115,20 +116,19 @@ PrefsWindow::~PrefsWindow() {
 
 void PrefsWindow::BuildControls() {
   mContent = new QWidget(this);
-  mContent->setFixedSize(354, 506);
   setCentralWidget(mContent);
   const QFont small = SmallSystemFont();
 
-  // Controls are placed in window coordinates; a child of a group box is moved by the
-  // box's own position.
-  auto place = [](QWidget* w, QWidget* group, int x, int y, int width, int height) {
-    const QPoint origin = group ? group->pos() : QPoint(0, 0);
-    w->setGeometry(x - origin.x(), y - origin.y(), width, height);
+  // Controls stand at their design places in window coordinates; where a larger font
+  // needs more room the layout widens them, and the window with them.
+  FittedLayout layout;
+  auto place = [&layout](QWidget* w, QWidget* group, int x, int y, int width, int height) {
+    layout.Add(w, group, QRect(x, y, width, height));
   };
   auto groupBox = [&](const char* name, const QString& title, int x, int y, int w, int h) {
     auto* box = new QGroupBox(title, mContent);
     box->setObjectName(QLatin1String(name));
-    place(box, nullptr, x, y, w, h);
+    layout.AddBox(box, QRect(x, y, w, h));
     return box;
   };
   auto radio = [&](const char* name, const QString& text, QGroupBox* group, int x, int y, int w, int h) {
@@ -181,9 +181,7 @@ void PrefsWindow::BuildControls() {
   saveGamesText->setObjectName(QStringLiteral("SaveGamesStaticText"));
   saveGamesText->setFont(small);
   saveGamesText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  // Right-aligned against the popup; wider to the left where the font needs it.
-  const int labelWidth = qMax(67, saveGamesText->sizeHint().width());
-  place(saveGamesText, mGameGroupBox, 99 - labelWidth, 40, labelWidth, 20);
+  place(saveGamesText, mGameGroupBox, 32, 40, 67, 20);
   mSaveGamesPopupMenu = popup("SaveGamesPopupMenu", {QStringLiteral("Always"), QStringLiteral("Never"), QStringLiteral("Ask me")},
                               mGameGroupBox, 107, 41, 80, 17);
   mShowGameLoadedMessageCheckBox = check("ShowGameLoadedMessageCheckBox", QStringLiteral("Show Game Loaded message"),
@@ -200,6 +198,8 @@ void PrefsWindow::BuildControls() {
                       mShowScorePopupMenu, mShowMovesCheckBox,  mSaveGamesPopupMenu,
                       mShowGameLoadedMessageCheckBox, mUseClickLockCheckBox, mConfirmNewGameCheckBox};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+  mContent->setFixedSize(layout.Apply(QSize(354, 506)));
 
   // Only the user's own changes raise these signals; values set from code raise none.
   connect(mBackgroundColorWell, &ColorWell::Change, this, &PrefsWindow::BackgroundColorWell_Change);

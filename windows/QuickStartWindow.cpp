@@ -1,5 +1,7 @@
 #include "windows/QuickStartWindow.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -97,7 +99,10 @@ QuickStartWindow::QuickStartWindow() {
   guide->setTextFormat(Qt::PlainText);
   guide->setWordWrap(true);
   guide->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  guide->setGeometry(330, 82, 280, 339);
+  // A larger desktop font makes the guide longer: the window grows to show it whole.
+  const int guideHeight = std::max(339, guide->heightForWidth(280));
+  guide->setGeometry(330, 82, 280, guideHeight);
+  content->setFixedSize(640, 450 + guideHeight - 339);
   DimWhenInactive(guide);
 
   adjustSize();

@@ -1,10 +1,13 @@
 #include "windows/StatusTextLabel.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
+
+#include "windows/FixedColours.h"
 
 StatusTextLabel::StatusTextLabel(QWidget* parent) : QLabel(parent) {
   setObjectName(QStringLiteral("StatusText"));
@@ -12,9 +15,7 @@ StatusTextLabel::StatusTextLabel(QWidget* parent) : QLabel(parent) {
   QFont small = font();
   small.setPointSizeF(std::max(7.0, small.pointSizeF() - 1.0));
   setFont(small);
-  QPalette pal = palette();
-  pal.setColor(QPalette::WindowText, Qt::black);
-  setPalette(pal);
+  PairWithBar();
   setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   setTextFormat(Qt::PlainText);
 }
@@ -92,4 +93,31 @@ void StatusTextLabel::paintEvent(QPaintEvent* event) {
     style()->drawItemText(&p, row, flags, palette(), isEnabled(), text, foregroundRole());
     row.translate(0, fm.lineSpacing());
   }
+}
+
+void StatusTextLabel::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange && !mPairing) PairWithBar();
+}
+
+void StatusTextLabel::PairWithBar() {
+  mPairing = true;
+  // The window colour is never set here, so it is the one the bar paints with.
+  if (IsDarkPalette(palette())) {
+    setPalette(QPalette());  // all inherited
+  } else {
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+  }
+  mPairing = false;
+}
+
+bool StatusBarCanvas::ShowsPicture() const { return !IsDarkPalette(palette()); }
+
+void StatusBarCanvas::paintEvent(QPaintEvent* event) {
+  if (ShowsPicture()) return BackdropCanvas::paintEvent(event);
+  QPainter p(this);
+  p.fillRect(rect(), palette().color(QPalette::Window));
+  p.fillRect(0, 0, width(), 1, palette().color(QPalette::Mid));
 }

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "platform/BackdropCanvas.h"
+
 // The status line on the play window's status bar. While the whole line fits on its one
 // row it is a plain one-line label. A pile's help text that does not fit takes the width
 // the line's other parts leave it, starting where it would start on one row, and wraps
@@ -38,12 +40,28 @@ class StatusTextLabel : public QLabel {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void Arrange();
+  // Black on the bar's light picture; the palette's text on the palette's bar.
+  void PairWithBar();
+  bool mPairing = false;
 
   QRect mRow;  // the one row, in the bar's coordinates
   QString mLead;
   QString mHelp;
   Arrangement mArrangement;
+};
+
+// The status bar: its light picture under a light palette; under a dark one the picture
+// would glare below a dark toolbar, so the bar takes the palette's window colour, with
+// a line of the palette's edge colour on top.
+class StatusBarCanvas : public BackdropCanvas {
+ public:
+  using BackdropCanvas::BackdropCanvas;
+  bool ShowsPicture() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };

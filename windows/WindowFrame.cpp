@@ -1,7 +1,8 @@
 #include "windows/WindowFrame.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
+#include <QWidget>
 #include <algorithm>
 
 namespace {
@@ -12,23 +13,53 @@ QRect PrimaryArea() {
   QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
 }
+
+// The window manager's title bar and borders: the window's own once it shows, else those
+// another shown window has (they are drawn alike); none while nothing tells.
+QMargins Decoration(const QWidget* window) {
+  auto margins = [](const QWidget* w) {
+    const QRect frame = w->frameGeometry(), client = w->geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                    frame.bottom() - client.bottom());
+  };
+  if (window && window->isVisible()) return margins(window);
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    if (w != window && w->isVisible() && w->isWindow() && !margins(w).isNull()) return margins(w);
+  return {};
+}
 }  // namespace
 
 QRect ReachableFrame(const QRect& stored, const QList<QRect>& screens, const QRect& primary, const QSize& minimum,
-                     const QSize& fallback) {
+                     const QSize& fallback, const QMargins& outside) {
   QRect frame = stored;
   if (frame.width() < minimum.width() || frame.height() < minimum.height()) frame.setSize(fallback);
   const QRect topStrip(frame.left(), frame.top(), frame.width(), 40);
   bool reachable = false;
+  // The screen it stands on: the one that holds the most of it.
+  QRect home = primary;
+  qint64 most = 0;
+  const QRect outline = frame.marginsAdded(outside);
   for (const QRect& s : screens) {
     const QRect overlap = topStrip.intersected(s);
     if (overlap.width() >= kGrabWidth && overlap.height() >= kGrabHeight) reachable = true;
+    const QRect shared = outline.intersected(s);
+    if (qint64(shared.width()) * shared.height() > most) {
+      most = qint64(shared.width()) * shared.height();
+      home = s;
+    }
   }
   if (!reachable) {
     const int w = std::min(frame.width(), std::max(minimum.width(), primary.width()));
     const int h = std::min(frame.height(), std::max(minimum.height(), primary.height()));
     frame = QRect(primary.left() + (primary.width() - w) / 2, primary.top() + (primary.height() - h) / 2, w, h);
+    home = primary;
   }
+  // Whole on that screen: shrunk only where it is larger, then moved in.
+  const QRect room = home.marginsRemoved(outside);
+  frame.setWidth(std::max(minimum.width(), std::min(frame.width(), room.width())));
+  frame.setHeight(std::max(minimum.height(), std::min(frame.height(), room.height())));
+  frame.moveLeft(std::max(room.left(), std::min(frame.left(), room.left() + room.width() - frame.width())));
+  frame.moveTop(std::max(room.top(), std::min(frame.top(), room.top() + room.height() - frame.height())));
   return frame;
 }
 
@@ -38,8 +69,9 @@ QRect CentredFrame(const QSize& size) {
                size.width(), size.height());
 }
 
-QRect ReachableFrameOnScreens(const QRect& stored, const QSize& minimum, const QSize& fallback) {
+QRect ReachableFrameOnScreens(const QRect& stored, const QSize& minimum, const QSize& fallback, const QWidget* window,
+                              int chrome) {
   QList<QRect> screens;
   for (QScreen* s : QGuiApplication::screens()) screens << s->availableGeometry();
-  return ReachableFrame(stored, screens, PrimaryArea(), minimum, fallback);
+  return ReachableFrame(stored, screens, PrimaryArea(), minimum, fallback, Decoration(window) + QMargins(0, 0, 0, chrome));
 }

@@ -1,17 +1,26 @@
 #pragma once
 #include <QList>
+#include <QMargins>
 #include <QRect>
 #include <QSize>
+
+class QWidget;
 
 // Where a window is put on the screens there are now. A frame smaller than `minimum`
 // (a damaged or hand-edited file) takes the `fallback` size; one whose top strip lies on
 // no screen (a monitor that is gone, a stray value) would be out of the player's reach
-// and is centred on the main screen's free area (`primary`).
+// and is centred on the main screen's free area (`primary`). A window that runs off the
+// screen it stands on (a frame kept from a larger screen) is moved back onto it whole,
+// keeping its size; only a window larger than that screen is made smaller, never below
+// `minimum`. `outside` is what the window shows beyond the frame: the title bar and
+// borders, and the menu bar and toolbar above its content (as a bottom margin).
 QRect ReachableFrame(const QRect& stored, const QList<QRect>& screens, const QRect& primary, const QSize& minimum,
-                     const QSize& fallback);
+                     const QSize& fallback, const QMargins& outside = {});
 
 // A frame of that size centred on the main screen's free area.
 QRect CentredFrame(const QSize& size);
 
-// ReachableFrame on the screens of this session.
-QRect ReachableFrameOnScreens(const QRect& stored, const QSize& minimum, const QSize& fallback);
+// ReachableFrame on the screens of this session, for `window`, whose menu bar and
+// toolbar take `chrome` rows above its content.
+QRect ReachableFrameOnScreens(const QRect& stored, const QSize& minimum, const QSize& fallback, const QWidget* window,
+                              int chrome);

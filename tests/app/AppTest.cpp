@@ -83,7 +83,7 @@ TEST_F(AppStartTest, FirstRunThenLaterRuns) {
     EXPECT_TRUE(w->StatusText()->text().contains(QStringLiteral("Klondike")));
   }
   EXPECT_EQ(MainMenuBar::Instance()->Item(QStringLiteral("OnlineVisitDecklane"))->text(),
-            QStringLiteral("Visit decklane.example"));
+            QStringLiteral("&Visit decklane.example"));
 
   // A setting changed during the run reaches the file at quit; a later run keeps
   // CurrentGame as it was.
@@ -191,8 +191,9 @@ TEST_F(AppStartTest, RecentGamesFillTheRecentMenuMostRecentFirst) {
   bar->UpdateMenuItems();
   const auto items = bar->Children(recent);
   ASSERT_EQ(items.size(), 10u);
-  EXPECT_EQ(items.front()->text(), QStringLiteral("Game 11"));
-  EXPECT_EQ(items.back()->text(), QStringLiteral("Game 2"));
+  // As shown, without their access letters.
+  EXPECT_EQ(items.front()->iconText(), QStringLiteral("Game 11"));
+  EXPECT_EQ(items.back()->iconText(), QStringLiteral("Game 2"));
   // Choosing a name that is no game starts nothing and leaves the table as it was.
   items.front()->trigger();
   EXPECT_EQ(gTable->mCurrentGame, nullptr);

@@ -1,4 +1,7 @@
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QSet>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTest>
@@ -6,6 +9,8 @@
 
 #include "ShellTestSupport.h"
 #include "app/MainMenuBar.h"
+#include "app/RecentGameMenuItem.h"
+#include "app/WindowMenuItem.h"
 
 namespace {
 MainMenuBar* Bar() { return MainMenuBar::Instance(); }
@@ -19,34 +24,34 @@ TEST(MenuBarTest, EveryItemWithItsCaptionShortcutAndEnabling) {
     const char* keys;  // as Qt writes them
     bool autoEnabled;
   } cases[] = {
-      {"GameMenu", "GameNew", "New", "Ctrl+N", true},
-      {"GameMenu", "GameRestart", "Restart", "Ctrl+R", true},
-      {"GameMenu", "GamePlayGameNumber", "Play Deal Number\u2026", "", true},
-      {"GameMenu", "GameRecent", "Recent", "", true},
-      {"GameMenu", "GameKeepInMyFavorites", "Keep in My Favorites", "Ctrl+D", false},
-      {"GameMenu", "GameCloseWindow", "Close Window", "Ctrl+W", true},
-      {"GameMenu", "ApplePreferences", "Preferences\u2026", "Ctrl+,", true},
-      {"GameMenu", "FileQuit", "Quit", "Ctrl+Q", true},
+      {"GameMenu", "GameNew", "&New", "Ctrl+N", true},
+      {"GameMenu", "GameRestart", "&Restart", "Ctrl+R", true},
+      {"GameMenu", "GamePlayGameNumber", "&Play Deal Number\u2026", "", true},
+      {"GameMenu", "GameRecent", "Rec&ent", "", true},
+      {"GameMenu", "GameKeepInMyFavorites", "&Keep in My Favorites", "Ctrl+D", false},
+      {"GameMenu", "GameCloseWindow", "&Close Window", "Ctrl+W", true},
+      {"GameMenu", "ApplePreferences", "Pre&ferences\u2026", "Ctrl+,", true},
+      {"GameMenu", "FileQuit", "&Quit", "Ctrl+Q", true},
       {"EditMenu", "EditUndo", "&Undo", "Ctrl+Z", false},
-      {"EditMenu", "EditAutoPlay", "Auto Play", "Ctrl+A", false},
-      {"ViewMenu", "ViewStatistics", "Statistics", "", true},
-      {"ViewMenu", "ViewSmallCards", "Small Cards", "Ctrl+1", true},
-      {"ViewMenu", "ViewMediumCards", "Medium Cards", "Ctrl+2", true},
-      {"ViewMenu", "ViewLargeCards", "Large Cards", "Ctrl+3", true},
-      {"OnlineMenu", "OnlineCheckforUpdate", "Check for Update\u2026", "", true},
-      {"OnlineMenu", "OnlineJoinTricklore", "Get Free Solitaire Strategies\u2026", "", true},
-      {"OnlineMenu", "OnlineTellFriends", "Tell Friends about Decklane\u2026", "", true},
-      {"OnlineMenu", "OnlineViewTotalWinnableDeals", "View Total Winnable Deals\u2026", "", true},
-      {"WindowMenu", "WindowMinimize", "Minimize", "Ctrl+M", false},
-      {"WindowMenu", "WindowBringAlltoFront", "Bring All to Front", "", false},
-      {"WindowMenu", "WindowResetAlltoDefaultPositions", "Reset All to Default Positions", "", true},
-      {"WindowMenu", "WindowGameFinder", "Game Finder", "Ctrl+F", true},
-      {"HelpMenu", "HelpDecklaneHelp", "Decklane Help", "Ctrl+?", true},
-      {"HelpMenu", "HelpGameRules", "Game Rules", "Ctrl+Alt+?", false},
-      {"HelpMenu", "HelpQuickStartGuide", "Quick Start Guide", "", true},
-      {"HelpMenu", "HelpContactBrightfen", "Contact Brightfen Support\u2026", "", true},
-      {"HelpMenu", "HelpLicense", "License", "", true},
-      {"HelpMenu", "AppleAboutDecklane", "About Decklane", "", true},
+      {"EditMenu", "EditAutoPlay", "&Auto Play", "Ctrl+A", false},
+      {"ViewMenu", "ViewStatistics", "S&tatistics", "", true},
+      {"ViewMenu", "ViewSmallCards", "&Small Cards", "Ctrl+1", true},
+      {"ViewMenu", "ViewMediumCards", "&Medium Cards", "Ctrl+2", true},
+      {"ViewMenu", "ViewLargeCards", "&Large Cards", "Ctrl+3", true},
+      {"OnlineMenu", "OnlineCheckforUpdate", "&Check for Update\u2026", "", true},
+      {"OnlineMenu", "OnlineJoinTricklore", "&Get Free Solitaire Strategies\u2026", "", true},
+      {"OnlineMenu", "OnlineTellFriends", "&Tell Friends about Decklane\u2026", "", true},
+      {"OnlineMenu", "OnlineViewTotalWinnableDeals", "View Total &Winnable Deals\u2026", "", true},
+      {"WindowMenu", "WindowMinimize", "&Minimize", "Ctrl+M", false},
+      {"WindowMenu", "WindowBringAlltoFront", "&Bring All to Front", "", false},
+      {"WindowMenu", "WindowResetAlltoDefaultPositions", "&Reset All to Default Positions", "", true},
+      {"WindowMenu", "WindowGameFinder", "&Game Finder", "Ctrl+F", true},
+      {"HelpMenu", "HelpDecklaneHelp", "&Decklane Help", "Ctrl+?", true},
+      {"HelpMenu", "HelpGameRules", "&Game Rules", "Ctrl+Alt+?", false},
+      {"HelpMenu", "HelpQuickStartGuide", "&Quick Start Guide", "", true},
+      {"HelpMenu", "HelpContactBrightfen", "&Contact Brightfen Support\u2026", "", true},
+      {"HelpMenu", "HelpLicense", "&License", "", true},
+      {"HelpMenu", "AppleAboutDecklane", "&About Decklane", "", true},
   };
   for (const auto& c : cases) {
     QAction* a = Bar()->Item(QString::fromLatin1(c.menu), QString::fromLatin1(c.item));
@@ -55,12 +60,18 @@ TEST(MenuBarTest, EveryItemWithItsCaptionShortcutAndEnabling) {
     EXPECT_EQ(a->shortcut().toString(), QString::fromLatin1(c.keys)) << c.item;
     EXPECT_EQ(a->property("autoEnable").toBool(), c.autoEnabled) << c.item;
   }
+  // The menus' own titles, and Decklane Help's second key, as the Linux desktops have it.
+  QMainWindow window;
+  QStringList titles;
+  for (QAction* top : Bar()->CreateMenuBarFor(&window)->actions()) titles << top->text();
+  EXPECT_EQ(titles, (QStringList{"&Game", "&Edit", "&View", "&Online", "&Window", "&Help"}));
+  EXPECT_EQ(Bar()->Item(QStringLiteral("HelpDecklaneHelp"))->shortcuts().value(1), QKeySequence(Qt::Key_F1));
   // Names are found without regard to case; the Edit menu holds only its two commands.
   EXPECT_EQ(Bar()->Item(QStringLiteral("editmenu"), QStringLiteral("EDITUNDO")), Bar()->Item(QStringLiteral("EditUndo")));
   int commands = 0;
   for (QAction* a : Bar()->Items(QStringLiteral("EditMenu"))) commands += a->isSeparator() ? 0 : 1;
   EXPECT_EQ(commands, 2);
-  EXPECT_TRUE(Bar()->Item(QStringLiteral("OnlineVisitDecklane"))->text().startsWith(QStringLiteral("Visit")));
+  EXPECT_TRUE(Bar()->Item(QStringLiteral("OnlineVisitDecklane"))->text().startsWith(QStringLiteral("&Visit")));
 }
 
 class MenuRoutingTest : public ShellTest {
@@ -130,4 +141,65 @@ TEST_F(MenuRoutingTest, EveryWindowShowsTheSameItems) {
   EXPECT_TRUE(viewMenu(barB)->actions().contains(large));
   EXPECT_TRUE(large->isChecked());
   large->setChecked(false);
+}
+
+// Every menu, with windows' items and recent games added at run time, gives each item its
+// own access letter.
+TEST_F(MenuRoutingTest, NoAccessLetterTwiceInOneMenu) {
+  QMainWindow window;
+  QMenuBar* bar = Bar()->CreateMenuBarFor(&window);
+  std::vector<std::unique_ptr<WindowMenuItem>> windows;
+  for (const char* title : {"Decklane Help", "Quick Start Guide", "Golf - Deal #12", "Gaps & Co - Deal #3", "Mini"}) {
+    windows.push_back(std::make_unique<WindowMenuItem>(&window));
+    windows.back()->SetCaption(QString::fromUtf8(title));
+    windows.back()->AppendToMenu();
+  }
+  QAction* recent = Bar()->Item(QStringLiteral("GameRecent"));
+  for (const char* game : {"Golf", "Gaps", "Giant", "Klondike"})
+    Bar()->AppendChild(recent, new RecentGameMenuItem(QString::fromUtf8(game), recent));
+  auto letters = [](const QList<QAction*>& items, const std::string& where) {
+    QSet<QChar> used;
+    for (QAction* a : items) {
+      if (a->isSeparator()) continue;
+      const QKeySequence letter = QKeySequence::mnemonic(a->text());
+      EXPECT_FALSE(letter.isEmpty()) << where << ": " << a->text().toStdString();
+      const QChar c = QChar(letter[0].key()).toLower();
+      EXPECT_FALSE(used.contains(c)) << where << ": " << a->text().toStdString();
+      used.insert(c);
+    }
+  };
+  letters(bar->actions(), "menu bar");
+  for (QAction* top : bar->actions()) {
+    QMenu* menu = top->menu();
+    emit menu->aboutToShow();
+    letters(menu->actions(), menu->objectName().toStdString());
+    for (QAction* a : menu->actions())
+      if (a->menu()) letters(a->menu()->actions(), a->text().toStdString());
+  }
+  Bar()->RemoveAllChildren(recent);
+  for (auto& w : windows) w->RemoveFromMenu();
+}
+
+TEST_F(MenuRoutingTest, F10AndAltLettersOpenMenusAndF1TheHelp) {
+  QMainWindow window;
+  QMenuBar* bar = Bar()->CreateMenuBarFor(&window);
+  window.setMenuBar(bar);
+  window.resize(300, 200);
+  int helped = 0;
+  Bar()->AddMenuHandler(nullptr, QStringLiteral("HelpDecklaneHelp"), [&] { ++helped; return false; });
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QTest::keyClick(&window, Qt::Key_F1);
+  EXPECT_EQ(helped, 1);
+  QTest::keyClick(&window, Qt::Key_F10);
+  ASSERT_NE(bar->activeAction(), nullptr);
+  EXPECT_EQ(bar->activeAction(), bar->actions().first());
+  EXPECT_EQ(QApplication::activePopupWidget(), bar->actions().first()->menu());
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  // Alt and a title's letter open that menu.
+  QTest::keyClick(&window, Qt::Key_H, Qt::AltModifier);
+  EXPECT_EQ(QApplication::activePopupWidget(), bar->actions().last()->menu());
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  Bar()->AddMenuHandler(nullptr, QStringLiteral("HelpDecklaneHelp"), {});
 }

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTextEdit>
+#include <QGuiApplication>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 #include "ShellTestSupport.h"
@@ -357,6 +359,22 @@ TEST_F(PlayWindowTest, FrameKeysRoundTrip) {
     EXPECT_EQ(PrefToInt(gPrefsDatabase->GetPref(QString::fromLatin1(key))), value) << key;
   EXPECT_EQ(gPlayWindow, nullptr);
   EXPECT_EQ(gTable, nullptr);
+}
+
+// A frame kept from a larger screen: the window comes back whole, with its size, so its
+// status line is on the screen.
+TEST_F(PlayWindowTest, AFrameRunningOffTheScreenComesBackWhole) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  gPrefsDatabase->SetPref(QStringLiteral("PlayWindowPosX"), 20);
+  gPrefsDatabase->SetPref(QStringLiteral("PlayWindowPosY"), area.bottom() - 200);
+  gPrefsDatabase->SetPref(QStringLiteral("PlayWindowWidth"), 640);
+  gPrefsDatabase->SetPref(QStringLiteral("PlayWindowHeight"), 400);
+  PlayWindow* w = Open();
+  const QRect frame = w->ContentFrame();
+  EXPECT_EQ(frame.size(), QSize(640, 400));
+  EXPECT_EQ(frame.left(), 20);
+  EXPECT_GE(frame.top(), area.top());
+  EXPECT_LE(frame.top() + w->ChromeHeight() + frame.height(), area.bottom() + 1);
 }
 
 TEST(PlayWindowFrameTest, StoredFramesOffScreenOrTooSmallAreCorrected) {

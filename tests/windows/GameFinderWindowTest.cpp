@@ -170,6 +170,15 @@ TEST_F(GameFinderWindowTest, FirstOpenShowsAllGamesWithTheCurrentGameOnTheRulesP
   EXPECT_TRUE(mShown.empty());
 }
 
+TEST_F(GameFinderWindowTest, OpensWithTheKeyboardInTheGameList) {
+  GameFinderWindow* f = Open();
+  EXPECT_EQ(f->focusWidget(), f->GamesListBox);
+  const int row = f->GamesListBox->ListIndex();
+  QTest::keyClick(f->focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(f->GamesListBox->ListIndex(), row + 1);
+  EXPECT_EQ(f->GameNameStaticText->text(), Globals::GetGameList_All().value(row + 1));
+}
+
 TEST_F(GameFinderWindowTest, ShowFilterListsTheCatalogueByDifficulty) {
   GameFinderWindow* f = Open();
   int listed = 0;

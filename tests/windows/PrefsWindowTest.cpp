@@ -1,4 +1,9 @@
+#include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QRadioButton>
@@ -10,7 +15,9 @@
 #include "app/MainMenuBar.h"
 #include "storage/GlobalPrefs.h"
 #include "storage/PrefsDatabase.h"
+#include "sync/SyncWindow.h"
 #include "windows/ColorWell.h"
+#include "windows/PlayGameNumberWindow.h"
 #include "windows/PrefsWindow.h"
 
 namespace {
@@ -224,6 +231,67 @@ TEST_F(PrefsWindowTest, ReopeningShowsTheSameWindowAndCloseWindowClosesIt) {
   MainMenuBar::Instance()->SetFrontWindowOverride(nullptr);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(gPrefsWindow, nullptr);
+}
+
+// Whole texts: every label, check box, radio button, push button and popup in `content`
+// is as large as its text needs, inside its box, and clear of the others' texts.
+void ExpectTextsWhole(QWidget* content, int points) {
+  std::vector<std::pair<QWidget*, QRect>> texts;  // each text's own room, in content coordinates
+  for (QWidget* w : content->findChildren<QWidget*>()) {
+    QSize need;
+    auto* label = qobject_cast<QLabel*>(w);
+    auto* button = qobject_cast<QAbstractButton*>(w);
+    if ((label && !label->text().isEmpty() && !label->wordWrap()) || (button && !button->text().isEmpty()))
+      need = w->sizeHint();
+    // A popup's and a push button's frames are thin: their text needs the font's height.
+    if (qobject_cast<QComboBox*>(w) || (qobject_cast<QPushButton*>(w) && !button->text().isEmpty()))
+      need = {w->sizeHint().width(), w->fontMetrics().height()};
+    if (need.isEmpty() || !w->isVisibleTo(content)) continue;
+    const std::string name = w->objectName().toStdString() + " at " + std::to_string(points) + " pt";
+    EXPECT_GE(w->width(), need.width()) << name;
+    EXPECT_GE(w->height(), need.height()) << name;
+    EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << name;
+    texts.emplace_back(w, QRect(w->mapTo(content, QPoint(0, 0)), need));
+  }
+  for (auto* box : content->findChildren<QGroupBox*>())
+    EXPECT_TRUE(content->rect().contains(box->geometry())) << box->objectName().toStdString();
+  for (size_t i = 0; i < texts.size(); ++i)
+    for (size_t j = i + 1; j < texts.size(); ++j)
+      EXPECT_FALSE(texts[i].second.intersects(texts[j].second))
+          << texts[i].first->objectName().toStdString() << " and " << texts[j].first->objectName().toStdString()
+          << " at " << points << " pt";
+}
+
+const int kDesktopPoints[] = {9, 10, 11, 12};
+
+TEST_F(PrefsWindowTest, EveryTextShowsWholeAtDesktopFontSizes) {
+  const QFont saved = QApplication::font();
+  for (int points : kDesktopPoints) {
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), points));
+    PrefsWindow* window = Open();
+    ExpectTextsWhole(window->centralWidget(), points);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  QApplication::setFont(saved);
+}
+
+TEST(FittedSheetsTest, DealNumberAndSyncSheetsShowTheirTextsWhole) {
+  const QFont saved = QApplication::font();
+  for (int points : kDesktopPoints) {
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), points));
+    QWidget parent;
+    PlayGameNumberWindow* deal = PlayGameNumberWindow::Open(&parent);
+    ExpectTextsWhole(deal, points);
+    deal->close();
+    SyncWindow sync(nullptr, {}, {});
+    for (int page = 0; page < 3; ++page) {
+      sync.SyncPagePanel->setCurrentIndex(page);
+      ExpectTextsWhole(sync.SyncPagePanel->currentWidget(), points);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  QApplication::setFont(saved);
 }
 
 }  // namespace

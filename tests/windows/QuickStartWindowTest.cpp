@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -60,6 +61,19 @@ TEST(QuickStartWindowTest, GuideTextStandsAsWritten) {
   EXPECT_EQ(guide->findChild<QLabel*>(QStringLiteral("StaticText1"))->text(), QStringLiteral("Quick Start Guide"));
   guide->close();
   Settle();
+}
+
+TEST(QuickStartWindowTest, TheGuideShowsWholeAtALargerDesktopFont) {
+  const QFont saved = QApplication::font();
+  QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 12));
+  QuickStartWindow* guide = QuickStartWindow::Instance();
+  auto* text = guide->findChild<QLabel*>(QStringLiteral("StaticText2"));
+  ASSERT_NE(text, nullptr);
+  EXPECT_GE(text->height(), text->heightForWidth(text->width()));
+  EXPECT_TRUE(guide->centralWidget()->rect().contains(text->geometry()));
+  guide->close();
+  Settle();
+  QApplication::setFont(saved);
 }
 
 }  // namespace
