@@ -323,6 +323,22 @@ void PaintIndices(QPainter& p, int rank, int suit, int size) {
   p.restore();
 }
 
+// The pixels the rounded outline only partly covers take the border line's own colour,
+// so the mask alone blends them with the table: blended with the white outside the
+// outline, they left a light fringe on a dark table.
+void EdgeThroughMask(QImage& card, int size) {
+  const QImage mask = DrawCardMask(size);
+  const QRgb edge = kEdge.rgb();
+  for (int y = 0; y < card.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(card.scanLine(y));
+    const auto* m = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+    for (int x = 0; x < card.width(); ++x) {
+      const int hidden = qGray(m[x]);
+      if (hidden > 0 && hidden < 255) line[x] = edge;
+    }
+  }
+}
+
 void PaintEdge(QPainter& p, int size) {
   QPen edge(kEdge);
   edge.setWidthF(1.0);
@@ -379,6 +395,8 @@ QImage DrawCardFace(int rank, int suit, int size, const CourtFigures& courts) {
   PaintBody(p, rank, suit, size, courts);
   PaintIndices(p, rank, suit, size);
   PaintEdge(p, size);
+  p.end();
+  EdgeThroughMask(img, size);
   return img;
 }
 
@@ -453,6 +471,8 @@ QImage DrawCardBack(int colour, int size) {
   QPen edge(kEdge);
   p.setPen(edge);
   p.drawPath(CardShape(size, 0.5));
+  p.end();
+  EdgeThroughMask(img, size);
   return img;
 }
 

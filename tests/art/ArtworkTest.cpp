@@ -204,3 +204,35 @@ TEST(CornerIndex, TellsEveryRankApartWithinTheStrip) {
         }
     }
 }
+
+// Drawn through its mask on a dark table, a card's rounded corners must not leave a light
+// fringe: no pixel may come out lighter than both the border line and the table.
+TEST(CardEdge, NoPixelLighterThanBothTheBorderAndTheTable) {
+  const art::CourtFigures courts(QString{});
+  const QColor tables[] = {QColor(38, 64, 13), QColor(0, 0, 0), QColor(20, 40, 90)};
+  const int border = qGray(qRgb(0x6E, 0x6E, 0x72));
+  for (int size = 1; size <= 3; ++size) {
+    const QImage mask = art::DrawCardMask(size);
+    std::vector<std::pair<std::string, QImage>> cards = {
+        {"ace of spades", art::DrawCardFace(1, 4, size, courts)},
+        {"king of hearts", art::DrawCardFace(13, 3, size, courts)},
+        {"back", art::DrawCardBack(0, size)}};
+    for (const auto& [what, card] : cards)
+      for (const QColor& table : tables) {
+        int lighter = 0;
+        QPoint first;
+        for (int y = 0; y < card.height(); ++y)
+          for (int x = 0; x < card.width(); ++x) {
+            const int shown = 255 - qGray(mask.pixel(x, y));
+            if (shown == 0 || shown == 255) continue;
+            const QRgb c = card.pixel(x, y);
+            const auto mix = [&](int a, int b) { return (a * shown + b * (255 - shown)) / 255; };
+            const int out = qGray(mix(qRed(c), table.red()), mix(qGreen(c), table.green()),
+                                  mix(qBlue(c), table.blue()));
+            if (out > std::max(border, qGray(table.rgb())) + 1 && lighter++ == 0) first = QPoint(x, y);
+          }
+        EXPECT_EQ(lighter, 0) << what << " size " << size << " on " << table.name().toStdString()
+                              << ", first at " << first.x() << "," << first.y();
+      }
+  }
+}
