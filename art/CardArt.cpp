@@ -23,7 +23,7 @@ const CardGeometry kSizes[3] = {{1, 43, 58, "60"}, {2, 57, 77, "80"}, {3, 71, 96
 // downward fan shows (0.26 of the height).
 struct IndexLayout {
   QPointF rank;  // the rank glyph's top left
-  QRectF suit;   // the suit's box; at the small size its glyph's top left
+  QRectF suit;   // the suit's box; at the small and medium sizes its glyph's top left
 };
 const IndexLayout kIndex[3] = {
     {{2, 3}, {2, 10, 5, 5}},
@@ -42,38 +42,47 @@ struct GlyphSheet {
   const char* text;  // rows, each after a line break
 };
 const GlyphSheet kSmallRanks{5, 6, R"(
-.###. .###. .###. ...#. .#### ..##. .#### .###. .###. ..### ..### .###. .#..#
+.###. .###. .###. ...#. .#### ..##. .#### .###. .###. ...#. ..### .###. .#..#
 #...# #...# ....# ..##. .#... .#... ....# #...# #...# #.#.# ...#. #...# .#.#.
 #...# ...#. ..##. .#.#. .###. #.... ...#. .###. #...# #.#.# ...#. #...# .##..
 ##### ..#.. ....# #..#. ....# ####. ..#.. #...# .#### #.#.# ...#. #.#.# .##..
 #...# .#... ....# ##### #...# #...# ..#.. #...# ....# #.#.# #..#. #..#. .#.#.
-#...# ##### .###. ...#. .###. .###. ..#.. .###. .###. #.### .##.. .##.# .#..#)"};
+#...# ##### .###. ...#. .###. .###. ..#.. .###. .###. #..#. .##.. .##.# .#..#)"};
+// Clubs are three round lobes, spades a point over two lobes, each on a stem.
 const GlyphSheet kSmallSuits{5, 5, R"(
 .###. ..#.. ##.## ..#..
 .###. .###. ##### .###.
 ##### ##### ##### #####
-##### .###. .###. #####
+#.#.# .###. .###. ##.##
 ..#.. ..#.. ..#.. ..#..)"};
+const GlyphSheet kMediumSuits{7, 7, R"(
+..###.. ...#... .##.##. ...#...
+.#####. ..###.. ####### ..###..
+..###.. .#####. ####### .#####.
+####### ####### ####### #######
+##.#.## .#####. .#####. .#####.
+...#... ..###.. ..###.. ...#...
+..###.. ...#... ...#... ..###..)"};
 const GlyphSheet kMediumRanks{7, 8, R"(
-..###.. .#####. .#####. ....##. .###### ..####. .###### .#####. .#####. .##.### ...#### .#####. .##..##
-.##.##. ##...## ##...## ...###. .##.... .##.... .....## ##...## ##...## ###.#.# .....## ##...## .##.##.
-##...## .....## .....## ..####. .#####. ##..... ....##. ##...## ##...## .##.#.# .....## ##...## .####..
-##...## ....##. ..####. .##.##. .....## ######. ...##.. .#####. ##...## .##.#.# .....## ##...## .###...
-####### ..###.. .....## ##..##. .....## ##...## ...##.. ##...## .###### .##.#.# .....## ##.#.## .###...
-##...## .##.... .....## ####### .....## ##...## ..##... ##...## .....## .##.#.# ##...## ##..### .####..
-##...## ##..... ##...## ....##. ##...## ##...## ..##... ##...## ....##. .##.#.# ##...## .#####. .##.##.
-##...## ####### .#####. ....##. .#####. .#####. ..##... .#####. .####.. .##.### .#####. .....## .##..##)"};
+..###.. .#####. .#####. ....##. .###### ..####. .###### .#####. .#####. .#..##. ...#### .#####. .##..##
+.##.##. ##...## ##...## ...###. .##.... .##.... .....## ##...## ##...## ##.#..# .....## ##...## .##.##.
+##...## .....## .....## ..####. .#####. ##..... ....##. ##...## ##...## .#.#..# .....## ##...## .####..
+##...## ....##. ..####. .##.##. .....## ######. ...##.. .#####. ##...## .#.#..# .....## ##...## .###...
+####### ..###.. .....## ##..##. .....## ##...## ...##.. ##...## .###### .#.#..# .....## ##.#.## .###...
+##...## .##.... .....## ####### .....## ##...## ..##... ##...## .....## .#.#..# ##...## ##..### .####..
+##...## ##..... ##...## ....##. ##...## ##...## ..##... ##...## ....##. .#.#..# ##...## .#####. .##.##.
+##...## ####### .#####. ....##. .#####. .#####. ..##... .#####. .####.. .#..##. .#####. .....## .##..##)"};
 const GlyphSheet kLargeRanks{8, 11, R"(
 .######. .######. .######. .....##. ######## .######. ######## .######. .######. .##..##. ..###### .######. ##....##
-######## ######## ######## ....###. ######## ######## ######## ######## ######## ###.#### ..###### ######## ##...##.
-##....## ##....## ##....## ...####. ##...... ##...... ......## ##....## ##....## ###.#..# ......## ##....## ##..##..
+######## ######## ######## ....###. ######## ######## ######## ######## ######## ###.#..# ..###### ######## ##...##.
+##....## ##....## ##....## ...####. ##...... ##...... ......## ##....## ##....## .##.#..# ......## ##....## ##..##..
 ##....## ......## ......## ..##.##. ##...... ##...... .....##. ##....## ##....## .##.#..# ......## ##....## ##.##...
 ##....## .....### ...##### .##..##. #######. #######. .....##. .######. ##....## .##.#..# ......## ##....## ####....
 ######## ...####. ...##### ##...##. ######## ######## ....##.. ######## ######## .##.#..# ......## ##....## ###.....
 ######## .####... ......## ######## ......## ##....## ....##.. ##....## .####### .##.#..# ......## ##.##.## ####....
 ##....## ###..... ......## ######## ......## ##....## ...##... ##....## ......## .##.#..# ##....## ##..#### ##.##...
 ##....## ##...... ##....## .....##. ##....## ##....## ...##... ##....## ......## .##.#..# ##....## ######## ##..##..
-##....## ######## ######## .....##. ######## ######## ...##... ######## ######## .##.#### ######## .####### ##...##.
+##....## ######## ######## .....##. ######## ######## ...##... ######## ######## .##.#..# ######## .####### ##...##.
 ##....## ######## .######. .....##. .######. .######. ...##... .######. .######. .##..##. .######. ......## ##....##)"};
 
 qreal Radius(int size) { return size == 1 ? 3.5 : size == 2 ? 4.5 : 5.5; }
@@ -214,14 +223,23 @@ void DrawFittedText(QPainter& p, const QString& text, const QRectF& box, const Q
   p.restore();
 }
 
-void DrawGlyph(QPainter& p, const GlyphSheet& sheet, int glyph, QPointF at, const QColor& color) {
+// Upside down flips the rows only: the suit glyphs are symmetric side to side.
+void DrawGlyph(QPainter& p, const GlyphSheet& sheet, int glyph, QPointF at, const QColor& color,
+               bool upsideDown = false) {
   const int rowLength = std::strchr(sheet.text + 1, '\n') - sheet.text;
   p.setPen(Qt::NoPen);
   p.setBrush(color);
   for (int row = 0; row < sheet.height; ++row)
     for (int col = 0; col < sheet.width; ++col)
       if (sheet.text[1 + row * rowLength + glyph * (sheet.width + 1) + col] == '#')
-        p.drawRect(QRectF(at.x() + col, at.y() + row, 1, 1));
+        p.drawRect(QRectF(at.x() + col, at.y() + (upsideDown ? sheet.height - 1 - row : row), 1, 1));
+}
+
+// At the small size outlined pips blur into alike blobs; the suit's glyph, on whole
+// pixels round the pip's centre, keeps a spade's point and a club's lobes.
+void DrawPipGlyph(QPainter& p, const GlyphSheet& sheet, int suit, QPointF centre, bool upsideDown) {
+  const QPointF at(std::round(centre.x() - sheet.width / 2.0), std::round(centre.y() - sheet.height / 2.0));
+  DrawGlyph(p, sheet, suit - 1, at, IsRed(suit) ? kRed : kBlack, upsideDown);
 }
 
 void DrawIndex(QPainter& p, int rank, int suit, int size) {
@@ -232,10 +250,12 @@ void DrawIndex(QPainter& p, int rank, int suit, int size) {
     DrawGlyph(p, kSmallSuits, suit - 1, l.suit.topLeft(), color);
     return;
   }
-  if (size == 2)
+  if (size == 2) {
     DrawGlyph(p, kMediumRanks, rank - 1, l.rank, color);
-  else
-    DrawGlyph(p, kLargeRanks, rank - 1, l.rank, color);
+    DrawGlyph(p, kMediumSuits, suit - 1, l.suit.topLeft(), color);
+    return;
+  }
+  DrawGlyph(p, kLargeRanks, rank - 1, l.rank, color);
   const QRectF& s = l.suit;
   DrawSuit(p, suit, s.center(), s.height() * 0.9, s.height());
 }
@@ -273,7 +293,10 @@ void DrawPips(QPainter& p, int rank, int suit, int size) {
   const qreal top = g.height * 0.235, bottom = g.height * 0.765 - 1;
   for (const QPointF& s : PipSpots(rank)) {
     const QPointF c(left + (right - left) * s.x(), top + (bottom - top) * s.y());
-    DrawSuit(p, suit, c, pipW, pipH, s.y() > 0.5);
+    if (size == 1)
+      DrawPipGlyph(p, rank >= 9 ? kSmallSuits : kMediumSuits, suit, c, s.y() > 0.5);
+    else
+      DrawSuit(p, suit, c, pipW, pipH, s.y() > 0.5);
   }
 }
 

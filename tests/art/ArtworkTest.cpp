@@ -236,3 +236,38 @@ TEST(CardEdge, NoPixelLighterThanBothTheBorderAndTheTable) {
       }
   }
 }
+
+// Spades and clubs must differ at a glance where a fan cuts the card down to its index:
+// the two suit glyphs differ in at least a quarter of their solid pixels.
+TEST(CornerIndex, TellsSpadesFromClubs) {
+  const art::CourtFigures courts(QString{});
+  for (int size = 1; size <= 2; ++size)
+    for (int rank : {1, 10, 13}) {
+      // The suit is the lowest band of inked rows of the strip, below a blank row.
+      const auto suitBand = [&](int suit) {
+        const std::vector<bool> strip =
+            StripMask(art::DrawFacePart(art::FacePart::Index, rank, suit, size, courts), size);
+        const int w = StripWidth(size);
+        int top = StripHeight(size);
+        bool seenInk = false;
+        for (int y = StripHeight(size) - 1; y >= 0; --y) {
+          bool ink = false;
+          for (int x = 0; x < w; ++x) ink = ink || strip[y * w + x];
+          if (!ink && seenInk) break;
+          seenInk = seenInk || ink;
+          top = y;
+        }
+        return std::vector<bool>(strip.begin() + top * w, strip.end());
+      };
+      const std::vector<bool> clubs = suitBand(1), spades = suitBand(4);
+      ASSERT_EQ(clubs.size(), spades.size()) << "size " << size << " rank " << rank;
+      int differ = 0, clubInk = 0, spadeInk = 0;
+      for (size_t i = 0; i < clubs.size(); ++i) {
+        differ += clubs[i] != spades[i];
+        clubInk += clubs[i];
+        spadeInk += spades[i];
+      }
+      EXPECT_GT(clubInk, 0);
+      EXPECT_GE(4 * differ, std::max(clubInk, spadeInk)) << "size " << size << " rank " << rank;
+    }
+}
