@@ -14,8 +14,9 @@ namespace {
 
 const QString kResources = QStringLiteral(DECKLANE_RESOURCES_DIR);
 
-// What size each generated file must have, by its name.
-QSize ExpectedSize(const QString& name) {
+// What size each generated file must have, by its name; a double-density file twice that.
+QSize ExpectedSize(QString name) {
+  if (name.contains(QLatin1String("@2x"))) return ExpectedSize(name.remove(QLatin1String("@2x"))) * 2;
   if (name.endsWith(QLatin1String(" icon.pct")) || name.endsWith(QLatin1String(" icon mask.pct")) ||
       name.startsWith(QLatin1String("cardsmallicon")) || name.startsWith(QLatin1String("cardmediumicon")) ||
       name.startsWith(QLatin1String("cardlargeicon")))
@@ -41,7 +42,7 @@ std::map<QString, QByteArray> GeneratedFiles() {
 
 TEST(Artwork, EveryFileDecodesAtItsSize) {
   const auto files = GeneratedFiles();
-  ASSERT_EQ(files.size(), 251u) << "in " << kResources.toStdString();
+  ASSERT_EQ(files.size(), 2 * 251u) << "in " << kResources.toStdString();  // each at 1x and 2x
   for (const auto& [name, data] : files) {
     const QImage img = DecodePict(data);
     EXPECT_EQ(img.size(), ExpectedSize(name)) << name.toStdString();
