@@ -4,6 +4,7 @@
 
 #include "art/Artwork.h"
 #include "platform/PictCodec.h"
+#include "platform/Picture.h"
 
 namespace art {
 
@@ -29,38 +30,44 @@ void AddSplit(std::vector<ArtFile>& out, const QString& name, const QString& mas
 
 }  // namespace
 
-std::vector<ArtFile> DrawAllArtwork(const CourtFigures& courts) {
+std::vector<ArtFile> DrawAllArtwork(const CourtFigures& courts, int scale) {
   std::vector<ArtFile> out;
   for (int size = 3; size >= 1; --size) {
     const QString family = QLatin1String(Geometry(size).family);
-    out.push_back({QStringLiteral("cardMask_%1.pct").arg(family), DrawCardMask(size)});
+    out.push_back({QStringLiteral("cardMask_%1.pct").arg(family), DrawCardMask(size, scale)});
     for (int suit = 1; suit <= 4; ++suit)
       for (int rank = 1; rank <= 13; ++rank)
-        out.push_back({FaceName(rank, suit, size), DrawCardFace(rank, suit, size, courts)});
+        out.push_back({FaceName(rank, suit, size), DrawCardFace(rank, suit, size, courts, scale)});
     for (int back = 0; back < 4; ++back)
       out.push_back({QStringLiteral("cardBack_%1_%2.pct").arg(QLatin1String(kBacks[back]), family),
-                     DrawCardBack(back, size)});
+                     DrawCardBack(back, size, scale)});
     AddSplit(out, QStringLiteral("stackFullMarker_%1.pct").arg(family),
-             QStringLiteral("stackFullMarkerMask_%1.pct").arg(family), DrawStackFullMarker(size));
+             QStringLiteral("stackFullMarkerMask_%1.pct").arg(family), DrawStackFullMarker(size, scale));
     for (int kind = 0; kind < 18; ++kind)
       out.push_back({QStringLiteral("placeholder%1_%2.pct").arg(QLatin1String(kPlaceholders[kind]), family),
-                     DrawPlaceholder(kind, size)});
+                     DrawPlaceholder(kind, size, scale)});
   }
   // Five of the toolbar icons are stored under names with blanks.
-  AddSplit(out, QStringLiteral("game icon.pct"), QStringLiteral("game icon mask.pct"), DrawToolIcon(QStringLiteral("game")));
-  AddSplit(out, QStringLiteral("new icon.pct"), QStringLiteral("new icon mask.pct"), DrawToolIcon(QStringLiteral("new")));
+  AddSplit(out, QStringLiteral("game icon.pct"), QStringLiteral("game icon mask.pct"),
+           DrawToolIcon(QStringLiteral("game"), scale));
+  AddSplit(out, QStringLiteral("new icon.pct"), QStringLiteral("new icon mask.pct"),
+           DrawToolIcon(QStringLiteral("new"), scale));
   for (const char* size : {"small", "medium", "large"}) {
     const QString base = QStringLiteral("card%1icon").arg(QLatin1String(size));
     AddSplit(out, base + QStringLiteral(".pct"), base + QStringLiteral("mask.pct"),
-             DrawToolIcon(QStringLiteral("card") + QLatin1String(size)));
+             DrawToolIcon(QStringLiteral("card") + QLatin1String(size), scale));
   }
-  AddSplit(out, QStringLiteral("undo icon.pct"), QStringLiteral("undo icon mask.pct"), DrawToolIcon(QStringLiteral("undo")));
+  AddSplit(out, QStringLiteral("undo icon.pct"), QStringLiteral("undo icon mask.pct"),
+           DrawToolIcon(QStringLiteral("undo"), scale));
   AddSplit(out, QStringLiteral("autoplay icon.pct"), QStringLiteral("autoplay icon mask.pct"),
-           DrawToolIcon(QStringLiteral("autoplay")));
-  AddSplit(out, QStringLiteral("rules icon.pct"), QStringLiteral("rules icon mask.pct"), DrawToolIcon(QStringLiteral("rules")));
-  out.push_back({QStringLiteral("ui_statusbar_long.pct"), DrawStatusBar()});
-  AddSplit(out, QStringLiteral("icon60shadow.pct"), QStringLiteral("icon60shadowMask.pct"), DrawFinderHeader());
-  out.push_back({QStringLiteral("about.pct"), DrawAbout(courts)});
+           DrawToolIcon(QStringLiteral("autoplay"), scale));
+  AddSplit(out, QStringLiteral("rules icon.pct"), QStringLiteral("rules icon mask.pct"),
+           DrawToolIcon(QStringLiteral("rules"), scale));
+  out.push_back({QStringLiteral("ui_statusbar_long.pct"), DrawStatusBar(scale)});
+  AddSplit(out, QStringLiteral("icon60shadow.pct"), QStringLiteral("icon60shadowMask.pct"), DrawFinderHeader(scale));
+  out.push_back({QStringLiteral("about.pct"), DrawAbout(courts, scale)});
+  if (scale > 1)
+    for (ArtFile& file : out) file.name = DenseFileName(file.name);
   return out;
 }
 

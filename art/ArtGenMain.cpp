@@ -34,14 +34,16 @@ int main(int argc, char** argv) {
   const art::CourtFigures courts(parser.value(deckOption));
   if (!courts.Loaded())
     std::fprintf(stderr, "dl_artgen: no SVG deck; court cards get the plain design\n");
-  for (const art::ArtFile& file : art::DrawAllArtwork(courts)) {
-    QSaveFile f(out + QLatin1Char('/') + file.name);
-    const QByteArray data = EncodePict(file.image);
-    if (data.isEmpty() || !f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit()) {
-      std::fprintf(stderr, "dl_artgen: cannot write %s\n", qPrintable(file.name));
-      return 1;
+  // Each picture twice: as the 1x screen shows it, and at double density for dense screens.
+  for (int scale : {1, 2})
+    for (const art::ArtFile& file : art::DrawAllArtwork(courts, scale)) {
+      QSaveFile f(out + QLatin1Char('/') + file.name);
+      const QByteArray data = EncodePict(file.image);
+      if (data.isEmpty() || !f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit()) {
+        std::fprintf(stderr, "dl_artgen: cannot write %s\n", qPrintable(file.name));
+        return 1;
+      }
     }
-  }
   if (parser.isSet(sheetOption)) {
     if (!art::ContactSheet(out).save(parser.value(sheetOption))) {
       std::fprintf(stderr, "dl_artgen: cannot write the contact sheet\n");

@@ -17,6 +17,12 @@ struct CardGeometry {
 // Geometry of card size 1, 2 or 3.
 const CardGeometry& Geometry(int size);
 
+// Every drawing below is given in the pixels of the 1x picture; with scale 2 the same
+// code draws the picture at twice the density (twice as many pixels each way, its device
+// pixel ratio 2), with outlines where the 1x picture sets small glyphs pixel by pixel.
+// An image of width x height such pixels at that density, not filled.
+QImage Canvas(int width, int height, int scale, QImage::Format format);
+
 // Court figures taken from an installed SVG deck; without one the court cards get a
 // plain design of our own.
 class CourtFigures {
@@ -32,21 +38,21 @@ class CourtFigures {
   std::unique_ptr<Impl> mImpl;
 };
 
-QImage DrawCardMask(int size);
-QImage DrawCardFace(int rank, int suit, int size, const CourtFigures& courts);
+QImage DrawCardMask(int size, int scale = 1);
+QImage DrawCardFace(int rank, int suit, int size, const CourtFigures& courts, int scale = 1);
 // One part of a face alone on a transparent card-sized image, drawn by the same code as
 // DrawCardFace, so that the parts' ink can be checked against each other.
 enum class FacePart { Body, Index, Edge };  // pips or court; both corner indices; border line
-QImage DrawFacePart(FacePart part, int rank, int suit, int size, const CourtFigures& courts);
-QImage DrawCardBack(int colour, int size);  // 0 red, 1 black, 2 green, 3 blue
-QImage DrawPlaceholder(int kind, int size);  // 0-17; black marks the shape
-QImage DrawStackFullMarker(int size);        // with alpha, see SplitAlpha
+QImage DrawFacePart(FacePart part, int rank, int suit, int size, const CourtFigures& courts, int scale = 1);
+QImage DrawCardBack(int colour, int size, int scale = 1);  // 0 red, 1 black, 2 green, 3 blue
+QImage DrawPlaceholder(int kind, int size, int scale = 1);  // 0-17; black marks the shape
+QImage DrawStackFullMarker(int size, int scale = 1);        // with alpha, see SplitAlpha
 
 // Window and toolbar artwork, with alpha where it has a mask.
-QImage DrawToolIcon(const QString& name);  // "game", "new", "cardsmall", ...
-QImage DrawStatusBar();
-QImage DrawFinderHeader();
-QImage DrawAbout(const CourtFigures& courts);
+QImage DrawToolIcon(const QString& name, int scale = 1);  // "game", "new", "cardsmall", ...
+QImage DrawStatusBar(int scale = 1);
+QImage DrawFinderHeader(int scale = 1);
+QImage DrawAbout(const CourtFigures& courts, int scale = 1);
 
 // An image with alpha as an opaque picture plus its mask.
 struct Split {
@@ -59,8 +65,9 @@ struct ArtFile {
   QString name;  // file name in the resources folder
   QImage image;
 };
-// Every picture file the program reads, by its exact file name.
-std::vector<ArtFile> DrawAllArtwork(const CourtFigures& courts);
+// Every picture file the program reads, by its exact file name; with scale 2 the same
+// pictures at double density, under their double-density names (DenseFileName).
+std::vector<ArtFile> DrawAllArtwork(const CourtFigures& courts, int scale = 1);
 
 // All faces at the three sizes, then backs, placeholders, markers and the window art, laid
 // out on one sheet from the files in folder (read back through the PICT reader).

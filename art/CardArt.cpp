@@ -23,7 +23,7 @@ const CardGeometry kSizes[3] = {{1, 43, 58, "60"}, {2, 57, 77, "80"}, {3, 71, 96
 // downward fan shows (0.26 of the height).
 struct IndexLayout {
   QPointF rank;  // the rank glyph's top left
-  QRectF suit;   // the suit's box; at the small size its glyph's top left
+  QRectF suit;   // the suit's box; at the small and medium sizes its glyph's top left
 };
 const IndexLayout kIndex[3] = {
     {{2, 3}, {2, 10, 5, 5}},
@@ -42,38 +42,47 @@ struct GlyphSheet {
   const char* text;  // rows, each after a line break
 };
 const GlyphSheet kSmallRanks{5, 6, R"(
-.###. .###. .###. ...#. .#### ..##. .#### .###. .###. ..### ..### .###. .#..#
+.###. .###. .###. ...#. .#### ..##. .#### .###. .###. ...#. ..### .###. .#..#
 #...# #...# ....# ..##. .#... .#... ....# #...# #...# #.#.# ...#. #...# .#.#.
 #...# ...#. ..##. .#.#. .###. #.... ...#. .###. #...# #.#.# ...#. #...# .##..
 ##### ..#.. ....# #..#. ....# ####. ..#.. #...# .#### #.#.# ...#. #.#.# .##..
 #...# .#... ....# ##### #...# #...# ..#.. #...# ....# #.#.# #..#. #..#. .#.#.
-#...# ##### .###. ...#. .###. .###. ..#.. .###. .###. #.### .##.. .##.# .#..#)"};
+#...# ##### .###. ...#. .###. .###. ..#.. .###. .###. #..#. .##.. .##.# .#..#)"};
+// Clubs are three round lobes, spades a point over two lobes, each on a stem.
 const GlyphSheet kSmallSuits{5, 5, R"(
 .###. ..#.. ##.## ..#..
 .###. .###. ##### .###.
 ##### ##### ##### #####
-##### .###. .###. #####
+#.#.# .###. .###. ##.##
 ..#.. ..#.. ..#.. ..#..)"};
+const GlyphSheet kMediumSuits{7, 7, R"(
+..###.. ...#... .##.##. ...#...
+.#####. ..###.. ####### ..###..
+..###.. .#####. ####### .#####.
+####### ####### ####### #######
+##.#.## .#####. .#####. .#####.
+...#... ..###.. ..###.. ...#...
+..###.. ...#... ...#... ..###..)"};
 const GlyphSheet kMediumRanks{7, 8, R"(
-..###.. .#####. .#####. ....##. .###### ..####. .###### .#####. .#####. .##.### ...#### .#####. .##..##
-.##.##. ##...## ##...## ...###. .##.... .##.... .....## ##...## ##...## ###.#.# .....## ##...## .##.##.
-##...## .....## .....## ..####. .#####. ##..... ....##. ##...## ##...## .##.#.# .....## ##...## .####..
-##...## ....##. ..####. .##.##. .....## ######. ...##.. .#####. ##...## .##.#.# .....## ##...## .###...
-####### ..###.. .....## ##..##. .....## ##...## ...##.. ##...## .###### .##.#.# .....## ##.#.## .###...
-##...## .##.... .....## ####### .....## ##...## ..##... ##...## .....## .##.#.# ##...## ##..### .####..
-##...## ##..... ##...## ....##. ##...## ##...## ..##... ##...## ....##. .##.#.# ##...## .#####. .##.##.
-##...## ####### .#####. ....##. .#####. .#####. ..##... .#####. .####.. .##.### .#####. .....## .##..##)"};
+..###.. .#####. .#####. ....##. .###### ..####. .###### .#####. .#####. .#..##. ...#### .#####. .##..##
+.##.##. ##...## ##...## ...###. .##.... .##.... .....## ##...## ##...## ##.#..# .....## ##...## .##.##.
+##...## .....## .....## ..####. .#####. ##..... ....##. ##...## ##...## .#.#..# .....## ##...## .####..
+##...## ....##. ..####. .##.##. .....## ######. ...##.. .#####. ##...## .#.#..# .....## ##...## .###...
+####### ..###.. .....## ##..##. .....## ##...## ...##.. ##...## .###### .#.#..# .....## ##.#.## .###...
+##...## .##.... .....## ####### .....## ##...## ..##... ##...## .....## .#.#..# ##...## ##..### .####..
+##...## ##..... ##...## ....##. ##...## ##...## ..##... ##...## ....##. .#.#..# ##...## .#####. .##.##.
+##...## ####### .#####. ....##. .#####. .#####. ..##... .#####. .####.. .#..##. .#####. .....## .##..##)"};
 const GlyphSheet kLargeRanks{8, 11, R"(
 .######. .######. .######. .....##. ######## .######. ######## .######. .######. .##..##. ..###### .######. ##....##
-######## ######## ######## ....###. ######## ######## ######## ######## ######## ###.#### ..###### ######## ##...##.
-##....## ##....## ##....## ...####. ##...... ##...... ......## ##....## ##....## ###.#..# ......## ##....## ##..##..
+######## ######## ######## ....###. ######## ######## ######## ######## ######## ###.#..# ..###### ######## ##...##.
+##....## ##....## ##....## ...####. ##...... ##...... ......## ##....## ##....## .##.#..# ......## ##....## ##..##..
 ##....## ......## ......## ..##.##. ##...... ##...... .....##. ##....## ##....## .##.#..# ......## ##....## ##.##...
 ##....## .....### ...##### .##..##. #######. #######. .....##. .######. ##....## .##.#..# ......## ##....## ####....
 ######## ...####. ...##### ##...##. ######## ######## ....##.. ######## ######## .##.#..# ......## ##....## ###.....
 ######## .####... ......## ######## ......## ##....## ....##.. ##....## .####### .##.#..# ......## ##.##.## ####....
 ##....## ###..... ......## ######## ......## ##....## ...##... ##....## ......## .##.#..# ##....## ##..#### ##.##...
 ##....## ##...... ##....## .....##. ##....## ##....## ...##... ##....## ......## .##.#..# ##....## ######## ##..##..
-##....## ######## ######## .....##. ######## ######## ...##... ######## ######## .##.#### ######## .####### ##...##.
+##....## ######## ######## .....##. ######## ######## ...##... ######## ######## .##.#..# ######## .####### ##...##.
 ##....## ######## .######. .....##. .######. .######. ...##... .######. .######. .##..##. .######. ......## ##....##)"};
 
 qreal Radius(int size) { return size == 1 ? 3.5 : size == 2 ? 4.5 : 5.5; }
@@ -96,9 +105,9 @@ QPainterPath CardShape(int size, qreal inset = 0) {
 }
 
 // White outside the card's outline, `inside` within it.
-QImage FilledCard(int size, const QColor& inside) {
+QImage FilledCard(int size, const QColor& inside, int scale) {
   const auto& g = Geometry(size);
-  QImage img(g.width, g.height, QImage::Format_RGB32);
+  QImage img = Canvas(g.width, g.height, scale, QImage::Format_RGB32);
   img.fill(Qt::white);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
@@ -214,28 +223,47 @@ void DrawFittedText(QPainter& p, const QString& text, const QRectF& box, const Q
   p.restore();
 }
 
-void DrawGlyph(QPainter& p, const GlyphSheet& sheet, int glyph, QPointF at, const QColor& color) {
+// Upside down flips the rows only: the suit glyphs are symmetric side to side.
+void DrawGlyph(QPainter& p, const GlyphSheet& sheet, int glyph, QPointF at, const QColor& color,
+               bool upsideDown = false) {
   const int rowLength = std::strchr(sheet.text + 1, '\n') - sheet.text;
   p.setPen(Qt::NoPen);
   p.setBrush(color);
   for (int row = 0; row < sheet.height; ++row)
     for (int col = 0; col < sheet.width; ++col)
       if (sheet.text[1 + row * rowLength + glyph * (sheet.width + 1) + col] == '#')
-        p.drawRect(QRectF(at.x() + col, at.y() + row, 1, 1));
+        p.drawRect(QRectF(at.x() + col, at.y() + (upsideDown ? sheet.height - 1 - row : row), 1, 1));
 }
 
-void DrawIndex(QPainter& p, int rank, int suit, int size) {
+// At the small size outlined pips blur into alike blobs; the suit's glyph, on whole
+// pixels round the pip's centre, keeps a spade's point and a club's lobes.
+void DrawPipGlyph(QPainter& p, const GlyphSheet& sheet, int suit, QPointF centre, bool upsideDown) {
+  const QPointF at(std::round(centre.x() - sheet.width / 2.0), std::round(centre.y() - sheet.height / 2.0));
+  DrawGlyph(p, sheet, suit - 1, at, IsRed(suit) ? kRed : kBlack, upsideDown);
+}
+
+void DrawIndex(QPainter& p, int rank, int suit, int size, int scale) {
   const IndexLayout& l = kIndex[size - 1];
   const QColor color = IsRed(suit) ? kRed : kBlack;
+  if (scale > 1) {
+    // Dense enough for outlines: the rank and the suit fill the boxes of the glyphs.
+    const GlyphSheet& ranks = size == 1 ? kSmallRanks : size == 2 ? kMediumRanks : kLargeRanks;
+    DrawFittedText(p, RankText(rank), QRectF(l.rank, QSizeF(ranks.width, ranks.height)), color);
+    const QRectF& s = l.suit;
+    DrawSuit(p, suit, s.center(), s.height() * 0.9, s.height());
+    return;
+  }
   if (size == 1) {
     DrawGlyph(p, kSmallRanks, rank - 1, l.rank, color);
     DrawGlyph(p, kSmallSuits, suit - 1, l.suit.topLeft(), color);
     return;
   }
-  if (size == 2)
+  if (size == 2) {
     DrawGlyph(p, kMediumRanks, rank - 1, l.rank, color);
-  else
-    DrawGlyph(p, kLargeRanks, rank - 1, l.rank, color);
+    DrawGlyph(p, kMediumSuits, suit - 1, l.suit.topLeft(), color);
+    return;
+  }
+  DrawGlyph(p, kLargeRanks, rank - 1, l.rank, color);
   const QRectF& s = l.suit;
   DrawSuit(p, suit, s.center(), s.height() * 0.9, s.height());
 }
@@ -259,7 +287,7 @@ const std::vector<QPointF>& PipSpots(int rank) {
   return spots[rank];
 }
 
-void DrawPips(QPainter& p, int rank, int suit, int size) {
+void DrawPips(QPainter& p, int rank, int suit, int size, int scale) {
   const auto& g = Geometry(size);
   if (rank == 1) {
     const qreal w = g.width * 0.44;
@@ -273,7 +301,10 @@ void DrawPips(QPainter& p, int rank, int suit, int size) {
   const qreal top = g.height * 0.235, bottom = g.height * 0.765 - 1;
   for (const QPointF& s : PipSpots(rank)) {
     const QPointF c(left + (right - left) * s.x(), top + (bottom - top) * s.y());
-    DrawSuit(p, suit, c, pipW, pipH, s.y() > 0.5);
+    if (size == 1 && scale == 1)
+      DrawPipGlyph(p, rank >= 9 ? kSmallSuits : kMediumSuits, suit, c, s.y() > 0.5);
+    else
+      DrawSuit(p, suit, c, pipW, pipH, s.y() > 0.5);
   }
 }
 
@@ -285,10 +316,11 @@ QRectF CourtFrame(int size) {
   return QRectF(x, y, g.width - 1 - 2 * x, g.height - 1 - 2 * y);
 }
 
-void DrawCourt(QPainter& p, int rank, int suit, int size, const CourtFigures& courts) {
+void DrawCourt(QPainter& p, int rank, int suit, int size, const CourtFigures& courts, int scale) {
   const QRectF frame = CourtFrame(size);
-  const QImage figure = courts.Figure(rank, suit, int(frame.width()), int(frame.height()));
+  QImage figure = courts.Figure(rank, suit, int(frame.width()) * scale, int(frame.height()) * scale);
   if (!figure.isNull()) {
+    figure.setDevicePixelRatio(scale);
     p.drawImage(frame.topLeft(), figure);
   } else {
     // Our own plain court: a tinted panel with the rank letter and the suit.
@@ -305,22 +337,38 @@ void DrawCourt(QPainter& p, int rank, int suit, int size, const CourtFigures& co
   p.drawRect(frame.adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
-void PaintBody(QPainter& p, int rank, int suit, int size, const CourtFigures& courts) {
+void PaintBody(QPainter& p, int rank, int suit, int size, const CourtFigures& courts, int scale) {
   if (rank >= 11)
-    DrawCourt(p, rank, suit, size, courts);
+    DrawCourt(p, rank, suit, size, courts, scale);
   else
-    DrawPips(p, rank, suit, size);
+    DrawPips(p, rank, suit, size, scale);
 }
 
 // Top left, and the same turned half round at the bottom right.
-void PaintIndices(QPainter& p, int rank, int suit, int size) {
+void PaintIndices(QPainter& p, int rank, int suit, int size, int scale) {
   const auto& g = Geometry(size);
-  DrawIndex(p, rank, suit, size);
+  DrawIndex(p, rank, suit, size, scale);
   p.save();
   p.translate(g.width - 1, g.height - 1);
   p.rotate(180);
-  DrawIndex(p, rank, suit, size);
+  DrawIndex(p, rank, suit, size, scale);
   p.restore();
+}
+
+// The pixels the rounded outline only partly covers take the border line's own colour,
+// so the mask alone blends them with the table: blended with the white outside the
+// outline, they left a light fringe on a dark table.
+void EdgeThroughMask(QImage& card, int size, int scale) {
+  const QImage mask = DrawCardMask(size, scale);
+  const QRgb edge = kEdge.rgb();
+  for (int y = 0; y < card.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(card.scanLine(y));
+    const auto* m = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+    for (int x = 0; x < card.width(); ++x) {
+      const int hidden = qGray(m[x]);
+      if (hidden > 0 && hidden < 255) line[x] = edge;
+    }
+  }
 }
 
 void PaintEdge(QPainter& p, int size) {
@@ -334,6 +382,12 @@ void PaintEdge(QPainter& p, int size) {
 }  // namespace
 
 const CardGeometry& Geometry(int size) { return kSizes[std::clamp(size, 1, 3) - 1]; }
+
+QImage Canvas(int width, int height, int scale, QImage::Format format) {
+  QImage img(width * scale, height * scale, format);
+  img.setDevicePixelRatio(scale);  // a painter on it draws in the 1x picture's pixels
+  return img;
+}
 
 struct CourtFigures::Impl {
   QSvgRenderer renderer;
@@ -370,40 +424,42 @@ QImage CourtFigures::Figure(int rank, int suit, int width, int height) const {
   return big.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-QImage DrawCardMask(int size) { return FilledCard(size, Qt::black); }
+QImage DrawCardMask(int size, int scale) { return FilledCard(size, Qt::black, scale); }
 
-QImage DrawCardFace(int rank, int suit, int size, const CourtFigures& courts) {
-  QImage img = FilledCard(size, kPaper);
+QImage DrawCardFace(int rank, int suit, int size, const CourtFigures& courts, int scale) {
+  QImage img = FilledCard(size, kPaper, scale);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
-  PaintBody(p, rank, suit, size, courts);
-  PaintIndices(p, rank, suit, size);
+  PaintBody(p, rank, suit, size, courts, scale);
+  PaintIndices(p, rank, suit, size, scale);
   PaintEdge(p, size);
+  p.end();
+  EdgeThroughMask(img, size, scale);
   return img;
 }
 
-QImage DrawFacePart(FacePart part, int rank, int suit, int size, const CourtFigures& courts) {
+QImage DrawFacePart(FacePart part, int rank, int suit, int size, const CourtFigures& courts, int scale) {
   const auto& g = Geometry(size);
-  QImage img(g.width, g.height, QImage::Format_ARGB32_Premultiplied);
+  QImage img = Canvas(g.width, g.height, scale, QImage::Format_ARGB32_Premultiplied);
   img.fill(Qt::transparent);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   switch (part) {
-    case FacePart::Body: PaintBody(p, rank, suit, size, courts); break;
-    case FacePart::Index: PaintIndices(p, rank, suit, size); break;
+    case FacePart::Body: PaintBody(p, rank, suit, size, courts, scale); break;
+    case FacePart::Index: PaintIndices(p, rank, suit, size, scale); break;
     case FacePart::Edge: PaintEdge(p, size); break;
   }
   return img;
 }
 
-QImage DrawCardBack(int colour, int size) {
+QImage DrawCardBack(int colour, int size, int scale) {
   static const QColor bases[4] = {QColor(0xA8, 0x1F, 0x2A), QColor(0x2A, 0x2B, 0x31), QColor(0x1E, 0x6B, 0x3A),
                                   QColor(0x1F, 0x4C, 0x96)};
   const QColor base = bases[std::clamp(colour, 0, 3)];
   const QColor light = colour == 1 ? QColor(0x6A, 0x6C, 0x76) : base.lighter(150);
   const QColor dark = base.darker(140);
   const auto& g = Geometry(size);
-  QImage img = FilledCard(size, kPaper);
+  QImage img = FilledCard(size, kPaper, scale);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(Qt::NoPen);
@@ -453,12 +509,14 @@ QImage DrawCardBack(int colour, int size) {
   QPen edge(kEdge);
   p.setPen(edge);
   p.drawPath(CardShape(size, 0.5));
+  p.end();
+  EdgeThroughMask(img, size, scale);
   return img;
 }
 
-QImage DrawPlaceholder(int kind, int size) {
+QImage DrawPlaceholder(int kind, int size, int scale) {
   const auto& g = Geometry(size);
-  QImage img(g.width, g.height, QImage::Format_RGB32);
+  QImage img = Canvas(g.width, g.height, scale, QImage::Format_RGB32);
   img.fill(Qt::white);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
@@ -512,9 +570,9 @@ QImage DrawPlaceholder(int kind, int size) {
   return img;
 }
 
-QImage DrawStackFullMarker(int size) {
+QImage DrawStackFullMarker(int size, int scale) {
   const auto& g = Geometry(size);
-  QImage img(g.width, g.height, QImage::Format_ARGB32_Premultiplied);
+  QImage img = Canvas(g.width, g.height, scale, QImage::Format_ARGB32_Premultiplied);
   img.fill(Qt::transparent);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
@@ -546,6 +604,8 @@ QImage DrawStackFullMarker(int size) {
 Split SplitAlpha(const QImage& image) {
   const QImage src = image.convertToFormat(QImage::Format_ARGB32);
   Split out{QImage(src.size(), QImage::Format_RGB32), QImage(src.size(), QImage::Format_RGB32)};
+  out.picture.setDevicePixelRatio(image.devicePixelRatio());
+  out.mask.setDevicePixelRatio(image.devicePixelRatio());
   for (int y = 0; y < src.height(); ++y) {
     const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
     auto* pic = reinterpret_cast<QRgb*>(out.picture.scanLine(y));

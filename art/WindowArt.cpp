@@ -11,8 +11,8 @@ namespace {
 
 constexpr int kIcon = 32;
 
-QImage Blank(int w, int h) {
-  QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+QImage Blank(int w, int h, int scale) {
+  QImage img = Canvas(w, h, scale, QImage::Format_ARGB32_Premultiplied);
   img.fill(Qt::transparent);
   return img;
 }
@@ -60,8 +60,8 @@ void SuitMark(QPainter& p, QPointF c, qreal size, bool red) {
   p.drawPath(path);
 }
 
-QImage GameIcon() {
-  QImage img = Blank(kIcon, kIcon);
+QImage GameIcon(int scale) {
+  QImage img = Blank(kIcon, kIcon, scale);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   IconCard(p, QRectF(5, 6, 14, 20), -16);
@@ -81,8 +81,8 @@ QImage GameIcon() {
   return img;
 }
 
-QImage NewIcon() {
-  QImage img = Blank(kIcon, kIcon);
+QImage NewIcon(int scale) {
+  QImage img = Blank(kIcon, kIcon, scale);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   IconCard(p, QRectF(6, 3, 17, 24));
@@ -100,8 +100,8 @@ QImage NewIcon() {
   return img;
 }
 
-QImage SizeIcon(qreal w, qreal h) {
-  QImage img = Blank(kIcon, kIcon);
+QImage SizeIcon(qreal w, qreal h, int scale) {
+  QImage img = Blank(kIcon, kIcon, scale);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF r((kIcon - w) / 2, (kIcon - h) / 2, w, h);
@@ -110,8 +110,8 @@ QImage SizeIcon(qreal w, qreal h) {
   return img;
 }
 
-QImage UndoIcon() {
-  QImage img = Blank(kIcon, kIcon);
+QImage UndoIcon(int scale) {
+  QImage img = Blank(kIcon, kIcon, scale);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   QPainterPath arc;
@@ -135,8 +135,8 @@ QImage UndoIcon() {
   return img;
 }
 
-QImage AutoPlayIcon() {
-  QImage img = Blank(kIcon, kIcon);
+QImage AutoPlayIcon(int scale) {
+  QImage img = Blank(kIcon, kIcon, scale);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   IconCard(p, QRectF(4, 8, 15, 21));
@@ -160,8 +160,8 @@ QImage AutoPlayIcon() {
   return img;
 }
 
-QImage RulesIcon() {
-  QImage img = Blank(kIcon, kIcon);
+QImage RulesIcon(int scale) {
+  QImage img = Blank(kIcon, kIcon, scale);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   // An open book.
@@ -207,25 +207,25 @@ QImage RulesIcon() {
 
 }  // namespace
 
-QImage DrawToolIcon(const QString& name) {
-  if (name == QLatin1String("game")) return GameIcon();
-  if (name == QLatin1String("new")) return NewIcon();
-  if (name == QLatin1String("cardsmall")) return SizeIcon(12, 16);
-  if (name == QLatin1String("cardmedium")) return SizeIcon(16, 22);
-  if (name == QLatin1String("cardlarge")) return SizeIcon(21, 29);
-  if (name == QLatin1String("undo")) return UndoIcon();
-  if (name == QLatin1String("autoplay")) return AutoPlayIcon();
-  if (name == QLatin1String("rules")) return RulesIcon();
+QImage DrawToolIcon(const QString& name, int scale) {
+  if (name == QLatin1String("game")) return GameIcon(scale);
+  if (name == QLatin1String("new")) return NewIcon(scale);
+  if (name == QLatin1String("cardsmall")) return SizeIcon(12, 16, scale);
+  if (name == QLatin1String("cardmedium")) return SizeIcon(16, 22, scale);
+  if (name == QLatin1String("cardlarge")) return SizeIcon(21, 29, scale);
+  if (name == QLatin1String("undo")) return UndoIcon(scale);
+  if (name == QLatin1String("autoplay")) return AutoPlayIcon(scale);
+  if (name == QLatin1String("rules")) return RulesIcon(scale);
   return {};
 }
 
-QImage DrawStatusBar() {
-  QImage img(780, 31, QImage::Format_RGB32);
+QImage DrawStatusBar(int scale) {
+  QImage img = Canvas(780, 31, scale, QImage::Format_RGB32);
   QPainter p(&img);
   QLinearGradient g(0, 0, 0, 31);
   g.setColorAt(0, QColor(0xF1, 0xF1, 0xF0));
   g.setColorAt(1, QColor(0xD5, 0xD6, 0xD4));
-  p.fillRect(img.rect(), g);
+  p.fillRect(QRect(0, 0, 780, 31), g);
   p.setPen(QColor(0x9C, 0x9D, 0xA0));
   p.drawLine(0, 0, 779, 0);
   p.setPen(QColor(0xFF, 0xFF, 0xFF));
@@ -235,8 +235,8 @@ QImage DrawStatusBar() {
   return img;
 }
 
-QImage DrawFinderHeader() {
-  QImage img = Blank(60, 60);
+QImage DrawFinderHeader(int scale) {
+  QImage img = Blank(60, 60, scale);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   // Three fanned cards with a soft shadow under them (the shadow lives in the mask).
@@ -264,16 +264,16 @@ QImage DrawFinderHeader() {
   return img;
 }
 
-QImage DrawAbout(const CourtFigures& courts) {
+QImage DrawAbout(const CourtFigures& courts, int scale) {
   // Light paper, so the version (tan) and web address (grey) that the About window lays
   // over it at 288 and 417 from the top stay readable; the felt panel sits above them.
-  QImage img(300, 450, QImage::Format_RGB32);
+  QImage img = Canvas(300, 450, scale, QImage::Format_RGB32);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   QLinearGradient paper(0, 0, 0, 450);
   paper.setColorAt(0, QColor(0xFC, 0xF9, 0xF1));
   paper.setColorAt(1, QColor(0xEE, 0xE6, 0xD4));
-  p.fillRect(img.rect(), paper);
+  p.fillRect(QRect(0, 0, 300, 450), paper);
 
   const QRectF panel(14, 14, 272, 190);
   QRadialGradient felt(panel.center() - QPointF(0, 30), 220);
@@ -285,14 +285,15 @@ QImage DrawAbout(const CourtFigures& courts) {
 
   // A fan of four large cards on the felt.
   const int cards[4][2] = {{1, 4}, {13, 3}, {12, 2}, {11, 1}};
-  const QImage mask = DrawCardMask(3);
+  const QImage mask = DrawCardMask(3, scale);
   p.save();
   QPainterPath clip;
   clip.addRoundedRect(panel.adjusted(1, 1, -1, -1), 11, 11);
   p.setClipPath(clip);
   for (int i = 0; i < 4; ++i) {
-    const QImage face = DrawCardFace(cards[i][0], cards[i][1], 3, courts);
+    const QImage face = DrawCardFace(cards[i][0], cards[i][1], 3, courts, scale);
     QImage shaped(face.size(), QImage::Format_ARGB32);
+    shaped.setDevicePixelRatio(scale);
     for (int y = 0; y < face.height(); ++y)
       for (int x = 0; x < face.width(); ++x) {
         const QRgb c = face.pixel(x, y);

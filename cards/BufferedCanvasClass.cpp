@@ -12,9 +12,12 @@ void ImageScreen::ShowBufferRect(const QImage& buffer, const QRect& rect) {
     mImage = QImage(buffer.size(), QImage::Format_ARGB32_Premultiplied);
     mImage.fill(Qt::black);
   }
+  // Pixel for pixel, at the buffer's density.
+  const int r = static_cast<int>(buffer.devicePixelRatio());
+  const QRect pixels(rect.x() * r, rect.y() * r, rect.width() * r, rect.height() * r);
   QPainter p(&mImage);
   p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.drawImage(rect.topLeft(), buffer, rect);
+  p.drawImage(pixels, buffer, pixels);
   p.end();
   ++mFlips;
   mLastRect = rect;
@@ -29,8 +32,13 @@ void BufferedCanvasClass::SetCanvasSize(int width, int height) {
 }
 
 void BufferedCanvasClass::InitializeBuffer() {
-  mBuffer = Picture::Create(Width(), Height(), gBitDepth);
+  mBuffer = Picture::Create(Width(), Height(), gBitDepth, mRatio);
   mBufferGraphics = mBuffer->GetGraphics();
+}
+
+bool BufferedCanvasClass::BufferFits() const {
+  return mBuffer && mBuffer->Width() == Width() && mBuffer->Height() == Height() &&
+         mBuffer->DevicePixelRatio() == mRatio;
 }
 
 void BufferedCanvasClass::SetBackgroundColor(const QColor& color) { mBackgroundColor = color; }
@@ -67,15 +75,18 @@ void BufferedCanvasClass::EraseRect(int x, int y, int width, int height) {
 
 void BufferedCanvasClass::CopyBufferToPicture(Picture* picture, const RectClass* rect) {
   if (!rect || !picture || !mBuffer) return;
+  // The copy keeps the buffer's density, so that drawing it back is pixel for pixel.
+  const int r = static_cast<int>(mBuffer->DevicePixelRatio());
+  if (picture->DevicePixelRatio() != r) picture->SetDensity(r);
   const QImage& from = mBuffer->Image();
   QImage& to = picture->MutableImage();
   // Only what lies on the buffer and fits the picture; the rest of the picture stays.
-  const QRect src = QRect(rect->mPosX, rect->mPosY, std::min(rect->mWidth, to.width()),
-                          std::min(rect->mHeight, to.height()))
+  const QRect src = QRect(rect->mPosX * r, rect->mPosY * r, std::min(rect->mWidth * r, to.width()),
+                          std::min(rect->mHeight * r, to.height()))
                         .intersected(from.rect());
   if (src.isEmpty()) return;
-  const int ox = src.x() - rect->mPosX;
-  const int oy = src.y() - rect->mPosY;
+  const int ox = src.x() - rect->mPosX * r;
+  const int oy = src.y() - rect->mPosY * r;
   if (to.format() == from.format()) {
     const size_t bytes = static_cast<size_t>(src.width()) * 4;
     for (int row = 0; row < src.height(); ++row) {
@@ -86,7 +97,8 @@ void BufferedCanvasClass::CopyBufferToPicture(Picture* picture, const RectClass*
   } else {
     QPainter p(&to);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(QPoint(ox, oy), from, src);
+    p.drawImage(QRectF(qreal(ox) / r, qreal(oy) / r, qreal(src.width()) / r, qreal(src.height()) / r), from,
+                src);
   }
   picture->Touch();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QRect>
+#include <algorithm>
 #include <optional>
 
 #include "cards/RectClass.h"
@@ -38,6 +39,13 @@ class BufferedCanvasClass {
 
   // The canvas's size; InitializeBuffer makes the buffer this size.
   void SetCanvasSize(int width, int height);
+  // The device pixel ratio InitializeBuffer makes the buffer at (a whole number: the
+  // screen shows a denser buffer scaled down at fractional ratios). Sizes and positions
+  // stay in logical pixels.
+  void SetDevicePixelRatio(int ratio) { mRatio = std::max(ratio, 1); }
+  int DevicePixelRatio() const { return mRatio; }
+  // Whether the buffer is there at the canvas's size and device pixel ratio.
+  bool BufferFits() const;
   virtual int Width() const { return mCanvasWidth; }
   virtual int Height() const { return mCanvasHeight; }
 
@@ -77,4 +85,5 @@ class BufferedCanvasClass {
   CanvasScreen* mScreen = nullptr;
   int mCanvasWidth = 0;
   int mCanvasHeight = 0;
+  int mRatio = 1;
 };

@@ -164,8 +164,7 @@ void TableClass::Event_Resize(int width, int height) {
 }
 
 void TableClass::Event_Paint() {
-  const PicturePtr& buffer = GetBuffer();
-  if (!buffer || buffer->Width() != Width() || buffer->Height() != Height()) InitializeBuffer();
+  if (!BufferFits()) InitializeBuffer();
   if (mCurrentGame) mCurrentGame->SetStackPositions();
   Draw(false);
   if (mDragStack) {

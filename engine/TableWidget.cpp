@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
+#include <cmath>
 
 #include "engine/TableClass.h"
 
@@ -17,7 +19,38 @@ TableWidget::~TableWidget() {
   mTable.reset();
 }
 
-void TableWidget::OpenTable() { mTable->Event_Open(width(), height()); }
+void TableWidget::OpenTable() {
+  mTable->SetDevicePixelRatio(BufferRatio());
+  mTable->Event_Open(width(), height());
+}
+
+int TableWidget::BufferRatio() const {
+  // A hair over a whole number is that number, not the next.
+  return std::max(1, static_cast<int>(std::ceil(devicePixelRatioF() - 0.01)));
+}
+
+void TableWidget::FollowScreenDensity() {
+  const int ratio = BufferRatio();
+  if (ratio == mTable->DevicePixelRatio()) return;
+  mTable->SetDevicePixelRatio(ratio);
+  if (mTable->GetBuffer()) mTable->Event_Resize(width(), height());
+}
+
+bool TableWidget::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+#endif
+      FollowScreenDensity();
+      break;
+    default:
+      break;
+  }
+  return handled;
+}
 
 void TableWidget::ShowBufferRect(const QImage& /*buffer*/, const QRect& rect) {
   if (isVisible()) repaint(rect);
@@ -32,11 +65,30 @@ void TableWidget::paintEvent(QPaintEvent* event) {
     return;
   }
   const QImage& image = buffer->Image();
+  const QRect whole(0, 0, buffer->Width(), buffer->Height());
   // Outside the buffer (a resize not yet followed by a redraw) the table shows its colour.
-  const QRegion outside = QRegion(area).subtracted(QRegion(image.rect()));
+  const QRegion outside = QRegion(area).subtracted(QRegion(whole));
   for (const QRect& r : outside) painter.fillRect(r, mTable->GetBackgroundColor());
-  const QRect inside = area.intersected(image.rect());
-  if (!inside.isEmpty()) painter.drawImage(inside.topLeft(), image, inside);
+  const QRect inside = area.intersected(whole);
+  if (inside.isEmpty()) return;
+  const qreal r = buffer->DevicePixelRatio();
+  if (r == 1 && devicePixelRatioF() == 1) {
+    painter.drawImage(inside.topLeft(), image, inside);
+    return;
+  }
+  if (r != devicePixelRatioF()) {
+    // At a fractional ratio the denser buffer is scaled down smoothly; a margin round the
+    // rectangle lets the smoothing read the table's own pixels at its edges.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setClipRect(inside);
+    const QRect from = inside.adjusted(-2, -2, 2, 2).intersected(whole);
+    painter.drawImage(QRectF(from), image, QRectF(from.x() * r, from.y() * r, from.width() * r, from.height() * r));
+  } else {
+    painter.drawImage(QRectF(inside), image,
+                      QRectF(inside.x() * r, inside.y() * r, inside.width() * r, inside.height() * r));
+  }
+  // A screen of another density than the buffer's: remake it once this paint is done.
+  if (BufferRatio() != r) QTimer::singleShot(0, this, [this] { FollowScreenDensity(); });
 }
 
 void TableWidget::resizeEvent(QResizeEvent* event) {

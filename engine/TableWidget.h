@@ -23,7 +23,12 @@ class TableWidget : public QWidget, public CanvasScreen {
 
   void ShowBufferRect(const QImage& buffer, const QRect& rect) override;
 
+  // The density the table's buffer is made at for this widget's screen: its device pixel
+  // ratio, rounded up to a whole number.
+  int BufferRatio() const;
+
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -34,6 +39,8 @@ class TableWidget : public QWidget, public CanvasScreen {
 
  private:
   void Press(QMouseEvent* event);
+  // Remakes the buffer when the widget's screen has another density than it.
+  void FollowScreenDensity();
 
   std::unique_ptr<TableClass> mTable;
   // The button of the press the table accepted; only its drags and release follow.

@@ -19,9 +19,10 @@ void BackdropCanvas::paintEvent(QPaintEvent*) {
     // no resources folder: the canvas shows without its backdrop
   }
   if (!picture) return;
-  const QImage& image = picture->Composite();
+  // At the screen's density; sizes below are the picture's logical ones.
+  const QImage& image = picture->CompositeFor(devicePixelRatioF());
+  const int w = picture->Width(), h = picture->Height();
   p.drawImage(0, 0, image);
-  if (width() > image.width() && image.width() > 0)
-    p.drawImage(QRect(image.width(), 0, width() - image.width(), image.height()), image,
-                QRect(image.width() - 1, 0, 1, image.height()));
+  if (width() > w && w > 0)
+    p.drawImage(QRectF(w, 0, width() - w, h), image, QRectF(image.width() - 1, 0, 1, image.height()));
 }

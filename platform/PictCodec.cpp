@@ -497,9 +497,12 @@ QSize ScanPict(const QByteArray& data) {
 
 QByteArray EncodePict(const QImage& source) {
   if (source.isNull() || source.width() > 4095 || source.height() > 32767) return {};
-  const bool alpha = source.hasAlphaChannel();
+  const int w = source.width(), h = source.height();
+  // A row's byte count is a word when rowBytes (4 per pixel) passes 250; ImageMagick
+  // decides by the packed planes' width instead, and reads a byte for three planes of 63
+  // to 66 pixels. Those rows get an opaque alpha plane, where both read a word.
+  const bool alpha = source.hasAlphaChannel() || (w * 3 <= 200 && w * 4 > 250);
   const QImage image = source.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-  const int w = image.width(), h = image.height();
   const int rowBytes = w * 4;
   const int planes = alpha ? 4 : 3;
 

@@ -1,6 +1,9 @@
 #include "platform/Picture.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
+#include <cmath>
 
 namespace {
 std::function<QImage()> Filled(int width, int height, const QColor& color) {
@@ -12,17 +15,107 @@ std::function<QImage()> Filled(int width, int height, const QColor& color) {
 }
 }  // namespace
 
-PicturePtr Picture::Create(int width, int height, int /*depth*/) {
-  width = std::max(width, 0);
-  height = std::max(height, 0);
-  return Deferred(width, height, Filled(width, height, Qt::white));
+PicturePtr Picture::Create(int width, int height, int /*depth*/, qreal ratio) {
+  const int w = static_cast<int>(std::ceil(std::max(width, 0) * ratio));
+  const int h = static_cast<int>(std::ceil(std::max(height, 0) * ratio));
+  PicturePtr pic = Deferred(w, h, Filled(w, h, Qt::white));
+  pic->mRatio = ratio;
+  pic->mFill = QColor(Qt::white);
+  return pic;
 }
 
 bool Picture::FillLater(const QRect& rect, const QColor& color) {
-  if (!mDecode || color.alpha() != 255 || !rect.contains(QRect(0, 0, mDeferredWidth, mDeferredHeight))) return false;
+  if (color.alpha() != 255 || !rect.contains(QRect(0, 0, Width(), Height()))) return false;
+  if (!mDecode) {
+    // Made pixels become a fill again only where that keeps a denser drawing possible.
+    if (!mShapeArt) return false;
+    mDeferredWidth = mImage.width();
+    mDeferredHeight = mImage.height();
+    mImage = QImage();
+  }
   mDecode = Filled(mDeferredWidth, mDeferredHeight, color);
+  mFill = color;
   Touch();
   return true;
+}
+
+void Picture::SetDevicePixelRatio(qreal ratio) {
+  mRatio = ratio;
+  if (!mImage.isNull()) mImage.setDevicePixelRatio(ratio);
+  Touch();
+}
+
+void Picture::SetDensity(qreal ratio) {
+  if (ratio == mRatio) return;
+  const int w = Width(), h = Height();
+  mRatio = ratio;
+  mImage = QImage();
+  mDeferredWidth = static_cast<int>(std::ceil(w * ratio));
+  mDeferredHeight = static_cast<int>(std::ceil(h * ratio));
+  mDecode = Filled(mDeferredWidth, mDeferredHeight, Qt::white);
+  mFill = QColor(Qt::white);
+  mMask.reset();
+  mMaskArt.reset();
+  mShapeArt.reset();
+  Touch();
+}
+
+void Picture::SetDenseSource(std::function<PicturePtr()> load) {
+  mDenseSource = std::move(load);
+  mDenseLoaded = false;
+  mDense.reset();
+}
+
+const Picture* Picture::DenseOrNull() const {
+  if (mDenseSource || mDenseLoaded) {
+    if (!mDenseLoaded) {
+      mDenseLoaded = true;
+      const auto load = std::move(mDenseSource);
+      mDenseSource = nullptr;
+      mDense = load();
+      if (mDense && (mDense->mRatio <= mRatio || mDense->Width() != Width() || mDense->Height() != Height()))
+        mDense.reset();
+    }
+    return mDense.get();
+  }
+  // A plain fill is as sharp at any density; only its mask art needs a denser drawing.
+  if (!mFill || !mShapeArt) return nullptr;
+  const PicturePtr art = mShapeArt->Dense();
+  if (!art) return nullptr;
+  if (!mDense || mDenseVersion != mVersion) {
+    mDense = Create(Width(), Height(), 32, art->mRatio);
+    mDense->GetGraphics()->ForeColor = *mFill;
+    mDense->GetGraphics()->FillRect(0, 0, Width(), Height());
+    mDense->MaskWith(art, mMaskBackground);
+    mDenseVersion = mVersion;
+  }
+  return mDense.get();
+}
+
+PicturePtr Picture::Dense() const {
+  DenseOrNull();
+  return mDense;
+}
+
+const Picture* Picture::ForRatio(qreal ratio) const {
+  if (ratio <= mRatio) return this;
+  const Picture* dense = DenseOrNull();
+  return dense ? dense : this;
+}
+
+const QImage& Picture::CompositeFor(qreal ratio) const {
+  const Picture* src = ForRatio(ratio);
+  if (src->mRatio == ratio || (src == this && ratio < mRatio)) return src->Composite();
+  // Between densities: the denser drawing scaled smoothly to the screen's pixels.
+  const QImage& from = src->Composite();
+  if (mScaled.isNull() || mScaledRatio != ratio || mScaledFrom != from.cacheKey()) {
+    mScaled = from.scaled(qRound(Width() * ratio), qRound(Height() * ratio), Qt::IgnoreAspectRatio,
+                          Qt::SmoothTransformation);
+    mScaled.setDevicePixelRatio(ratio);
+    mScaledRatio = ratio;
+    mScaledFrom = from.cacheKey();
+  }
+  return mScaled;
 }
 
 PicturePtr Picture::FromImage(const QImage& image) {
@@ -49,6 +142,7 @@ void Picture::DecodeNow() const {
     mImage = QImage(mDeferredWidth, mDeferredHeight, QImage::Format_ARGB32_Premultiplied);
     mImage.fill(Qt::white);
   }
+  mImage.setDevicePixelRatio(mRatio);
 }
 
 Picture::Picture(int width, int height)
@@ -59,8 +153,15 @@ Picture::Picture(int width, int height)
 Picture::~Picture() = default;
 
 Picture* Picture::Mask(bool create) {
+  if (create) mShapeArt.reset();  // the caller may draw into the mask
   if (!mMask && (create || mMaskArt)) {
     mMask = std::make_unique<Picture>(Width(), Height());
+    if (mRatio != 1) {
+      mMask->mImage = QImage(mDeferredWidth ? mDeferredWidth : mImage.width(),
+                             mDeferredHeight ? mDeferredHeight : mImage.height(), QImage::Format_ARGB32_Premultiplied);
+      mMask->mImage.setDevicePixelRatio(mRatio);
+      mMask->mRatio = mRatio;
+    }
     mMask->mImage.fill(mMaskArt ? mMaskBackground : QColor(Qt::black));
     if (mMaskArt) mMask->GetGraphics()->DrawPicture(mMaskArt.get(), 0, 0);
     mMaskArt.reset();
@@ -70,6 +171,7 @@ Picture* Picture::Mask(bool create) {
 
 void Picture::MaskWith(PicturePtr art, const QColor& background) {
   mMask.reset();
+  mShapeArt = art;
   mMaskArt = std::move(art);
   mMaskBackground = background;
   ++mVersion;
@@ -87,7 +189,8 @@ const QImage& Picture::Composite() const {
     // Art drawn unscaled over black gives a mask with the art's own colour values, so
     // art of the picture's size can stand in for the mask; on another background or at
     // another size it cannot.
-    if (mMaskBackground != QColor(Qt::black) || mMaskArt->Width() != Width() || mMaskArt->Height() != Height())
+    if (mMaskBackground != QColor(Qt::black) || mMaskArt->Width() != Width() || mMaskArt->Height() != Height() ||
+        mMaskArt->mRatio != mRatio)
       maskPicture = const_cast<Picture*>(this)->Mask(false);
     else
       maskPicture = mMaskArt.get();
@@ -108,6 +211,7 @@ const QImage& Picture::Composite() const {
     }
   }
   mComposite = out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  mComposite.setDevicePixelRatio(mRatio);
   mCompositeVersion = mVersion;
   mCompositeMask = maskPicture;
   mCompositeMaskVersion = maskPicture->mVersion;
@@ -121,9 +225,16 @@ void Graphics::DrawPicture(const Picture* pic, int x, int y, int w, int h, int s
   if (sw == kOwnSize) sw = pic->Width();
   if (sh == kOwnSize) sh = pic->Height();
   if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
+  // The source rectangle counts the drawing's own pixels; the target, the surface's
+  // logical ones (the painter scales them to its density).
+  const Picture* src = pic->ForRatio(mTarget.DevicePixelRatio());
+  const qreal r = src->DevicePixelRatio();
   QPainter p(&mTarget.MutableImage());
-  if (w != sw || h != sh) p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.drawImage(QRect(x, y, w, h), pic->Composite(), QRect(sx, sy, sw, sh));
+  if (w != sw || h != sh || r != mTarget.DevicePixelRatio()) p.setRenderHint(QPainter::SmoothPixmapTransform);
+  if (r == 1)
+    p.drawImage(QRect(x, y, w, h), src->Composite(), QRect(sx, sy, sw, sh));
+  else
+    p.drawImage(QRectF(x, y, w, h), src->Composite(), QRectF(sx * r, sy * r, sw * r, sh * r));
   p.end();
   mTarget.Touch();
 }
@@ -177,4 +288,16 @@ void Graphics::DrawString(const QString& text, int x, int y) {
   p.drawText(x, y, text);
   p.end();
   mTarget.Touch();
+}
+
+QString DenseFileName(const QString& name) {
+  const int dot = name.lastIndexOf(QLatin1Char('.'));
+  return dot < 0 ? name + QStringLiteral("@2x") : name.left(dot) + QStringLiteral("@2x") + name.mid(dot);
+}
+
+qreal DensestScreenRatio() {
+  qreal ratio = 1;
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    for (const QScreen* screen : QGuiApplication::screens()) ratio = std::max(ratio, screen->devicePixelRatio());
+  return ratio;
 }

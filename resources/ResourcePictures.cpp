@@ -27,8 +27,26 @@ PicturePtr Load(const char* file) {
   return item->OpenAsPicture();
 }
 
+// The picture's double-density drawing, read when a dense screen first needs it: nil when
+// it cannot be read, and the 1x picture is drawn instead. Drawing goes on meanwhile, so
+// nothing is thrown.
+PicturePtr LoadDense(const char* file) {
+  try {
+    const FolderItemPtr folder = FolderItem::ResourcesFolder();
+    const FolderItemPtr item = folder ? folder->Child(DenseFileName(QString::fromUtf8(file))) : nullptr;
+    PicturePtr pic = item ? item->OpenAsPicture() : nullptr;
+    if (pic) pic->SetDevicePixelRatio(2);
+    return pic;
+  } catch (const NilObjectException&) {
+    return nullptr;
+  }
+}
+
 PicturePtr Plain(PicturePtr& cache, const char* file) {
-  if (!cache) cache = Load(file);
+  if (!cache) {
+    cache = Load(file);
+    if (cache) cache->SetDenseSource([file] { return LoadDense(file); });
+  }
   return cache;
 }
 
@@ -39,10 +57,21 @@ PicturePtr Masked(PicturePtr& cache, const char* file, PicturePtr (*maskAccessor
   // Without its mask file the picture is kept and shows whole, and the mask is not
   // asked for again.
   const PicturePtr maskPic = maskAccessor();
-  if (!maskPic) return cache;
+  if (!maskPic) {
+    cache->SetDenseSource([file] { return LoadDense(file); });
+    return cache;
+  }
   // The mask is painted now but its pixels are made only when the picture is first
   // drawn: the start-up reads every card picture, a run draws one size of them.
   cache->MaskWith(maskPic);
+  // The dense drawing takes the mask's dense drawing, shared as the 1x mask is; without
+  // that, the 1x picture serves, cut to shape.
+  cache->SetDenseSource([file, maskPic]() -> PicturePtr {
+    const PicturePtr denseMask = maskPic->Dense();
+    PicturePtr dense = denseMask ? LoadDense(file) : nullptr;
+    if (dense) dense->MaskWith(denseMask);
+    return dense;
+  });
   return cache;
 }
 
@@ -156,12 +185,17 @@ CardSize CardMaskSize(int size) {
 }
 
 void PreloadAll() {
+  // The double-density files too, but only when a screen is dense enough to show them.
+  const bool dense = DensestScreenRatio() > 1;
+  const auto preload = [dense](const PicturePtr& pic) {
+    if (pic && dense) pic->Dense();
+  };
   for (int size = 1; size <= 3; ++size) {
     for (int suit = 1; suit <= 4; ++suit)
-      for (int rank = 1; rank <= 13; ++rank) CardFace(rank, suit, size);
-    for (int number = 0; number < 4; ++number) CardBack(number, size);
-    for (int kind = 0; kind < 18; ++kind) Placeholder(kind, size);
-    StackFullMarker(size);
+      for (int rank = 1; rank <= 13; ++rank) preload(CardFace(rank, suit, size));
+    for (int number = 0; number < 4; ++number) preload(CardBack(number, size));
+    for (int kind = 0; kind < 18; ++kind) preload(Placeholder(kind, size));
+    preload(StackFullMarker(size));
   }
 }
 

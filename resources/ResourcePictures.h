@@ -9,7 +9,9 @@ using PicturePtr = std::shared_ptr<Picture>;
 // returns the picture, or nil while its file has not loaded (a later call tries again).
 // Once loaded, every call returns the same picture object for the rest of the run.
 // A masked picture has its mask accessor's picture painted into its mask once, right
-// after the load; while its mask file is missing it is kept and shown unmasked. A failed
+// after the load; while its mask file is missing it is kept and shown unmasked. Each
+// picture also has its drawing at double density (DenseFileName), which surfaces denser
+// than 1x draw; it is read when first needed, and without it the 1x picture serves. A failed
 // name lookup in the resources folder throws NilObjectException, which the accessors
 // pass on.
 namespace ResourcePicture {
@@ -36,7 +38,8 @@ struct CardSize {
 CardSize CardMaskSize(int size);
 
 // Reads every card face, card back, placeholder and full-stack marker file (225 pictures)
-// so that none is opened during play; their pixels are decoded when first drawn.
+// so that none is opened during play; their pixels are decoded when first drawn. With a
+// screen denser than 1x attached, their double-density files as well.
 void PreloadAll();
 
 // The whole family, for tests and tools.

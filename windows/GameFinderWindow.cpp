@@ -263,7 +263,8 @@ void GameFinderWindow::CreateControls() {
   Canvas1 = header->Place(new QLabel(), QRect(192, 17, 60, 60), kLeft | kTop);
   Canvas1->setFocusPolicy(Qt::NoFocus);
   try {
-    if (PicturePtr icon = ResourcePicture::icon60shadow()) Canvas1->setPixmap(QPixmap::fromImage(icon->Composite()));
+    if (PicturePtr icon = ResourcePicture::icon60shadow())
+      Canvas1->setPixmap(QPixmap::fromImage(icon->CompositeFor(Canvas1->devicePixelRatioF())));
   } catch (const NilObjectException&) {
     // Without the picture the header simply has no icon.
   }

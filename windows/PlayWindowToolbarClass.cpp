@@ -17,7 +17,11 @@ QIcon IconOf(PicturePtr (*accessor)()) {
   } catch (const NilObjectException&) {
   }
   if (!picture) return {};  // a missing icon file leaves the button without one
-  return QIcon(QPixmap::fromImage(picture->Composite()));
+  QIcon icon(QPixmap::fromImage(picture->Composite()));
+  // Drawn at the density of the densest screen too, so that the buttons stay sharp there.
+  if (const qreal ratio = DensestScreenRatio(); ratio > 1)
+    icon.addPixmap(QPixmap::fromImage(picture->CompositeFor(ratio)));
+  return icon;
 }
 
 struct ButtonInfo {

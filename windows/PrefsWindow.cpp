@@ -63,7 +63,7 @@ class CardbackSelectCanvas : public QWidget {
     QSize backSize(60, 82);
     for (int back = 0; back < 4; ++back) {
       if (PicturePtr picture = GetCardArt().CardBack(back, 1)) {
-        p.drawImage(5 + 76 * back, 5, picture->Composite());
+        p.drawImage(5 + 76 * back, 5, picture->CompositeFor(devicePixelRatioF()));
         backSize = QSize(picture->Width(), picture->Height());
       }
     }

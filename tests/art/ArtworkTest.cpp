@@ -14,8 +14,9 @@ namespace {
 
 const QString kResources = QStringLiteral(DECKLANE_RESOURCES_DIR);
 
-// What size each generated file must have, by its name.
-QSize ExpectedSize(const QString& name) {
+// What size each generated file must have, by its name; a double-density file twice that.
+QSize ExpectedSize(QString name) {
+  if (name.contains(QLatin1String("@2x"))) return ExpectedSize(name.remove(QLatin1String("@2x"))) * 2;
   if (name.endsWith(QLatin1String(" icon.pct")) || name.endsWith(QLatin1String(" icon mask.pct")) ||
       name.startsWith(QLatin1String("cardsmallicon")) || name.startsWith(QLatin1String("cardmediumicon")) ||
       name.startsWith(QLatin1String("cardlargeicon")))
@@ -41,7 +42,7 @@ std::map<QString, QByteArray> GeneratedFiles() {
 
 TEST(Artwork, EveryFileDecodesAtItsSize) {
   const auto files = GeneratedFiles();
-  ASSERT_EQ(files.size(), 251u) << "in " << kResources.toStdString();
+  ASSERT_EQ(files.size(), 2 * 251u) << "in " << kResources.toStdString();  // each at 1x and 2x
   for (const auto& [name, data] : files) {
     const QImage img = DecodePict(data);
     EXPECT_EQ(img.size(), ExpectedSize(name)) << name.toStdString();
@@ -202,5 +203,72 @@ TEST(CornerIndex, TellsEveryRankApartWithinTheStrip) {
           for (size_t i = 0; i < masks[a - 1].size(); ++i) differ += masks[a - 1][i] != masks[b - 1][i];
           EXPECT_GE(differ, kClearly) << "ranks " << a << " and " << b << " suit " << suit << " size " << size;
         }
+    }
+}
+
+// Drawn through its mask on a dark table, a card's rounded corners must not leave a light
+// fringe: no pixel may come out lighter than both the border line and the table.
+TEST(CardEdge, NoPixelLighterThanBothTheBorderAndTheTable) {
+  const art::CourtFigures courts(QString{});
+  const QColor tables[] = {QColor(38, 64, 13), QColor(0, 0, 0), QColor(20, 40, 90)};
+  const int border = qGray(qRgb(0x6E, 0x6E, 0x72));
+  for (int size = 1; size <= 3; ++size) {
+    const QImage mask = art::DrawCardMask(size);
+    std::vector<std::pair<std::string, QImage>> cards = {
+        {"ace of spades", art::DrawCardFace(1, 4, size, courts)},
+        {"king of hearts", art::DrawCardFace(13, 3, size, courts)},
+        {"back", art::DrawCardBack(0, size)}};
+    for (const auto& [what, card] : cards)
+      for (const QColor& table : tables) {
+        int lighter = 0;
+        QPoint first;
+        for (int y = 0; y < card.height(); ++y)
+          for (int x = 0; x < card.width(); ++x) {
+            const int shown = 255 - qGray(mask.pixel(x, y));
+            if (shown == 0 || shown == 255) continue;
+            const QRgb c = card.pixel(x, y);
+            const auto mix = [&](int a, int b) { return (a * shown + b * (255 - shown)) / 255; };
+            const int out = qGray(mix(qRed(c), table.red()), mix(qGreen(c), table.green()),
+                                  mix(qBlue(c), table.blue()));
+            if (out > std::max(border, qGray(table.rgb())) + 1 && lighter++ == 0) first = QPoint(x, y);
+          }
+        EXPECT_EQ(lighter, 0) << what << " size " << size << " on " << table.name().toStdString()
+                              << ", first at " << first.x() << "," << first.y();
+      }
+  }
+}
+
+// Spades and clubs must differ at a glance where a fan cuts the card down to its index:
+// the two suit glyphs differ in at least a quarter of their solid pixels.
+TEST(CornerIndex, TellsSpadesFromClubs) {
+  const art::CourtFigures courts(QString{});
+  for (int size = 1; size <= 2; ++size)
+    for (int rank : {1, 10, 13}) {
+      // The suit is the lowest band of inked rows of the strip, below a blank row.
+      const auto suitBand = [&](int suit) {
+        const std::vector<bool> strip =
+            StripMask(art::DrawFacePart(art::FacePart::Index, rank, suit, size, courts), size);
+        const int w = StripWidth(size);
+        int top = StripHeight(size);
+        bool seenInk = false;
+        for (int y = StripHeight(size) - 1; y >= 0; --y) {
+          bool ink = false;
+          for (int x = 0; x < w; ++x) ink = ink || strip[y * w + x];
+          if (!ink && seenInk) break;
+          seenInk = seenInk || ink;
+          top = y;
+        }
+        return std::vector<bool>(strip.begin() + top * w, strip.end());
+      };
+      const std::vector<bool> clubs = suitBand(1), spades = suitBand(4);
+      ASSERT_EQ(clubs.size(), spades.size()) << "size " << size << " rank " << rank;
+      int differ = 0, clubInk = 0, spadeInk = 0;
+      for (size_t i = 0; i < clubs.size(); ++i) {
+        differ += clubs[i] != spades[i];
+        clubInk += clubs[i];
+        spadeInk += spades[i];
+      }
+      EXPECT_GT(clubInk, 0);
+      EXPECT_GE(4 * differ, std::max(clubInk, spadeInk)) << "size " << size << " rank " << rank;
     }
 }

@@ -369,3 +369,47 @@ TEST_F(DrawingTest, DraggedRunSavesExactlyTheBackgroundItCovers) {
   EXPECT_EQ(origin.mTopCard->mRank, 1);
   EXPECT_EQ(origin.mTopCard->mStackOrder, 12);
 }
+
+// At double density the buffer holds twice the pixels each way at the same logical size; a
+// picture with a double-density drawing puts that drawing's own pixels there, and a moving
+// picture still puts back exactly what lay under it.
+TEST_F(DrawingTest, DenseTableDrawsTheDenseArtAndRestoresExactly) {
+  gCardTable = nullptr;
+  table = std::make_unique<TestTable>(300, 200, 3, 2);
+  gCardTable = table.get();
+  ASSERT_EQ(table->canvas.GetBuffer()->Width(), 300);
+  ASSERT_EQ(Buffer().size(), QSize(600, 400));
+
+  // A chequer of device pixels, which only a pixel-for-pixel copy keeps.
+  const PicturePtr dense = Picture::Create(20, 10, 32, 2);
+  QImage& pixels = dense->MutableImage();
+  for (int y = 0; y < pixels.height(); ++y)
+    for (int x = 0; x < pixels.width(); ++x) pixels.setPixel(x, y, (x + y) % 2 ? qRgb(0, 0, 255) : qRgb(255, 0, 0));
+  dense->Touch();
+  const PicturePtr picture = Picture::Create(20, 10);
+  picture->SetDenseSource([dense] { return dense; });
+  table->canvas.DrawPicture(picture, 5, 7);
+  const QImage drawn = Buffer();
+  for (const QPoint at : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(39, 19), QPoint(17, 4)})
+    EXPECT_EQ(drawn.pixel(QPoint(10, 14) + at), pixels.pixel(at)) << at.x() << "," << at.y();
+  EXPECT_EQ(drawn.pixel(9, 14), table->TableColor());
+
+  StackClass a;
+  a.mPosX = 40;
+  a.mPosY = 30;
+  a.mFaceUpDisplaceY = 0.26;
+  for (int r = 1; r <= 3; ++r) a.AddCard(Card(r, 2));
+  a.Draw();
+  const QImage clean = Buffer();
+  BufferedPictureClass moving(art.CardFace(13, 3, 3), 30, 40);
+  for (int step = 1; step <= 5; ++step) {
+    moving.SetPosition(30 + step * 7, 40 + step * 5);
+    moving.Draw();
+  }
+  EXPECT_EQ(Buffer().pixel(2 * (65 + 10), 2 * (65 + 10)), Face(13, 3));
+  moving.RestoreBuffer();
+  EXPECT_EQ(Buffer(), clean);
+  // The screen gets the buffer's own pixels.
+  table->canvas.FlipBuffer();
+  EXPECT_EQ(table->screen.mImage, clean);
+}

@@ -113,3 +113,35 @@ TEST(PictureTest, PixelsMadeWhenFirstNeededAreThoseMadeAtOnce) {
   EXPECT_EQ(broken->Image().size(), QSize(4, 4));
   EXPECT_EQ(broken->Image().pixel(3, 3), qRgb(255, 255, 255));
 }
+
+// An empty pile's picture is a fill shown through art. On a dense surface it takes the art's
+// double-density drawing, and a new fill colour shows there too.
+TEST(PictureTest, FillThroughArtDrawsAtTheArtsDensity) {
+  const PicturePtr art = Picture::Create(4, 3);  // 1x: all white, so it would hide everything
+  const PicturePtr denseArt = Picture::Create(4, 3, 32, 2);
+  QImage& shape = denseArt->MutableImage();
+  for (int y = 0; y < shape.height(); ++y) shape.setPixel(0, y, qRgb(0, 0, 0));  // one device column shows
+  denseArt->Touch();
+  art->SetDenseSource([denseArt] { return denseArt; });
+
+  const PicturePtr pile = Picture::Create(4, 3);
+  pile->MaskWith(art, Qt::white);
+  for (const QColor colour : {QColor(10, 200, 30), QColor(200, 10, 30)}) {
+    pile->GetGraphics()->ForeColor = colour;
+    pile->GetGraphics()->FillRect(0, 0, 4, 3);
+    const PicturePtr surface = Picture::Create(4, 3, 32, 2);
+    surface->GetGraphics()->ForeColor = Qt::black;
+    surface->GetGraphics()->FillRect(0, 0, 4, 3);
+    surface->GetGraphics()->DrawPicture(pile.get(), 0, 0);
+    const QImage& out = surface->Image();
+    ASSERT_EQ(out.size(), QSize(8, 6));
+    EXPECT_EQ(out.pixel(0, 5), colour.rgb());
+    EXPECT_EQ(out.pixel(1, 0), qRgb(0, 0, 0));
+    // At 1x the same picture shows nothing through its all-white art.
+    const PicturePtr flat = Picture::Create(4, 3);
+    flat->GetGraphics()->ForeColor = Qt::black;
+    flat->GetGraphics()->FillRect(0, 0, 4, 3);
+    flat->GetGraphics()->DrawPicture(pile.get(), 0, 0);
+    EXPECT_EQ(flat->Image().pixel(0, 0), qRgb(0, 0, 0));
+  }
+}

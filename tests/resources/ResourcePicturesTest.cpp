@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -292,4 +294,60 @@ TEST_F(PicturesTest, DrawnPixelsAndMasksAreThoseOfAnAtOnceLoad) {
     EXPECT_EQ(pic->Mask(false)->Image(), expected->Mask(false)->Image()) << c.file;
     EXPECT_EQ(pic->Composite(), expected->Composite()) << c.file;
   }
+}
+
+// Every accessor at 1x and 2x. A 1x surface draws the picture the generator draws; a 2x
+// surface draws its double-density drawing: twice as many pixels each way, the same
+// logical size, masked like the 1x picture.
+TEST_F(PicturesTest, EveryPictureDrawsAtTheDensityOfItsSurface) {
+  std::map<QString, QImage> drawn;
+  const art::CourtFigures none{QString()};
+  for (art::ArtFile& file : art::DrawAllArtwork(none)) drawn[file.name] = file.image;
+  for (const RP::Info& info : RP::All()) {
+    const PicturePtr pic = info.get();
+    ASSERT_TRUE(pic) << info.accessor;
+    const QSize size(pic->Width(), pic->Height());
+    const QString file = QString::fromUtf8(info.file);
+
+    EXPECT_EQ(pic->ForRatio(1), pic.get()) << info.accessor;
+    EXPECT_EQ(pic->Image().size(), size) << info.accessor;
+    // Court figures come from the build's SVG deck, the generator here has none.
+    const bool courts =
+        file.contains(QRegularExpression(QStringLiteral("^card_[JQK]"))) || file == QLatin1String("about.pct");
+    if (!courts)
+      EXPECT_EQ(pic->Image(), drawn[file].convertToFormat(QImage::Format_ARGB32_Premultiplied)) << info.accessor;
+
+    const Picture* dense = pic->ForRatio(2);
+    ASSERT_NE(dense, pic.get()) << info.accessor;
+    EXPECT_EQ(dense->DevicePixelRatio(), 2) << info.accessor;
+    EXPECT_EQ(QSize(dense->Width(), dense->Height()), size) << info.accessor;
+    EXPECT_EQ(dense->Image().size(), size * 2) << info.accessor;
+    EXPECT_EQ(dense->HasMask(), info.mask != nullptr) << info.accessor;
+    if (info.mask) EXPECT_TRUE(CornerHidden(pic->Dense())) << info.accessor;
+
+    // Drawn on a 2x surface, pixel for pixel that drawing.
+    const PicturePtr surface = Picture::Create(size.width(), size.height(), 32, 2);
+    surface->GetGraphics()->DrawPicture(pic.get(), 0, 0);
+    const QImage& out = surface->Image();
+    ASSERT_EQ(out.size(), size * 2) << info.accessor;
+    const QPoint middle(size.width(), size.height());
+    if (qAlpha(dense->Composite().pixel(middle)) == 255)
+      EXPECT_EQ(out.pixel(middle), dense->Composite().pixel(middle)) << info.accessor;
+  }
+}
+
+// Without its double-density file a picture is drawn from its 1x pixels on a dense surface.
+TEST_F(PicturesTest, MissingDenseFileLeavesThe1xPicture) {
+  Remove("card_AS@2x.pct");
+  const PicturePtr pic = RP::cardAS();
+  ASSERT_TRUE(pic);
+  EXPECT_EQ(pic->ForRatio(2), pic.get());
+  EXPECT_FALSE(pic->Dense());
+  // The mask's own dense drawing is still there for the other faces.
+  ASSERT_TRUE(RP::card2S());
+  EXPECT_NE(RP::card2S()->ForRatio(2), RP::card2S().get());
+  // Without the dense mask a face keeps to its 1x picture rather than show square corners.
+  Remove("cardMask_80@2x.pct");
+  ASSERT_TRUE(RP::card2S_80());
+  EXPECT_EQ(RP::card2S_80()->ForRatio(2), RP::card2S_80().get());
 }
