@@ -23,6 +23,11 @@ void BackdropCanvas::paintEvent(QPaintEvent*) {
   const QImage& image = picture->CompositeFor(devicePixelRatioF());
   const int w = picture->Width(), h = picture->Height();
   p.drawImage(0, 0, image);
-  if (width() > w && w > 0)
-    p.drawImage(QRectF(w, 0, width() - w, h), image, QRectF(image.width() - 1, 0, 1, image.height()));
+  if (w <= 0 || h <= 0) return;
+  const qreal right = image.width() - 1, bottom = image.height() - 1;
+  if (width() > w) p.drawImage(QRectF(w, 0, width() - w, h), image, QRectF(right, 0, 1, image.height()));
+  if (height() > h) {
+    p.drawImage(QRectF(0, h, w, height() - h), image, QRectF(0, bottom, image.width(), 1));
+    if (width() > w) p.drawImage(QRectF(w, h, width() - w, height() - h), image, QRectF(right, bottom, 1, 1));
+  }
 }

@@ -6,8 +6,8 @@
 #include "platform/Picture.h"
 
 // A canvas that shows a backdrop picture unscaled from its top left corner. Where the
-// canvas is wider than the picture, the picture's last column continues, so a bar that
-// widens with its window shows no seam. The picture is asked for at each paint; a missing
+// canvas is wider than the picture, the picture's last column continues, and where it is
+// taller, its last row, so a bar or panel that grows with its window shows no seam. The picture is asked for at each paint; a missing
 // one (nil, or no resources folder at all) leaves only the fill colour, if any.
 class BackdropCanvas : public QWidget {
  public:

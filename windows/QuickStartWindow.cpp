@@ -103,6 +103,7 @@ QuickStartWindow::QuickStartWindow() {
   const int guideHeight = std::max(339, guide->heightForWidth(280));
   guide->setGeometry(330, 82, 280, guideHeight);
   content->setFixedSize(640, 450 + guideHeight - 339);
+  canvas->resize(300, content->height());
   DimWhenInactive(guide);
 
   adjustSize();

@@ -71,6 +71,13 @@ TEST(QuickStartWindowTest, TheGuideShowsWholeAtALargerDesktopFont) {
   ASSERT_NE(text, nullptr);
   EXPECT_GE(text->height(), text->heightForWidth(text->width()));
   EXPECT_TRUE(guide->centralWidget()->rect().contains(text->geometry()));
+  // The picture's panel grows with the window, its last row continuing to the bottom.
+  auto* backdrop = guide->findChild<QWidget*>(QStringLiteral("Canvas1"));
+  ASSERT_NE(backdrop, nullptr);
+  EXPECT_GT(backdrop->height(), 450);
+  EXPECT_EQ(backdrop->height(), guide->centralWidget()->height());
+  const QImage shot = backdrop->grab().toImage();
+  EXPECT_EQ(shot.pixelColor(150, shot.height() - 1), shot.pixelColor(150, 449));
   guide->close();
   Settle();
   QApplication::setFont(saved);
