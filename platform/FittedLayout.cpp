@@ -128,6 +128,10 @@ QSize FittedLayout::Apply(const QSize& designContent) {
   FitLevel(-1);
   for (const Item& item : mItems) {
     QRect local = item.placed;
+    // A right-aligned label's few pixels of room belong between its text and what follows.
+    auto* label = qobject_cast<QLabel*>(item.widget);
+    if (label && (label->alignment() & Qt::AlignRight) && local.width() > item.design.width())
+      local.setWidth(std::max(item.design.width(), local.width() - kLabelGap));
     if (item.box >= 0) local.translate(-mItems[size_t(item.box)].design.topLeft());
     item.widget->setGeometry(local);
   }

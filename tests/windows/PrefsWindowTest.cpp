@@ -270,6 +270,11 @@ TEST_F(PrefsWindowTest, EveryTextShowsWholeAtDesktopFontSizes) {
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), points));
     PrefsWindow* window = Open();
     ExpectTextsWhole(window->centralWidget(), points);
+    // "Save games:" stands right-aligned against its popup, its text clear of it.
+    auto* label = window->findChild<QLabel*>(QStringLiteral("SaveGamesStaticText"));
+    auto* popup = window->findChild<QComboBox*>(QStringLiteral("SaveGamesPopupMenu"));
+    ASSERT_TRUE(label && popup);
+    EXPECT_GE(popup->x() - (label->x() + label->width()), 3) << points << " pt";
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
