@@ -84,4 +84,29 @@ TEST_P(RedealInFoursTest, ACardLetGoOverTheRedealPileOrAnEmptiedColumnGoesBack) 
 
 INSTANTIATE_TEST_SUITE_P(Games, RedealInFoursTest, ::testing::Values("Cruel", "Perseverance"), bakers::ParamName);
 
+// The rules texts say it: a double click on a redeal pile is two clicks, so two redeals.
+TEST(BakersDozenRedealPiles, ADoubleClickRedealsTwice) {
+  for (const char* name : {"Cruel", "Perseverance", "The Indefatigable"}) {
+    SCOPED_TRACE(name);
+    TableHarness h(800, 500);
+    QString twoClicks;
+    for (const bool twice : {false, true}) {
+      ASSERT_TRUE(h.NewGame(QString::fromLatin1(name), 8086));
+      auto* game = h.Game<BakersDozenGame>();
+      const QPoint pile = h.PointOnPile(game->Stock());
+      if (twice) {
+        h.DoubleClick(pile);
+      } else {
+        h.Click(pile);
+        h.Click(pile);
+        twoClicks = h.TableText();
+      }
+      EXPECT_EQ(game->mMoves->GetMoves(), 2);
+      EXPECT_EQ(game->mUndo.size(), 2u);
+      game->mStarted = false;
+    }
+    EXPECT_EQ(h.TableText(), twoClicks);
+  }
+}
+
 }  // namespace

@@ -75,4 +75,40 @@ TEST_F(CalculationTest, EachFoundationSaysHowItCounts) {
   EXPECT_EQ(TableHarness::PlaceholderShown(F(3)), 4);
 }
 
+// The rules texts say it: a card that fits more than one foundation goes to the first of
+// them by a double click and by automatic play; only a drag puts it on another.
+TEST(CalculationFamilySeveralFoundations, TheFirstFoundationThatFitsGetsTheCardButADragMayChoose) {
+  const struct {
+    const char* game;
+    int deal;
+    std::vector<const char*> foundations;  // every foundation, in order
+    const char* card;                      // on the first holding pile
+    const char* stockTop;                  // fits nowhere
+    int first, other;                      // two foundations it fits
+  } cases[] = {
+      {"Calculation", 35, {"AS 2C 3D 4H 5S", "2H", "3C", "4D"}, "6H", "KC", 0, 2},
+      {"S", 45, {"7S 8C 9D", "8S 9C", "9S", "10S", "JS", "QS", "KS", "AS", "2S", "3S", "4S", "5S", "6S"}, "10H", "8D", 0, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.game);
+    TableHarness h(780, 560);
+    enum Way { kDoubleClick, kAutoPlay, kDrag };
+    for (const Way way : {kDoubleClick, kAutoPlay, kDrag}) {
+      ASSERT_TRUE(h.NewGame(QString::fromLatin1(c.game), c.deal));
+      auto* game = h.Game<Game>();
+      std::vector<std::pair<StackClass*, QString>> piles{{game->Holding()[0], QString::fromLatin1(c.card)}};
+      for (size_t k = 0; k < c.foundations.size(); ++k)
+        piles.push_back({game->Foundations()[k], QString::fromLatin1(c.foundations[k])});
+      Lay(*game, piles, c.stockTop);
+      StackClass* home = game->Foundations()[static_cast<size_t>(way == kDrag ? c.other : c.first)];
+      if (way == kDoubleClick) h.DoubleClick(h.PointOnPile(game->Holding()[0]));
+      if (way == kAutoPlay) h.Table().GameAutoPlay();
+      if (way == kDrag) h.DragCard(game->Holding()[0]->mTopCard, home);
+      EXPECT_EQ(TableHarness::CardName(home->mTopCard), QString::fromLatin1(c.card)) << "way " << way;
+      EXPECT_TRUE(game->Holding()[0]->IsEmpty()) << "way " << way;
+      h.Game()->mStarted = false;
+    }
+  }
+}
+
 }  // namespace

@@ -120,6 +120,15 @@ TEST_P(FanRedealTest, AfterTheLastRedealOnlyItsCornerAnswersWithAMessage) {
   EXPECT_EQ(game->GetNumRedealsLeft(), 1);
 }
 
+// The rules texts say it: a double click on the redeal pile is two clicks, two redeals.
+TEST_P(FanRedealTest, ADoubleClickOnTheRedealPileSpendsTwoRedeals) {
+  h.DoubleClick(h.PointOnPile(redeal));
+  EXPECT_EQ(game->mExtraData, 2);
+  EXPECT_EQ(game->GetNumRedealsLeft(), GetParam().redeals - 2);
+  EXPECT_EQ(game->mMoves->GetMoves(), 2);
+  EXPECT_TRUE(h.Dialogs().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, FanRedealTest, ::testing::ValuesIn(kGames),
                          [](const auto& info) { return std::string(info.param.id); });
 

@@ -115,6 +115,15 @@ TEST_F(RussianRevolverTest, TheSixthRedealIsTheLast) {
   EXPECT_EQ(h.Window().mStackText, RedealHelp(1));
 }
 
+// The rules text says it: a double click on the redeal pile is two clicks, two redeals.
+TEST_F(RussianRevolverTest, ADoubleClickOnTheRedealPileSpendsTwoRedeals) {
+  h.DoubleClick(h.PointOnPile(game->RedealButton()));
+  EXPECT_EQ(game->mExtraData, 2);
+  EXPECT_EQ(game->mMoves->GetMoves(), 2);
+  h.Move(h.PointOnPile(game->RedealButton()));
+  EXPECT_EQ(h.Window().mStackText, RedealHelp(4));
+}
+
 TEST_F(RussianRevolverTest, CardsDroppedOnTheStockAloneGoBack) {
   TableHarness::Arrange({{game->Tableau()[5], "[4D] 8C"}}, game->Tableau()[0]);
   const QString before = h.TableText();
