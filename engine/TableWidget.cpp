@@ -37,27 +37,45 @@ std::vector<Tap> Taps(int from, int count, qreal origin, qreal scale, int size) 
   return taps;
 }
 
-// a and b mixed channel by channel, b weighing w of 256.
-inline uint32_t Mix(uint32_t a, uint32_t b, uint32_t w) {
-  const uint32_t rb = (((a & 0xff00ff) * (256 - w) + (b & 0xff00ff) * w) >> 8) & 0xff00ff;
-  const uint32_t ag = (((a >> 8) & 0xff00ff) * (256 - w) + ((b >> 8) & 0xff00ff) * w) & 0xff00ff00;
-  return rb | ag;
+// A pixel's four channels, one in each 16-bit lane, so that one multiply weighs them all.
+inline uint64_t Spread(uint32_t p) {
+  uint64_t v = p;
+  v = (v | (v << 16)) & 0x0000FFFF0000FFFFull;
+  return (v | (v << 8)) & 0x00FF00FF00FF00FFull;
+}
+inline uint32_t Pack(uint64_t v) {
+  v = (v | (v >> 8)) & 0x0000FFFF0000FFFFull;
+  return static_cast<uint32_t>(v | (v >> 16));
+}
+// a and b mixed, b weighing w of 256.
+inline uint64_t Mix(uint64_t a, uint64_t b, uint32_t w) {
+  return ((a * (256 - w) + b * w) >> 8) & 0x00FF00FF00FF00FFull;
 }
 
-// The screen pixels `pixels` of the buffer, scaled smoothly (bilinear).
+// The screen pixels `pixels` of the buffer, scaled smoothly (bilinear): each buffer row
+// needed is mixed along the row once, then each screen row from the two rows round it.
 QImage Smoothed(const QImage& buffer, const QRect& pixels, QPointF origin, qreal scale) {
   const std::vector<Tap> xs = Taps(pixels.x(), pixels.width(), origin.x(), scale, buffer.width());
   const std::vector<Tap> ys = Taps(pixels.y(), pixels.height(), origin.y(), scale, buffer.height());
+  std::vector<uint64_t> rows[2] = {std::vector<uint64_t>(xs.size()), std::vector<uint64_t>(xs.size())};
+  int rowOf[2] = {-1, -1};
+  const auto row = [&](int y) -> const std::vector<uint64_t>& {
+    for (int k = 0; k < 2; ++k)
+      if (rowOf[k] == y) return rows[k];
+    // The slot not holding the other row this screen row needs: rows only move down.
+    const int k = rowOf[0] < rowOf[1] ? 0 : 1;
+    const auto* line = reinterpret_cast<const uint32_t*>(buffer.constScanLine(y));
+    for (size_t i = 0; i < xs.size(); ++i)
+      rows[k][i] = Mix(Spread(line[xs[i].first]), Spread(line[xs[i].second]), xs[i].weight);
+    rowOf[k] = y;
+    return rows[k];
+  };
   QImage tile(pixels.size(), QImage::Format_ARGB32_Premultiplied);
   for (int j = 0; j < pixels.height(); ++j) {
-    const auto* top = reinterpret_cast<const uint32_t*>(buffer.constScanLine(ys[j].first));
-    const auto* bottom = reinterpret_cast<const uint32_t*>(buffer.constScanLine(ys[j].second));
+    const std::vector<uint64_t>& top = row(ys[j].first);
+    const std::vector<uint64_t>& bottom = row(ys[j].second);
     auto* out = reinterpret_cast<uint32_t*>(tile.scanLine(j));
-    for (int i = 0; i < pixels.width(); ++i) {
-      const Tap& t = xs[i];
-      out[i] = Mix(Mix(top[t.first], top[t.second], t.weight), Mix(bottom[t.first], bottom[t.second], t.weight),
-                   ys[j].weight);
-    }
+    for (size_t i = 0; i < xs.size(); ++i) out[i] = Pack(Mix(top[i], bottom[i], ys[j].weight));
   }
   return tile;
 }
