@@ -14,11 +14,11 @@ class QImage;
 class CanvasScreen {
  public:
   virtual ~CanvasScreen() = default;
+  // rect lies within buffer; copy it now (the frame must be visible on return).
+  virtual void ShowBufferRect(const QImage& buffer, const QRect& rect) = 0;
   // How far round a flipped rectangle the screen's pixels show it too: one pixel where
   // the screen smooths the buffer onto a fractional scale. The flip takes that much more.
   virtual int FlipMargin() const { return 0; }
-  // rect lies within buffer; copy it now (the frame must be visible on return).
-  virtual void ShowBufferRect(const QImage& buffer, const QRect& rect) = 0;
 };
 
 // A screen that is just an image of the canvas's size; for harnesses and tests.
