@@ -18,7 +18,8 @@ const CardGeometry kSizes[3] = {{1, 43, 58, "60"}, {2, 57, 77, "80"}, {3, 71, 96
 // column five to eight pixels wide blur into grey. The column starts a clear
 // pixel inside the border line, the rounded corner included, and ends within what the
 // narrowest sideways fan shows of a card (0.17 of its width); at the two larger sizes the
-// strip's last pixel stays free, so the next card's border does not touch the rank. The
+// strip's last pixel stays free, so the next card's border does not touch the rank (all
+// but the medium ten, kMediumTen). The
 // rank starts CornerCut's shadow rows from the top, and the suit ends within what a
 // downward fan shows (0.26 of the height).
 struct IndexLayout {
@@ -49,12 +50,14 @@ const GlyphSheet kSmallRanks{5, 6, R"(
 #...# .#... ....# ##### #...# #...# ..#.. #...# ....# #.#.# #..#. #..#. .#.#.
 #...# ##### .###. ...#. .###. .###. ..#.. .###. .###. #..#. .##.. .##.# .#..#)"};
 // Clubs are three round lobes, spades a point over two lobes, each on a stem.
+// The club stands on a foot, like the larger ones: on three prongs, upside down it read
+// as a trident.
 const GlyphSheet kSmallSuits{5, 5, R"(
 .###. ..#.. ##.## ..#..
 .###. .###. ##### .###.
 ##### ##### ##### #####
-#.#.# .###. .###. ##.##
-..#.. ..#.. ..#.. ..#..)"};
+..#.. .###. .###. ##.##
+.###. ..#.. ..#.. ..#..)"};
 const GlyphSheet kMediumSuits{7, 7, R"(
 ..###.. ...#... .##.##. ...#...
 .#####. ..###.. ####### ..###..
@@ -84,6 +87,43 @@ const GlyphSheet kLargeRanks{8, 11, R"(
 ##....## ##...... ##....## .....##. ##....## ##....## ...##... ##....## ......## .##.#..# ##....## ######## ##..##..
 ##....## ######## ######## .....##. ######## ######## ...##... ######## ######## .##.#..# ######## .####### ##...##.
 ##....## ######## .######. .....##. .######. .######. ...##... .######. .######. .##..##. .######. ......## ##....##)"};
+
+// The ten in the other ranks' strokes needs more columns than a rank glyph has: at the
+// medium size it takes the strip's last column, at the large it starts a column further
+// left.
+const GlyphSheet kMediumTen{8, 8, R"(
+.#..###.
+##.##.##
+##.##.##
+##.##.##
+##.##.##
+##.##.##
+##.##.##
+##..###.)"};
+const GlyphSheet kLargeTen{9, 11, R"(
+.#..####.
+##.######
+##.##..##
+##.##..##
+##.##..##
+##.##..##
+##.##..##
+##.##..##
+##.##..##
+##.######
+##..####.)"};
+
+struct RankGlyph {
+  const GlyphSheet& sheet;
+  int glyph;
+  QPointF at;  // top left
+};
+RankGlyph RankGlyphOf(int rank, int size) {
+  const QPointF at = kIndex[size - 1].rank;
+  if (rank == 10 && size == 2) return {kMediumTen, 0, at};
+  if (rank == 10 && size == 3) return {kLargeTen, 0, at - QPointF(1, 0)};
+  return {size == 1 ? kSmallRanks : size == 2 ? kMediumRanks : kLargeRanks, rank - 1, at};
+}
 
 qreal Radius(int size) { return size == 1 ? 3.5 : size == 2 ? 4.5 : 5.5; }
 
@@ -245,27 +285,26 @@ void DrawPipGlyph(QPainter& p, const GlyphSheet& sheet, int suit, QPointF centre
 void DrawIndex(QPainter& p, int rank, int suit, int size, int scale) {
   const IndexLayout& l = kIndex[size - 1];
   const QColor color = IsRed(suit) ? kRed : kBlack;
+  const RankGlyph r = RankGlyphOf(rank, size);
   if (scale > 1) {
-    // Dense enough for outlines: the rank and the suit fill the boxes of the glyphs.
-    const GlyphSheet& ranks = size == 1 ? kSmallRanks : size == 2 ? kMediumRanks : kLargeRanks;
-    DrawFittedText(p, RankText(rank), QRectF(l.rank, QSizeF(ranks.width, ranks.height)), color);
-    const QRectF& s = l.suit;
+    // Dense enough for outlines: the rank and the suit fill the boxes of the glyphs, each
+    // half a row shorter and the suit half a row higher, so the suit's last row stays
+    // free: a fan's next card lies on the row below it, and a fractional screen would
+    // blend the suit's foot into that card's border.
+    DrawFittedText(p, RankText(rank), QRectF(r.at, QSizeF(r.sheet.width, r.sheet.height - 0.5)), color);
+    const QRectF s = l.suit.adjusted(0, -0.5, 0, -1);
     DrawSuit(p, suit, s.center(), s.height() * 0.9, s.height());
     return;
   }
+  DrawGlyph(p, r.sheet, r.glyph, r.at, color);
   if (size == 1) {
-    DrawGlyph(p, kSmallRanks, rank - 1, l.rank, color);
     DrawGlyph(p, kSmallSuits, suit - 1, l.suit.topLeft(), color);
-    return;
-  }
-  if (size == 2) {
-    DrawGlyph(p, kMediumRanks, rank - 1, l.rank, color);
+  } else if (size == 2) {
     DrawGlyph(p, kMediumSuits, suit - 1, l.suit.topLeft(), color);
-    return;
+  } else {
+    const QRectF& s = l.suit;
+    DrawSuit(p, suit, s.center(), s.height() * 0.9, s.height());
   }
-  DrawGlyph(p, kLargeRanks, rank - 1, l.rank, color);
-  const QRectF& s = l.suit;
-  DrawSuit(p, suit, s.center(), s.height() * 0.9, s.height());
 }
 
 // Pip positions in a box of three columns (0, 0.5, 1) and rows 0 (top) to 1 (bottom).
@@ -294,15 +333,16 @@ void DrawPips(QPainter& p, int rank, int suit, int size, int scale) {
     DrawSuit(p, suit, QPointF(g.width / 2.0 - 0.5, g.height / 2.0 - 0.5), w, w * 1.1);
     return;
   }
-  const qreal pipW = g.width * (rank >= 9 ? (size == 1 ? 0.145 : 0.155) : 0.17);
+  // The small nine and ten keep the pips of the other ranks, in columns further apart.
+  const qreal pipW = g.width * (rank >= 9 && size > 1 ? 0.155 : 0.17);
   const qreal pipH = pipW * 1.1;
-  const qreal inset = size == 1 ? 0.34 : 0.33;
+  const qreal inset = size > 1 ? 0.33 : rank >= 9 ? 0.28 : 0.34;
   const qreal left = g.width * inset - 0.5, right = g.width * (1 - inset) - 0.5;
   const qreal top = g.height * 0.235, bottom = g.height * 0.765 - 1;
   for (const QPointF& s : PipSpots(rank)) {
     const QPointF c(left + (right - left) * s.x(), top + (bottom - top) * s.y());
     if (size == 1 && scale == 1)
-      DrawPipGlyph(p, rank >= 9 ? kSmallSuits : kMediumSuits, suit, c, s.y() > 0.5);
+      DrawPipGlyph(p, kMediumSuits, suit, c, s.y() > 0.5);
     else
       DrawSuit(p, suit, c, pipW, pipH, s.y() > 0.5);
   }

@@ -109,7 +109,10 @@ void BufferedCanvasClass::FlipBuffer() {
   QRect rect = whole;
   if (mDirtyRect) {
     // Piles parked far off the table pull the dirty rectangle out; only the buffer shows.
-    rect = QRect(mDirtyRect->mPosX, mDirtyRect->mPosY, mDirtyRect->mWidth, mDirtyRect->mHeight).intersected(whole);
+    const int m = mScreen ? mScreen->FlipMargin() : 0;
+    rect = QRect(mDirtyRect->mPosX, mDirtyRect->mPosY, mDirtyRect->mWidth, mDirtyRect->mHeight)
+               .adjusted(-m, -m, m, m)
+               .intersected(whole);
     mDirtyRect.reset();
   }
   if (mScreen && !rect.isEmpty()) mScreen->ShowBufferRect(mBuffer->Image(), rect);

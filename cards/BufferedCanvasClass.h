@@ -16,6 +16,9 @@ class CanvasScreen {
   virtual ~CanvasScreen() = default;
   // rect lies within buffer; copy it now (the frame must be visible on return).
   virtual void ShowBufferRect(const QImage& buffer, const QRect& rect) = 0;
+  // How far round a flipped rectangle the screen's pixels show it too: one pixel where
+  // the screen smooths the buffer onto a fractional scale. The flip takes that much more.
+  virtual int FlipMargin() const { return 0; }
 };
 
 // A screen that is just an image of the canvas's size; for harnesses and tests.

@@ -26,6 +26,7 @@ class TableWidget : public QWidget, public CanvasScreen {
   // The density the table's buffer is made at for this widget's screen: its device pixel
   // ratio, rounded up to a whole number.
   int BufferRatio() const;
+  int FlipMargin() const override;
 
  protected:
   bool event(QEvent* event) override;

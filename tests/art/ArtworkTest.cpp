@@ -187,6 +187,22 @@ TEST(CornerIndex, LiesWithinTheStripTheNarrowestFansShow) {
   }
 }
 
+// At double density (also what 1.25x and 1.5x screens scale down) the index keeps the
+// strip's last row free: the next card of the narrowest downward fan lies on the row below,
+// and smoothing would blend the suit's foot into its border.
+TEST(CornerIndex, DenseIndexLeavesTheRowAboveTheNextCardFree) {
+  const art::CourtFigures courts(QString{});
+  for (int size = 1; size <= 3; ++size)
+    for (int suit = 1; suit <= 4; ++suit)
+      for (int rank = 1; rank <= 13; ++rank) {
+        const QImage index = art::DrawFacePart(art::FacePart::Index, rank, suit, size, courts, 2);
+        int inked = 0;
+        for (int y = 2 * (StripHeight(size) - 1); y < 2 * StripHeight(size); ++y)
+          for (int x = 0; x < 2 * StripWidth(size); ++x) inked += Inked(index, x, y);
+        EXPECT_EQ(inked, 0) << FaceName(rank, suit, size);
+      }
+}
+
 TEST(CornerIndex, TellsEveryRankApartWithinTheStrip) {
   const art::CourtFigures courts(QString{});
   // Solid pixels by which two ranks' indices must differ: more than a stray pixel or a
