@@ -420,6 +420,14 @@ bool MainMenuBar::Choose(const QString& itemName) {
   return true;
 }
 
+bool MainMenuBar::IsItemShortcut(const QKeySequence& keys) const {
+  for (const Menu& m : mMenus)
+    for (const QAction* a : m.items)
+      for (const QKeySequence& shortcut : a->shortcuts())
+        if (shortcut.matches(keys) == QKeySequence::ExactMatch) return true;
+  return false;
+}
+
 bool MainMenuBar::eventFilter(QObject* watched, QEvent* event) {
   // F10 opens a window's first menu, as on the Linux desktops.
   if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
@@ -442,7 +450,13 @@ bool MainMenuBar::eventFilter(QObject* watched, QEvent* event) {
         for (QWidget* w : QApplication::topLevelWidgets())
           if (static_cast<QObject*>(w->windowHandle()) == watched) PinFrontWindow(w);
       }
-      UpdateMenuItems();
+      // Only a key that is an item's shortcut needs the enabling now; menus get theirs as
+      // they open.
+      // The shortcut map also tries a shifted key without its Shift ("Ctrl+?").
+      const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+      if (IsItemShortcut(QKeySequence(QKeyCombination(mods, Qt::Key(key->key())))) ||
+          IsItemShortcut(QKeySequence(QKeyCombination(mods & ~Qt::ShiftModifier, Qt::Key(key->key())))))
+        UpdateMenuItems();
     }
   }
   return QObject::eventFilter(watched, event);

@@ -72,6 +72,8 @@ class MainMenuBar : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Whether the keys are the shortcut of one of the menus' items.
+  bool IsItemShortcut(const QKeySequence& keys) const;
 
  private:
   MainMenuBar();

@@ -34,6 +34,7 @@ void BufferedCanvasClass::SetCanvasSize(int width, int height) {
 void BufferedCanvasClass::InitializeBuffer() {
   mBuffer = Picture::Create(Width(), Height(), gBitDepth, mRatio);
   mBufferGraphics = mBuffer->GetGraphics();
+  SetClip(mClip);
 }
 
 bool BufferedCanvasClass::BufferFits() const {
@@ -118,7 +119,23 @@ void BufferedCanvasClass::FlipBuffer() {
   if (mScreen && !rect.isEmpty()) mScreen->ShowBufferRect(mBuffer->Image(), rect);
 }
 
+void BufferedCanvasClass::SetClip(const std::optional<RectClass>& rect) {
+  mClip = rect;
+  if (mBufferGraphics) {
+    if (rect)
+      mBufferGraphics->Clip = QRect(rect->mPosX, rect->mPosY, rect->mWidth, rect->mHeight);
+    else
+      mBufferGraphics->Clip.reset();
+  }
+}
+
 void BufferedCanvasClass::AddDirtyRect(int x, int y, int width, int height) {
+  if (mClip) {
+    const QRect r = QRect(x, y, width, height)
+                        .intersected(QRect(mClip->mPosX, mClip->mPosY, mClip->mWidth, mClip->mHeight));
+    if (r.isEmpty()) return;
+    x = r.x(), y = r.y(), width = r.width(), height = r.height();
+  }
   if (!mDirtyRect) {
     mDirtyRect = RectClass(x, y, width, height);
     return;

@@ -14,7 +14,8 @@ class QImage;
 class CanvasScreen {
  public:
   virtual ~CanvasScreen() = default;
-  // rect lies within buffer; copy it now (the frame must be visible on return).
+  // rect lies within buffer; show it by the next pass through the event loop (animations
+  // yield to it after each frame).
   virtual void ShowBufferRect(const QImage& buffer, const QRect& rect) = 0;
   // How far round a flipped rectangle the screen's pixels show it too: one pixel where
   // the screen smooths the buffer onto a fractional scale. The flip takes that much more.
@@ -68,6 +69,9 @@ class BufferedCanvasClass {
   // only what fits the picture. Nothing when either is missing.
   void CopyBufferToPicture(Picture* picture, const RectClass* rect);
   void FlipBuffer();
+  // While set, drawing changes the buffer only inside rect, and only that part counts as
+  // dirty; nullopt draws everywhere again.
+  void SetClip(const std::optional<RectClass>& rect);
   void InitializeBuffer();
   virtual void SetBackgroundColor(const QColor& color);
 
@@ -85,6 +89,7 @@ class BufferedCanvasClass {
 
   PicturePtr mBuffer;
   std::optional<RectClass> mDirtyRect;
+  std::optional<RectClass> mClip;
   CanvasScreen* mScreen = nullptr;
   int mCanvasWidth = 0;
   int mCanvasHeight = 0;

@@ -67,7 +67,8 @@ void DragStackClass::ReturnToStack() {
   if (!mStackFrom || IsEmpty()) return;
   int x = 0, y = 0;
   mStackFrom->GetNextTopCardPosition(x, y);
-  if (gCardTable) gCardTable->AnimateDragStack(x, y);
+  // Dropped where it was lifted: nothing to fly.
+  if (gCardTable && (x != mPosX || y != mPosY)) gCardTable->AnimateDragStack(x, y);
   mStackFrom->AddCard(mBottomCard);
 }
 

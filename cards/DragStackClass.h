@@ -21,7 +21,8 @@ class DragStackClass : public StackClass {
   void CreateBuffer();
   void SetBuffer();
   void RestoreBuffer();
-  // Flies the run back and puts it on mStackFrom. Nothing when there is no origin.
+  // Flies the run back (no flight when it lies where it was lifted) and puts it on
+  // mStackFrom. Nothing when there is no origin.
   void ReturnToStack();
 
   StackClass* mStackFrom = nullptr;  // cleared if that pile goes away

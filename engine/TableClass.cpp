@@ -46,6 +46,21 @@ QString Title(const GameClass& game) {
   return game.mName + QStringLiteral(" - Deal #") + QString::number(game.mGameNumber);
 }
 
+// Where a pile's placeholder or cards lie, wherever its fan goes.
+QRect Footprint(const StackClass& stack) {
+  QRect r;
+  if (stack.IsEmpty()) {
+    if (stack.mPlaceholder)
+      r = QRect(stack.mPosX, stack.mPosY, stack.mPlaceholder->mWidth, stack.mPlaceholder->mHeight);
+  } else {
+    for (const CardClass* c = stack.mBottomCard; c; c = c->mNextCard) r |= QRect(c->mPosX, c->mPosY, c->mWidth, c->mHeight);
+  }
+  return r;
+}
+
+RectClass ToRect(const QRect& r) { return RectClass(r.x(), r.y(), r.width(), r.height()); }
+QRect ToQRect(const RectClass& r) { return QRect(r.mPosX, r.mPosY, r.mWidth, r.mHeight); }
+
 // Offset of a frame from the start, for a move of delta pixels over ticks ticks.
 int FrameOffset(int delta, int64_t elapsed, int ticks) {
   return static_cast<int>(static_cast<double>(delta) * static_cast<double>(elapsed) / ticks);
@@ -142,6 +157,46 @@ void TableClass::Draw(bool flip) {
   EraseRect(0, 0, Width(), Height());
   for (auto& stack : mStacks) stack->Draw();
   if (flip) FlipBuffer();
+}
+
+void TableClass::DrawArea(const RectClass& rect) {
+  const QRect area = ToQRect(rect).intersected(QRect(0, 0, Width(), Height()));
+  if (area.isEmpty()) return;
+  SetClip(ToRect(area));
+  EraseRect(ToRect(area));
+  for (auto& stack : mStacks)
+    if (Footprint(*stack).intersects(area)) stack->Draw();
+  SetClip(std::nullopt);
+}
+
+std::vector<TableClass::PileLook> TableClass::LookOfPiles() const {
+  std::vector<PileLook> looks(mStacks.size());
+  for (size_t i = 0; i < mStacks.size(); ++i) {
+    const StackClass& stack = *mStacks[i];
+    std::vector<int64_t>& what = looks[i].what;
+    what = {stack.mPosX, stack.mPosY, reinterpret_cast<int64_t>(stack.mPlaceholder), stack.IsFull()};
+    for (double d : {stack.mFaceDownDisplaceX, stack.mFaceDownDisplaceY, stack.mFaceUpDisplaceX, stack.mFaceUpDisplaceY})
+      what.push_back(static_cast<int64_t>(d * 1e9));
+    for (const CardClass* c = stack.mBottomCard; c; c = c->mNextCard)
+      what.insert(what.end(), {reinterpret_cast<int64_t>(c), reinterpret_cast<int64_t>(c->mPicture.get()), c->mFace,
+                               c->mPosX, c->mPosY});
+    looks[i].area = ToRect(Footprint(stack));
+  }
+  return looks;
+}
+
+void TableClass::DrawChangedPiles(const std::vector<PileLook>& before, const StackClass* lifted) {
+  if (before.size() != mStacks.size()) return Draw(true);
+  const std::vector<PileLook> now = LookOfPiles();
+  for (size_t i = 0; i < mStacks.size(); ++i) {
+    StackClass* stack = mStacks[i].get();
+    if (stack != lifted && now[i].what == before[i].what) continue;
+    // Laid out where it lies now, then the area it left and the one it covers drawn in
+    // the table's order, so that piles overlapping it stay as Draw would show them.
+    stack->Draw();
+    DrawArea(ToRect(ToQRect(before[i].area) | Footprint(*stack)));
+  }
+  FlipBuffer();
 }
 
 void TableClass::Event_Resize(int width, int height) {
@@ -241,6 +296,9 @@ bool TableClass::Event_MouseDown(int x, int y, bool contextual) {
     return false;
   }
   mMouseClickCycleInProgress = true;
+  // The release draws again what the click changed; lifted cards (click lock) were
+  // looked at by the press that lifted them.
+  if (!mDragStack) mPressLooks = LookOfPiles();
   mDialogDuringPress = false;
   mHandlingPress = true;
   MouseDown(x, y);
@@ -318,10 +376,8 @@ void TableClass::MouseDown(int x, int y) {
 
 void TableClass::MouseDrag(int x, int y) {
   if (IsWon()) return;
-  if (!mDragStack && mSelectedCard) {
-    CreateDragStack(mSelectedCard);
-    if (gPlayWindow) gPlayWindow->SetStackText(QString());
-  }
+  // The pile help stays as the press left it until the release.
+  if (!mDragStack && mSelectedCard) CreateDragStack(mSelectedCard);
   if (mDragStack) {
     mDragStack->SetPositionFromGrabPosition(x, y);
     mDragStack->Draw();
@@ -343,13 +399,14 @@ void TableClass::MouseUp(int x, int y) {
       return;
     }
   }
+  const StackClass* lifted = mDragStack ? mDragStack->mStackFrom : nullptr;
   mCurrentGame->MouseUp(x, y);
   if (mDragStack) {
     mDragStack->ReturnToStack();
     DestroyDragStack();
   }
   mSelectedCard = nullptr;
-  Draw(true);
+  DrawChangedPiles(mPressLooks, lifted);
   // A win is counted and announced once: no automatic play after it.
   if (gPrefs && gPrefs->GetAlwaysAutoPlay() && mCurrentGame && !mCurrentGame->mWon) mCurrentGame->AutoPlay();
   CheckForStackHelpText(x, y);
@@ -419,14 +476,21 @@ void TableClass::ResetPointerState() {
 
 void TableClass::CreateDragStack(CardClass* card) {
   if (!card || mDragStack) return;
-  if (StackClass* from = card->GetStack()) from->Erase();
+  StackClass* from = card->GetStack();
+  const QRect before = from ? Footprint(*from) : QRect(card->mPosX, card->mPosY, card->mWidth, card->mHeight);
   mDragStack = std::make_unique<DragStackClass>();
   mDragStack->SetPlaceholder(mPlaceholders.size() > kDragPlaceholder ? mPlaceholders[kDragPlaceholder].get() : nullptr);
   mDragStack->mStackID = -1;
   mDragStack->mGrabPosX = mLastMouseDownX - card->mPosX;
   mDragStack->mGrabPosY = mLastMouseDownY - card->mPosY;
   mDragStack->AddCard(card);
-  Draw(false);
+  // Only the pile the cards leave changes under them.
+  QRect area = before;
+  if (from) {
+    from->Draw();
+    area |= Footprint(*from);
+  }
+  DrawArea(ToRect(area));
   mDragStack->CreateBuffer();
   mDragStack->SetBuffer();
 }
@@ -713,10 +777,7 @@ bool TableClass::NewGame(const QString& name, int32_t dealNumber) {
     gPlayWindow->SetToolbarButtonEnabled(kAutoPlayButton, mCurrentGame->mGameDetails &&
                                                                mCurrentGame->mGameDetails->mUsesAutoplay);
   }
-  if (gPrefsDatabase) {
-    gPrefsDatabase->SetPref(QStringLiteral("CurrentGame"), mCurrentGame->mName);
-    gPrefsDatabase->AddRecentGame(name);
-  }
+  if (gPrefsDatabase) gPrefsDatabase->SetCurrentGame(mCurrentGame->mName, name);
   RefreshStackText();
   return true;
 }

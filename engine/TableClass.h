@@ -144,6 +144,17 @@ class TableClass : public BufferedCanvasClass, public CardTableContext {
   void MouseExit();
   void CreateDragStack(CardClass* card);
   void DestroyDragStack();
+  // What a pile shows and where, to tell which piles a click changed.
+  struct PileLook {
+    std::vector<int64_t> what;
+    RectClass area;
+  };
+  std::vector<PileLook> LookOfPiles() const;
+  // Draws the table again inside rect only, as Draw would draw it there.
+  void DrawArea(const RectClass& rect);
+  // Draws again, and flips, the piles that look other than in before, and lifted (the
+  // pile the player's cards were lifted from, drawn without them meanwhile).
+  void DrawChangedPiles(const std::vector<PileLook>& before, const StackClass* lifted);
   // Puts lifted cards back on their pile at once and forgets the selection and the
   // click-lock state (a new game, a load or an undo starts from a settled table).
   void ResetPointerState();
@@ -167,6 +178,7 @@ class TableClass : public BufferedCanvasClass, public CardTableContext {
   bool mClickLockFirstMouseUp = false;
   bool mDialogDuringPress = false;
   bool mHandlingPress = false;
+  std::vector<PileLook> mPressLooks;  // the piles as the press of this click found them
 
   // Marks a move in progress for its lifetime; the last one to end schedules what waited.
   class BusyScope {

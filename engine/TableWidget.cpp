@@ -133,8 +133,11 @@ bool TableWidget::event(QEvent* event) {
   return handled;
 }
 
+// Qt paints the rectangles asked for at its next pass through the event loop, together. An
+// animation yields to the event loop after each frame, so every frame still reaches the
+// screen before the next one is drawn.
 void TableWidget::ShowBufferRect(const QImage& /*buffer*/, const QRect& rect) {
-  if (isVisible()) repaint(rect);
+  if (isVisible()) update(rect);
 }
 
 void TableWidget::paintEvent(QPaintEvent* event) {

@@ -7,8 +7,9 @@
 class TableClass;
 
 // The card table on screen: owns a TableClass, forwards the mouse, resize and paint
-// events to it, and paints only by copying the table's buffer. FlipBuffer repaints the
-// dirty rectangle at once, so each animation frame is on screen before the next.
+// events to it, and paints only by copying the table's buffer. FlipBuffer asks for the
+// dirty rectangle to be repainted; the frames of an animation each yield to the event
+// loop, where the repaint happens, so each is on screen before the next.
 class TableWidget : public QWidget, public CanvasScreen {
   Q_OBJECT
  public:

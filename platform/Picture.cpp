@@ -230,6 +230,7 @@ void Graphics::DrawPicture(const Picture* pic, int x, int y, int w, int h, int s
   const Picture* src = pic->ForRatio(mTarget.DevicePixelRatio());
   const qreal r = src->DevicePixelRatio();
   QPainter p(&mTarget.MutableImage());
+  if (Clip) p.setClipRect(*Clip);
   if (w != sw || h != sh || r != mTarget.DevicePixelRatio()) p.setRenderHint(QPainter::SmoothPixmapTransform);
   if (r == 1)
     p.drawImage(QRect(x, y, w, h), src->Composite(), QRect(sx, sy, sw, sh));
@@ -242,6 +243,7 @@ void Graphics::DrawPicture(const Picture* pic, int x, int y, int w, int h, int s
 void Graphics::DrawImage(const QImage& image, int x, int y) {
   if (image.isNull()) return;
   QPainter p(&mTarget.MutableImage());
+  if (Clip) p.setClipRect(*Clip);
   p.drawImage(x, y, image);
   p.end();
   mTarget.Touch();
@@ -250,6 +252,7 @@ void Graphics::DrawImage(const QImage& image, int x, int y) {
 void Graphics::CopyImage(const QImage& image, int x, int y) {
   if (image.isNull()) return;
   QPainter p(&mTarget.MutableImage());
+  if (Clip) p.setClipRect(*Clip);
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.drawImage(x, y, image);
   p.end();
@@ -257,10 +260,12 @@ void Graphics::CopyImage(const QImage& image, int x, int y) {
 }
 
 void Graphics::FillRect(int x, int y, int w, int h) {
-  if (w <= 0 || h <= 0) return;
-  if (mTarget.FillLater(QRect(x, y, w, h), ForeColor)) return;
+  QRect rect(x, y, w, h);
+  if (Clip) rect = rect.intersected(*Clip);
+  if (rect.isEmpty()) return;
+  if (mTarget.FillLater(rect, ForeColor)) return;
   QPainter p(&mTarget.MutableImage());
-  p.fillRect(QRect(x, y, w, h), ForeColor);
+  p.fillRect(rect, ForeColor);
   p.end();
   mTarget.Touch();
 }
@@ -268,6 +273,7 @@ void Graphics::FillRect(int x, int y, int w, int h) {
 void Graphics::DrawRect(int x, int y, int w, int h) {
   if (w <= 0 || h <= 0) return;
   QPainter p(&mTarget.MutableImage());
+  if (Clip) p.setClipRect(*Clip);
   QPen pen(ForeColor);
   pen.setWidth(std::max(PenWidth, 1));
   pen.setJoinStyle(Qt::MiterJoin);
@@ -280,6 +286,7 @@ void Graphics::DrawRect(int x, int y, int w, int h) {
 
 void Graphics::DrawString(const QString& text, int x, int y) {
   QPainter p(&mTarget.MutableImage());
+  if (Clip) p.setClipRect(*Clip);
   QFont font(TextFont);
   font.setPixelSize(std::max(TextSize, 1));
   font.setBold(Bold);

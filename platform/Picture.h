@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -152,6 +153,8 @@ class Graphics {
   // Replaces the pixels of a rectangle, alpha included (no blending).
   void CopyImage(const QImage& image, int x, int y);
 
+  // When set, drawing changes no pixel outside this rectangle.
+  std::optional<QRect> Clip;
   QColor ForeColor = Qt::black;
   QString TextFont = QStringLiteral("Sans Serif");
   int TextSize = 12;

@@ -604,12 +604,27 @@ bool PrefsDatabaseClass::HasCompleteSchema() {
 // ---------------------------------------------------------------------------------------
 // Preferences
 
+namespace {
+// A value the row already holds changes nothing, so its transaction writes nothing to disk.
+void WritePref(SqlConnection& db, const QString& name, const QVariant& value, const QString& now) {
+  SqlStatement s = db.Prepare(
+      "INSERT INTO Prefs (PrefName, Timestamp, PrefValue) VALUES (?1, ?2, ?3) "
+      "ON CONFLICT(PrefName) DO UPDATE SET Timestamp = excluded.Timestamp, PrefValue = excluded.PrefValue "
+      "WHERE PrefValue IS NOT excluded.PrefValue");
+  s.BindText(1, name).BindText(2, now).Bind(3, value).Run();
+}
+
+void PutRecentGameFirst(SqlConnection& db, const QString& name);
+}  // namespace
+
 void PrefsDatabaseClass::SetPref(const QString& name, const QVariant& value) {
-  Write([name, value, now = NowText()](SqlConnection& db) {
-    SqlStatement s = db.Prepare(
-        "INSERT INTO Prefs (PrefName, Timestamp, PrefValue) VALUES (?1, ?2, ?3) "
-        "ON CONFLICT(PrefName) DO UPDATE SET Timestamp = excluded.Timestamp, PrefValue = excluded.PrefValue");
-    s.BindText(1, name).BindText(2, now).Bind(3, value).Run();
+  Write([name, value, now = NowText()](SqlConnection& db) { WritePref(db, name, value, now); });
+}
+
+void PrefsDatabaseClass::SetCurrentGame(const QString& currentGame, const QString& recentGame) {
+  Write([currentGame, recentGame, now = NowText()](SqlConnection& db) {
+    WritePref(db, QStringLiteral("CurrentGame"), currentGame, now);
+    if (!db.HasError()) PutRecentGameFirst(db, recentGame);
   });
 }
 
@@ -781,20 +796,28 @@ void PrefsDatabaseClass::ClearFavorites() {
 // ---------------------------------------------------------------------------------------
 // Recent games
 
+namespace {
+// The list is rewritten whole or not at all, and not when it would stay as it is.
+void PutRecentGameFirst(SqlConnection& db, const QString& name) {
+  const QStringList stored = Names(db, "SELECT GameName FROM RecentGames ORDER BY Sequence ASC");
+  if (db.HasError()) return;
+  QStringList list{name};
+  for (const QString& game : stored)
+    if (!list.contains(game, Qt::CaseInsensitive)) list << game;
+  if (list.size() > kMaxRecentGames) list.resize(kMaxRecentGames);
+  if (list == stored) return;
+  db.Execute("DELETE FROM RecentGames");
+  if (db.HasError()) return;
+  SqlStatement insert = db.Prepare("INSERT INTO RecentGames (GameName, Sequence) VALUES (?1, ?2)");
+  for (int i = 0; i < list.size() && !db.HasError(); ++i) {
+    insert.Reset();
+    insert.BindText(1, list[i]).BindInt(2, i).Run();
+  }
+}
+}  // namespace
+
 void PrefsDatabaseClass::AddRecentGame(const QString& name) {
-  // The list is rewritten whole or not at all.
-  Write([name](SqlConnection& db) {
-    QStringList list{name};
-    for (const QString& stored : Names(db, "SELECT GameName FROM RecentGames ORDER BY Sequence ASC"))
-      if (!list.contains(stored, Qt::CaseInsensitive)) list << stored;
-    if (!db.HasError()) db.Execute("DELETE FROM RecentGames");
-    if (db.HasError()) return;
-    SqlStatement insert = db.Prepare("INSERT INTO RecentGames (GameName, Sequence) VALUES (?1, ?2)");
-    for (int i = 0; i < list.size() && i < kMaxRecentGames && !db.HasError(); ++i) {
-      insert.Reset();
-      insert.BindText(1, list[i]).BindInt(2, i).Run();
-    }
-  });
+  Write([name](SqlConnection& db) { PutRecentGameFirst(db, name); });
 }
 
 QStringList PrefsDatabaseClass::GetRecentGames() {

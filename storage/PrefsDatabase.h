@@ -60,8 +60,12 @@ class PrefsDatabaseClass {
   // --- Preferences. A key never written reads as nil (an invalid QVariant). Booleans,
   // whole numbers and colours come back as integers, text as QString; use the PrefTo*
   // helpers below to read them with a fallback.
+  // A value equal to the stored one is not written again.
   void SetPref(const QString& name, const QVariant& value);
   QVariant GetPref(const QString& name);
+  // A deal's writes in one transaction: the CurrentGame preference, and recentGame first
+  // in the recent games (AddRecentGame); each only when it changes.
+  void SetCurrentGame(const QString& currentGame, const QString& recentGame);
 
   // --- Statistics. A game without a row reads as all zeros; ClearStats stores zeros.
   void SetStats(const QString& name, const StatClass& record);

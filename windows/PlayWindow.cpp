@@ -246,8 +246,8 @@ void PlayWindow::ResetStatusText() {
   const QString lead = StatusLead();
   const QString line = lead + mStackText;
   if (line == mStatusString) return;
+  // The label asks for its own repaint, which Qt runs once for all changes of one event.
   mStatusText->SetLine(lead, mStackText);
-  if (mStatusText->isVisible()) mStatusText->repaint();
   mStatusString = line;
 }
 
@@ -274,7 +274,13 @@ void PlayWindow::SetToolbarButtonEnabled(const QString& name, bool enabled) {
 
 void PlayWindow::ShowWindow() { Globals::ShowWindow(this); }
 
-void PlayWindow::SetRulesText(const QString& markedUpText) { mRules->SetStyledText(markedUpText); }
+// Another deal of the same game leaves the rules as they are, scrolled where they were.
+void PlayWindow::SetRulesText(const QString& markedUpText) {
+  if (mRulesSet && markedUpText == mRulesText) return;
+  mRulesSet = true;
+  mRulesText = markedUpText;
+  mRules->SetStyledText(markedUpText);
+}
 
 void PlayWindow::SetCardSizeCheckMarks(int size) {
   if (size < 1 || size > 3) return;

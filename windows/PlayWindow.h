@@ -135,6 +135,8 @@ class PlayWindow : public EventWindow, public PlayWindowInterface {
   RulesSidebarTimerClass* mRulesSidebarTimer = nullptr;
   QWidget* mContent = nullptr;
   PaddedEditField* mRules = nullptr;
+  QString mRulesText;  // as last given to SetRulesText
+  bool mRulesSet = false;
   QWidget* mStatusCanvas = nullptr;
   StatusTextLabel* mStatusText = nullptr;
   TableWidget* mTable = nullptr;

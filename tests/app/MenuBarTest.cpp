@@ -107,7 +107,9 @@ TEST_F(MenuRoutingTest, ShortcutOfADisabledItemDoesNothing) {
   int added = 0;
   bool allowed = false;
   Bar()->AddMenuHandler(&window, QStringLiteral("GameKeepInMyFavorites"), [&] { ++added; return false; });
+  int updates = 0;
   Bar()->SetEnableMenuItemsHandler(&window, [&] {
+    ++updates;
     Bar()->Item(QStringLiteral("GameKeepInMyFavorites"))->setEnabled(allowed);
   });
   window.show();
@@ -121,6 +123,12 @@ TEST_F(MenuRoutingTest, ShortcutOfADisabledItemDoesNothing) {
   allowed = true;
   QTest::keyClick(&window, Qt::Key_D, Qt::ControlModifier);
   EXPECT_EQ(added, 1);
+  // A key that is no item's shortcut leaves the enabling to the menus' opening.
+  const int before = updates;
+  QTest::keyClick(&window, Qt::Key_J, Qt::ControlModifier);
+  EXPECT_EQ(updates, before);
+  QTest::keyClick(&window, Qt::Key_Question, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(updates, before + 1);
 }
 
 TEST_F(MenuRoutingTest, EveryWindowShowsTheSameItems) {

@@ -410,4 +410,65 @@ TEST_F(TablePlayTest, TheScreenShowsTheTable) {
   EXPECT_NE(screen.pixelColor(ten->mPosX + 30, ten->mPosY + 60), table);
 }
 
+// The table draws again only what a click changed: after each kind of move the screen
+// must still be exactly the whole table drawn afresh.
+TEST_F(TablePlayTest, AfterEveryMoveTheScreenIsTheWholeTableDrawnAfresh) {
+  auto expectFresh = [&](const char* step) {
+    const QImage shown = h.Screen();
+    h.Table().Draw(true);
+    EXPECT_TRUE(shown == h.Screen()) << step;
+  };
+  CardClass* four = game->tableau[2]->mTopCard;
+  h.DragTo(h.PointOnCard(four), h.PointOnCard(four));
+  expectFresh("dropped where lifted");
+  h.DragTo(h.PointOnCard(four), QPoint(600, 420));
+  expectFresh("refused drop, flown back");
+  PlayAceOfClubs();
+  expectFresh("played to a foundation, the pile under it turned");
+  h.Click(h.PointOnPile(game->stock));
+  expectFresh("stock click");
+  h.Click(QPoint(650, 450));
+  expectFresh("click on the bare table");
+  h.DoubleClick(h.PointOnCard(game->tableau[0]->mTopCard));
+  expectFresh("double click");
+  h.Table().GameUndo();
+  expectFresh("undo");
+}
+
+TEST_F(TablePlayTest, ACardDroppedWhereItWasLiftedDoesNotFly) {
+  CardClass* four = game->tableau[2]->mTopCard;
+  const QPoint at = h.PointOnCard(four);
+  ASSERT_TRUE(h.Press(at));
+  h.Drag(at + QPoint(20, 15));
+  h.Drag(at);
+  const int sleeps = h.Sleeps();
+  h.Release(at);
+  EXPECT_EQ(h.Sleeps(), sleeps);  // no animation frame
+  EXPECT_EQ(game->tableau[2]->mTopCard, four);
+  EXPECT_EQ(h.Table().mDragStack, nullptr);
+  // Let go anywhere else, it flies home.
+  ASSERT_TRUE(h.Press(at));
+  h.Drag(at + QPoint(20, 15));
+  h.Release(at + QPoint(20, 15));
+  EXPECT_GT(h.Sleeps(), sleeps);
+  EXPECT_EQ(game->tableau[2]->mTopCard, four);
+}
+
+TEST_F(TablePlayTest, ThePileHelpStaysDuringADragAndChangesOnceAtItsEnd) {
+  CardClass* ace = game->tableau[1]->mTopCard;
+  const QPoint at = h.PointOnCard(ace);
+  h.Move(at);
+  const QString help = h.Window().mStackText;
+  ASSERT_FALSE(help.isEmpty());
+  ASSERT_TRUE(h.Press(at));
+  const qsizetype calls = h.Window().mLog.size();
+  const QPoint over = h.PointOnPile(game->foundation[0]);
+  h.Drag(at + QPoint(10, 10));
+  h.Drag(over);
+  EXPECT_EQ(h.Window().mStackText, help);
+  EXPECT_EQ(h.Window().mLog.size(), calls);  // nothing told to the window meanwhile
+  h.Release(over);
+  EXPECT_EQ(game->foundation[0]->mTopCard, ace);
+}
+
 }  // namespace

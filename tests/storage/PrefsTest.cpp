@@ -47,12 +47,49 @@ TEST_F(PrefsTest, KeysAreExactAndEachWriteRestampsItsOneRow) {
   EXPECT_FALSE(db.GetPref("HighestServerID-Baker").isValid());
 
   Sql("UPDATE Prefs SET Timestamp = '2001-01-01 00:00:00'");
-  db.SetPref(perGame, 17);
+  db.SetPref(perGame, 18);
   const QStringList rows = Rows("SELECT PrefName, Timestamp FROM Prefs ORDER BY rowid");
   ASSERT_EQ(rows.size(), 3);
   EXPECT_NE(rows[0].section('|', 1), "2001-01-01 00:00:00");
   EXPECT_EQ(rows[1].section('|', 1), "2001-01-01 00:00:00");
   EXPECT_EQ(rows[0].section('|', 0, 0), perGame);
+}
+
+// SQLite counts, in the file's header, every transaction that changed the file.
+static quint32 FileChangeCounter(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return 0;
+  const QByteArray head = file.read(28);
+  if (head.size() < 28) return 0;
+  return (quint32(uchar(head[24])) << 24) | (quint32(uchar(head[25])) << 16) | (quint32(uchar(head[26])) << 8) |
+         quint32(uchar(head[27]));
+}
+
+TEST_F(PrefsTest, AValueAlreadyStoredIsNotWrittenAgainAndADealWritesOnce) {
+  PrefsDatabaseClass& db = Open();
+  auto writeAll = [&] {
+    db.SetPref("CardBack", 3);
+    db.SetPref("ShowTimer", true);
+    db.SetPref("BackgroundColor", QColor(38, 64, 13));
+    db.SetPref("Name", QStringLiteral("Baker's Game"));
+    db.AddRecentGame("Klondike");
+    db.SetCurrentGame("Klondike", "Klondike");
+  };
+  writeAll();
+  const quint32 written = FileChangeCounter(PrefsPath());
+  ASSERT_NE(written, 0u);
+  writeAll();
+  EXPECT_EQ(FileChangeCounter(PrefsPath()), written);
+  // Another game: its name and the recent games in one transaction.
+  db.SetCurrentGame("Spider", "spider");
+  EXPECT_EQ(FileChangeCounter(PrefsPath()), written + 1);
+  EXPECT_EQ(db.GetPref("CurrentGame").toString(), "Spider");
+  EXPECT_EQ(db.GetRecentGames(), (QStringList{"spider", "Klondike"}));
+  db.SetCurrentGame("Spider", "spider");
+  db.SetPref("CardBack", 4);
+  EXPECT_EQ(FileChangeCounter(PrefsPath()), written + 2);
+  EXPECT_EQ(db.GetPref("CardBack").toInt(), 4);
+  EXPECT_TRUE(mMessages.isEmpty());
 }
 
 TEST_F(PrefsTest, ValueHelpersReadOldTextFormsAndRejectNonsense) {

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 #include "app/Globals.h"
@@ -19,6 +20,7 @@
 #include "storage/GlobalPrefs.h"
 #include "storage/PrefsDatabase.h"
 #include "windows/GameFinderWindow.h"
+#include "windows/PaddedEditField.h"
 #include "windows/PlayWindow.h"
 #include "windows/ProgrammableCheckboxClass.h"
 #include "windows/ProgrammableListboxClass.h"
@@ -115,4 +117,15 @@ TEST_F(PlayWindowFavoritesTest, FinderShowingAnotherGameIsLeftAlone) {
   EXPECT_FALSE(mFinder->FavoritesCheckBox->isChecked());
   EXPECT_EQ(ListScroll(), scroll);
   EXPECT_EQ(mShown.size(), 1u);
+}
+
+TEST_F(PlayWindowFavoritesTest, AnotherDealOfTheSameGameLeavesTheRulesAsTheyAre) {
+  PlayWindow* window = Globals::ThePlayWindow();
+  ASSERT_TRUE(window);
+  QTextEdit* rules = window->RulesPaddedEditField()->EditField();
+  rules->setPlainText(QStringLiteral("as the player left it"));
+  ASSERT_TRUE(gTable->NewGame(kKlondike, 8));
+  EXPECT_EQ(rules->toPlainText(), QStringLiteral("as the player left it"));
+  window->SetRulesText(QStringLiteral("<b>Other</b> rules."));
+  EXPECT_EQ(rules->toPlainText(), QStringLiteral("Other rules."));
 }
