@@ -28,6 +28,20 @@ class FittedLayout {
   // text that wraps within its width.
   static QSize NeededSize(const QWidget* control);
 
+  // Windows drawn in pixels (their reading texts, rows and places) follow the desktop
+  // font the same way: as drawn at the platform's default application font, 9 pt (12
+  // pixels at 96 dpi), and in proportion at a larger one; never smaller. The desktop
+  // font against that default, at least 1.
+  static double DesktopScale();
+  // A text size of the design, in pixels, at the desktop font. Rounded down, so that a
+  // text never outgrows the room that the scaled places give it.
+  static int ScaledText(int designPixels);
+  // A length or place of the design at the desktop font. A rectangle's edges are scaled,
+  // so rectangles that abut or keep a gap in the design keep it.
+  static int Scaled(int designPixels);
+  static QRect Scaled(const QRect& design);
+  static QSize Scaled(const QSize& design);
+
  private:
   struct Item {
     QWidget* widget;

@@ -135,7 +135,8 @@ TEST_F(HelpWindowTest, RowsAreStriped) {
   EXPECT_EQ(list->width(), 125);
   const QImage image = list->viewport()->grab().toImage();
   const int x = list->viewport()->width() - 4;  // right of the captions
-  EXPECT_EQ(image.pixelColor(x, list->visualItemRect(list->item(0)).center().y()), QColor(Qt::white));
+  // Row 0 carries the keyboard focus's mark: the stripes show from row 1 on.
+  EXPECT_EQ(image.pixelColor(x, list->visualItemRect(list->item(2)).center().y()), QColor(Qt::white));
   EXPECT_EQ(image.pixelColor(x, list->visualItemRect(list->item(1)).center().y()), QColor(0xF2, 0xF2, 0xF2));
   EXPECT_EQ(list->visualItemRect(list->item(1)).height(), 18);
 }
