@@ -229,6 +229,7 @@ void PrefsWindow::BuildControls() {
                       mRedRadioButton,       mBlueRadioButton,              mCustomRadioButton,
                       mBackgroundColorWell,  mCardbackSelectCanvas};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  order[0]->setFocus();  // the window opens at its top
 
   mContent->setFixedSize(layout.Apply(QSize(354, 506)));
 

@@ -1,5 +1,8 @@
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMenuBar>
+#include <QToolButton>
 #include <QUrl>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -37,6 +40,35 @@ TEST(AboutDecklaneWindowTest, HostLabelOpensTheHomePageOnEveryPress) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(AboutDecklaneWindow::Existing(), nullptr);
   Globals::SetUrlOpenerForTesting({});
+}
+
+// At a larger desktop font the window widens to show every menu title, none folded
+// behind the menu bar's overflow button, and the picture with its texts stays centred.
+TEST(AboutDecklaneWindowTest, GrowsToShowItsWholeMenuBar) {
+  const QFont saved = QApplication::font();
+  for (int points : {9, 12, 14}) {
+    SCOPED_TRACE(std::to_string(points) + " pt");
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), points));
+    AboutDecklaneWindow* about = AboutDecklaneWindow::Instance();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(about));
+    QMenuBar* bar = about->menuBar();
+    auto* overflow = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    EXPECT_TRUE(!overflow || !overflow->isVisible());
+    for (QAction* menu : bar->actions())
+      EXPECT_TRUE(bar->rect().contains(bar->actionGeometry(menu))) << menu->text().toStdString();
+    QWidget* canvas = about->centralWidget();
+    EXPECT_EQ(canvas->height(), 450);
+    if (points == 9) {
+      EXPECT_EQ(canvas->width(), 300);
+    }
+    for (const char* name : {"VersionStaticText", "URLStaticText"}) {
+      const QRect text = about->findChild<QLabel*>(QLatin1String(name))->geometry();
+      EXPECT_LE(std::abs(text.center().x() - canvas->rect().center().x()), 1) << name;
+    }
+    about->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  QApplication::setFont(saved);
 }
 
 }  // namespace
