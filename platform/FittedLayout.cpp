@@ -1,11 +1,14 @@
 #include "platform/FittedLayout.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -165,3 +168,18 @@ QRect FittedLayout::Scaled(const QRect& design) {
 }
 
 QSize FittedLayout::Scaled(const QSize& design) { return QSize(Scaled(design.width()), Scaled(design.height())); }
+
+int FittedLayout::MenuBarWidth(QMenuBar* bar) {
+  if (!bar || bar->isNativeMenuBar()) return 0;
+  // Measured on a bar wide enough for all its titles.
+  const QSize saved = bar->size();
+  bar->resize(4000, bar->sizeHint().height());
+  int right = 0;
+  for (QAction* menu : bar->actions())
+    if (menu->isVisible()) right = std::max(right, bar->actionGeometry(menu).right() + 1);
+  bar->resize(saved);
+  QStyle* style = bar->style();
+  return right + style->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, bar) +
+         style->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, bar) +
+         style->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, bar);
+}

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+class QMenuBar;
 class QWidget;
 
 // A window whose controls stand at fixed design places, in window coordinates. Where a
@@ -41,6 +42,9 @@ class FittedLayout {
   static int Scaled(int designPixels);
   static QRect Scaled(const QRect& design);
   static QSize Scaled(const QSize& design);
+  // The width a window's menu bar needs to show every title, none folded behind its
+  // overflow button; 0 for a bar of the desktop's own.
+  static int MenuBarWidth(QMenuBar* bar);
 
  private:
   struct Item {

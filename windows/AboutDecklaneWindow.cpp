@@ -2,16 +2,15 @@
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
-#include <QStyle>
 #include <algorithm>
 
 #include "app/Globals.h"
 #include "app/MainMenuBar.h"
 #include "platform/BackdropCanvas.h"
+#include "platform/FittedLayout.h"
 #include "resources/ResourcePictures.h"
 #include "windows/WindowKeys.h"
 
@@ -37,21 +36,6 @@ class LinkLabel : public QLabel {
  private:
   AboutDecklaneWindow* mOwner;
 };
-
-// The width a menu bar needs to show every title, measured on a bar wide enough for all.
-int MenuBarWidth(QMenuBar* bar) {
-  if (!bar || bar->isNativeMenuBar()) return 0;
-  const QSize saved = bar->size();
-  bar->resize(4000, bar->sizeHint().height());
-  int right = 0;
-  for (QAction* menu : bar->actions())
-    if (menu->isVisible()) right = std::max(right, bar->actionGeometry(menu).right() + 1);
-  bar->resize(saved);
-  QStyle* style = bar->style();
-  return right + style->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, bar) +
-         style->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, bar) +
-         style->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, bar);
-}
 
 // Fixed colours that stay the same while the window is inactive.
 void FixedColor(QLabel* label, const QColor& color) {
@@ -87,7 +71,7 @@ AboutDecklaneWindow::AboutDecklaneWindow() {
   auto* canvas = new BackdropCanvas([] { return ResourcePicture::about(); }, this);
   canvas->setObjectName(QStringLiteral("Canvas1"));
   canvas->SetCentred(true);
-  const int width = std::max(300, MenuBarWidth(menuBar()));
+  const int width = std::max(300, FittedLayout::MenuBarWidth(menuBar()));
   const int left = (width - 300) / 2;
   canvas->setFixedSize(width, 450);
   setCentralWidget(canvas);

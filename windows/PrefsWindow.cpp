@@ -231,7 +231,16 @@ void PrefsWindow::BuildControls() {
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   order[0]->setFocus();  // the window opens at its top
 
-  mContent->setFixedSize(layout.Apply(QSize(354, 506)));
+  QSize content = layout.Apply(QSize(354, 506));
+  // A menu bar wider than that at a large desktop font: the groups widen with the window,
+  // keeping their margins, so that no menu title folds away.
+  const int extra = FittedLayout::MenuBarWidth(menuBar()) - content.width();
+  if (extra > 0) {
+    for (QGroupBox* box : {mGameGroupBox, mStatusBarGroupBox, mBackgroundColorGroupBox, mCardBackGroupBox})
+      box->resize(box->width() + extra, box->height());
+    content.rwidth() += extra;
+  }
+  mContent->setFixedSize(content);
 
   // Only the user's own changes raise these signals; values set from code raise none.
   connect(mBackgroundColorWell, &ColorWell::Change, this, &PrefsWindow::BackgroundColorWell_Change);
