@@ -1,9 +1,6 @@
 #include <QApplication>
 #include <QCoreApplication>
-#include <QGroupBox>
 #include <QLabel>
-#include <QMenuBar>
-#include <QToolButton>
 #include <QUrl>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -11,7 +8,7 @@
 #include "app/Globals.h"
 #include "app/MainMenuBar.h"
 #include "windows/AboutDecklaneWindow.h"
-#include "windows/PrefsWindow.h"
+#include "tests/windows/TextsWhole.h"
 
 namespace {
 
@@ -44,14 +41,6 @@ TEST(AboutDecklaneWindowTest, HostLabelOpensTheHomePageOnEveryPress) {
   Globals::SetUrlOpenerForTesting({});
 }
 
-void ExpectWholeMenuBar(QMainWindow* window) {
-  QMenuBar* bar = window->menuBar();
-  auto* overflow = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
-  EXPECT_TRUE(!overflow || !overflow->isVisible());
-  for (QAction* menu : bar->actions())
-    EXPECT_TRUE(bar->rect().contains(bar->actionGeometry(menu))) << menu->text().toStdString();
-}
-
 // At a larger desktop font the window widens to show every menu title, none folded
 // behind the menu bar's overflow button, and the picture with its texts stays centred.
 TEST(AboutDecklaneWindowTest, GrowsToShowItsWholeMenuBar) {
@@ -72,23 +61,6 @@ TEST(AboutDecklaneWindowTest, GrowsToShowItsWholeMenuBar) {
       EXPECT_LE(std::abs(text.center().x() - canvas->rect().center().x()), 1) << name;
     }
     about->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-  QApplication::setFont(saved);
-}
-
-// Preferences, fitted to its texts, also widens for its menu bar, its groups with it.
-TEST(AboutDecklaneWindowTest, PreferencesShowsItsWholeMenuBar) {
-  const QFont saved = QApplication::font();
-  for (int points : {9, 12, 14}) {
-    SCOPED_TRACE(std::to_string(points) + " pt");
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), points));
-    Globals::ShowPrefsWindow();
-    ASSERT_TRUE(gPrefsWindow && QTest::qWaitForWindowExposed(gPrefsWindow));
-    ExpectWholeMenuBar(gPrefsWindow);
-    for (auto* box : gPrefsWindow->centralWidget()->findChildren<QGroupBox*>())
-      EXPECT_EQ(box->geometry().right() + 1, gPrefsWindow->centralWidget()->width() - 20);
-    gPrefsWindow->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   QApplication::setFont(saved);

@@ -299,6 +299,22 @@ TEST_F(PrefsWindowTest, EveryTextShowsWholeAtDesktopFontSizes) {
   QApplication::setFont(saved);
 }
 
+// Preferences, fitted to its texts, also widens for its menu bar, its groups with it.
+TEST_F(PrefsWindowTest, WidensForItsWholeMenuBar) {
+  const QFont saved = QApplication::font();
+  for (int points : {9, 12, 14}) {
+    SCOPED_TRACE(std::to_string(points) + " pt");
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), points));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Open()));
+    ExpectWholeMenuBar(gPrefsWindow);
+    for (auto* box : gPrefsWindow->centralWidget()->findChildren<QGroupBox*>())
+      EXPECT_EQ(box->geometry().right() + 1, gPrefsWindow->centralWidget()->width() - 20);
+    gPrefsWindow->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  QApplication::setFont(saved);
+}
+
 TEST(FittedSheetsTest, DealNumberAndSyncSheetsShowTheirTextsWhole) {
   const QFont saved = QApplication::font();
   for (int points : kDesktopPoints) {

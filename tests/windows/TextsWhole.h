@@ -5,8 +5,11 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
+#include <QToolButton>
 #include <QWidget>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -56,4 +59,13 @@ inline void ExpectTextsWhole(QWidget* content, int points, TextRoom room = TextR
       EXPECT_FALSE(texts[i].second.intersects(texts[j].second))
           << texts[i].first->objectName().toStdString() << " and " << texts[j].first->objectName().toStdString()
           << " at " << points << " pt";
+}
+
+// Every menu title of the window's menu bar shows, none folded behind its overflow button.
+inline void ExpectWholeMenuBar(QMainWindow* window) {
+  QMenuBar* bar = window->menuBar();
+  auto* overflow = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+  EXPECT_TRUE(!overflow || !overflow->isVisible());
+  for (QAction* menu : bar->actions())
+    EXPECT_TRUE(bar->rect().contains(bar->actionGeometry(menu))) << menu->text().toStdString();
 }
