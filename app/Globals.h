@@ -34,9 +34,10 @@ struct StyledRun {
 // lands in the stripped text. Runs are clamped to the text.
 QString ParseStyledText(const QString& text, std::vector<StyledRun>* runs);
 // The windows' text size ("size 12" of their layouts, and of every styled text), in
-// pixels. The layouts were drawn for a narrower face than ours: at 11 pixels ours takes
-// the room they give, every game name whole in the finder's list and every topic in the
-// help window's lists.
+// pixels at the default desktop font; a larger desktop font scales it, and the layouts
+// with it (FittedLayout::ScaledText). The layouts were drawn for a narrower face than
+// ours: at 11 pixels ours takes the room they give, every game name whole in the
+// finder's list and every topic in the help window's lists.
 inline constexpr int kTextSize = 11;
 // Fills a text area's document: the stripped text, all of it in the given size (pixels),
 // the marked runs bold. Replaces whatever the document held, styles included.

@@ -1,6 +1,7 @@
 #include "platform/BackdropCanvas.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/Nil.h"
 
@@ -22,12 +23,15 @@ void BackdropCanvas::paintEvent(QPaintEvent*) {
   // At the screen's density; sizes below are the picture's logical ones.
   const QImage& image = picture->CompositeFor(devicePixelRatioF());
   const int w = picture->Width(), h = picture->Height();
-  p.drawImage(0, 0, image);
+  const int left = mCentred ? std::max(0, (width() - w) / 2) : 0, end = left + w;
+  p.drawImage(left, 0, image);
   if (w <= 0 || h <= 0) return;
   const qreal right = image.width() - 1, bottom = image.height() - 1;
-  if (width() > w) p.drawImage(QRectF(w, 0, width() - w, h), image, QRectF(right, 0, 1, image.height()));
+  if (left > 0) p.drawImage(QRectF(0, 0, left, h), image, QRectF(0, 0, 1, image.height()));
+  if (width() > end) p.drawImage(QRectF(end, 0, width() - end, h), image, QRectF(right, 0, 1, image.height()));
   if (height() > h) {
-    p.drawImage(QRectF(0, h, w, height() - h), image, QRectF(0, bottom, image.width(), 1));
-    if (width() > w) p.drawImage(QRectF(w, h, width() - w, height() - h), image, QRectF(right, bottom, 1, 1));
+    p.drawImage(QRectF(left, h, w, height() - h), image, QRectF(0, bottom, image.width(), 1));
+    if (left > 0) p.drawImage(QRectF(0, h, left, height() - h), image, QRectF(0, bottom, 1, 1));
+    if (width() > end) p.drawImage(QRectF(end, h, width() - end, height() - h), image, QRectF(right, bottom, 1, 1));
   }
 }

@@ -1,15 +1,22 @@
 #include "platform/FittedLayout.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace {
 constexpr int kLabelGap = 3;
+constexpr double kDefaultFontPixels = 12.0;  // 9 pt at 96 dpi
 
 bool Overlap(int a, int aLength, int b, int bLength) { return a < b + bLength && b < a + aLength; }
 }  // namespace
@@ -136,4 +143,43 @@ QSize FittedLayout::Apply(const QSize& designContent) {
     item.widget->setGeometry(local);
   }
   return designContent + Growth(-1);
+}
+
+double FittedLayout::DesktopScale() {
+  const QFont font = QApplication::font();
+  double pixels = font.pixelSize();
+  if (pixels <= 0) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    pixels = font.pointSizeF() * (screen ? screen->logicalDotsPerInchY() : 96.0) / 72.0;
+  }
+  return std::max(1.0, pixels / kDefaultFontPixels);
+}
+
+int FittedLayout::ScaledText(int designPixels) {
+  // The small margin keeps a whole-number product from rounding down below itself.
+  return std::max(designPixels, int(std::floor(designPixels * DesktopScale() + 1e-6)));
+}
+
+int FittedLayout::Scaled(int designPixels) { return int(std::lround(designPixels * DesktopScale())); }
+
+QRect FittedLayout::Scaled(const QRect& design) {
+  const int left = Scaled(design.x()), top = Scaled(design.y());
+  return QRect(left, top, Scaled(design.x() + design.width()) - left, Scaled(design.y() + design.height()) - top);
+}
+
+QSize FittedLayout::Scaled(const QSize& design) { return QSize(Scaled(design.width()), Scaled(design.height())); }
+
+int FittedLayout::MenuBarWidth(QMenuBar* bar) {
+  if (!bar || bar->isNativeMenuBar()) return 0;
+  // Measured on a bar wide enough for all its titles.
+  const QSize saved = bar->size();
+  bar->resize(4000, bar->sizeHint().height());
+  int right = 0;
+  for (QAction* menu : bar->actions())
+    if (menu->isVisible()) right = std::max(right, bar->actionGeometry(menu).right() + 1);
+  bar->resize(saved);
+  QStyle* style = bar->style();
+  return right + style->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, bar) +
+         style->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, bar) +
+         style->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, bar);
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+class QMenuBar;
 class QWidget;
 
 // A window whose controls stand at fixed design places, in window coordinates. Where a
@@ -27,6 +28,23 @@ class FittedLayout {
   // and its font's height with the frame. Empty for a control without text, and for a
   // text that wraps within its width.
   static QSize NeededSize(const QWidget* control);
+
+  // Windows drawn in pixels (their reading texts, rows and places) follow the desktop
+  // font the same way: as drawn at the platform's default application font, 9 pt (12
+  // pixels at 96 dpi), and in proportion at a larger one; never smaller. The desktop
+  // font against that default, at least 1.
+  static double DesktopScale();
+  // A text size of the design, in pixels, at the desktop font. Rounded down, so that a
+  // text never outgrows the room that the scaled places give it.
+  static int ScaledText(int designPixels);
+  // A length or place of the design at the desktop font. A rectangle's edges are scaled,
+  // so rectangles that abut or keep a gap in the design keep it.
+  static int Scaled(int designPixels);
+  static QRect Scaled(const QRect& design);
+  static QSize Scaled(const QSize& design);
+  // The width a window's menu bar needs to show every title, none folded behind its
+  // overflow button; 0 for a bar of the desktop's own.
+  static int MenuBarWidth(QMenuBar* bar);
 
  private:
   struct Item {

@@ -5,11 +5,14 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <algorithm>
 
 #include "app/Globals.h"
 #include "app/MainMenuBar.h"
 #include "platform/BackdropCanvas.h"
+#include "platform/FittedLayout.h"
 #include "resources/ResourcePictures.h"
+#include "windows/WindowKeys.h"
 
 namespace {
 
@@ -61,10 +64,16 @@ AboutDecklaneWindow::AboutDecklaneWindow() {
   MainMenuBar* menus = MainMenuBar::Instance();
   setMenuBar(menus->CreateMenuBarFor(this));
   menus->AddMenuHandler(this, QStringLiteral("GameCloseWindow"), [this] { return _GameCloseWindow_Action(); });
+  CloseOnEscape(this);
 
+  // As wide as the picture, or as the menu bar needs at a larger desktop font; the
+  // picture and its texts stay in the middle.
   auto* canvas = new BackdropCanvas([] { return ResourcePicture::about(); }, this);
   canvas->setObjectName(QStringLiteral("Canvas1"));
-  canvas->setFixedSize(300, 450);
+  canvas->SetCentred(true);
+  const int width = std::max(300, FittedLayout::MenuBarWidth(menuBar()));
+  const int left = (width - 300) / 2;
+  canvas->setFixedSize(width, 450);
   setCentralWidget(canvas);
 
   auto* version = new QLabel(VersionText(), canvas);
@@ -75,7 +84,7 @@ AboutDecklaneWindow::AboutDecklaneWindow() {
   versionFont.setItalic(true);
   version->setFont(versionFont);
   version->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-  version->setGeometry(0, 288, 300, 21);
+  version->setGeometry(left, 288, 300, 21);
   FixedColor(version, QColor(0xB1, 0x99, 0x72));
 
   auto* url = new LinkLabel(Globals::WebSiteDomain(), this, canvas);
@@ -87,7 +96,7 @@ AboutDecklaneWindow::AboutDecklaneWindow() {
   url->setFont(urlFont);
   url->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   url->setWordWrap(true);
-  url->setGeometry(0, 417, 300, 16);
+  url->setGeometry(left, 417, 300, 16);
   url->setCursor(Qt::PointingHandCursor);
   FixedColor(url, QColor(0x66, 0x66, 0x66));
 

@@ -27,7 +27,8 @@ QColor ScaledValue(const QColor& color, double factor) {
 }  // namespace
 
 ColorWell::ColorWell(QWidget* parent) : QPushButton(parent) {
-  setFocusPolicy(Qt::NoFocus);
+  // Tab reaches it and Space opens the picker, as on any button.
+  setFocusPolicy(Qt::StrongFocus);
   connect(this, &QPushButton::clicked, this, &ColorWell::Event_Action);
   Event_Open();
 }
@@ -43,6 +44,17 @@ void ColorWell::Event_Open() {
 void ColorWell::resizeEvent(QResizeEvent* event) {
   QPushButton::resizeEvent(event);
   SetColor(mColor);
+}
+
+void ColorWell::paintEvent(QPaintEvent* event) {
+  QPushButton::paintEvent(event);
+  // The focus, in the button's text colour on its face so that it reads in any palette:
+  // a dashed outline in the margin around the swatch.
+  if (!hasFocus()) return;
+  QPainter p(this);
+  p.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DashLine));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(2, 2, width() - 5, height() - 5);
 }
 
 void ColorWell::SetColor(const QColor& color) {

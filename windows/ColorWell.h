@@ -5,8 +5,9 @@
 #include <functional>
 #include <optional>
 
-// A button showing a swatch of one colour. A click opens the system colour picker on that
-// colour; a confirmed pick repaints the swatch and raises Change. SetColor never raises it.
+// A button showing a swatch of one colour. A click (or Space, with the focus) opens the
+// system colour picker on that colour; a confirmed pick repaints the swatch and raises
+// Change. SetColor never raises it.
 class ColorWell : public QPushButton {
   Q_OBJECT
  public:
@@ -29,6 +30,7 @@ class ColorWell : public QPushButton {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void Event_Open();

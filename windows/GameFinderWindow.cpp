@@ -30,6 +30,7 @@
 #include "engine/PlayWindowInterface.h"
 #include "engine/TableClass.h"
 #include "platform/MessageDialog.h"
+#include "platform/FittedLayout.h"
 #include "platform/Nil.h"
 #include "windows/FixedColours.h"
 #include "windows/WindowFrame.h"
@@ -60,15 +61,16 @@ enum Edge { kLeft = 1, kTop = 2, kRight = 4, kBottom = 8, kAllEdges = 15 };
 
 // A container whose children keep their distances to the container's anchored edges.
 // Rectangles are given in window coordinates of the 600 x 400 layout, as is the
-// container's own rectangle in that layout.
+// container's own rectangle in that layout; the layout grows with the desktop font, as
+// its texts do.
 class AnchoredPanel : public QWidget {
  public:
-  AnchoredPanel(const QRect& design, QWidget* parent) : QWidget(parent), mDesign(design) {}
+  AnchoredPanel(const QRect& design, QWidget* parent) : QWidget(parent), mDesign(FittedLayout::Scaled(design)) {}
 
   template <class W>
   W* Place(W* widget, const QRect& rect, int edges) {
     widget->setParent(this);
-    mChildren.push_back({widget, rect, edges});
+    mChildren.push_back({widget, FittedLayout::Scaled(rect), edges});
     Arrange(mChildren.back());
     return widget;
   }
@@ -106,8 +108,8 @@ class AnchoredPanel : public QWidget {
   std::vector<Child> mChildren;
 };
 
-// Rows 18 pixels high, painted white and #F2F2F2 by row index under the text and the
-// selection highlight.
+// Rows 18 pixels high (at the default font), painted white and #F2F2F2 by row index
+// under the text and the selection highlight.
 class StripedRowDelegate : public QStyledItemDelegate {
  public:
   // With textToRightEdge a row's text may also take the margin at the row's right end
@@ -124,7 +126,7 @@ class StripedRowDelegate : public QStyledItemDelegate {
     QStyledItemDelegate::paint(painter, row, index);
   }
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), 18);
+    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), FittedLayout::Scaled(18));
   }
 
  private:
@@ -143,9 +145,10 @@ class StatisticsTable : public QTableWidget {
   }
 };
 
+// The window's texts are sized in pixels of the design and follow the desktop font.
 QFont SystemFont(int pixels, bool bold = false) {
   QFont f;
-  f.setPixelSize(pixels);
+  f.setPixelSize(FittedLayout::ScaledText(pixels));
   f.setBold(bold);
   return f;
 }
@@ -202,6 +205,12 @@ QLabel* MakeLabel(const QString& text, const QFont& font) {
 const QRect kTabPanelRect(187, 92, 393, 256);
 const QRect kPageRect(188, 116, 391, 231);
 
+// The window's content at the desktop font: its design size and its smallest.
+QSize ContentSize() { return FittedLayout::Scaled(QSize(GameFinderWindow::kWidth, GameFinderWindow::kHeight)); }
+QSize MinimumContentSize() {
+  return FittedLayout::Scaled(QSize(GameFinderWindow::kMinimumWidth, GameFinderWindow::kMinimumHeight));
+}
+
 void ShowMessage(QWidget* parent, const QString& message, const QString& explanation) {
   MessageDialog d;
   d.icon = MessageDialog::Icon::Note;
@@ -224,8 +233,8 @@ GameFinderWindow::GameFinderWindow() {
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   CreateControls();
   const int bar = MenuBarHeight();
-  setMinimumSize(555, 350 + bar);
-  resize(kWidth, kHeight + bar);
+  setMinimumSize(MinimumContentSize() + QSize(0, bar));
+  resize(ContentSize() + QSize(0, bar));
   AddMenuHandlers();
   Event_Open();
   // The keyboard starts in the game list, so the arrows move through the games at once.
@@ -250,7 +259,7 @@ void GameFinderWindow::CreateControls() {
   HeaderGroupBox = content->Place(new QGroupBox(), QRect(187, 14, 393, 66), kLeft | kTop | kRight);
   HeaderGroupBox->setObjectName(QStringLiteral("HeaderGroupBox"));
   auto* header = new AnchoredPanel(QRect(187, 14, 393, 66), HeaderGroupBox);
-  header->setGeometry(0, 0, 393, 66);
+  header->setGeometry(QRect(QPoint(0, 0), FittedLayout::Scaled(QSize(393, 66))));
   // The header's inner panel follows the group box.
   HeaderGroupBox->installEventFilter(this);
 
@@ -262,6 +271,7 @@ void GameFinderWindow::CreateControls() {
       header->Place(MakeLabel(QStringLiteral("Difficulty:"), SmallFont()), QRect(255, 52, 54, 14), kLeft | kTop);
   Canvas1 = header->Place(new QLabel(), QRect(192, 17, 60, 60), kLeft | kTop);
   Canvas1->setFocusPolicy(Qt::NoFocus);
+  Canvas1->setAlignment(Qt::AlignCenter);  // the icon keeps its size in a place that grows
   try {
     if (PicturePtr icon = ResourcePicture::icon60shadow())
       Canvas1->setPixmap(QPixmap::fromImage(icon->CompositeFor(Canvas1->devicePixelRatioF())));
@@ -292,7 +302,7 @@ void GameFinderWindow::CreateControls() {
   StatisticsListBox->setFont(SystemFont(Globals::kTextSize));
   StatisticsListBox->horizontalHeader()->hide();
   StatisticsListBox->verticalHeader()->hide();
-  StatisticsListBox->verticalHeader()->setDefaultSectionSize(18);
+  StatisticsListBox->verticalHeader()->setDefaultSectionSize(FittedLayout::Scaled(18));
   StatisticsListBox->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   StatisticsListBox->horizontalHeader()->setStretchLastSection(true);
   StatisticsListBox->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -405,15 +415,15 @@ void GameFinderWindow::Event_Open() {
 
   // The stored frame over a centred one: the window is placed before it first shows,
   // so a frame of ours must keep its title bar on a screen.
-  QRect frame = CentredFrame(QSize(kWidth, kHeight + MenuBarHeight()));
-  frame.setHeight(kHeight);
+  QRect frame = CentredFrame(ContentSize() + QSize(0, MenuBarHeight()));
+  frame.setHeight(ContentSize().height());
   if (gPrefsDatabase) {
     if (auto v = PrefToInt(gPrefsDatabase->GetPref(kPosX))) frame.moveLeft(*v);
     if (auto v = PrefToInt(gPrefsDatabase->GetPref(kPosY))) frame.moveTop(*v);
     if (auto v = PrefToInt(gPrefsDatabase->GetPref(kWidthKey))) frame.setWidth(*v);
     if (auto v = PrefToInt(gPrefsDatabase->GetPref(kHeightKey))) frame.setHeight(*v);
   }
-  SetContentFrame(ReachableFrameOnScreens(frame, QSize(kMinimumWidth, kMinimumHeight), QSize(kWidth, kHeight), this,
+  SetContentFrame(ReachableFrameOnScreens(frame, MinimumContentSize(), ContentSize(), this,
                                           MenuBarHeight()));
 
   // The stored Show entry; one the finder never writes (the separator, beyond the end)
@@ -463,8 +473,9 @@ QRect GameFinderWindow::ContentFrame() const {
 }
 
 void GameFinderWindow::SetContentFrame(const QRect& frame) {
-  setGeometry(frame.left(), frame.top(), std::max(frame.width(), kMinimumWidth),
-              std::max(frame.height(), kMinimumHeight) + MenuBarHeight());
+  const QSize minimum = MinimumContentSize();
+  setGeometry(frame.left(), frame.top(), std::max(frame.width(), minimum.width()),
+              std::max(frame.height(), minimum.height()) + MenuBarHeight());
 }
 
 // ---- Window events ----------------------------------------------------------------------------
@@ -704,7 +715,8 @@ void GameFinderWindow::SetGameInfo(const QString& name) {
   DifficultyStaticText->setText(details.GetDifficultyAsString());
   DecksStaticText->setText(QString::number(details.mNumDecks));
 
-  Globals::SetStyledText(details.mRules, RulesEditField->document(), Globals::kTextSize);
+  Globals::SetStyledText(details.mRules, RulesEditField->document(),
+                         FittedLayout::ScaledText(Globals::kTextSize));
   RulesEditField->moveCursor(QTextCursor::Start);
   RulesEditField->verticalScrollBar()->setValue(0);
 
@@ -881,7 +893,7 @@ void GameFinderWindow::SetWinnableDeals() {
                       QStringLiteral(" wins that have not been uploaded to the server.");
 
   Globals::SetStyledText(paragraphs.join(QStringLiteral("\n\n")), WinnableDealsEditField->document(),
-                         Globals::kTextSize);
+                         FittedLayout::ScaledText(Globals::kTextSize));
   PlayWinnableButton->setEnabled(unwon != 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
@@ -16,8 +17,10 @@
 #include "resources/HelpTexts.h"
 #include "storage/PrefsDatabase.h"
 #include "app/WindowMenuItem.h"
+#include "platform/FittedLayout.h"
 #include "windows/FixedColours.h"
 #include "windows/WindowFrame.h"
+#include "windows/WindowKeys.h"
 
 namespace {
 
@@ -84,10 +87,14 @@ const QString kWidth = QStringLiteral("HelpWindowWidth");
 const QString kHeight = QStringLiteral("HelpWindowHeight");
 
 // Design geometry, in window content coordinates: the tab panel, the lists and the texts.
+// It grows with the desktop font, as the texts do (FittedLayout::Scaled).
 constexpr QRect kTabPanel(20, 14, 460, 286);
 constexpr int kListLeft = 35, kListWidth = 125, kTextLeft = 172, kTop = 44;
 constexpr int kRightMargin = 15, kBottomMargin = 16;  // inside the tab panel
 constexpr int kRowHeight = 18;
+constexpr QSize kContent(500, 320), kMinimumContent(400, 320);
+
+int Scaled(int design) { return FittedLayout::Scaled(design); }
 
 // Striped rows: even rows white, odd rows light grey, text and selection drawn over.
 class StripedRowDelegate : public QStyledItemDelegate {
@@ -98,7 +105,7 @@ class StripedRowDelegate : public QStyledItemDelegate {
     QStyledItemDelegate::paint(painter, option, index);
   }
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), kRowHeight);
+    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), Scaled(kRowHeight));
   }
 };
 
@@ -115,12 +122,13 @@ class HelpPage : public QWidget {
     QWidget::resizeEvent(event);
     const QPoint origin = mapTo(mContent, QPoint(0, 0));
     const QRect panel = mPanel->geometry();
-    const int top = qMax(4, kTop - origin.y());
-    const int bottom = panel.bottom() - kBottomMargin - origin.y();
-    const int right = panel.right() - kRightMargin - origin.x();
+    const int top = qMax(4, Scaled(kTop) - origin.y());
+    const int bottom = panel.bottom() - Scaled(kBottomMargin) - origin.y();
+    const int right = panel.right() - Scaled(kRightMargin) - origin.x();
     const int height = qMax(1, qMin(bottom, this->height() - 2) - top + 1);
-    mList->setGeometry(kListLeft - origin.x(), top, kListWidth, height);
-    const int textLeft = kTextLeft - origin.x();
+    const int listLeft = Scaled(kListLeft);
+    mList->setGeometry(listLeft - origin.x(), top, Scaled(kListLeft + kListWidth) - listLeft, height);
+    const int textLeft = Scaled(kTextLeft) - origin.x();
     mText->setGeometry(textLeft, top, qMax(1, qMin(right, width() - 2) - textLeft + 1), height);
   }
 
@@ -139,10 +147,12 @@ class HelpContent : public QWidget {
   void resizeEvent(QResizeEvent* event) override {
     QWidget::resizeEvent(event);
     if (!mPanel) return;
-    const int right = 500 - (kTabPanel.left() + kTabPanel.width());
-    const int bottom = 320 - (kTabPanel.top() + kTabPanel.height());
-    mPanel->setGeometry(kTabPanel.left(), kTabPanel.top(), qMax(1, width() - kTabPanel.left() - right),
-                        qMax(1, height() - kTabPanel.top() - bottom));
+    const QRect design = FittedLayout::Scaled(kTabPanel);
+    const QSize content = FittedLayout::Scaled(kContent);
+    const int right = content.width() - (design.left() + design.width());
+    const int bottom = content.height() - (design.top() + design.height());
+    mPanel->setGeometry(design.left(), design.top(), qMax(1, width() - design.left() - right),
+                        qMax(1, height() - design.top() - bottom));
   }
 };
 
@@ -169,16 +179,19 @@ HelpWindow::HelpWindow() {
   setMenuBar(menus->CreateMenuBarFor(this));
   menus->AddMenuHandler(this, QStringLiteral("GameCloseWindow"), [this] { return _GameCloseWindow_Action(); });
   BuildControls();
+  CloseOnEscape(this);
 
   const int bar = MenuBarHeight(this);
-  setMinimumSize(400, 320 + bar);
-  resize(500, 320 + bar);
+  setMinimumSize(FittedLayout::Scaled(kMinimumContent) + QSize(0, bar));
+  resize(FittedLayout::Scaled(kContent) + QSize(0, bar));
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect frame(QPoint(0, 0), size());
     frame.moveCenter(screen->geometry().center());
     move(frame.topLeft());
   }
   Event_Open();
+  // The keyboard starts in the topic list, so the arrows move through the topics at once.
+  mLists[mHelpTabPanel->currentIndex()]->setFocus();
   // A new window comes up in front and active.
   Globals::ShowWindow(this);
 }
@@ -195,11 +208,11 @@ void HelpWindow::BuildControls() {
   QFont small = mHelpTabPanel->font();
   if (small.pointSizeF() > 0) small.setPointSizeF(qMax(8.0, small.pointSizeF() - 1.0));
   mHelpTabPanel->tabBar()->setFont(small);
-  mHelpTabPanel->setGeometry(kTabPanel);
+  mHelpTabPanel->setGeometry(FittedLayout::Scaled(kTabPanel));
 
-  // The lists and the texts share the system font's size.
+  // The lists and the texts share the reading text's size.
   QFont textFont = font();
-  textFont.setPixelSize(Globals::kTextSize);
+  textFont.setPixelSize(FittedLayout::ScaledText(Globals::kTextSize));
   for (int i = 0; i < 3; ++i) {
     auto* page = new HelpPage(content, mHelpTabPanel);
     auto* list = new QListWidget(page);
@@ -212,6 +225,7 @@ void HelpWindow::BuildControls() {
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setUniformItemSizes(true);
     list->setFocusPolicy(Qt::StrongFocus);
+    list->installEventFilter(this);
     auto* text = new QTextEdit(page);
     text->setObjectName(QLatin1String(kPages[i].textName));
     text->setReadOnly(true);
@@ -253,8 +267,9 @@ void HelpWindow::Event_Open() {
     if (ok) frame.setHeight(value);
   }
   // Each stored size at least the window's minimum, then whole on a screen.
-  frame.setSize(frame.size().expandedTo(QSize(400, 320)));
-  frame = ReachableFrameOnScreens(frame, QSize(400, 320), QSize(500, 320), this, MenuBarHeight(this));
+  const QSize minimum = FittedLayout::Scaled(kMinimumContent);
+  frame.setSize(frame.size().expandedTo(minimum));
+  frame = ReachableFrameOnScreens(frame, minimum, FittedLayout::Scaled(kContent), this, MenuBarHeight(this));
   SetContentFrame(frame.left(), frame.top(), frame.width(), frame.height());
   SetHowToPlayTopicList();
   SetDefinitionsTopicList();
@@ -267,7 +282,8 @@ QRect HelpWindow::ContentFrame() const {
 }
 
 void HelpWindow::SetContentFrame(int left, int top, int width, int height) {
-  setGeometry(left, top, qMax(width, 400), qMax(height, 320) + MenuBarHeight(this));
+  const QSize minimum = FittedLayout::Scaled(kMinimumContent);
+  setGeometry(left, top, qMax(width, minimum.width()), qMax(height, minimum.height()) + MenuBarHeight(this));
 }
 
 // ---- Topic lists and texts -----------------------------------------------------------------
@@ -287,7 +303,7 @@ void ShowTopicText(QTextEdit* area, const Page& page, const QString& caption) {
       break;
     }
   }
-  Globals::SetStyledText(text, area->document(), Globals::kTextSize);
+  Globals::SetStyledText(text, area->document(), FittedLayout::ScaledText(Globals::kTextSize));
   area->moveCursor(QTextCursor::Start);
   area->verticalScrollBar()->setValue(0);
 }
@@ -312,6 +328,20 @@ void HelpWindow::ListChanged(int tabIndex) {
     case 1: SetDefinitionsHelpText(caption); break;
     default: SetPreferencesHelpText(caption); break;
   }
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+  // With no topic chosen yet, the first arrow shows the topic the focus stands on (the
+  // first), rather than moving past it.
+  auto* list = qobject_cast<QListWidget*>(watched);
+  if (list && event->type() == QEvent::KeyPress && list->count() > 0 && list->selectedItems().isEmpty()) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Down || key == Qt::Key_Up) {
+      list->setCurrentRow(qMax(0, list->currentRow()), QItemSelectionModel::ClearAndSelect);
+      return true;
+    }
+  }
+  return EventWindow::eventFilter(watched, event);
 }
 
 void HelpWindow::SetSelection(int tabIndex, const QString& caption) {

@@ -8,8 +8,10 @@
 
 #include "app/Globals.h"
 #include "app/MainMenuBar.h"
+#include "platform/FittedLayout.h"
 #include "resources/HelpTexts.h"
 #include "windows/FixedColours.h"
+#include "windows/WindowKeys.h"
 
 namespace {
 
@@ -46,6 +48,7 @@ LicenseViewWindow::LicenseViewWindow() {
   MainMenuBar* menus = MainMenuBar::Instance();
   setMenuBar(menus->CreateMenuBarFor(this));
   menus->AddMenuHandler(this, QStringLiteral("GameCloseWindow"), [this] { return _GameCloseWindow_Action(); });
+  CloseOnEscape(this);
 
   auto* content = new LicenseContent(this);
   setCentralWidget(content);
@@ -61,9 +64,13 @@ LicenseViewWindow::LicenseViewWindow() {
 
   const int bar = menuBar() && !menuBar()->isNativeMenuBar() ? menuBar()->sizeHint().height() : 0;
   setMinimumSize(64, 64);
-  resize(500, 400 + bar);
+  // A larger reading text keeps as many words to a line: the window grows with it, as far
+  // as the screen has room.
+  QSize size = FittedLayout::Scaled(QSize(500, 400)) + QSize(0, bar);
+  if (QScreen* screen = QGuiApplication::primaryScreen()) size = size.boundedTo(screen->availableGeometry().size());
+  resize(size);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect frame(QPoint(0, 0), size());
+    QRect frame(QPoint(0, 0), this->size());
     frame.moveCenter(screen->geometry().center());
     move(frame.topLeft());
   }
@@ -73,7 +80,7 @@ LicenseViewWindow::LicenseViewWindow() {
 
 void LicenseViewWindow::LicenseViewEditField_Open() {
   Globals::SetStyledText(ResourceText::decklane_demo_license(), mLicenseViewEditField->document(),
-                         Globals::kTextSize);
+                         FittedLayout::ScaledText(Globals::kTextSize));
   // The licence is read from its first line.
   mLicenseViewEditField->moveCursor(QTextCursor::Start);
 }

@@ -15,6 +15,7 @@
 #include <QtMath>
 
 #include "app/Globals.h"
+#include "platform/FittedLayout.h"
 #include "windows/FixedColours.h"
 
 namespace {
@@ -112,7 +113,7 @@ void PaddedEditField::SetBorderLeftColor(const QColor& color) {
 }
 
 void PaddedEditField::SetStyledText(const QString& text) {
-  Globals::SetStyledText(text, mEdit->document(), Globals::kTextSize);
+  Globals::SetStyledText(text, mEdit->document(), FittedLayout::ScaledText(Globals::kTextSize));
   ResetScrollbar(true);
 }
 
@@ -132,7 +133,8 @@ int PaddedEditField::LineHeight() const {
   c.setPosition(0);
   c.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor);
   QFont f = c.charFormat().font();
-  if (mEdit->document()->isEmpty()) f = mEdit->document()->defaultFont(), f.setPixelSize(Globals::kTextSize);
+  if (mEdit->document()->isEmpty())
+    f = mEdit->document()->defaultFont(), f.setPixelSize(FittedLayout::ScaledText(Globals::kTextSize));
   return std::max(1, QFontMetrics(f).height());
 }
 

@@ -5,11 +5,13 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "app/Globals.h"
 #include "app/MainMenuBar.h"
@@ -22,6 +24,7 @@
 #include "storage/GlobalPrefs.h"
 #include "windows/ColorWell.h"
 #include "windows/PlayWindow.h"
+#include "windows/WindowKeys.h"
 
 namespace {
 
@@ -47,11 +50,12 @@ int CardbackFrameLeft(int cardBack) {
 
 }  // namespace
 
-// The four small card backs side by side, the chosen one framed; a press picks one.
+// The four small card backs side by side, the chosen one framed; a press picks one. It
+// takes the keyboard focus too: the arrows pick the back beside the chosen one.
 class CardbackSelectCanvas : public QWidget {
  public:
   CardbackSelectCanvas(PrefsWindow* owner, QWidget* parent) : QWidget(parent), mOwner(owner) {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
   }
 
@@ -76,11 +80,36 @@ class CardbackSelectCanvas : public QWidget {
     p.fillRect(left, 3 + h - 2, w, 2, c);
     p.fillRect(left, 3, 2, h, c);
     p.fillRect(left + w - 2, 3, 2, h, c);
+    // With the focus, a dashed outline in the text colour, in the gap around that frame.
+    if (hasFocus()) {
+      QPen pen(palette().color(QPalette::WindowText), 1, Qt::DashLine);
+      p.setPen(pen);
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(left - 2, 1, w + 3, h + 3);
+    }
   }
   void mousePressEvent(QMouseEvent* event) override {
     if (event->button() != Qt::LeftButton) return;
     const QPoint at = event->position().toPoint();
     mOwner->CardbackSelectCanvas_MouseDown(at.x(), at.y());
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    int step = 0;
+    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Up) step = -1;
+    if (event->key() == Qt::Key_Right || event->key() == Qt::Key_Down) step = 1;
+    if (!step || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+      QWidget::keyPressEvent(event);
+      return;
+    }
+    mOwner->ChooseCardback(std::clamp((gPrefs ? gPrefs->GetCardBack() : 0) + step, 0, 3));
+  }
+  void focusInEvent(QFocusEvent* event) override {
+    QWidget::focusInEvent(event);
+    update();
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QWidget::focusOutEvent(event);
+    update();
   }
 
  private:
@@ -98,6 +127,7 @@ PrefsWindow::PrefsWindow() {
 
   BuildControls();
   Event_Open();
+  CloseOnEscape(this);
 
   adjustSize();
   setFixedSize(sizeHint());
@@ -191,15 +221,26 @@ void PrefsWindow::BuildControls() {
   mConfirmNewGameCheckBox = check("ConfirmNewGameCheckBox", QStringLiteral("Confirm before starting new games"),
                                   mGameGroupBox, 32, 95, 286, 20);
 
-  // Keyboard order: the colour group, the status bar group, then the game group (click
-  // lock before the confirmation, as the group's own order has it).
-  QWidget* order[] = {mGreenRadioButton,   mRedRadioButton,     mBlueRadioButton,
-                      mCustomRadioButton,  mShowScoreCheckBox,  mShowTimerCheckBox,
-                      mShowScorePopupMenu, mShowMovesCheckBox,  mSaveGamesPopupMenu,
-                      mShowGameLoadedMessageCheckBox, mUseClickLockCheckBox, mConfirmNewGameCheckBox};
+  // Keyboard order: the groups from the top of the window down, and in each group its
+  // columns from the left, each from the top.
+  QWidget* order[] = {mSaveGamesPopupMenu,  mShowGameLoadedMessageCheckBox, mConfirmNewGameCheckBox,
+                      mUseClickLockCheckBox, mShowScoreCheckBox,            mShowTimerCheckBox,
+                      mShowScorePopupMenu,   mShowMovesCheckBox,            mGreenRadioButton,
+                      mRedRadioButton,       mBlueRadioButton,              mCustomRadioButton,
+                      mBackgroundColorWell,  mCardbackSelectCanvas};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  order[0]->setFocus();  // the window opens at its top
 
-  mContent->setFixedSize(layout.Apply(QSize(354, 506)));
+  QSize content = layout.Apply(QSize(354, 506));
+  // A menu bar wider than that at a large desktop font: the groups widen with the window,
+  // keeping their margins, so that no menu title folds away.
+  const int extra = FittedLayout::MenuBarWidth(menuBar()) - content.width();
+  if (extra > 0) {
+    for (QGroupBox* box : {mGameGroupBox, mStatusBarGroupBox, mBackgroundColorGroupBox, mCardBackGroupBox})
+      box->resize(box->width() + extra, box->height());
+    content.rwidth() += extra;
+  }
+  mContent->setFixedSize(content);
 
   // Only the user's own changes raise these signals; values set from code raise none.
   connect(mBackgroundColorWell, &ColorWell::Change, this, &PrefsWindow::BackgroundColorWell_Change);
@@ -292,13 +333,17 @@ int PrefsWindow::CardbackIndexAt(int x) {
 }
 
 bool PrefsWindow::CardbackSelectCanvas_MouseDown(int x, int /*y*/) {
-  if (gPrefs) gPrefs->SetCardBack(CardbackIndexAt(x));
+  ChooseCardback(CardbackIndexAt(x));
+  return false;
+}
+
+void PrefsWindow::ChooseCardback(int back) {
+  if (gPrefs) gPrefs->SetCardBack(back);
   DrawCardbackSelectCanvas();
   if (gTable && gPrefs) {
     if (gTable->mCardback) gTable->mCardback->ChangeCardback(gPrefs->GetCardBack());
     gTable->Draw(true);
   }
-  return false;
 }
 
 void PrefsWindow::DrawCardbackSelectCanvas() { mCardbackSelectCanvas->repaint(); }

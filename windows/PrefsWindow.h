@@ -31,6 +31,8 @@ class PrefsWindow : public QMainWindow {
   void BlueRadioButton_Action();
   void CustomRadioButton_Action();
   bool CardbackSelectCanvas_MouseDown(int x, int y);
+  // Makes back 0 to 3 the card back, as a press on it does (the chooser's arrow keys).
+  void ChooseCardback(int back);
   void ShowScoreCheckBox_Action();
   void ShowTimerCheckBox_Action();
   void ShowScorePopupMenu_Change();

@@ -13,6 +13,7 @@
 #include "platform/BackdropCanvas.h"
 #include "resources/ResourcePictures.h"
 #include "app/WindowMenuItem.h"
+#include "windows/WindowKeys.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ QuickStartWindow::QuickStartWindow() {
   mWindowMenuItem->AppendToMenu();
   setMenuBar(menus->CreateMenuBarFor(this));
   menus->AddMenuHandler(this, QStringLiteral("GameCloseWindow"), [this] { return _GameCloseWindow_Action(); });
+  CloseOnEscape(this);
 
   auto* content = new QWidget(this);
   content->setFixedSize(640, 450);

@@ -1,8 +1,10 @@
 #include "windows/WindowFrame.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -27,6 +29,39 @@ QMargins Decoration(const QWidget* window) {
     if (w != window && w->isVisible() && w->isWindow() && !margins(w).isNull()) return margins(w);
   return {};
 }
+
+QList<QRect> WorkAreas() {
+  QList<QRect> screens;
+  for (QScreen* s : QGuiApplication::screens()) screens << s->availableGeometry();
+  return screens;
+}
+
+// Waits for the window's first exposure, when the window manager has framed it, and
+// puts the window whole on its screen by that frame; then goes.
+class FramedCheck : public QObject {
+ public:
+  explicit FramedCheck(QWidget* window) : QObject(window), mWindow(window) { window->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == mWindow && event->type() == QEvent::Show && mWindow->windowHandle()) {
+      mWindow->removeEventFilter(this);
+      mWindow->windowHandle()->installEventFilter(this);
+    } else if (watched == mWindow->windowHandle() && event->type() == QEvent::Expose &&
+               mWindow->windowHandle()->isExposed()) {
+      watched->removeEventFilter(this);
+      const QRect client = mWindow->geometry();
+      const QRect whole = ReachableFrame(client, WorkAreas(), PrimaryArea(), mWindow->minimumSize(), client.size(),
+                                         Decoration(mWindow));
+      if (whole != client) mWindow->setGeometry(whole);
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QWidget* mWindow;
+};
 }  // namespace
 
 QRect ReachableFrame(const QRect& stored, const QList<QRect>& screens, const QRect& primary, const QSize& minimum,
@@ -69,9 +104,9 @@ QRect CentredFrame(const QSize& size) {
                size.width(), size.height());
 }
 
-QRect ReachableFrameOnScreens(const QRect& stored, const QSize& minimum, const QSize& fallback, const QWidget* window,
+QRect ReachableFrameOnScreens(const QRect& stored, const QSize& minimum, const QSize& fallback, QWidget* window,
                               int chrome) {
-  QList<QRect> screens;
-  for (QScreen* s : QGuiApplication::screens()) screens << s->availableGeometry();
-  return ReachableFrame(stored, screens, PrimaryArea(), minimum, fallback, Decoration(window) + QMargins(0, 0, 0, chrome));
+  const QMargins decoration = Decoration(window);
+  if (window && decoration.isNull() && !window->isVisible()) new FramedCheck(window);
+  return ReachableFrame(stored, WorkAreas(), PrimaryArea(), minimum, fallback, decoration + QMargins(0, 0, 0, chrome));
 }

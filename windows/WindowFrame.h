@@ -20,7 +20,9 @@ QRect ReachableFrame(const QRect& stored, const QList<QRect>& screens, const QRe
 // A frame of that size centred on the main screen's free area.
 QRect CentredFrame(const QSize& size);
 
-// ReachableFrame on the screens of this session, for `window`, whose menu bar and
-// toolbar take `chrome` rows above its content.
-QRect ReachableFrameOnScreens(const QRect& stored, const QSize& minimum, const QSize& fallback, const QWidget* window,
+// ReachableFrame on the screens' work areas of this session, for `window`, whose menu
+// bar and toolbar take `chrome` rows above its content. A window placed before any of
+// ours has shown cannot know the window manager's frame yet: once it is framed (its
+// first paint), it is moved whole onto its screen again by the frame it really has.
+QRect ReachableFrameOnScreens(const QRect& stored, const QSize& minimum, const QSize& fallback, QWidget* window,
                               int chrome);

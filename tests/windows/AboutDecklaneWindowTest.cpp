@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QUrl>
@@ -7,6 +8,7 @@
 #include "app/Globals.h"
 #include "app/MainMenuBar.h"
 #include "windows/AboutDecklaneWindow.h"
+#include "tests/windows/TextsWhole.h"
 
 namespace {
 
@@ -37,6 +39,31 @@ TEST(AboutDecklaneWindowTest, HostLabelOpensTheHomePageOnEveryPress) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(AboutDecklaneWindow::Existing(), nullptr);
   Globals::SetUrlOpenerForTesting({});
+}
+
+// At a larger desktop font the window widens to show every menu title, none folded
+// behind the menu bar's overflow button, and the picture with its texts stays centred.
+TEST(AboutDecklaneWindowTest, GrowsToShowItsWholeMenuBar) {
+  const QFont saved = QApplication::font();
+  for (int points : {9, 12, 14}) {
+    SCOPED_TRACE(std::to_string(points) + " pt");
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), points));
+    AboutDecklaneWindow* about = AboutDecklaneWindow::Instance();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(about));
+    ExpectWholeMenuBar(about);
+    QWidget* canvas = about->centralWidget();
+    EXPECT_EQ(canvas->height(), 450);
+    if (points == 9) {
+      EXPECT_EQ(canvas->width(), 300);
+    }
+    for (const char* name : {"VersionStaticText", "URLStaticText"}) {
+      const QRect text = about->findChild<QLabel*>(QLatin1String(name))->geometry();
+      EXPECT_LE(std::abs(text.center().x() - canvas->rect().center().x()), 1) << name;
+    }
+    about->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  QApplication::setFont(saved);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "engine/GameFactory.h"
 #include "engine/TableClass.h"
 #include "engine/TableWidget.h"
+#include "platform/FittedLayout.h"
 #include "platform/FolderItem.h"
 #include "platform/MessageDialog.h"
 #include "platform/System.h"
@@ -48,6 +49,7 @@
 #include "windows/ProgrammableCheckboxClass.h"
 #include "windows/ProgrammableListboxClass.h"
 #include "windows/QuickStartWindow.h"
+#include "tests/windows/TextsWhole.h"
 
 namespace {
 
@@ -598,6 +600,23 @@ TEST_F(GameFinderWindowTest, OpensWithItsTitleBarOnTheScreen) {
   EXPECT_TRUE(area.contains(QRect(frame.left(), frame.top(), 64, 20))) << frame.x() << "," << frame.y();
 }
 
+// The first window to open cannot know the window manager's frame yet: a stored frame at
+// the screen's far corner comes back whole by the frame it has once it shows.
+TEST_F(GameFinderWindowTest, StoredFrameComesBackWholeByItsFrame) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    ASSERT_FALSE(w->isVisible()) << "another window tells the frame";
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  gPrefsDatabase->SetPref(QStringLiteral("GameFinderWindowPosX"), area.right() + 1 - GameFinderWindow::kWidth);
+  gPrefsDatabase->SetPref(QStringLiteral("GameFinderWindowPosY"), area.bottom() + 1 - GameFinderWindow::kHeight);
+  GameFinderWindow* f = Open();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(area.contains(f->frameGeometry()))
+      << f->frameGeometry().x() << "," << f->frameGeometry().y() << " " << f->frameGeometry().width() << "x"
+      << f->frameGeometry().height();
+  EXPECT_EQ(f->ContentFrame().size(), QSize(GameFinderWindow::kWidth, GameFinderWindow::kHeight));
+}
+
 // An open list of the finder keeps Return and Enter for itself: they choose the entry
 // and close the list, and no game is dealt. With no list open, Return presses Play.
 TEST_F(GameFinderWindowTest, ReturnInAnOpenListOnlyChoosesItsEntry) {
@@ -748,6 +767,35 @@ TEST_F(GameFinderWindowTest, EveryOpenerBringsItsWindowBackFromMinimised) {
     if (w) w->close();
 }
 
+// Escape closes each of the windows a dialog would be, as Close Window does, with the
+// focus where the window opens with it.
+TEST_F(GameFinderWindowTest, EscapeClosesTheSecondaryWindows) {
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+    std::function<QWidget*()> window;
+  };
+  const Case cases[] = {
+      {"Preferences", Globals::ShowPrefsWindow, [] { return static_cast<QWidget*>(gPrefsWindow); }},
+      {"Help", Globals::ShowHelpWindow, [] { return static_cast<QWidget*>(gHelpWindow); }},
+      {"About", Globals::ShowAboutWindow, [] { return static_cast<QWidget*>(AboutDecklaneWindow::Existing()); }},
+      {"Licence", Globals::ShowLicenseWindow, [] { return static_cast<QWidget*>(LicenseViewWindow::Existing()); }},
+      {"Quick Start", Globals::ShowQuickStartWindow,
+       [] { return static_cast<QWidget*>(QuickStartWindow::Existing()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.open();
+    QWidget* w = c.window();
+    ASSERT_TRUE(w);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(c.window(), nullptr);
+  }
+}
+
 // A game's rules show from their first line: at opening, for another game, after a
 // change of page, and in the play window's sidebar.
 TEST_F(GameFinderWindowTest, RulesShowFromTheirFirstLine) {
@@ -802,30 +850,60 @@ TEST_F(GameFinderWindowTest, SmallWheelStepsScrollTheRules) {
   EXPECT_EQ(scroll(40, 3), notch);
 }
 
-// Every game's name shows whole in the list at the finder's first size, with the scroll
-// bar shown; the list, the rules and the winnable deals share one text size.
+// At every desktop font from 9 to 14 pt, every game's name shows whole in the list at the
+// finder's first size, with the scroll bar shown; the list, the rules and the winnable
+// deals share one text size, today's at the default font and larger at a larger one; and
+// every label, button and popup shows whole, clear of the others.
 TEST_F(GameFinderWindowTest, EveryNameFitsTheListInOneTextSize) {
-  GameFinderWindow* f = Open();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-  ASSERT_EQ(f->ContentFrame().size(), QSize(600, 400));
-  ProgrammableListboxClass* list = f->GamesListBox;
-  ASSERT_TRUE(list->verticalScrollBar()->isVisible());
-  // Names are drawn from the style's text margin to the row's right end, at fractional
-  // widths; a name that does not fit is cut short with an ellipsis.
-  const QFontMetricsF metrics(list->font());
-  const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
-  const int room = list->visualItemRect(list->item(0)).width() - margin;
-  for (const QString& name : Globals::GetGameList_All())
-    EXPECT_LE(metrics.horizontalAdvance(name), room) << name.toStdString();
+  const QFont saved = QApplication::font();
+  for (int points = 9; points <= 14; ++points) {
+    SCOPED_TRACE(std::to_string(points) + " pt");
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), points));
+    gPrefsDatabase = std::make_unique<PrefsDatabaseClass>();  // no frame kept from the last size
+    GameFinderWindow* f = Open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    // At its first size, which a test screen may be too small for.
+    const QSize design = FittedLayout::Scaled(QSize(600, 400));
+    if (points <= 11) {
+      EXPECT_EQ(f->ContentFrame().size(), design);
+    }
+    f->SetContentFrame(QRect(f->ContentFrame().topLeft(), design));
+    QCoreApplication::processEvents();
+    ProgrammableListboxClass* list = f->GamesListBox;
+    ASSERT_TRUE(list->verticalScrollBar()->isVisible());
+    // Names are drawn from the style's text margin to the row's right end, at fractional
+    // widths; a name that does not fit is cut short with an ellipsis.
+    const QFontMetricsF metrics(list->font());
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const int room = list->visualItemRect(list->item(0)).width() - margin;
+    for (const QString& name : Globals::GetGameList_All())
+      EXPECT_LE(metrics.horizontalAdvance(name), room) << name.toStdString();
+    EXPECT_GE(list->visualItemRect(list->item(0)).height(), QFontMetrics(list->font()).height());
 
-  QTextCursor rules(f->RulesEditField->document());
-  rules.setPosition(1);
-  QTextCursor deals(f->WinnableDealsEditField->document());
-  deals.setPosition(1);
-  const int size = list->font().pixelSize();
-  EXPECT_EQ(rules.charFormat().font().pixelSize(), size);
-  EXPECT_EQ(deals.charFormat().font().pixelSize(), size);
-  EXPECT_EQ(f->StatisticsListBox->font().pixelSize(), size);
+    QTextCursor rules(f->RulesEditField->document());
+    rules.setPosition(1);
+    QTextCursor deals(f->WinnableDealsEditField->document());
+    deals.setPosition(1);
+    const int size = list->font().pixelSize();
+    EXPECT_EQ(size, FittedLayout::ScaledText(Globals::kTextSize));
+    if (points == 9) {
+      EXPECT_EQ(size, Globals::kTextSize);
+    } else if (points >= 12) {
+      EXPECT_GT(size, Globals::kTextSize);
+    }
+    EXPECT_EQ(rules.charFormat().font().pixelSize(), size);
+    EXPECT_EQ(deals.charFormat().font().pixelSize(), size);
+    EXPECT_EQ(f->StatisticsListBox->font().pixelSize(), size);
+
+    for (int page = 0; page < 3; ++page) {
+      f->SetTab(page);
+      QCoreApplication::processEvents();
+      ExpectTextsWhole(f->centralWidget(), points, TextRoom::kDrawn);
+    }
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  QApplication::setFont(saved);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -12,6 +14,7 @@
 
 #include "app/Globals.h"
 #include "app/MainMenuBar.h"
+#include "platform/FittedLayout.h"
 #include "platform/FolderItem.h"
 #include "resources/HelpTexts.h"
 #include "resources/ResourceTexts.h"
@@ -135,7 +138,8 @@ TEST_F(HelpWindowTest, RowsAreStriped) {
   EXPECT_EQ(list->width(), 125);
   const QImage image = list->viewport()->grab().toImage();
   const int x = list->viewport()->width() - 4;  // right of the captions
-  EXPECT_EQ(image.pixelColor(x, list->visualItemRect(list->item(0)).center().y()), QColor(Qt::white));
+  // Row 0 carries the keyboard focus's mark: the stripes show from row 1 on.
+  EXPECT_EQ(image.pixelColor(x, list->visualItemRect(list->item(2)).center().y()), QColor(Qt::white));
   EXPECT_EQ(image.pixelColor(x, list->visualItemRect(list->item(1)).center().y()), QColor(0xF2, 0xF2, 0xF2));
   EXPECT_EQ(list->visualItemRect(list->item(1)).height(), 18);
 }
@@ -166,20 +170,57 @@ TEST_F(HelpWindowTest, TooSmallStoredFrameKeepsTheMinimum) {
   EXPECT_EQ(window->ContentFrame().size(), QSize(400, 320));
 }
 
-// The topic lists use the texts' size, and every topic shows whole in its list.
+// At every desktop font from 9 to 14 pt the topic lists use the texts' size, today's at
+// the default font and larger at a larger one; every tab and topic shows whole, each row
+// as tall as its text, and the list stands clear of the text beside it.
 TEST_F(HelpWindowTest, TopicListsShareTheTextSizeAndShowEveryTopicWhole) {
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(Open()));
-  for (int page = 0; page < 3; ++page) {
-    gHelpWindow->findChild<QTabWidget*>()->setCurrentIndex(page);
-    QListWidget* list = List(page);
-    EXPECT_EQ(list->width(), 125);
-    EXPECT_EQ(list->font().pixelSize(), Text(page)->font().pixelSize()) << page;
-    const QFontMetricsF metrics(list->font());
-    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
-    const int room = list->viewport()->width() - 2 * margin;
-    for (int row = 0; row < list->count(); ++row)
-      EXPECT_LE(metrics.horizontalAdvance(list->item(row)->text()), room) << list->item(row)->text().toStdString();
+  const QFont saved = QApplication::font();
+  for (int points = 9; points <= 14; ++points) {
+    SCOPED_TRACE(std::to_string(points) + " pt");
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), points));
+    gPrefsDatabase->SetPref(QStringLiteral("HelpWindowWidth"), 0);  // its first size at this font
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Open()));
+    auto* tabs = gHelpWindow->findChild<QTabWidget*>();
+    QTabBar* bar = tabs->tabBar();
+    for (int tab = 0; tab < 3; ++tab)
+      EXPECT_GT(bar->tabRect(tab).width(), QFontMetrics(bar->font()).horizontalAdvance(bar->tabText(tab)));
+    for (int page = 0; page < 3; ++page) {
+      tabs->setCurrentIndex(page);
+      QCoreApplication::processEvents();
+      QListWidget* list = List(page);
+      EXPECT_EQ(list->width(), FittedLayout::Scaled(35 + 125) - FittedLayout::Scaled(35));
+      const int size = list->font().pixelSize();
+      EXPECT_EQ(size, Text(page)->font().pixelSize()) << page;
+      if (points == 9) {
+        EXPECT_EQ(size, Globals::kTextSize);
+      } else if (points >= 12) {
+        EXPECT_GT(size, Globals::kTextSize);
+      }
+      EXPECT_LT(list->geometry().right(), Text(page)->geometry().left());
+      EXPECT_GE(list->visualItemRect(list->item(0)).height(), QFontMetrics(list->font()).height());
+      const QFontMetricsF metrics(list->font());
+      const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+      const int room = list->viewport()->width() - 2 * margin;
+      for (int row = 0; row < list->count(); ++row)
+        EXPECT_LE(metrics.horizontalAdvance(list->item(row)->text()), room) << list->item(row)->text().toStdString();
+    }
+    gHelpWindow->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+  QApplication::setFont(saved);
+}
+
+// The keyboard starts in the first page's topic list: the first Down shows the first
+// topic, the next one the second.
+TEST_F(HelpWindowTest, OpensWithTheKeyboardInTheTopicList) {
+  HelpWindow* window = Open();
+  EXPECT_EQ(window->focusWidget(), List(0));
+  QTest::keyClick(List(0), Qt::Key_Down);
+  EXPECT_EQ(List(0)->currentRow(), 0);
+  EXPECT_EQ(Text(0)->toPlainText(), Globals::ParseStyledText(ResourceText::HelpAutoPlay(), nullptr));
+  QTest::keyClick(List(0), Qt::Key_Down);
+  EXPECT_EQ(List(0)->currentRow(), 1);
+  EXPECT_EQ(List(0)->selectedItems().size(), 1);
 }
 
 }  // namespace

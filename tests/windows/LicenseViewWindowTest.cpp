@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QScrollBar>
@@ -5,11 +6,13 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+#include <functional>
 
 #include "app/Globals.h"
 #include "platform/FolderItem.h"
 #include "resources/ResourceTexts.h"
 #include "windows/LicenseViewWindow.h"
+#include "windows/PaddedEditField.h"
 
 namespace {
 
@@ -78,6 +81,46 @@ TEST_F(LicenseViewWindowTest, OpensAtTheFirstLine) {
 TEST_F(LicenseViewWindowTest, MissingFileShowsAnEmptyArea) {
   LicenseViewWindow* viewer = LicenseViewWindow::Instance();
   EXPECT_TRUE(viewer->TextArea()->toPlainText().isEmpty());
+}
+
+// The licence and the play window's rules sidebar read at today's size at the default
+// desktop font and larger at 12 pt; the licence window widens with its text.
+TEST_F(LicenseViewWindowTest, LicenceAndSidebarFollowTheDesktopFont) {
+  Write("<b>Licence</b> text.");
+  auto pixelSize = [](QTextEdit* area) {
+    QTextCursor cursor(area->document());
+    cursor.setPosition(1);
+    return cursor.charFormat().font().pixelSize();
+  };
+  struct Reader {
+    const char* name;
+    std::function<int()> size;
+  };
+  const Reader readers[] = {
+      {"licence",
+       [&] {
+         LicenseViewWindow* viewer = LicenseViewWindow::Instance();
+         const int size = pixelSize(viewer->TextArea());
+         EXPECT_GE(viewer->centralWidget()->width(), 500);
+         viewer->close();
+         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+         return size;
+       }},
+      {"sidebar",
+       [&] {
+         PaddedEditField sidebar;
+         sidebar.SetStyledText(QStringLiteral("<b>Object</b> Move every card."));
+         return pixelSize(sidebar.EditField());
+       }},
+  };
+  const QFont saved = QApplication::font();
+  for (const Reader& r : readers) {
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    EXPECT_EQ(r.size(), Globals::kTextSize) << r.name;
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 12));
+    EXPECT_GT(r.size(), Globals::kTextSize) << r.name;
+  }
+  QApplication::setFont(saved);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "windows/ColorWell.h"
 #include "windows/PlayGameNumberWindow.h"
 #include "windows/PrefsWindow.h"
+#include "tests/windows/TextsWhole.h"
 
 namespace {
 
@@ -220,6 +221,52 @@ TEST_F(PrefsWindowTest, CardBackChosenByClickZone) {
   }
 }
 
+// Tab runs down the window group by group, each group's columns from the left (of the
+// colours only the chosen one: the arrows move among them), and reaches the colour well
+// and the card backs; Shift+Tab runs back.
+TEST_F(PrefsWindowTest, TabFollowsTheWindowAndReachesTheWellAndTheBacks) {
+  gPrefs->SetShowScore(true);  // the score popup takes the focus only while enabled
+  PrefsWindow* window = Open();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  const QStringList order = {"SaveGamesPopupMenu", "ShowGameLoadedMessageCheckBox", "ConfirmNewGameCheckBox",
+                             "UseClickLockCheckBox", "ShowScoreCheckBox", "ShowTimerCheckBox",
+                             "ShowScorePopupMenu", "ShowMovesCheckBox", "GreenRadioButton",
+                             "BackgroundColorWell", "CardbackSelectCanvas"};
+  QStringList visited;
+  for (int i = 0; i < order.size(); ++i) {
+    visited << (window->focusWidget() ? window->focusWidget()->objectName() : QString());
+    QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+  }
+  EXPECT_EQ(visited.join(QLatin1Char(' ')).toStdString(), order.join(QLatin1Char(' ')).toStdString());
+  EXPECT_EQ(window->focusWidget()->objectName().toStdString(), order.first().toStdString());  // round again
+  QTest::keyClick(window->focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(window->focusWidget()->objectName().toStdString(), order.last().toStdString());
+}
+
+// With the focus on the backs, the arrows choose the one beside the chosen back, as far
+// as the row goes; Space on the colour well opens the picker, whose colour is then Custom.
+TEST_F(PrefsWindowTest, KeysChooseABackAndOpenTheColourPicker) {
+  Open();
+  auto* canvas = Control<QWidget>("CardbackSelectCanvas");
+  canvas->setFocus();
+  const std::pair<int, int> steps[] = {{Qt::Key_Right, 1}, {Qt::Key_Down, 2}, {Qt::Key_Right, 3},
+                                       {Qt::Key_Right, 3}, {Qt::Key_Left, 2},  {Qt::Key_Up, 1},
+                                       {Qt::Key_Left, 0},  {Qt::Key_Left, 0}};
+  for (auto [key, back] : steps) {
+    QTest::keyClick(canvas, Qt::Key(key));
+    EXPECT_EQ(gPrefs->GetCardBack(), back) << key;
+  }
+  EXPECT_EQ(Reloaded()->GetCardBack(), 0);
+
+  picked = QColor(12, 34, 56);
+  auto* well = Control<ColorWell>("BackgroundColorWell");
+  well->setFocus();
+  QTest::keyClick(well, Qt::Key_Space);
+  EXPECT_EQ(gPrefs->GetBackgroundColor(), QColor(12, 34, 56));
+  EXPECT_TRUE(Control<QRadioButton>("CustomRadioButton")->isChecked());
+}
+
 TEST_F(PrefsWindowTest, ReopeningShowsTheSameWindowAndCloseWindowClosesIt) {
   PrefsWindow* window = Open();
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Decklane Preferences"));
@@ -231,35 +278,6 @@ TEST_F(PrefsWindowTest, ReopeningShowsTheSameWindowAndCloseWindowClosesIt) {
   MainMenuBar::Instance()->SetFrontWindowOverride(nullptr);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(gPrefsWindow, nullptr);
-}
-
-// Whole texts: every label, check box, radio button, push button and popup in `content`
-// is as large as its text needs, inside its box, and clear of the others' texts.
-void ExpectTextsWhole(QWidget* content, int points) {
-  std::vector<std::pair<QWidget*, QRect>> texts;  // each text's own room, in content coordinates
-  for (QWidget* w : content->findChildren<QWidget*>()) {
-    QSize need;
-    auto* label = qobject_cast<QLabel*>(w);
-    auto* button = qobject_cast<QAbstractButton*>(w);
-    if ((label && !label->text().isEmpty() && !label->wordWrap()) || (button && !button->text().isEmpty()))
-      need = w->sizeHint();
-    // A popup's and a push button's frames are thin: their text needs the font's height.
-    if (qobject_cast<QComboBox*>(w) || (qobject_cast<QPushButton*>(w) && !button->text().isEmpty()))
-      need = {w->sizeHint().width(), w->fontMetrics().height()};
-    if (need.isEmpty() || !w->isVisibleTo(content)) continue;
-    const std::string name = w->objectName().toStdString() + " at " + std::to_string(points) + " pt";
-    EXPECT_GE(w->width(), need.width()) << name;
-    EXPECT_GE(w->height(), need.height()) << name;
-    EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << name;
-    texts.emplace_back(w, QRect(w->mapTo(content, QPoint(0, 0)), need));
-  }
-  for (auto* box : content->findChildren<QGroupBox*>())
-    EXPECT_TRUE(content->rect().contains(box->geometry())) << box->objectName().toStdString();
-  for (size_t i = 0; i < texts.size(); ++i)
-    for (size_t j = i + 1; j < texts.size(); ++j)
-      EXPECT_FALSE(texts[i].second.intersects(texts[j].second))
-          << texts[i].first->objectName().toStdString() << " and " << texts[j].first->objectName().toStdString()
-          << " at " << points << " pt";
 }
 
 const int kDesktopPoints[] = {9, 10, 11, 12};
@@ -276,6 +294,22 @@ TEST_F(PrefsWindowTest, EveryTextShowsWholeAtDesktopFontSizes) {
     ASSERT_TRUE(label && popup);
     EXPECT_GE(popup->x() - (label->x() + label->width()), 3) << points << " pt";
     window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  QApplication::setFont(saved);
+}
+
+// Preferences, fitted to its texts, also widens for its menu bar, its groups with it.
+TEST_F(PrefsWindowTest, WidensForItsWholeMenuBar) {
+  const QFont saved = QApplication::font();
+  for (int points : {9, 12, 14}) {
+    SCOPED_TRACE(std::to_string(points) + " pt");
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), points));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Open()));
+    ExpectWholeMenuBar(gPrefsWindow);
+    for (auto* box : gPrefsWindow->centralWidget()->findChildren<QGroupBox*>())
+      EXPECT_EQ(box->geometry().right() + 1, gPrefsWindow->centralWidget()->width() - 20);
+    gPrefsWindow->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   QApplication::setFont(saved);

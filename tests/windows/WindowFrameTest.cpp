@@ -31,6 +31,20 @@ TEST(WindowFrameTest, StoredFramesComeBackWholeOnTheScreensThereAre) {
   for (const auto& c : cases)
     EXPECT_EQ(ReachableFrame(c.stored, c.screens, c.screens.first(), minimum, fallback, outside), c.used)
         << c.stored.x() << "," << c.stored.y() << " " << c.stored.width() << "x" << c.stored.height();
+  // The finder's content frame (its menu bar above it) by its border, within a work area
+  // that leaves out a taskbar: its right and bottom borders stay on the screen too.
+  const QRect work(0, 0, 1280, 695);
+  const QMargins finder(5, 24, 5, 5 + 19);
+  const struct {
+    QRect stored, used;
+  } finderCases[] = {
+      {QRect(700, 400, 600, 400), QRect(675, 271, 600, 400)},  // from a larger screen
+      {QRect(-50, 10, 600, 400), QRect(5, 24, 600, 400)},
+      {QRect(0, 0, 1400, 800), QRect(5, 24, 1270, 647)},      // larger than the work area
+  };
+  for (const auto& c : finderCases)
+    EXPECT_EQ(ReachableFrame(c.stored, {work}, work, QSize(555, 350), QSize(600, 400), finder), c.used)
+        << c.stored.x() << "," << c.stored.y();
   // A minimum larger than the screen wins over the screen.
   EXPECT_EQ(ReachableFrame(QRect(0, 0, 600, 400), {QRect(0, 0, 500, 300)}, QRect(0, 0, 500, 300), QSize(555, 350),
                            fallback, {}),
