@@ -3,7 +3,6 @@
 
 #include "app/App.h"
 #include "app/AppIdentity.h"
-#include "app/Globals.h"
 #include "app/MainMenuBar.h"
 #include "app/SingleInstance.h"
 #include "platform/ScreenColormap.h"
