@@ -23,6 +23,8 @@ PrefsWindow* gPrefsWindow = nullptr;
 
 namespace Globals {
 
+const char* const kProgramVersion = DECKLANE_VERSION;
+
 // ---- Texts ----------------------------------------------------------------------------
 
 QString ConvertSecondsToTimeString(int seconds) {

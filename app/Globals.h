@@ -102,8 +102,9 @@ void CreateOrShow(W*& global) {
   }
 }
 
-// The program's version, as the update check and the About window give it.
-inline constexpr const char* kProgramVersion = "2.7.1";
+// The program's version, as the update check and the About window give it (the build's
+// project version).
+extern const char* const kProgramVersion;
 
 // ---- Web site -------------------------------------------------------------------------
 

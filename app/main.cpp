@@ -2,7 +2,7 @@
 #include <QTimer>
 
 #include "app/App.h"
-#include "app/Globals.h"
+#include "app/AppIdentity.h"
 #include "app/MainMenuBar.h"
 #include "app/SingleInstance.h"
 #include "platform/ScreenColormap.h"
@@ -11,8 +11,7 @@
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   UseScreenColormapForEveryWindow();
-  QApplication::setApplicationName(QStringLiteral("Decklane"));
-  QApplication::setApplicationVersion(QString::fromLatin1(Globals::kProgramVersion));
+  AppIdentity::Apply();
   // Until start-up has opened its first window, closing a message must not end the run.
   QApplication::setQuitOnLastWindowClosed(false);
 

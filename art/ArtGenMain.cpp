@@ -44,6 +44,14 @@ int main(int argc, char** argv) {
         return 1;
       }
     }
+  for (int px : art::AppIconSizes()) {
+    const QString name = art::AppIconFileName(px);
+    QSaveFile f(out + QLatin1Char('/') + name);
+    if (!f.open(QIODevice::WriteOnly) || !art::DrawAppIcon(px).save(&f, "PNG") || !f.commit()) {
+      std::fprintf(stderr, "dl_artgen: cannot write %s\n", qPrintable(name));
+      return 1;
+    }
+  }
   if (parser.isSet(sheetOption)) {
     if (!art::ContactSheet(out).save(parser.value(sheetOption))) {
       std::fprintf(stderr, "dl_artgen: cannot write the contact sheet\n");

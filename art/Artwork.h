@@ -54,6 +54,12 @@ QImage DrawStatusBar(int scale = 1);
 QImage DrawFinderHeader(int scale = 1);
 QImage DrawAbout(const CourtFigures& courts, int scale = 1);
 
+// The application icon, drawn for each of its sizes (px square, with alpha), written as
+// PNG under AppIconFileName: the desktop's icon theme and the windows read it.
+const std::vector<int>& AppIconSizes();
+QString AppIconFileName(int px);
+QImage DrawAppIcon(int px);
+
 // An image with alpha as an opaque picture plus its mask.
 struct Split {
   QImage picture;

@@ -64,13 +64,22 @@ FolderItemPtr FolderItem::ExecutableFile() {
 
 FolderItemPtr FolderItem::ResourcesFolder() {
   if (!gResourcesOverride.isEmpty()) return std::make_shared<FolderItem>(gResourcesOverride);
-  auto exe = ExecutableFile();
-  if (!exe) throw NilObjectException("executable file");
-  auto folder = exe->Parent();
+  return ResourcesFolderBeside(ExecutableFile());
+}
+
+FolderItemPtr FolderItem::ResourcesFolderBeside(const FolderItemPtr& executable) {
+  if (!executable) throw NilObjectException("executable file");
+  auto folder = executable->Parent();
   if (!folder) throw NilObjectException("executable folder");
   auto parent = folder->Parent();
   if (!parent) throw NilObjectException("executable folder's parent");
-  return parent->Child(QStringLiteral("Resources"));
+  auto beside = parent->Child(QStringLiteral("Resources"));
+  if (beside && beside->IsFolder()) return beside;
+  // Installed as <prefix>/bin/decklane with its files in <prefix>/share/decklane.
+  if (auto share = parent->Child(QStringLiteral("share")))
+    if (auto installed = share->Child(QStringLiteral("decklane")); installed && installed->IsFolder()) return installed;
+  // Neither: the first place, so that what is missing is reported there.
+  return beside;
 }
 
 FolderItemPtr FolderItem::PreferencesFolder() {

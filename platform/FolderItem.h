@@ -33,8 +33,11 @@ class FolderItem {
 
   // The running program's executable file.
   static FolderItemPtr ExecutableFile();
-  // The executable's folder's parent's child "Resources".
+  // The executable's folder's parent's child "Resources" (the build folder); when that is
+  // no folder, the parent's "share/decklane" if that is one (an installed program).
   static FolderItemPtr ResourcesFolder();
+  // The same lookup beside any executable file.
+  static FolderItemPtr ResourcesFolderBeside(const FolderItemPtr& executable);
   // The user's preferences folder (the XDG config location), made when missing.
   static FolderItemPtr PreferencesFolder();
 

@@ -47,7 +47,7 @@ void FixedColor(QLabel* label, const QColor& color) {
 
 }  // namespace
 
-QString AboutDecklaneWindow::VersionText() { return QStringLiteral("Version 2.7.1"); }
+QString AboutDecklaneWindow::VersionText() { return QStringLiteral("Version ") + QString::fromLatin1(Globals::kProgramVersion); }
 
 AboutDecklaneWindow* AboutDecklaneWindow::Existing() { return OpenAbout().data(); }
 
