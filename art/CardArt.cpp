@@ -18,8 +18,7 @@ const CardGeometry kSizes[3] = {{1, 43, 58, "60"}, {2, 57, 77, "80"}, {3, 71, 96
 // column five to eight pixels wide blur into grey. The column starts a clear
 // pixel inside the border line, the rounded corner included, and ends within what the
 // narrowest sideways fan shows of a card (0.17 of its width); at the two larger sizes the
-// strip's last pixel stays free, so the next card's border does not touch the rank (all
-// but the medium ten, kMediumTen). The
+// strip's last pixel stays free, so the next card's border does not touch the rank. The
 // rank starts CornerCut's shadow rows from the top, and the suit ends within what a
 // downward fan shows (0.26 of the height).
 struct IndexLayout {
@@ -67,14 +66,14 @@ const GlyphSheet kMediumSuits{7, 7, R"(
 ...#... ..###.. ..###.. ...#...
 ..###.. ...#... ...#... ..###..)"};
 const GlyphSheet kMediumRanks{7, 8, R"(
-..###.. .#####. .#####. ....##. .###### ..####. .###### .#####. .#####. .#..##. ...#### .#####. .##..##
-.##.##. ##...## ##...## ...###. .##.... .##.... .....## ##...## ##...## ##.#..# .....## ##...## .##.##.
-##...## .....## .....## ..####. .#####. ##..... ....##. ##...## ##...## .#.#..# .....## ##...## .####..
-##...## ....##. ..####. .##.##. .....## ######. ...##.. .#####. ##...## .#.#..# .....## ##...## .###...
-####### ..###.. .....## ##..##. .....## ##...## ...##.. ##...## .###### .#.#..# .....## ##.#.## .###...
-##...## .##.... .....## ####### .....## ##...## ..##... ##...## .....## .#.#..# ##...## ##..### .####..
-##...## ##..... ##...## ....##. ##...## ##...## ..##... ##...## ....##. .#.#..# ##...## .#####. .##.##.
-##...## ####### .#####. ....##. .#####. .#####. ..##... .#####. .####.. .#..##. .#####. .....## .##..##)"};
+..###.. .#####. .#####. ....##. .###### ..####. .###### .#####. .#####. ...###. ...#### .#####. .##..##
+.##.##. ##...## ##...## ...###. .##.... .##.... .....## ##...## ##...## #.##.## .....## ##...## .##.##.
+##...## .....## .....## ..####. .#####. ##..... ....##. ##...## ##...## #.##.## .....## ##...## .####..
+##...## ....##. ..####. .##.##. .....## ######. ...##.. .#####. ##...## #.##.## .....## ##...## .###...
+####### ..###.. .....## ##..##. .....## ##...## ...##.. ##...## .###### #.##.## .....## ##.#.## .###...
+##...## .##.... .....## ####### .....## ##...## ..##... ##...## .....## #.##.## ##...## ##..### .####..
+##...## ##..... ##...## ....##. ##...## ##...## ..##... ##...## ....##. #.##.## ##...## .#####. .##.##.
+##...## ####### .#####. ....##. .#####. .#####. ..##... .#####. .####.. #..###. .#####. .....## .##..##)"};
 const GlyphSheet kLargeRanks{8, 11, R"(
 .######. .######. .######. .....##. ######## .######. ######## .######. .######. .##..##. ..###### .######. ##....##
 ######## ######## ######## ....###. ######## ######## ######## ######## ######## ###.#..# ..###### ######## ##...##.
@@ -88,18 +87,9 @@ const GlyphSheet kLargeRanks{8, 11, R"(
 ##....## ######## ######## .....##. ######## ######## ...##... ######## ######## .##.#..# ######## .####### ##...##.
 ##....## ######## .######. .....##. .######. .######. ...##... .######. .######. .##..##. .######. ......## ##....##)"};
 
-// The ten in the other ranks' strokes needs more columns than a rank glyph has: at the
-// medium size it takes the strip's last column, at the large it starts a column further
-// left.
-const GlyphSheet kMediumTen{8, 8, R"(
-.#..###.
-##.##.##
-##.##.##
-##.##.##
-##.##.##
-##.##.##
-##.##.##
-##..###.)"};
+// The large ten in the other ranks' strokes needs a column more than a rank glyph has, so
+// it starts a column further left. The medium one has no column to spare: its 1 is a
+// single stroke, so that the 0 keeps the other ranks' two-pixel sides.
 const GlyphSheet kLargeTen{9, 11, R"(
 .#..####.
 ##.######
@@ -120,7 +110,6 @@ struct RankGlyph {
 };
 RankGlyph RankGlyphOf(int rank, int size) {
   const QPointF at = kIndex[size - 1].rank;
-  if (rank == 10 && size == 2) return {kMediumTen, 0, at};
   if (rank == 10 && size == 3) return {kLargeTen, 0, at - QPointF(1, 0)};
   return {size == 1 ? kSmallRanks : size == 2 ? kMediumRanks : kLargeRanks, rank - 1, at};
 }
