@@ -203,6 +203,23 @@ TEST(CornerIndex, DenseIndexLeavesTheRowAboveTheNextCardFree) {
       }
 }
 
+// At the two larger sizes, at both densities, the strip's last column stays free, so the
+// border of the narrowest sideways fan's next card does not touch the rank.
+TEST(CornerIndex, LeavesTheColumnBeforeTheNextCardFree) {
+  const art::CourtFigures courts(QString{});
+  for (int size = 2; size <= 3; ++size)
+    for (int scale = 1; scale <= 2; ++scale)
+      for (int suit = 1; suit <= 4; ++suit)
+        for (int rank = 1; rank <= 13; ++rank) {
+          const QImage index = art::DrawFacePart(art::FacePart::Index, rank, suit, size, courts, scale);
+          int inked = 0;
+          for (int y = 0; y < scale * StripHeight(size); ++y)
+            for (int x = scale * (StripWidth(size) - 1); x < scale * StripWidth(size); ++x)
+              inked += Inked(index, x, y);
+          EXPECT_EQ(inked, 0) << FaceName(rank, suit, size) << " at " << scale << "x";
+        }
+}
+
 TEST(CornerIndex, TellsEveryRankApartWithinTheStrip) {
   const art::CourtFigures courts(QString{});
   // Solid pixels by which two ranks' indices must differ: more than a stray pixel or a
