@@ -280,7 +280,20 @@ void DrawIndex(QPainter& p, int rank, int suit, int size, int scale) {
     // half a row shorter and the suit half a row higher, so the suit's last row stays
     // free: a fan's next card lies on the row below it, and a fractional screen would
     // blend the suit's foot into that card's border.
-    DrawFittedText(p, RankText(rank), QRectF(r.at, QSizeF(r.sheet.width, r.sheet.height - 0.5)), color);
+    const QRectF box(r.at, QSizeF(r.sheet.width, r.sheet.height - 0.5));
+    if (rank == 10 && size == 2) {
+      // Squeezed into the other ranks' width, the font's 10 came out in thin strokes. Its 1
+      // as a plain stroke, cut aslant clear of the rounded corner, leaves the 0 room.
+      QPainterPath one;
+      one.moveTo(box.left(), box.top() + 1);
+      one.lineTo(box.left() + 1.5, box.top());
+      one.lineTo(box.left() + 1.5, box.bottom());
+      one.lineTo(box.left(), box.bottom());
+      p.fillPath(one, color);
+      DrawFittedText(p, QStringLiteral("0"), box.adjusted(2.5, 0, 0, 0), color);
+    } else {
+      DrawFittedText(p, RankText(rank), box, color);
+    }
     const QRectF s = l.suit.adjusted(0, -0.5, 0, -1);
     DrawSuit(p, suit, s.center(), s.height() * 0.9, s.height());
     return;
