@@ -4,10 +4,14 @@
 #include "storage/PrefsDatabase.h"
 
 void GameDetailsClass::SetGameDetails(const QString& name) {
-  mName = name;
   // With no database open (tools, tests of the table) the record still gets statistics:
   // the all-zero ones of a game never played.
   mStats = std::make_shared<StatClass>(gPrefsDatabase ? gPrefsDatabase->GetStats(name) : StatClass());
+  SetCatalogueDetails(name);
+}
+
+void GameDetailsClass::SetCatalogueDetails(const QString& name) {
+  mName = name;
   const CatalogueEntry* entry = GameCatalogue::Find(name);
   if (!entry) return;
   mRules = entry->mRules();

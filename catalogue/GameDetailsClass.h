@@ -8,7 +8,7 @@ class StatClass;
 
 // The catalogue record of one game, made wherever one is needed and never shared.
 // A new record is empty; SetGameDetails fills it for a display name. Readers read the
-// fields directly; only SetGameDetails writes them.
+// fields directly; only SetGameDetails and SetCatalogueDetails write them.
 class GameDetailsClass {
  public:
   // Stores the name as passed and that name's statistics (for every name, also one that
@@ -18,6 +18,9 @@ class GameDetailsClass {
   // whatever they held. Without a preferences database the statistics are a fresh
   // all-zero record. Exceptions of the statistics lookup pass to the caller.
   void SetGameDetails(const QString& name);
+  // The same without the statistics, which stay as they were: for readers that only
+  // need the catalogue's part (the statistics are read from the file on every fill).
+  void SetCatalogueDetails(const QString& name);
 
   // "Hard", "Harder", "Hardest" for difficulty 1, 2, 3; otherwise the empty text.
   QString GetDifficultyAsString() const;

@@ -18,7 +18,8 @@ void GameClass::Construct() {
   Initialize();
   mGameDetails = std::make_unique<GameDetailsClass>();
   FillGameDetails(*mGameDetails, mName);
-  mStats = gPrefsDatabase ? gPrefsDatabase->GetStats(mName) : StatClass();
+  // The record the details just read: read once a deal.
+  mStats = mGameDetails->mStats ? *mGameDetails->mStats : StatClass();
   mScore = std::make_unique<GameScoreClass>();
   mScore->mStartingScore = mStats.mScore;
   mScore->SetScore(mStats.mScore);

@@ -14,4 +14,9 @@ void FillGameDetails(GameDetailsClass& details, const QString& name) {
   if (Filler()) Filler()(details, name);
 }
 
+void FillCatalogueDetails(GameDetailsClass& details, const QString& name) {
+  details.SetCatalogueDetails(name);
+  if (Filler()) Filler()(details, name);
+}
+
 void SetGameDetailsFiller(GameDetailsFiller filler) { Filler() = std::move(filler); }

@@ -740,8 +740,9 @@ bool TableClass::NewGame(const QString& name, int32_t dealNumber) {
   ResetPointerState();
   mCurrentGame.reset();
 
+  // The game's own record reads the statistics when it is made.
   GameDetailsClass details;
-  FillGameDetails(details, name);
+  FillCatalogueDetails(details, name);
   const int32_t stored = gPrefsDatabase ? gPrefsDatabase->GetCardSize(name) : 0;
   SetCardSize(stored != 0 ? stored : details.mDefaultCardSize);
   if (mCardback) mCardback->ChangeSize(mCardSize);
@@ -754,7 +755,7 @@ bool TableClass::NewGame(const QString& name, int32_t dealNumber) {
     gPlayWindow->SetStockText(QString());
   }
 
-  if (!LoadGame(name)) {
+  if (!LoadGame(name, details.mNumDecks)) {
     mDeck = std::make_unique<DeckClass>(details.mNumDecks, mCardSize);
     mCurrentGame = CreateGameObjectFromName(name);
     if (!mCurrentGame) return false;  // registered, yet the factory made nothing
@@ -809,11 +810,9 @@ void TableClass::SaveGame() {
   gPrefsDatabase->SetSaveGame(game->mName, EncodeSavedGame(block), game->mGameNumber, game->mWinnable);
 }
 
-bool TableClass::LoadGame(const QString& name) {
-  GameDetailsClass details;
-  FillGameDetails(details, name);
+bool TableClass::LoadGame(const QString& name, int32_t numDecks) {
   ResetPointerState();
-  mDeck = std::make_unique<DeckClass>(details.mNumDecks, mCardSize);
+  mDeck = std::make_unique<DeckClass>(numDecks, mCardSize);
   if (!gPrefsDatabase) return false;
 
   QByteArray data;

@@ -111,7 +111,7 @@ class TableClass : public BufferedCanvasClass, public CardTableContext {
   void ShowWin();
   void ShowMessage(const QString& message, const QString& explanation);
   void SaveGame();
-  bool LoadGame(const QString& name);
+  bool LoadGame(const QString& name, int32_t numDecks);
   void GameAutoPlay();
   void GameUndo();
   void GameRestart();

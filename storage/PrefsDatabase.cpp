@@ -649,6 +649,7 @@ void PrefsDatabaseClass::SetStats(const QString& name, const StatClass& record) 
 
 StatClass PrefsDatabaseClass::GetStats(const QString& name) {
   if (!IsOpen()) return StatClass();
+  ++mStatsReads;
   const StatClass record = ReadStats(Reader(), name);
   ReportError();
   return record;

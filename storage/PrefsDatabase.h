@@ -71,6 +71,8 @@ class PrefsDatabaseClass {
   void SetStats(const QString& name, const StatClass& record);
   StatClass GetStats(const QString& name);
   void ClearStats(const QString& name);
+  // How many times GetStats read the file: a deal reads its game's record once.
+  int StatsReadCount() const { return mStatsReads; }
   // Changes the stored record in one transaction, safe against another program writing
   // it at the same time: reads it, applies change, writes it back and returns it. change
   // may run more than once (again on the copy while the file cannot be written, and when
@@ -180,6 +182,7 @@ class PrefsDatabaseClass {
   std::deque<Pending> mUnsaved;  // made on the copy (or queued), not yet in the file
   bool mDetached = false;
   bool mToldDetached = false;
+  int mStatsReads = 0;
 };
 
 // The global preferences database, created at start-up after gPrefs and released right

@@ -709,7 +709,7 @@ void GameFinderWindow::FavoritesCheckBox_Action() {
 void GameFinderWindow::SetGameInfo(const QString& name) {
   mSelectedGame = name;
   GameDetailsClass details;
-  details.SetGameDetails(name);
+  details.SetCatalogueDetails(name);  // the statistics are read below
 
   GameNameStaticText->setText(name);
   DifficultyStaticText->setText(details.GetDifficultyAsString());

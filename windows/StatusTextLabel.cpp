@@ -36,9 +36,10 @@ void StatusTextLabel::Arrange() {
   mArrangement = Arrangement();
   mArrangement.lead = mRow;
   const QFontMetrics fm(font());
-  const int leadWidth = fm.horizontalAdvance(mLead);
-  const int freeWidth = mRow.width() - leadWidth;
   const bool fits = mHelp.isEmpty() || text() != mLead + mHelp || fm.horizontalAdvance(text()) <= mRow.width();
+  // The lead is measured only for a line that wraps: every move sets the line again.
+  const int leadWidth = fits ? 0 : fm.horizontalAdvance(mLead);
+  const int freeWidth = mRow.width() - leadWidth;
   if (!fits && freeWidth > 0) {
     // Word by word into the free width; a word wider than it stands alone on its row.
     const QStringList words = mHelp.split(QLatin1Char(' '));

@@ -218,6 +218,21 @@ TEST(GameOutcomeTest, AGameNeverStartedLeavesNoTrace) {
   EXPECT_EQ(h.Database().GetStats(kPatience).mTotal, 0);
 }
 
+TEST(GameOutcomeTest, ADealReadsTheStatisticsOnceAndSeesTheLossItCounted) {
+  TableHarness h;
+  h.Prefs().SetSaveGames(1);  // the game left is counted as lost, asking nothing
+  const int before = h.Database().StatsReadCount();
+  ASSERT_TRUE(h.NewGame(kPatience, 1));
+  EXPECT_EQ(h.Database().StatsReadCount() - before, 1);
+  h.Click(QPoint(650, 450));  // starts the game
+  const int second = h.Database().StatsReadCount();
+  ASSERT_TRUE(h.NewGame(kPatience, 2));
+  EXPECT_EQ(h.Database().StatsReadCount() - second, 1);
+  // The record read is the one the loss was written to.
+  EXPECT_EQ(h.Game()->mStats.mTotal, 1);
+  EXPECT_EQ(h.Game()->mStats, h.Database().GetStats(kPatience));
+}
+
 TEST(GameOutcomeTest, ScoreFollowsTheStoredTotalAndTheDisplayChoice) {
   TableHarness h;
   StatClass stats;
