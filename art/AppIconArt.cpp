@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 
 #include "art/Artwork.h"
@@ -18,60 +19,12 @@ const QColor kBackLine(0x8C, 0xAE, 0xE6);
 const QColor kRed(0xC8, 0x1E, 0x26);
 const QColor kBlack(0x1C, 0x1C, 0x22);
 
-// Shapes are built large and scaled down: uniting paths flattens their curves, finely only
-// at a large size.
-constexpr qreal kShapeSize = 1000;
-QPainterPath Placed(const QPainterPath& shape, QPointF c, qreal h) {
-  return QTransform().translate(c.x(), c.y()).scale(h / kShapeSize, h / kShapeSize).map(shape);
-}
+constexpr int kDiamonds = 2, kHearts = 3, kSpades = 4;
 
-// A heart of kShapeSize's height on the origin: a square on its corner with two round lobes.
-QPainterPath HeartShape() {
-  const qreal a = kShapeSize / (0.5 + 1.5 * std::sqrt(0.5));  // the square's side
-  const qreal d = a * std::sqrt(0.5);                         // half its diagonal
-  const QPointF bottom(0, kShapeSize / 2);
-  QPainterPath heart;
-  heart.moveTo(bottom);
-  heart.lineTo(bottom + QPointF(d, -d));
-  heart.lineTo(bottom + QPointF(0, -2 * d));
-  heart.lineTo(bottom + QPointF(-d, -d));
-  heart.closeSubpath();
-  for (int side : {-1, 1}) {
-    QPainterPath lobe;
-    lobe.addEllipse(bottom + QPointF(side * d / 2, -1.5 * d), a / 2, a / 2);
-    heart = heart.united(lobe);
-  }
-  return heart;
-}
-
-QPainterPath Heart(QPointF c, qreal h) {
-  static const QPainterPath shape = HeartShape();
-  return Placed(shape, c, h);
-}
-
-// A spade: a heart upside down on a flared stem.
-QPainterPath Spade(QPointF c, qreal h) {
-  static const QPainterPath shape = [] {
-    const qreal h = kShapeSize, body = h * 0.78;
-    QPainterPath stem;
-    stem.moveTo(-h * 0.04, h * 0.1);
-    stem.lineTo(h * 0.04, h * 0.1);
-    stem.quadTo(h * 0.06, h * 0.4, h * 0.2, h / 2);
-    stem.lineTo(-h * 0.2, h / 2);
-    stem.quadTo(-h * 0.06, h * 0.4, -h * 0.04, h * 0.1);
-    return QTransform().translate(0, (body - h) / 2).scale(body / h, -body / h).map(HeartShape()).united(stem);
-  }();
-  return Placed(shape, c, h);
-}
-
-QPainterPath Diamond(QPointF c, qreal h) {
-  QPainterPath path;
-  path.moveTo(c.x(), c.y() - h / 2);
-  path.lineTo(c.x() + h * 0.36, c.y());
-  path.lineTo(c.x(), c.y() + h / 2);
-  path.lineTo(c.x() - h * 0.36, c.y());
-  path.closeSubpath();
-  return path;
+// One of the cards' own suit shapes, h high and as wide as a pip, centred on c.
+QPainterPath Suit(int suit, QPointF c, qreal h) {
+  const qreal w = h * 0.9;
+  return QTransform().translate(c.x() - w / 2, c.y() - h / 2).scale(w, h).map(SuitPath(suit));
 }
 
 enum class Mark { Back, Heart, Spade };
@@ -113,7 +66,7 @@ QImage SmallIcon(int px) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setBrush(kRed);
   const QPointF centre = QRectF(front).center();
-  p.drawPath(px >= 22 ? Heart(centre, ch * 0.42) : Diamond(centre, ch * 0.56));
+  p.drawPath(px >= 22 ? Suit(kHearts, centre, ch * 0.42) : Suit(kDiamonds, centre, ch * 0.56));
   return img;
 }
 
@@ -196,7 +149,7 @@ QImage FanIcon(int px) {
     const qreal size = red ? (index ? 16 : 19) : 12;
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
-    p.drawPath(red ? Heart(centre, size) : Spade(centre, size));
+    p.drawPath(Suit(red ? kHearts : kSpades, centre, size));
     if (index) {
       QFont font(QStringLiteral("DejaVu Sans"));
       font.setBold(true);
@@ -207,7 +160,7 @@ QImage FanIcon(int px) {
       p.drawText(corner, Qt::AlignCenter, QStringLiteral("A"));
       p.setPen(Qt::NoPen);
       const QPointF below(corner.center().x(), corner.bottom() + 3.5);
-      p.drawPath(red ? Heart(below, 5) : Spade(below, 5));
+      p.drawPath(Suit(red ? kHearts : kSpades, below, 5));
     }
   }
   return img;

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+class QPainterPath;
+
 // The program's artwork, drawn by our own code. Pictures that carry a mask are written as
 // two files: the picture (opaque) and its mask (black shows, white hides).
 namespace art {
@@ -38,6 +40,8 @@ class CourtFigures {
   std::unique_ptr<Impl> mImpl;
 };
 
+// The cards' suit shapes in a unit box, point up: 1 clubs, 2 diamonds, 3 hearts, 4 spades.
+QPainterPath SuitPath(int suit);
 QImage DrawCardMask(int size, int scale = 1);
 QImage DrawCardFace(int rank, int suit, int size, const CourtFigures& courts, int scale = 1);
 // One part of a face alone on a transparent card-sized image, drawn by the same code as

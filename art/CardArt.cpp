@@ -146,65 +146,6 @@ QImage FilledCard(int size, const QColor& inside, int scale) {
   return img;
 }
 
-// Suit shapes in a unit box, point up.
-QPainterPath SuitPath(int suit) {
-  QPainterPath p;
-  switch (suit) {
-    case 1: {  // clubs
-      p.setFillRule(Qt::WindingFill);
-      p.addEllipse(QPointF(0.5, 0.27), 0.225, 0.225);
-      p.addEllipse(QPointF(0.235, 0.6), 0.225, 0.225);
-      p.addEllipse(QPointF(0.765, 0.6), 0.225, 0.225);
-      p.addEllipse(QPointF(0.5, 0.52), 0.14, 0.14);
-      QPainterPath stem;
-      stem.moveTo(0.46, 0.55);
-      stem.quadTo(0.45, 0.88, 0.28, 1.0);
-      stem.lineTo(0.72, 1.0);
-      stem.quadTo(0.55, 0.88, 0.54, 0.55);
-      stem.closeSubpath();
-      p.addPath(stem);
-      break;
-    }
-    case 2:  // diamonds
-      p.moveTo(0.5, 0.0);
-      p.quadTo(0.68, 0.26, 0.9, 0.5);
-      p.quadTo(0.68, 0.74, 0.5, 1.0);
-      p.quadTo(0.32, 0.74, 0.1, 0.5);
-      p.quadTo(0.32, 0.26, 0.5, 0.0);
-      break;
-    case 3:  // hearts
-      p.moveTo(0.5, 1.0);
-      p.cubicTo(0.3, 0.78, 0.0, 0.55, 0.0, 0.29);
-      p.cubicTo(0.0, 0.1, 0.13, 0.0, 0.27, 0.0);
-      p.cubicTo(0.39, 0.0, 0.47, 0.07, 0.5, 0.19);
-      p.cubicTo(0.53, 0.07, 0.61, 0.0, 0.73, 0.0);
-      p.cubicTo(0.87, 0.0, 1.0, 0.1, 1.0, 0.29);
-      p.cubicTo(1.0, 0.55, 0.7, 0.78, 0.5, 1.0);
-      break;
-    default: {  // spades
-      p.setFillRule(Qt::WindingFill);
-      p.moveTo(0.5, 0.0);
-      p.cubicTo(0.68, 0.2, 1.0, 0.38, 1.0, 0.6);
-      p.cubicTo(1.0, 0.74, 0.89, 0.82, 0.76, 0.82);
-      p.cubicTo(0.66, 0.82, 0.57, 0.77, 0.52, 0.68);
-      p.lineTo(0.48, 0.68);
-      p.cubicTo(0.43, 0.77, 0.34, 0.82, 0.24, 0.82);
-      p.cubicTo(0.11, 0.82, 0.0, 0.74, 0.0, 0.6);
-      p.cubicTo(0.0, 0.38, 0.32, 0.2, 0.5, 0.0);
-      p.closeSubpath();
-      QPainterPath stem;
-      stem.moveTo(0.47, 0.6);
-      stem.quadTo(0.46, 0.88, 0.3, 1.0);
-      stem.lineTo(0.7, 1.0);
-      stem.quadTo(0.54, 0.88, 0.53, 0.6);
-      stem.closeSubpath();
-      p.addPath(stem);
-      break;
-    }
-  }
-  return p;
-}
-
 // Fills a suit shape centred on c, w wide and h high, upside down when flipped.
 void DrawSuit(QPainter& p, int suit, QPointF c, qreal w, qreal h, bool flipped = false) {
   p.save();
@@ -422,6 +363,65 @@ void PaintEdge(QPainter& p, int size) {
 }
 
 }  // namespace
+
+QPainterPath SuitPath(int suit) {
+  QPainterPath p;
+  switch (suit) {
+    case 1: {  // clubs
+      p.setFillRule(Qt::WindingFill);
+      p.addEllipse(QPointF(0.5, 0.27), 0.225, 0.225);
+      p.addEllipse(QPointF(0.235, 0.6), 0.225, 0.225);
+      p.addEllipse(QPointF(0.765, 0.6), 0.225, 0.225);
+      p.addEllipse(QPointF(0.5, 0.52), 0.14, 0.14);
+      QPainterPath stem;
+      stem.moveTo(0.46, 0.55);
+      stem.quadTo(0.45, 0.88, 0.28, 1.0);
+      stem.lineTo(0.72, 1.0);
+      stem.quadTo(0.55, 0.88, 0.54, 0.55);
+      stem.closeSubpath();
+      p.addPath(stem);
+      break;
+    }
+    case 2:  // diamonds
+      p.moveTo(0.5, 0.0);
+      p.quadTo(0.68, 0.26, 0.9, 0.5);
+      p.quadTo(0.68, 0.74, 0.5, 1.0);
+      p.quadTo(0.32, 0.74, 0.1, 0.5);
+      p.quadTo(0.32, 0.26, 0.5, 0.0);
+      break;
+    case 3:  // hearts
+      p.moveTo(0.5, 1.0);
+      p.cubicTo(0.3, 0.78, 0.0, 0.55, 0.0, 0.29);
+      p.cubicTo(0.0, 0.1, 0.13, 0.0, 0.27, 0.0);
+      p.cubicTo(0.39, 0.0, 0.47, 0.07, 0.5, 0.19);
+      p.cubicTo(0.53, 0.07, 0.61, 0.0, 0.73, 0.0);
+      p.cubicTo(0.87, 0.0, 1.0, 0.1, 1.0, 0.29);
+      p.cubicTo(1.0, 0.55, 0.7, 0.78, 0.5, 1.0);
+      break;
+    default: {  // spades
+      p.setFillRule(Qt::WindingFill);
+      p.moveTo(0.5, 0.0);
+      p.cubicTo(0.68, 0.2, 1.0, 0.38, 1.0, 0.6);
+      p.cubicTo(1.0, 0.74, 0.89, 0.82, 0.76, 0.82);
+      p.cubicTo(0.66, 0.82, 0.57, 0.77, 0.52, 0.68);
+      p.lineTo(0.48, 0.68);
+      p.cubicTo(0.43, 0.77, 0.34, 0.82, 0.24, 0.82);
+      p.cubicTo(0.11, 0.82, 0.0, 0.74, 0.0, 0.6);
+      p.cubicTo(0.0, 0.38, 0.32, 0.2, 0.5, 0.0);
+      p.closeSubpath();
+      QPainterPath stem;
+      stem.moveTo(0.47, 0.6);
+      stem.quadTo(0.46, 0.88, 0.3, 1.0);
+      stem.lineTo(0.7, 1.0);
+      stem.quadTo(0.54, 0.88, 0.53, 0.6);
+      stem.closeSubpath();
+      p.addPath(stem);
+      break;
+    }
+  }
+  return p;
+}
+
 
 const CardGeometry& Geometry(int size) { return kSizes[std::clamp(size, 1, 3) - 1]; }
 

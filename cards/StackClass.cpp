@@ -164,9 +164,13 @@ CardClass* StackClass::GetCardFromPoint(int x, int y) const {
 bool StackClass::IsFull() const { return mFullNumCards != 0 && GetNumCards(kAllFaces) == mFullNumCards; }
 
 void StackClass::Draw() {
+  LayOutNow();
+  DrawContents();
+}
+
+void StackClass::LayOutNow() {
   const bool dragged = gCardTable && gCardTable->GetDragStack() == this;
   if (!dragged && mBottomCard) LayOut(*mBottomCard);
-  DrawContents();
 }
 
 void StackClass::DrawContents() {

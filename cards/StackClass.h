@@ -33,6 +33,8 @@ class StackClass {
   CardClass* GetCardFromPoint(int x, int y) const;
   // Lays the pile out again and draws it (placeholder when empty, marker when full).
   virtual void Draw();
+  // Lays the pile out again as Draw does, drawing nothing.
+  void LayOutNow();
   void SetPlaceholder(PlaceholderClass* placeholder) { mPlaceholder = placeholder; }
   void Erase();
   // Moves every card onto target one by one from the top (reversing the order).

@@ -193,7 +193,7 @@ void TableClass::DrawChangedPiles(const std::vector<PileLook>& before, const Sta
     if (stack != lifted && now[i].what == before[i].what) continue;
     // Laid out where it lies now, then the area it left and the one it covers drawn in
     // the table's order, so that piles overlapping it stay as Draw would show them.
-    stack->Draw();
+    stack->LayOutNow();
     DrawArea(ToRect(ToQRect(before[i].area) | Footprint(*stack)));
   }
   FlipBuffer();
@@ -487,7 +487,7 @@ void TableClass::CreateDragStack(CardClass* card) {
   // Only the pile the cards leave changes under them.
   QRect area = before;
   if (from) {
-    from->Draw();
+    from->LayOutNow();
     area |= Footprint(*from);
   }
   DrawArea(ToRect(area));
