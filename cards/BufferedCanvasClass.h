@@ -20,12 +20,16 @@ class CanvasScreen {
   // How far round a flipped rectangle the screen's pixels show it too: one pixel where
   // the screen smooths the buffer onto a fractional scale. The flip takes that much more.
   virtual int FlipMargin() const { return 0; }
+  // Whether every rectangle handed over so far is on screen already. A screen that
+  // cannot tell says no.
+  virtual bool Settled() const { return false; }
 };
 
 // A screen that is just an image of the canvas's size; for harnesses and tests.
 class ImageScreen : public CanvasScreen {
  public:
   void ShowBufferRect(const QImage& buffer, const QRect& rect) override;
+  bool Settled() const override { return true; }
   QImage mImage;
   int mFlips = 0;
   QRect mLastRect;
@@ -77,6 +81,9 @@ class BufferedCanvasClass {
 
   const PicturePtr& GetBuffer() const { return mBuffer; }
   const std::optional<RectClass>& GetDirtyRect() const { return mDirtyRect; }
+  // Whether the screen shows the buffer as it is: nothing drawn since the last flip, and
+  // every flip on screen.
+  bool ScreenShowsBuffer() const { return !mDirtyRect && mScreen && mScreen->Settled(); }
   const QColor& GetBackgroundColor() const { return mBackgroundColor; }
 
   Graphics* mBufferGraphics = nullptr;

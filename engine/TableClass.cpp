@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "cards/BufferedPictureClass.h"
 #include "cards/CardArt.h"
@@ -196,7 +197,8 @@ void TableClass::DrawChangedPiles(const std::vector<PileLook>& before, const Sta
     stack->LayOutNow();
     DrawArea(ToRect(ToQRect(before[i].area) | Footprint(*stack)));
   }
-  FlipBuffer();
+  // With nothing drawn since the last flip, a flip would show the whole table again.
+  if (GetDirtyRect()) FlipBuffer();
 }
 
 void TableClass::Event_Resize(int width, int height) {
@@ -296,13 +298,19 @@ bool TableClass::Event_MouseDown(int x, int y, bool contextual) {
     return false;
   }
   mMouseClickCycleInProgress = true;
-  // The release draws again what the click changed; lifted cards (click lock) were
-  // looked at by the press that lifted them.
-  if (!mDragStack) mPressLooks = LookOfPiles();
+  // What the click changes is drawn again: what the press changed now, with the press's
+  // own drawing, and the rest on release. Lifted cards (click lock) were looked at by the
+  // press that lifted them.
+  const bool looked = !mDragStack;
+  if (looked) mPressLooks = LookOfPiles();
   mDialogDuringPress = false;
   mHandlingPress = true;
   MouseDown(x, y);
   mHandlingPress = false;
+  if (looked && !mDragStack && mCurrentGame) {
+    DrawChangedPiles(mPressLooks, nullptr);
+    mPressLooks = LookOfPiles();
+  }
   mLastMouseDownX = mLastMouseDragX = x;
   mLastMouseDownY = mLastMouseDragY = y;
   if (mDialogDuringPress) {
@@ -539,14 +547,20 @@ void TableClass::AnimatePicture(const PicturePtr& picture, int fromX, int fromY,
   const int dx = toX - fromX, dy = toY - fromY;
   if (ticks > 0) {
     const int64_t start = static_cast<int64_t>(sys::Ticks());
+    std::optional<QPoint> onScreen;  // where the last frame put the picture
     for (;;) {
       const int64_t elapsed = static_cast<int64_t>(sys::Ticks()) - start;
       if (elapsed >= ticks) break;
       const int64_t e = std::max<int64_t>(elapsed, 0);  // a clock that went back counts as no time
-      moving.SetPosition(fromX + FrameOffset(dx, e, ticks), fromY + FrameOffset(dy, e, ticks));
-      moving.Draw();
-      FlipBuffer();
-      sys::YieldToEvents();
+      const QPoint at(fromX + FrameOffset(dx, e, ticks), fromY + FrameOffset(dy, e, ticks));
+      // A frame in the same place as the last one is on screen already.
+      if (onScreen != at) {
+        moving.SetPosition(at.x(), at.y());
+        moving.Draw();
+        FlipBuffer();
+        sys::YieldToEvents();
+        onScreen = at;
+      }
       sys::SleepMs(kFrameMs);
     }
   }
@@ -561,14 +575,21 @@ void TableClass::AnimateDragStack(int toX, int toY) {
   const int startX = mDragStack->mPosX, startY = mDragStack->mPosY;
   const int dx = toX - startX, dy = toY - startY;
   const int64_t start = static_cast<int64_t>(sys::Ticks());
+  // The first frame draws the run where it is: nothing new when the screen shows that.
+  std::optional<QPoint> onScreen;
+  if (ScreenShowsBuffer()) onScreen = QPoint(startX, startY);
   for (;;) {
     const int64_t elapsed = static_cast<int64_t>(sys::Ticks()) - start;
     if (elapsed >= kAnimationTicks) break;
     const int64_t e = std::max<int64_t>(elapsed, 0);
-    mDragStack->SetPosition(startX + FrameOffset(dx, e, kAnimationTicks), startY + FrameOffset(dy, e, kAnimationTicks));
-    mDragStack->Draw();
-    FlipBuffer();
-    sys::YieldToEvents();
+    const QPoint at(startX + FrameOffset(dx, e, kAnimationTicks), startY + FrameOffset(dy, e, kAnimationTicks));
+    if (onScreen != at) {
+      mDragStack->SetPosition(at.x(), at.y());
+      mDragStack->Draw();
+      FlipBuffer();
+      sys::YieldToEvents();
+      onScreen = at;
+    }
     sys::SleepMs(kFrameMs);
   }
   mDragStack->SetPosition(toX, toY);

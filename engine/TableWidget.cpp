@@ -137,10 +137,14 @@ bool TableWidget::event(QEvent* event) {
 // animation yields to the event loop after each frame, so every frame still reaches the
 // screen before the next one is drawn.
 void TableWidget::ShowBufferRect(const QImage& /*buffer*/, const QRect& rect) {
-  if (isVisible()) update(rect);
+  if (!isVisible()) return;
+  update(rect);
+  mPaintPending = true;
 }
 
 void TableWidget::paintEvent(QPaintEvent* event) {
+  // One paint covers every rectangle asked for since the last one.
+  mPaintPending = false;
   QPainter painter(this);
   const QRect area = event->rect();
   const PicturePtr& buffer = mTable->GetBuffer();

@@ -28,6 +28,7 @@ class TableWidget : public QWidget, public CanvasScreen {
   // ratio, rounded up to a whole number.
   int BufferRatio() const;
   int FlipMargin() const override;
+  bool Settled() const override { return !mPaintPending; }
 
  protected:
   bool event(QEvent* event) override;
@@ -47,4 +48,6 @@ class TableWidget : public QWidget, public CanvasScreen {
   std::unique_ptr<TableClass> mTable;
   // The button of the press the table accepted; only its drags and release follow.
   Qt::MouseButton mPressedButton = Qt::NoButton;
+  // A flipped rectangle that Qt has not painted yet.
+  bool mPaintPending = false;
 };

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "cards/DragStackClass.h"
 #include "cards/Layout.h"
 #include "cards/PlaceholderClass.h"
 #include "engine/GameFactory.h"
@@ -452,6 +453,49 @@ TEST_F(TablePlayTest, ACardDroppedWhereItWasLiftedDoesNotFly) {
   h.Release(at + QPoint(20, 15));
   EXPECT_GT(h.Sleeps(), sleeps);
   EXPECT_EQ(game->tableau[2]->mTopCard, four);
+}
+
+// A click shows what it changed once: the press its own move, and a release that moved
+// nothing shows nothing again (a whole-table repaint before).
+TEST_F(TablePlayTest, AReleaseThatMovedNothingShowsNothingAgain) {
+  auto pressShowsTheTable = [&](QPoint at, const char* step) {
+    ASSERT_TRUE(h.Press(at)) << step;
+    const QImage shown = h.Screen();
+    h.Table().Draw(true);
+    EXPECT_TRUE(shown == h.Screen()) << step;
+    const int flips = h.Flips();
+    h.Release(at);
+    EXPECT_EQ(h.Flips(), flips) << step;
+  };
+  pressShowsTheTable(h.PointOnPile(game->stock), "stock click");
+  EXPECT_EQ(game->waste->GetNumCards(kAllFaces), 1);
+  pressShowsTheTable(h.PointOnCard(game->tableau[2]->mTopCard), "click on a card that stays");
+  pressShowsTheTable(QPoint(650, 450), "click on the bare table");
+}
+
+// A flight starts from what the screen shows: no frame draws the cards again where they
+// were let go.
+TEST_F(TablePlayTest, AFlightShowsNoFrameWhereTheCardsAlreadyAre) {
+  CardClass* ace = game->tableau[1]->mTopCard;
+  const QPoint at = h.PointOnCard(ace);
+  ASSERT_TRUE(h.Press(at));
+  h.Drag(at + QPoint(40, 30));
+  h.Drag(at + QPoint(90, 60));
+  ASSERT_NE(h.Table().mDragStack, nullptr);
+  const QPoint letGo(h.Table().mDragStack->mPosX, h.Table().mDragStack->mPosY);
+  const int flips = h.Flips();
+  int frames = 0;
+  h.OnYield([&] {
+    if (!h.Table().mDragStack) return;
+    if (QPoint(h.Table().mDragStack->mPosX, h.Table().mDragStack->mPosY) == letGo)
+      EXPECT_EQ(h.Flips(), flips);
+    else
+      ++frames;
+  });
+  h.Release(at + QPoint(90, 60));  // nowhere it fits: home again
+  h.OnYield({});
+  EXPECT_GT(frames, 0);
+  EXPECT_EQ(game->tableau[1]->mTopCard, ace);
 }
 
 TEST_F(TablePlayTest, ThePileHelpStaysDuringADragAndChangesOnceAtItsEnd) {
