@@ -243,16 +243,31 @@ QString PlayWindow::StatusLead() const {
 QString PlayWindow::StatusLine() const { return StatusLead() + mStackText; }
 
 void PlayWindow::ResetStatusText() {
+  if (mStatusDue) return;
+  mStatusDue = true;
+  // Made before Qt paints the window next (event() sees its update request first), or
+  // from the event loop when nothing is to be painted.
+  QMetaObject::invokeMethod(this, &PlayWindow::ShowStatusLine, Qt::QueuedConnection);
+}
+
+void PlayWindow::ShowStatusLine() {
+  if (!mStatusDue) return;
+  mStatusDue = false;
   const QString lead = StatusLead();
   const QString line = lead + mStackText;
   if (line == mStatusString) return;
-  // The label asks for its own repaint, which Qt runs once for all changes of one event.
   mStatusText->SetLine(lead, mStackText);
   mStatusString = line;
 }
 
+bool PlayWindow::event(QEvent* event) {
+  if (event->type() == QEvent::UpdateRequest) ShowStatusLine();
+  return EventWindow::event(event);
+}
+
 void PlayWindow::ShowUnavailableGame(const QString& name) {
   SetTitle(QStringLiteral("Decklane"));
+  mStatusDue = false;
   mStatusString = QStringLiteral("\u201C%1\u201D is not available. No game is on the table.").arg(name);
   mStatusText->SetLine(mStatusString, QString());
   DisableUndoButton();

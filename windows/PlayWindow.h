@@ -46,7 +46,8 @@ class PlayWindow : public EventWindow, public PlayWindowInterface {
   // (a name from an older preferences file, or a game this build does not hold).
   void ShowUnavailableGame(const QString& name);
 
-  // --- Status line.
+  // --- Status line. A change shows once the event that made it is done: all the
+  // changes of one move reach the label together, in the pass that paints the move.
   void ResetStatusText();
   QString StatusLine() const;
   // The line's parts before the pile's help text, each with its separator.
@@ -89,7 +90,11 @@ class PlayWindow : public EventWindow, public PlayWindowInterface {
 
   // --- Controls and geometry (content coordinates).
   PaddedEditField* RulesPaddedEditField() const { return mRules; }
-  StatusTextLabel* StatusText() const { return mStatusText; }
+  // The label, with any change of the line made.
+  StatusTextLabel* StatusText() {
+    ShowStatusLine();
+    return mStatusText;
+  }
   QWidget* StatusBarBgCanvas() const { return mStatusCanvas; }
   TableWidget* Table() const { return mTable; }
   PlayWindowToolbarClass* PlayWindowToolbar() const { return mToolbar; }
@@ -121,6 +126,7 @@ class PlayWindow : public EventWindow, public PlayWindowInterface {
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void CreateControls();
@@ -130,6 +136,8 @@ class PlayWindow : public EventWindow, public PlayWindowInterface {
   void RefreshFinderAfterLoss(const QString& name);
   bool MouseIsDown();
   void SetPart(QString& field, const QString& prefix, const QString& text);
+  // Gives the label the line as its parts are now, when they changed since.
+  void ShowStatusLine();
 
   WindowMenuItem* mWindowMenuItem = nullptr;
   RulesSidebarTimerClass* mRulesSidebarTimer = nullptr;
@@ -143,4 +151,5 @@ class PlayWindow : public EventWindow, public PlayWindowInterface {
   PlayWindowToolbarClass* mToolbar = nullptr;
   int mTableRightGap = 0;  // the table keeps its distance to the right edge on resizes
   bool mClosed = false;
+  bool mStatusDue = false;  // a part changed since the label last showed the line
 };

@@ -148,6 +148,23 @@ TEST_F(PlayWindowTest, StatusLine) {
   EXPECT_EQ(w->StatusText()->text(), QString());
 }
 
+// What one event changes in the line reaches the label together, once the event is done,
+// so a move costs the label one arrangement and one repaint.
+TEST_F(PlayWindowTest, TheLineTakesAnEventsChangesTogether) {
+  PlayWindow* w = Open();
+  auto* label = w->findChild<StatusTextLabel*>(QStringLiteral("StatusText"));
+  ASSERT_NE(label, nullptr);
+  QCoreApplication::processEvents();
+  const QString before = label->text();
+  w->SetMovesText(QStringLiteral("7"));
+  w->SetStockText(QStringLiteral("12"));
+  EXPECT_EQ(label->text(), before);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(label->text().contains(QStringLiteral("Moves: 7")));
+  EXPECT_TRUE(label->text().contains(QStringLiteral("Stock: 12")));
+  EXPECT_EQ(label->text(), w->StatusLine());
+}
+
 TEST_F(PlayWindowTest, PileHelpTooLongForTheRowWrapsBesideTheOtherParts) {
   PlayWindow* w = Open();
   w->SetMovesText(QStringLiteral("1040"));
