@@ -245,9 +245,9 @@ QString PlayWindow::StatusLine() const { return StatusLead() + mStackText; }
 void PlayWindow::ResetStatusText() {
   if (mStatusDue) return;
   mStatusDue = true;
-  // Made before Qt paints the window next (event() sees its update request first), or
-  // from the event loop when nothing is to be painted.
-  QMetaObject::invokeMethod(this, &PlayWindow::ShowStatusLine, Qt::QueuedConnection);
+  // Made as Qt paints the window next: event() sees its update request first. A hidden
+  // window takes the line as it is shown.
+  if (isVisible()) mStatusText->update();
 }
 
 void PlayWindow::ShowStatusLine() {
@@ -261,7 +261,7 @@ void PlayWindow::ShowStatusLine() {
 }
 
 bool PlayWindow::event(QEvent* event) {
-  if (event->type() == QEvent::UpdateRequest) ShowStatusLine();
+  if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Show) ShowStatusLine();
   return EventWindow::event(event);
 }
 

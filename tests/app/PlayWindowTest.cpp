@@ -148,13 +148,19 @@ TEST_F(PlayWindowTest, StatusLine) {
   EXPECT_EQ(w->StatusText()->text(), QString());
 }
 
-// What one event changes in the line reaches the label together, once the event is done,
-// so a move costs the label one arrangement and one repaint.
+// What one event changes in the line reaches the label together, as the window is painted
+// next, so a move costs the label one arrangement and one repaint. A hidden window takes
+// the line as it is shown.
 TEST_F(PlayWindowTest, TheLineTakesAnEventsChangesTogether) {
   PlayWindow* w = Open();
   auto* label = w->findChild<StatusTextLabel*>(QStringLiteral("StatusText"));
   ASSERT_NE(label, nullptr);
+  ASSERT_FALSE(w->isVisible());
+  w->SetMovesText(QStringLiteral("3"));
+  w->show();
+  EXPECT_TRUE(label->text().contains(QStringLiteral("Moves: 3")));
   QCoreApplication::processEvents();
+
   const QString before = label->text();
   w->SetMovesText(QStringLiteral("7"));
   w->SetStockText(QStringLiteral("12"));
