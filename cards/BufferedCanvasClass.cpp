@@ -111,7 +111,7 @@ void BufferedCanvasClass::FlipBuffer() {
   if (mDirtyRect) {
     // Piles parked far off the table pull the dirty rectangle out; only the buffer shows.
     const int m = mScreen ? mScreen->FlipMargin() : 0;
-    rect = QRect(mDirtyRect->mPosX, mDirtyRect->mPosY, mDirtyRect->mWidth, mDirtyRect->mHeight)
+    rect = ToQRect(*mDirtyRect)
                .adjusted(-m, -m, m, m)
                .intersected(whole);
     mDirtyRect.reset();
@@ -123,7 +123,7 @@ void BufferedCanvasClass::SetClip(const std::optional<RectClass>& rect) {
   mClip = rect;
   if (mBufferGraphics) {
     if (rect)
-      mBufferGraphics->Clip = QRect(rect->mPosX, rect->mPosY, rect->mWidth, rect->mHeight);
+      mBufferGraphics->Clip = ToQRect(*rect);
     else
       mBufferGraphics->Clip.reset();
   }
@@ -131,8 +131,7 @@ void BufferedCanvasClass::SetClip(const std::optional<RectClass>& rect) {
 
 void BufferedCanvasClass::AddDirtyRect(int x, int y, int width, int height) {
   if (mClip) {
-    const QRect r = QRect(x, y, width, height)
-                        .intersected(QRect(mClip->mPosX, mClip->mPosY, mClip->mWidth, mClip->mHeight));
+    const QRect r = QRect(x, y, width, height).intersected(ToQRect(*mClip));
     if (r.isEmpty()) return;
     x = r.x(), y = r.y(), width = r.width(), height = r.height();
   }

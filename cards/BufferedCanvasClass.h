@@ -9,6 +9,9 @@
 
 class QImage;
 
+inline QRect ToQRect(const RectClass& r) { return QRect(r.mPosX, r.mPosY, r.mWidth, r.mHeight); }
+inline RectClass ToRect(const QRect& r) { return RectClass(r.x(), r.y(), r.width(), r.height()); }
+
 // Where flipped pixels go. The on-screen widget implements it by repainting the rectangle
 // from the buffer; headless harnesses copy into an image.
 class CanvasScreen {

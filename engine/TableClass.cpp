@@ -59,9 +59,6 @@ QRect Footprint(const StackClass& stack) {
   return r;
 }
 
-RectClass ToRect(const QRect& r) { return RectClass(r.x(), r.y(), r.width(), r.height()); }
-QRect ToQRect(const RectClass& r) { return QRect(r.mPosX, r.mPosY, r.mWidth, r.mHeight); }
-
 // Offset of a frame from the start, for a move of delta pixels over ticks ticks.
 int FrameOffset(int delta, int64_t elapsed, int ticks) {
   return static_cast<int>(static_cast<double>(delta) * static_cast<double>(elapsed) / ticks);
@@ -186,19 +183,32 @@ std::vector<TableClass::PileLook> TableClass::LookOfPiles() const {
   return looks;
 }
 
-void TableClass::DrawChangedPiles(const std::vector<PileLook>& before, const StackClass* lifted) {
-  if (before.size() != mStacks.size()) return Draw(true);
-  const std::vector<PileLook> now = LookOfPiles();
+void TableClass::DrawPileAgain(StackClass& stack, const QRect& before) {
+  // Laid out where it lies now, then the area it left and the one it covers drawn in the
+  // table's order, so that piles overlapping it stay as Draw would show them.
+  stack.LayOutNow();
+  DrawArea(ToRect(before | Footprint(stack)));
+}
+
+void TableClass::DrawChangedPiles(std::vector<PileLook>& looks, const StackClass* lifted, bool keepLooks) {
+  const std::vector<PileLook>& before = looks;
+  if (before.size() != mStacks.size()) {
+    Draw(true);
+    if (keepLooks) looks = LookOfPiles();
+    return;
+  }
+  std::vector<PileLook> now = LookOfPiles();
+  bool drawn = false;
   for (size_t i = 0; i < mStacks.size(); ++i) {
     StackClass* stack = mStacks[i].get();
     if (stack != lifted && now[i].what == before[i].what) continue;
-    // Laid out where it lies now, then the area it left and the one it covers drawn in
-    // the table's order, so that piles overlapping it stay as Draw would show them.
-    stack->LayOutNow();
-    DrawArea(ToRect(ToQRect(before[i].area) | Footprint(*stack)));
+    DrawPileAgain(*stack, ToQRect(before[i].area));
+    drawn = true;
   }
   // With nothing drawn since the last flip, a flip would show the whole table again.
   if (GetDirtyRect()) FlipBuffer();
+  // Laying a pile out may move its cards.
+  if (keepLooks) looks = drawn ? LookOfPiles() : std::move(now);
 }
 
 void TableClass::Event_Resize(int width, int height) {
@@ -307,10 +317,7 @@ bool TableClass::Event_MouseDown(int x, int y, bool contextual) {
   mHandlingPress = true;
   MouseDown(x, y);
   mHandlingPress = false;
-  if (looked && !mDragStack && mCurrentGame) {
-    DrawChangedPiles(mPressLooks, nullptr);
-    mPressLooks = LookOfPiles();
-  }
+  if (looked && !mDragStack && mCurrentGame) DrawChangedPiles(mPressLooks, nullptr, true);
   mLastMouseDownX = mLastMouseDragX = x;
   mLastMouseDownY = mLastMouseDragY = y;
   if (mDialogDuringPress) {
@@ -414,7 +421,7 @@ void TableClass::MouseUp(int x, int y) {
     DestroyDragStack();
   }
   mSelectedCard = nullptr;
-  DrawChangedPiles(mPressLooks, lifted);
+  DrawChangedPiles(mPressLooks, lifted, false);
   // A win is counted and announced once: no automatic play after it.
   if (gPrefs && gPrefs->GetAlwaysAutoPlay() && mCurrentGame && !mCurrentGame->mWon) mCurrentGame->AutoPlay();
   CheckForStackHelpText(x, y);
@@ -493,12 +500,10 @@ void TableClass::CreateDragStack(CardClass* card) {
   mDragStack->mGrabPosY = mLastMouseDownY - card->mPosY;
   mDragStack->AddCard(card);
   // Only the pile the cards leave changes under them.
-  QRect area = before;
-  if (from) {
-    from->LayOutNow();
-    area |= Footprint(*from);
-  }
-  DrawArea(ToRect(area));
+  if (from)
+    DrawPileAgain(*from, before);
+  else
+    DrawArea(ToRect(before));
   mDragStack->CreateBuffer();
   mDragStack->SetBuffer();
 }

@@ -152,10 +152,13 @@ class TableClass : public BufferedCanvasClass, public CardTableContext {
   std::vector<PileLook> LookOfPiles() const;
   // Draws the table again inside rect only, as Draw would draw it there.
   void DrawArea(const RectClass& rect);
-  // Draws again the piles that look other than in before, and lifted (the pile the
+  // Draws the pile again, laid out anew, over the area it covered before and the one it
+  // covers now.
+  void DrawPileAgain(StackClass& stack, const QRect& before);
+  // Draws again the piles that look other than in looks, and lifted (the pile the
   // player's cards were lifted from, drawn without them meanwhile); then flips whatever
-  // was drawn since the last flip.
-  void DrawChangedPiles(const std::vector<PileLook>& before, const StackClass* lifted);
+  // was drawn since the last flip. With keepLooks, looks becomes the piles' look now.
+  void DrawChangedPiles(std::vector<PileLook>& looks, const StackClass* lifted, bool keepLooks);
   // Puts lifted cards back on their pile at once and forgets the selection and the
   // click-lock state (a new game, a load or an undo starts from a settled table).
   void ResetPointerState();
