@@ -276,16 +276,18 @@ void DrawPips(QPainter& p, int rank, int suit, int size, int scale) {
     DrawSuit(p, suit, QPointF(g.width / 2.0 - 0.5, g.height / 2.0 - 0.5), w, w * 1.1);
     return;
   }
-  // The small nine and ten keep the pips of the other ranks, in columns further apart.
-  const qreal pipW = g.width * (rank >= 9 && size > 1 ? 0.155 : 0.17);
+  // The nine and ten set three pips abreast, so their pips are smaller: at the small size
+  // the other ranks' pips came so near the corner index that its suit and the first pip
+  // read as a pair.
+  const qreal pipW = g.width * (rank >= 9 ? (size == 1 ? 0.135 : 0.155) : 0.17);
   const qreal pipH = pipW * 1.1;
-  const qreal inset = size > 1 ? 0.33 : rank >= 9 ? 0.28 : 0.34;
+  const qreal inset = size > 1 ? 0.33 : rank < 9 ? 0.34 : 0.335;
   const qreal left = g.width * inset - 0.5, right = g.width * (1 - inset) - 0.5;
   const qreal top = g.height * 0.235, bottom = g.height * 0.765 - 1;
   for (const QPointF& s : PipSpots(rank)) {
     const QPointF c(left + (right - left) * s.x(), top + (bottom - top) * s.y());
     if (size == 1 && scale == 1)
-      DrawPipGlyph(p, kMediumSuits, suit, c, s.y() > 0.5);
+      DrawPipGlyph(p, rank >= 9 ? kSmallSuits : kMediumSuits, suit, c, s.y() > 0.5);
     else
       DrawSuit(p, suit, c, pipW, pipH, s.y() > 0.5);
   }
