@@ -336,6 +336,41 @@ int PaperBetween(const QImage& a, const QImage& b) {
   return least;
 }
 
+// The width of the rank's upright strokes: the median ink (coverage summed along a run) of
+// the runs in the rows of its middle three fifths that cross two strokes or more, so that
+// bars and the tops of bowls do not count. The rank is the topmost band of ink in the strip.
+double StrokeWidth(const QImage& index, int stripW) {
+  int top = -1, bottom = index.height();
+  for (int y = 0; y < index.height(); ++y) {
+    bool ink = false;
+    for (int x = 0; x < stripW; ++x) ink = ink || qAlpha(index.pixel(x, y)) > 0;
+    if (ink && top < 0) top = y;
+    if (!ink && top >= 0) {
+      bottom = y;
+      break;
+    }
+  }
+  std::vector<double> runs;
+  const int h = bottom - top;
+  for (int y = top + h / 5; y < bottom - h / 5; ++y) {
+    std::vector<double> row;
+    double run = 0;
+    for (int x = 0; x <= stripW; ++x) {
+      const int a = x < stripW ? qAlpha(index.pixel(x, y)) : 0;
+      if (a > 0) {
+        run += a / 255.0;
+      } else if (run > 0) {
+        row.push_back(run);
+        run = 0;
+      }
+    }
+    if (row.size() >= 2) runs.insert(runs.end(), row.begin(), row.end());
+  }
+  if (runs.empty()) return 0;
+  std::sort(runs.begin(), runs.end());
+  return runs[runs.size() / 2];
+}
+
 }  // namespace
 
 // Nearer to the corner index than the other ranks' pips, a pip reads as a second suit sign
@@ -357,4 +392,20 @@ TEST(CornerIndex, SmallFacesKeepTheOtherRanksPaperFromThePips) {
       for (int suit = 1; suit <= 4; ++suit)
         EXPECT_GE(paper[rank][suit], reference) << FaceName(rank, suit, 1) << " at " << scale << "x";
   }
+}
+
+// Screens above 1x draw from the double-density pictures: there as at 1x, the ten's
+// strokes must weigh what its neighbours' do, or it reads lighter than the 9 and the Jack.
+TEST(CornerIndex, TenWeighsAsItsNeighbours) {
+  const art::CourtFigures courts(QString{});
+  for (int scale = 1; scale <= 2; ++scale)
+    for (int size = 1; size <= 3; ++size) {
+      const auto weight = [&](int rank) {
+        return StrokeWidth(art::DrawFacePart(art::FacePart::Index, rank, 4, size, courts, scale),
+                           scale * StripWidth(size));
+      };
+      const double lightest = std::min({weight(6), weight(8), weight(9)});
+      EXPECT_GT(lightest, 0) << "size " << size << " at " << scale << "x";
+      EXPECT_GE(weight(10), 0.9 * lightest) << "size " << size << " at " << scale << "x";
+    }
 }
