@@ -212,6 +212,28 @@ void DrawPipGlyph(QPainter& p, const GlyphSheet& sheet, int suit, QPointF centre
   DrawGlyph(p, sheet, suit - 1, at, IsRed(suit) ? kRed : kBlack, upsideDown);
 }
 
+// The ten at double density. Squeezed into the other ranks' width, the font's 10 came out
+// in thin strokes; drawn as the 1x glyph is, a 1 cut aslant clear of the rounded corner and
+// a 0 as a ring, it takes the other ranks' weight. The 1's edges lie on whole device
+// pixels, so the gap before the 0 stays clear.
+void DrawDenseTen(QPainter& p, const QRectF& box, int size, const QColor& color) {
+  static const qreal kOne[3] = {1, 1.5, 2}, kSide[3] = {1.25, 1.8, 2.5};
+  const qreal one = kOne[size - 1], side = kSide[size - 1], gap = 0.5;
+  const qreal end = side * 0.85;  // as in the font's bold digits, a little lighter than the sides
+  QPainterPath path;
+  path.moveTo(box.left(), box.top() + one);
+  path.lineTo(box.left() + one, box.top());
+  path.lineTo(box.left() + one, box.bottom());
+  path.lineTo(box.left(), box.bottom());
+  path.closeSubpath();
+  const QRectF outer(box.left() + one + gap, box.top(), box.width() - one - gap, box.height());
+  const QRectF inner = outer.adjusted(side, end, -side, -end);
+  path.addRoundedRect(outer, outer.width() / 2, outer.width() / 2);
+  path.addRoundedRect(inner, inner.width() / 2, inner.width() / 2);
+  path.setFillRule(Qt::OddEvenFill);
+  p.fillPath(path, color);
+}
+
 void DrawIndex(QPainter& p, int rank, int suit, int size, int scale) {
   const IndexLayout& l = kIndex[size - 1];
   const QColor color = IsRed(suit) ? kRed : kBlack;
@@ -222,16 +244,8 @@ void DrawIndex(QPainter& p, int rank, int suit, int size, int scale) {
     // free: a fan's next card lies on the row below it, and a fractional screen would
     // blend the suit's foot into that card's border.
     const QRectF box(r.at, QSizeF(r.sheet.width, r.sheet.height - 0.5));
-    if (rank == 10 && size == 2) {
-      // Squeezed into the other ranks' width, the font's 10 came out in thin strokes. Its 1
-      // as a plain stroke, cut aslant clear of the rounded corner, leaves the 0 room.
-      QPainterPath one;
-      one.moveTo(box.left(), box.top() + 1);
-      one.lineTo(box.left() + 1.5, box.top());
-      one.lineTo(box.left() + 1.5, box.bottom());
-      one.lineTo(box.left(), box.bottom());
-      p.fillPath(one, color);
-      DrawFittedText(p, QStringLiteral("0"), box.adjusted(2.5, 0, 0, 0), color);
+    if (rank == 10) {
+      DrawDenseTen(p, box, size, color);
     } else {
       DrawFittedText(p, RankText(rank), box, color);
     }
@@ -276,16 +290,18 @@ void DrawPips(QPainter& p, int rank, int suit, int size, int scale) {
     DrawSuit(p, suit, QPointF(g.width / 2.0 - 0.5, g.height / 2.0 - 0.5), w, w * 1.1);
     return;
   }
-  // The small nine and ten keep the pips of the other ranks, in columns further apart.
-  const qreal pipW = g.width * (rank >= 9 && size > 1 ? 0.155 : 0.17);
+  // The nine and ten set three pips abreast, so their pips are smaller: at the small size
+  // the other ranks' pips came so near the corner index that its suit and the first pip
+  // read as a pair.
+  const qreal pipW = g.width * (rank >= 9 ? (size == 1 ? 0.135 : 0.155) : 0.17);
   const qreal pipH = pipW * 1.1;
-  const qreal inset = size > 1 ? 0.33 : rank >= 9 ? 0.28 : 0.34;
+  const qreal inset = size > 1 ? 0.33 : rank < 9 ? 0.34 : 0.335;
   const qreal left = g.width * inset - 0.5, right = g.width * (1 - inset) - 0.5;
   const qreal top = g.height * 0.235, bottom = g.height * 0.765 - 1;
   for (const QPointF& s : PipSpots(rank)) {
     const QPointF c(left + (right - left) * s.x(), top + (bottom - top) * s.y());
     if (size == 1 && scale == 1)
-      DrawPipGlyph(p, kMediumSuits, suit, c, s.y() > 0.5);
+      DrawPipGlyph(p, rank >= 9 ? kSmallSuits : kMediumSuits, suit, c, s.y() > 0.5);
     else
       DrawSuit(p, suit, c, pipW, pipH, s.y() > 0.5);
   }

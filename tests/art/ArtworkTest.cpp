@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <algorithm>
+#include <limits>
 #include <map>
 
 #include "art/Artwork.h"
@@ -303,5 +305,107 @@ TEST(CornerIndex, TellsSpadesFromClubs) {
       }
       EXPECT_GT(clubInk, 0);
       EXPECT_GE(4 * differ, std::max(clubInk, spadeInk)) << "size " << size << " rank " << rank;
+    }
+}
+
+namespace {
+
+// Ink of a picture part: at least a quarter covered; fainter smoothing reads as paper.
+bool SolidInk(const QImage& img, int x, int y) { return qAlpha(img.pixel(x, y)) >= 64; }
+
+// The clear pixels that separate a's ink from b's, across or diagonally (0 when they touch),
+// from the distance of every pixel to b's nearest ink, found in two sweeps.
+int PaperBetween(const QImage& a, const QImage& b) {
+  const int w = b.width(), h = b.height(), far = w + h;
+  std::vector<int> d(w * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) d[y * w + x] = SolidInk(b, x, y) ? 0 : far;
+  const auto relax = [&](int x, int y, int nx, int ny) {
+    if (nx >= 0 && ny >= 0 && nx < w && ny < h) d[y * w + x] = std::min(d[y * w + x], d[ny * w + nx] + 1);
+  };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      for (int dx = -1; dx <= 1; ++dx) relax(x, y, x + dx, y - 1), relax(x, y, x - 1, y);
+  for (int y = h - 1; y >= 0; --y)
+    for (int x = w - 1; x >= 0; --x)
+      for (int dx = -1; dx <= 1; ++dx) relax(x, y, x + dx, y + 1), relax(x, y, x + 1, y);
+  int least = far;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (SolidInk(a, x, y)) least = std::min(least, d[y * w + x] - 1);
+  return least;
+}
+
+// The width of the rank's upright strokes: the median ink (coverage summed along a run) of
+// the runs in the rows of its middle three fifths that cross two strokes or more, so that
+// bars and the tops of bowls do not count. The rank is the topmost band of ink in the strip.
+double StrokeWidth(const QImage& index, int stripW) {
+  int top = -1, bottom = index.height();
+  for (int y = 0; y < index.height(); ++y) {
+    bool ink = false;
+    for (int x = 0; x < stripW; ++x) ink = ink || qAlpha(index.pixel(x, y)) > 0;
+    if (ink && top < 0) top = y;
+    if (!ink && top >= 0) {
+      bottom = y;
+      break;
+    }
+  }
+  std::vector<double> runs;
+  const int h = bottom - top;
+  for (int y = top + h / 5; y < bottom - h / 5; ++y) {
+    std::vector<double> row;
+    double run = 0;
+    for (int x = 0; x <= stripW; ++x) {
+      const int a = x < stripW ? qAlpha(index.pixel(x, y)) : 0;
+      if (a > 0) {
+        run += a / 255.0;
+      } else if (run > 0) {
+        row.push_back(run);
+        run = 0;
+      }
+    }
+    if (row.size() >= 2) runs.insert(runs.end(), row.begin(), row.end());
+  }
+  if (runs.empty()) return 0;
+  std::sort(runs.begin(), runs.end());
+  return runs[runs.size() / 2];
+}
+
+}  // namespace
+
+// Nearer to the corner index than the other ranks' pips, a pip reads as a second suit sign
+// beside the index's own, and a downward fan shows its cut top beside the covered card's
+// index. Every small face keeps at least the paper of ranks 2 to 8, at both densities.
+TEST(CornerIndex, SmallFacesKeepTheOtherRanksPaperFromThePips) {
+  const art::CourtFigures courts(QString{});
+  for (int scale = 1; scale <= 2; ++scale) {
+    int paper[14][5];
+    int reference = std::numeric_limits<int>::max();
+    for (int rank = 1; rank <= 13; ++rank)
+      for (int suit = 1; suit <= 4; ++suit) {
+        paper[rank][suit] = PaperBetween(art::DrawFacePart(art::FacePart::Index, rank, suit, 1, courts, scale),
+                                         art::DrawFacePart(art::FacePart::Body, rank, suit, 1, courts, scale));
+        if (rank >= 2 && rank <= 8) reference = std::min(reference, paper[rank][suit]);
+      }
+    EXPECT_GE(reference, 3 * scale) << "ranks 2-8 at " << scale << "x";  // and those keep some
+    for (int rank = 1; rank <= 13; ++rank)
+      for (int suit = 1; suit <= 4; ++suit)
+        EXPECT_GE(paper[rank][suit], reference) << FaceName(rank, suit, 1) << " at " << scale << "x";
+  }
+}
+
+// Screens above 1x draw from the double-density pictures: there as at 1x, the ten's
+// strokes must weigh what its neighbours' do, or it reads lighter than the 9 and the Jack.
+TEST(CornerIndex, TenWeighsAsItsNeighbours) {
+  const art::CourtFigures courts(QString{});
+  for (int scale = 1; scale <= 2; ++scale)
+    for (int size = 1; size <= 3; ++size) {
+      const auto weight = [&](int rank) {
+        return StrokeWidth(art::DrawFacePart(art::FacePart::Index, rank, 4, size, courts, scale),
+                           scale * StripWidth(size));
+      };
+      const double lightest = std::min({weight(6), weight(8), weight(9)});
+      EXPECT_GT(lightest, 0) << "size " << size << " at " << scale << "x";
+      EXPECT_GE(weight(10), 0.9 * lightest) << "size " << size << " at " << scale << "x";
     }
 }
