@@ -70,8 +70,8 @@ QImage SmallIcon(int px) {
   return img;
 }
 
-// From 32 px: three cards fanned about a point below them, the back behind a spade and a
-// heart, the fan fitted to the square; a soft shadow from 48 px and, from 64 px, a corner
+// From 32 px: three cards fanned tightly about a point below them, the back behind a spade
+// and a heart, the fan nearly square so that it fills the square as other desktop icons do; a soft shadow from 48 px and, from 64 px, a corner
 // index on the faces and a lattice on the back.
 QImage FanIcon(int px) {
   QImage img(px, px, QImage::Format_ARGB32_Premultiplied);
@@ -84,11 +84,11 @@ QImage FanIcon(int px) {
     Mark mark;
     QTransform place;
   };
-  Fanned cards[] = {{-21, Mark::Back, {}}, {0, Mark::Spade, {}}, {21, Mark::Heart, {}}};
+  Fanned cards[] = {{-9, Mark::Back, {}}, {0, Mark::Spade, {}}, {9, Mark::Heart, {}}};
   QRectF bounds;
   for (Fanned& f : cards) {
-    f.place = QTransform().rotate(f.angle).translate(0, -40);
-    bounds |= f.place.mapRect(card.adjusted(-1, -1, 2.5, 3));  // with the shadow
+    f.place = QTransform().rotate(f.angle).translate(0, -36);
+    bounds |= f.place.mapRect(card.adjusted(-0.5, -0.2, 1.7, 2.0));  // with the shadow
   }
   // The fan fills the square but for a margin of a pixel or so.
   const qreal margin = std::max(1.0, px / 40.0);
@@ -106,8 +106,8 @@ QImage FanIcon(int px) {
     if (px >= 48) {
       for (int i = 3; i >= 1; --i) {
         p.setBrush(QColor(0, 0, 0, 22));
-        const qreal grow = i * 0.6;
-        p.drawRoundedRect(card.translated(1.2, 1.6).adjusted(-grow, -grow, grow, grow), radius + grow, radius + grow);
+        const qreal grow = i * 0.35;
+        p.drawRoundedRect(card.translated(0.6, 0.9).adjusted(-grow, -grow, grow, grow), radius + grow, radius + grow);
       }
     } else {
       p.setBrush(QColor(0, 0, 0, 50));
@@ -144,23 +144,25 @@ QImage FanIcon(int px) {
     const bool red = f.mark == Mark::Heart;
     const QColor ink = red ? kRed : kBlack;
     const bool index = px >= 64;
-    // The big mark where the card shows: the middle card's left half is all that is seen.
-    const QPointF centre = red ? QPointF(index ? 3.5 : 0, index ? 0.5 : -2) : QPointF(-6, index ? 0 : -6);
-    const qreal size = red ? (index ? 16 : 19) : 12;
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
-    p.drawPath(Suit(red ? kHearts : kSpades, centre, size));
+    // Only a strip down the middle card's left edge shows: its index, or where there is none
+    // a mark in the index's place.
+    if (red)
+      p.drawPath(Suit(kHearts, index ? QPointF(3.5, 0.5) : QPointF(0, -2), index ? 16 : 19));
+    else if (!index)
+      p.drawPath(Suit(kSpades, QPointF(-10.6, -13.5), 8));
     if (index) {
       QFont font(QStringLiteral("DejaVu Sans"));
       font.setBold(true);
       font.setPixelSize(9);
       p.setFont(font);
       p.setPen(ink);
-      const QRectF corner(card.left() + 2, card.top() + 2.5, 8, 9);
+      const QRectF corner(card.left() + (red ? 2 : 1), card.top() + 2.5, red ? 8 : 7, 9);
       p.drawText(corner, Qt::AlignCenter, QStringLiteral("A"));
       p.setPen(Qt::NoPen);
       const QPointF below(corner.center().x(), corner.bottom() + 3.5);
-      p.drawPath(Suit(red ? kHearts : kSpades, below, 5));
+      p.drawPath(Suit(red ? kHearts : kSpades, below, red ? 5 : 4.5));
     }
   }
   return img;

@@ -7,15 +7,25 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWindow>
 
 #include "app/Globals.h"
 #include "app/MainMenuBar.h"
 #include "platform/BackdropCanvas.h"
 #include "resources/ResourcePictures.h"
 #include "app/WindowMenuItem.h"
+#include "windows/WindowFrame.h"
 #include "windows/WindowKeys.h"
 
 namespace {
+
+constexpr int kPageHeight = 450, kTextTop = 82, kTextHeight = 339;
+constexpr int kTextBottom = kPageHeight - kTextTop - kTextHeight;  // the margin under the text
+// However small the screen, the heading and a few lines of the guide.
+constexpr int kLeastPageHeight = 200;
+constexpr int kBarGap = 4;  // between the text and a scroll bar beside it
 
 QPointer<QuickStartWindow>& OpenGuide() {
   static QPointer<QuickStartWindow> guide;
@@ -74,19 +84,18 @@ QuickStartWindow::QuickStartWindow() {
   menus->AddMenuHandler(this, QStringLiteral("GameCloseWindow"), [this] { return _GameCloseWindow_Action(); });
   CloseOnEscape(this);
 
-  auto* content = new QWidget(this);
-  content->setFixedSize(640, 450);
-  content->setAutoFillBackground(true);
-  QPalette palette = content->palette();
+  mContent = new QWidget(this);
+  mContent->setAutoFillBackground(true);
+  QPalette palette = mContent->palette();
   palette.setColor(QPalette::Window, Qt::white);
-  content->setPalette(palette);
-  setCentralWidget(content);
+  mContent->setPalette(palette);
+  setCentralWidget(mContent);
 
-  auto* canvas = new BackdropCanvas([] { return ResourcePicture::about(); }, content, Qt::white);
+  auto* canvas = new BackdropCanvas([] { return ResourcePicture::about(); }, mContent, Qt::white);
   canvas->setObjectName(QStringLiteral("Canvas1"));
-  canvas->setGeometry(0, 0, 300, 450);
+  mCanvas = canvas;
 
-  auto* heading = new QLabel(QStringLiteral("Quick Start Guide"), content);
+  auto* heading = new QLabel(QStringLiteral("Quick Start Guide"), mContent);
   heading->setObjectName(QStringLiteral("StaticText1"));
   QFont headingFont = heading->font();
   headingFont.setPointSize(18);
@@ -96,27 +105,75 @@ QuickStartWindow::QuickStartWindow() {
   heading->setGeometry(300, 37, 340, 22);
   DimWhenInactive(heading);
 
-  auto* guide = new QLabel(GuideText(), content);
-  guide->setObjectName(QStringLiteral("StaticText2"));
-  guide->setTextFormat(Qt::PlainText);
-  guide->setWordWrap(true);
-  guide->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  // A larger desktop font makes the guide longer: the window grows to show it whole.
-  const int guideHeight = std::max(339, guide->heightForWidth(280));
-  guide->setGeometry(330, 82, 280, guideHeight);
-  content->setFixedSize(640, 450 + guideHeight - 339);
-  canvas->resize(300, content->height());
-  DimWhenInactive(guide);
+  // The text stands in a scroll area that shows a bar, and takes the keyboard, only when the
+  // screen is too small for all of it; the page's white shows through.
+  mScroller = new QScrollArea(mContent);
+  mScroller->setFrameShape(QFrame::NoFrame);
+  mScroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  mScroller->viewport()->setAutoFillBackground(false);
+  mGuide = new QLabel(GuideText());
+  mGuide->setObjectName(QStringLiteral("StaticText2"));
+  mGuide->setTextFormat(Qt::PlainText);
+  mGuide->setWordWrap(true);
+  mGuide->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // A larger desktop font makes the guide longer: the page grows to show it whole.
+  mGuide->setFixedSize(280, std::max(kTextHeight, mGuide->heightForWidth(280)));
+  DimWhenInactive(mGuide);
+  mScroller->setWidget(mGuide);
 
-  adjustSize();
-  setFixedSize(sizeHint());
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect frame(QPoint(0, 0), size());
-    frame.moveCenter(screen->geometry().center());
-    move(frame.topLeft());
-  }
+  FitToScreen(WindowDecoration(this));
   // A new window comes up in front and active.
   Globals::ShowWindow(this);
+}
+
+void QuickStartWindow::FitToScreen(const QMargins& decoration) {
+  const int whole = kTextTop + mGuide->height() + kTextBottom;
+  QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect area = screen ? screen->availableGeometry() : QRect();
+  mContent->setFixedSize(640, whole);
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  adjustSize();
+  // The menu bar above the page: what the window needs beyond it.
+  const int chrome = sizeHint().height() - whole;
+  int page = whole;
+  if (screen) page = std::min(whole, std::max(kLeastPageHeight, area.height() - decoration.top() -
+                                                                     decoration.bottom() - chrome));
+  const int view = page - kTextTop - kTextBottom;
+  const bool scrolls = view < mGuide->height();
+  mScroller->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  const int bar = scrolls ? mScroller->verticalScrollBar()->sizeHint().width() : 0;
+  mScroller->setGeometry(330, kTextTop, scrolls ? 280 + kBarGap + bar : 280, scrolls ? view : mGuide->height());
+  mScroller->setFocusPolicy(scrolls ? Qt::StrongFocus : Qt::NoFocus);
+  if (scrolls) mScroller->setFocus();
+  mContent->setFixedSize(640, page);
+  mCanvas->setGeometry(0, 0, 300, page);
+  adjustSize();
+  setFixedSize(sizeHint());
+  if (screen) {
+    QRect frame(QPoint(0, 0), size().grownBy(decoration));
+    frame.moveCenter(area.center());
+    frame.moveTop(std::max(area.top(), frame.top()));
+    frame.moveLeft(std::max(area.left(), frame.left()));
+    move(frame.topLeft());
+  }
+}
+
+// Placed before the window manager framed it, the window may have guessed its title bar
+// wrong: once it shows, it is fitted again by the frame it has, if that runs off the screen.
+void QuickStartWindow::showEvent(QShowEvent* event) {
+  EventWindow::showEvent(event);
+  if (!mFramed && windowHandle()) windowHandle()->installEventFilter(this);
+}
+
+bool QuickStartWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed() && !mFramed) {
+    mFramed = true;
+    watched->removeEventFilter(this);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen && !screen->availableGeometry().contains(frameGeometry())) FitToScreen(WindowDecoration(this));
+  }
+  return EventWindow::eventFilter(watched, event);
 }
 
 QuickStartWindow::~QuickStartWindow() {

@@ -98,6 +98,8 @@ QRect ReachableFrame(const QRect& stored, const QList<QRect>& screens, const QRe
   return frame;
 }
 
+QMargins WindowDecoration(const QWidget* window) { return Decoration(window); }
+
 QRect CentredFrame(const QSize& size) {
   const QRect area = PrimaryArea();
   return QRect(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2,

@@ -17,6 +17,10 @@ class QWidget;
 QRect ReachableFrame(const QRect& stored, const QList<QRect>& screens, const QRect& primary, const QSize& minimum,
                      const QSize& fallback, const QMargins& outside = {});
 
+// The window manager's title bar and borders around `window`: its own once it shows, else
+// those another shown window has; none while nothing tells.
+QMargins WindowDecoration(const QWidget* window);
+
 // A frame of that size centred on the main screen's free area.
 QRect CentredFrame(const QSize& size);
 

@@ -8,7 +8,9 @@
 namespace {
 
 // Every size the build wrote: a square PNG of its size whose fan fills the square but
-// leaves the corners clear, with solid ink (no faint shrunk picture) even at 16 px.
+// leaves the corners clear, with solid ink (no faint shrunk picture) even at 16 px. The
+// cards cover as much of the square as the desktop's other icons do (two thirds or so,
+// weighted by opacity), so that ours looks no smaller in a taskbar or launcher.
 TEST(AppIcon, EverySizeWrittenFillsItsSquareWithClearCorners) {
   ASSERT_EQ(art::AppIconSizes().front(), 16);
   for (int px : art::AppIconSizes()) {
@@ -20,12 +22,15 @@ TEST(AppIcon, EverySizeWrittenFillsItsSquareWithClearCorners) {
       EXPECT_EQ(qAlpha(icon.pixel(corner)), 0);
     QRect ink;
     int solid = 0;
+    double cover = 0;
     for (int y = 0; y < px; ++y)
       for (int x = 0; x < px; ++x) {
         const int alpha = qAlpha(icon.pixel(x, y));
         if (alpha > 0) ink |= QRect(x, y, 1, 1);
         if (alpha == 255) ++solid;
+        cover += alpha / 255.0;
       }
+    EXPECT_GE(cover / (px * px), 0.6);
     EXPECT_GE(std::max(ink.width(), ink.height()), px * 7 / 8);
     EXPECT_GE(std::min(ink.width(), ink.height()), px / 2);
     EXPECT_GE(solid, px * px / 4);

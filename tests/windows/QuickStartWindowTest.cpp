@@ -1,6 +1,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "app/Globals.h"
@@ -70,7 +75,8 @@ TEST(QuickStartWindowTest, TheGuideShowsWholeAtALargerDesktopFont) {
   auto* text = guide->findChild<QLabel*>(QStringLiteral("StaticText2"));
   ASSERT_NE(text, nullptr);
   EXPECT_GE(text->height(), text->heightForWidth(text->width()));
-  EXPECT_TRUE(guide->centralWidget()->rect().contains(text->geometry()));
+  EXPECT_TRUE(guide->centralWidget()->rect().contains(
+      QRect(text->mapTo(guide->centralWidget(), QPoint(0, 0)), text->size())));
   // The picture's panel grows with the window, its last row continuing to the bottom.
   auto* backdrop = guide->findChild<QWidget*>(QStringLiteral("Canvas1"));
   ASSERT_NE(backdrop, nullptr);
@@ -80,6 +86,52 @@ TEST(QuickStartWindowTest, TheGuideShowsWholeAtALargerDesktopFont) {
   EXPECT_EQ(shot.pixelColor(150, shot.height() - 1), shot.pixelColor(150, 449));
   guide->close();
   Settle();
+  QApplication::setFont(saved);
+}
+
+// The window never runs off the screen's work area, at the desktop's usual fonts: where
+// the page fits it stands whole, as it always has; where it does not (a small screen at a
+// larger font) the text scrolls, by the keyboard and the wheel, down to its last line.
+// The test runs again on a 1024 x 600 screen.
+TEST(QuickStartWindowTest, TheGuideCanBeReadWholeOnAnyScreen) {
+  const QFont saved = QApplication::font();
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  for (int points : {9, 12, 14}) {
+    SCOPED_TRACE(points);
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), points));
+    QuickStartWindow* guide = QuickStartWindow::Instance();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(area.contains(guide->frameGeometry())) << guide->frameGeometry().bottom() << " " << area.bottom();
+    auto* text = guide->findChild<QLabel*>(QStringLiteral("StaticText2"));
+    auto* scroller = guide->findChild<QScrollArea*>();
+    ASSERT_TRUE(text && scroller);
+    EXPECT_GE(text->height(), text->heightForWidth(text->width()));
+    QWidget* view = scroller->viewport();
+    auto lastLineShows = [&] { return text->mapTo(view, QPoint(0, text->height())).y() <= view->height(); };
+    const QWidget* page = guide->centralWidget();
+    if (!scroller->verticalScrollBar()->isVisible()) {
+      EXPECT_TRUE(lastLineShows());
+      EXPECT_EQ(page->height(), 450 + text->height() - 339);
+      EXPECT_EQ(scroller->focusPolicy(), Qt::NoFocus);
+    } else {
+      EXPECT_FALSE(lastLineShows());
+      EXPECT_GE(page->height(), 200);
+      // The wheel over the text moves it on; the keyboard, which the text has, takes it to the end.
+      QWheelEvent wheel(QPointF(10, 10), view->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+      QCoreApplication::sendEvent(view, &wheel);
+      EXPECT_GT(scroller->verticalScrollBar()->value(), 0);
+      ASSERT_EQ(guide->focusWidget(), scroller);
+      for (int i = 0; i < 10; ++i) QTest::keyClick(scroller, Qt::Key_PageDown);
+      EXPECT_TRUE(lastLineShows());
+      // The bar stands beside the text, not over it.
+      EXPECT_GE(scroller->verticalScrollBar()->mapTo(scroller, QPoint(0, 0)).x(), text->width());
+    }
+    // A screen that holds the larger fonts' guide whole must be taller than a netbook's.
+    if (points == 14 && area.height() <= 600) EXPECT_TRUE(scroller->verticalScrollBar()->isVisible());
+    guide->close();
+    Settle();
+  }
   QApplication::setFont(saved);
 }
 
