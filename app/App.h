@@ -35,6 +35,10 @@ class App : public QObject {
   void Event_EnableMenuItems();
   // Closes every window in turn (each may refuse) and quits when all have closed.
   void Quit();
+  // Ends the program as Quit does, but asks nothing: the game in progress is kept as the
+  // Save answer keeps it (counted as lost under "Never save"). For a stop signal. A move
+  // or a question in progress ends first: the questions are dismissed.
+  void StopKeepingGame();
   // Another copy of the program was started: it ends, and this copy's windows come
   // forward instead, a minimised one restored.
   void BringToFront();
@@ -67,4 +71,7 @@ class App : public QObject {
  private:
   void AddMenuHandlers();
   bool MouseIsDown();
+  void StopWhenSettled();
+
+  bool mStopping = false;
 };

@@ -6,6 +6,7 @@
 #include "app/MainMenuBar.h"
 #include "app/SingleInstance.h"
 #include "platform/ScreenColormap.h"
+#include "platform/StopSignals.h"
 #include "storage/PrefsDatabase.h"
 
 int main(int argc, char** argv) {
@@ -26,6 +27,9 @@ int main(int argc, char** argv) {
   {
     App app;
     QObject::connect(&instance, &SingleInstance::ComeForwardRequested, &app, &App::BringToFront);
+    // A shutdown or a closed terminal must not lose the game in progress.
+    StopSignals stopSignals;
+    QObject::connect(&stopSignals, &StopSignals::StopRequested, &app, &App::StopKeepingGame);
     QTimer::singleShot(0, &app, [&app] {
       if (!app.Event_Open()) QCoreApplication::exit(1);
     });
