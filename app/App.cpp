@@ -13,6 +13,7 @@
 #include "app/Globals.h"
 #include "app/MainMenuBar.h"
 #include "app/RecentGameMenuItem.h"
+#include "engine/GameClass.h"
 #include "engine/GameFinderInterface.h"
 #include "engine/PlayWindowInterface.h"
 #include "engine/TableClass.h"
@@ -270,6 +271,49 @@ void App::StopWhenSettled() {
     if (w->isVisible()) w->close();
   // Only a running loop is ended (tests drive this without one).
   if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
+}
+
+void App::KeepGameForSession() {
+  if (mStopping) return;
+  if (!mKeptForSession) qApp->installEventFilter(this);
+  mKeptForSession = true;
+  PlayWindow* play = Globals::ThePlayWindow();
+  GameClass* game = gTable ? gTable->mCurrentGame.get() : nullptr;
+  // Counting a loss waits for the end itself: the session may yet go on.
+  if (!play || !game || (gPrefs && gPrefs->GetSaveGames() == 1)) return;
+  mSessionGame = game->mStarted && !game->mWon ? game->mName : QString();
+  play->KeepGameWithoutQuestion();
+}
+
+void App::ForgetSessionKeep() {
+  mKeptForSession = false;
+  qApp->removeEventFilter(this);
+  PlayWindow* play = Globals::ThePlayWindow();
+  if (play && play->GameIsKept()) {
+    play->ForgetKeptGame();
+    // The copy would be resumed over what the player does from now on.
+    if (gPrefsDatabase && !mSessionGame.isEmpty()) gPrefsDatabase->ClearSaveGame(mSessionGame);
+  }
+  mSessionGame.clear();
+}
+
+bool App::eventFilter(QObject* watched, QEvent* event) {
+  if (!mKeptForSession || mStopping) return QObject::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::Quit:
+      // The session manager's end: the same road as a stop signal, with what is kept.
+      StopKeepingGame();
+      return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::TouchBegin:
+      ForgetSessionKeep();
+      break;
+    default:
+      break;
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 void App::Event_EnableMenuItems() {
