@@ -477,7 +477,8 @@ void PlayWindow::closeEvent(QCloseEvent* event) {
     gTable->WhenIdle([this] { close(); });
     return;
   }
-  if (!mGameKept && Event_CancelClose(false)) {
+  // Kept, it asks nothing; yet not while a question's loop would return into the window.
+  if ((!mGameKept || mModalDialogIsShowing) && Event_CancelClose(false)) {
     event->ignore();
     return;
   }

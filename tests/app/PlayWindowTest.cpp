@@ -504,6 +504,9 @@ TEST_F(CloseQuestionTest, RefusedWhileAnotherQuestionIsOpen) {
   PlayWindow* w = OpenWithGame();
   w->mModalDialogIsShowing = true;
   EXPECT_FALSE(w->close());
+  // Even with the game kept: the question's loop would return into a closed window.
+  w->KeepGameWithoutQuestion();
+  EXPECT_FALSE(w->close());
   w->mModalDialogIsShowing = false;
 }
 

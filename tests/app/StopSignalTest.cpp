@@ -173,6 +173,14 @@ TEST_F(StopSignalTest, ASignalWithTheSaveQuestionOpenDismissesItAndKeepsTheGame)
   ExpectKeptAndResumed(first);
 }
 
+TEST_F(StopSignalTest, ASignalWithThePlayDealNumberSheetOpenClosesItAndKeepsTheGame) {
+  const ProgramRun first = Start(QStringLiteral("sheet"), SIGTERM);
+  ASSERT_TRUE(first.normalExit) << first.Transcript();
+  EXPECT_EQ(first.exitCode, 0) << first.Transcript();
+  EXPECT_EQ(first.Said(QStringLiteral("sheet")), QStringLiteral("Play Game Number")) << first.Transcript();
+  ExpectKeptAndResumed(first);
+}
+
 TEST_F(StopSignalTest, ASignalDuringAFlyingCardLetsTheMoveEndAndKeepsIt) {
   const ProgramRun first = Start(QStringLiteral("flight"), 0);  // the driver raises it itself
   ASSERT_TRUE(first.normalExit) << first.Transcript();

@@ -4,10 +4,12 @@
 //   moves     deal, click the stock, say "ready"
 //   question  the same, then choose Quit and say "ready" once the save question shows
 //   flight    the same, then raise SIGTERM from within one more click's flying card
+//   sheet     the same, then open the play-deal-number sheet and say "ready"
 //   resume    press Play, answer the loaded-game message, say what the table holds, end
 // Everything it reports is a line "stopdriver: ..." on standard output.
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QGenericPlugin>
 #include <QImage>
 #include <QLabel>
@@ -140,10 +142,21 @@ class StopDriver : public QObject {
         Click(mTable, mStock);
         mInClick = false;
         Say(QStringLiteral("ready"));
+      } else if (mMode == QLatin1String("sheet")) {
+        Say(QStringLiteral("status: ") + StatusLine(mPlay));
+        QAction* deal = ActionNamed(mPlay, QStringLiteral("GamePlayGameNumber"));
+        if (!deal) return Fail(QStringLiteral("no Play Deal Number item"));
+        deal->trigger();
       } else {
         Say(QStringLiteral("status: ") + StatusLine(mPlay));
         Say(QStringLiteral("ready"));
       }
+    } else if (mStep == 3 && mMode == QLatin1String("sheet")) {
+      auto* sheet = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!sheet) return;
+      Say(QStringLiteral("sheet: ") + sheet->windowTitle());
+      Say(QStringLiteral("ready"));
+      mStep = 4;
     } else if (mStep == 3 && mMode == QLatin1String("question")) {
       if (!box) return;
       Say(QStringLiteral("question: ") + box->text());
