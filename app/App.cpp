@@ -2,14 +2,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMainWindow>
 #include <QScreen>
+#include <QThread>
+#include <QTimer>
 #include <QWidget>
 #include <cmath>
 
 #include "app/Globals.h"
 #include "app/MainMenuBar.h"
 #include "app/RecentGameMenuItem.h"
+#include "engine/GameClass.h"
 #include "engine/GameFinderInterface.h"
 #include "engine/PlayWindowInterface.h"
 #include "engine/TableClass.h"
@@ -69,6 +73,35 @@ QWidget* WindowOfClass(const char* className) {
     if (w->inherits(className)) return w;
   return nullptr;
 }
+
+// The play window first: its question may cancel a quit, and then every window stays.
+QList<QWidget*> WindowsInClosingOrder() {
+  QList<QWidget*> windows;
+  if (PlayWindow* play = Globals::ThePlayWindow(); play && play->isVisible()) windows << play;
+  if (QWidget* front = QApplication::activeWindow(); front && !windows.contains(front->window()))
+    windows << front->window();
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (IsUserWindow(w) && w->isVisible() && !windows.contains(w)) windows << w;
+  return windows;
+}
+
+// Answers every open modal dialog as its Cancel button (or its only one) would; true when
+// there was one.
+bool DismissModalDialogs() {
+  bool any = false;
+  while (QWidget* modal = QApplication::activeModalWidget()) {
+    any = true;
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+      dialog->done(QDialog::Rejected);
+    else
+      modal->close();
+    if (QApplication::activeModalWidget() == modal) break;  // it would not go
+  }
+  return any;
+}
+
+// How often a stop looks again whether the move or the dialog it waits for has ended.
+constexpr int kSettleRetryMs = 10;
 
 void WriteFrame(const QString& prefix, const QRect& frame) {
   if (!gPrefsDatabase) return;
@@ -210,18 +243,77 @@ void App::Event_Close() {
 
 void App::Quit() {
   if (gTable && gTable->IsBusy()) return gTable->WhenIdle([this] { Quit(); });
-  // The play window first: its question may cancel the quit, and then every window stays.
-  QList<QWidget*> windows;
-  if (PlayWindow* play = Globals::ThePlayWindow(); play && play->isVisible()) windows << play;
-  if (QWidget* front = QApplication::activeWindow(); front && !windows.contains(front->window()))
-    windows << front->window();
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (IsUserWindow(w) && w->isVisible() && !windows.contains(w)) windows << w;
-  for (QWidget* w : windows) {
+  for (QWidget* w : WindowsInClosingOrder()) {
     if (!w->isVisible()) continue;
     if (!w->close()) return;
   }
   QApplication::quit();
+}
+
+void App::StopKeepingGame() {
+  if (mStopping) return;
+  mStopping = true;
+  StopWhenSettled();
+}
+
+void App::StopWhenSettled() {
+  // Nothing may go while a dialog's loop or a move is on the stack: that code would come
+  // back to freed windows. The dialogs are answered (Cancel, or their only button), the
+  // move is left to end, and this runs again from the event loop itself.
+  const bool dismissed = DismissModalDialogs();
+  if (dismissed || QThread::currentThread()->loopLevel() > 1 || sys::IsYielding()) {
+    QTimer::singleShot(kSettleRetryMs, this, [this] { StopWhenSettled(); });
+    return;
+  }
+  if (PlayWindow* play = Globals::ThePlayWindow(); play && !play->GameIsKept()) play->KeepGameWithoutQuestion();
+  // As Quit closes them, so each writes what it writes on closing; none may stay.
+  for (QWidget* w : WindowsInClosingOrder())
+    if (w->isVisible()) w->close();
+  // Only a running loop is ended (tests drive this without one).
+  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
+}
+
+void App::KeepGameForSession() {
+  if (mStopping) return;
+  if (!mKeptForSession) qApp->installEventFilter(this);
+  mKeptForSession = true;
+  PlayWindow* play = Globals::ThePlayWindow();
+  GameClass* game = gTable ? gTable->mCurrentGame.get() : nullptr;
+  // Counting a loss waits for the end itself: the session may yet go on.
+  if (!play || !game || (gPrefs && gPrefs->GetSaveGames() == 1)) return;
+  mSessionGame = game->mStarted && !game->mWon ? game->mName : QString();
+  play->KeepGameWithoutQuestion();
+}
+
+void App::ForgetSessionKeep() {
+  mKeptForSession = false;
+  qApp->removeEventFilter(this);
+  PlayWindow* play = Globals::ThePlayWindow();
+  if (play && play->GameIsKept()) {
+    play->ForgetKeptGame();
+    // The copy would be resumed over what the player does from now on.
+    if (gPrefsDatabase && !mSessionGame.isEmpty()) gPrefsDatabase->ClearSaveGame(mSessionGame);
+  }
+  mSessionGame.clear();
+}
+
+bool App::eventFilter(QObject* watched, QEvent* event) {
+  if (!mKeptForSession || mStopping) return QObject::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::Quit:
+      // The session manager's end: the same road as a stop signal, with what is kept.
+      StopKeepingGame();
+      return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::TouchBegin:
+      ForgetSessionKeep();
+      break;
+    default:
+      break;
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 void App::Event_EnableMenuItems() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <QRect>
+#include <QString>
 #include <functional>
 #include <optional>
 
@@ -35,6 +36,14 @@ class App : public QObject {
   void Event_EnableMenuItems();
   // Closes every window in turn (each may refuse) and quits when all have closed.
   void Quit();
+  // Ends the program as Quit does, but asks nothing: the game in progress is kept as the
+  // Save answer keeps it (counted as lost under "Never save"). For a stop signal. A move
+  // or a question in progress ends first: the questions are dismissed.
+  void StopKeepingGame();
+  // The desktop session is ending: keeps the game in progress at once, asking nothing,
+  // since the session may give the program no time after. Should the player carry on
+  // (the logout was cancelled), the kept copy is dropped at their first press.
+  void KeepGameForSession();
   // Another copy of the program was started: it ends, and this copy's windows come
   // forward instead, a minimised one restored.
   void BringToFront();
@@ -64,7 +73,16 @@ class App : public QObject {
   // Until the game finder exists start-up opens the play window on the current game.
   void StartCurrentGame();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void AddMenuHandlers();
   bool MouseIsDown();
+  void StopWhenSettled();
+  void ForgetSessionKeep();
+
+  bool mStopping = false;
+  bool mKeptForSession = false;
+  QString mSessionGame;  // the game saved for the session, while it stands
 };

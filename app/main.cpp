@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QSessionManager>
 #include <QTimer>
 
 #include "app/App.h"
@@ -6,6 +7,7 @@
 #include "app/MainMenuBar.h"
 #include "app/SingleInstance.h"
 #include "platform/ScreenColormap.h"
+#include "platform/StopSignals.h"
 #include "storage/PrefsDatabase.h"
 
 int main(int argc, char** argv) {
@@ -26,6 +28,11 @@ int main(int argc, char** argv) {
   {
     App app;
     QObject::connect(&instance, &SingleInstance::ComeForwardRequested, &app, &App::BringToFront);
+    // A logout, a shutdown or a closed terminal must not lose the game in progress.
+    StopSignals stopSignals;
+    QObject::connect(&stopSignals, &StopSignals::StopRequested, &app, &App::StopKeepingGame);
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &app,
+                     [&app](QSessionManager&) { app.KeepGameForSession(); });
     QTimer::singleShot(0, &app, [&app] {
       if (!app.Event_Open()) QCoreApplication::exit(1);
     });

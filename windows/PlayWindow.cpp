@@ -402,8 +402,7 @@ bool PlayWindow::Event_CancelClose(bool /*appQuitting*/) {
     return false;
   }
   if (saveGames == 1) {
-    game->SaveStats();
-    RefreshFinderAfterLoss(name);
+    CountAsLost(game);
     return false;
   }
   MessageDialog d;
@@ -426,13 +425,27 @@ bool PlayWindow::Event_CancelClose(bool /*appQuitting*/) {
     case MessageDialog::Button::Cancel:
       return true;
     case MessageDialog::Button::Alternate:
-      if (game) {
-        game->SaveStats();
-        RefreshFinderAfterLoss(game->mName);
-      }
+      if (game) CountAsLost(game);
       return false;
   }
   return false;
+}
+
+void PlayWindow::CountAsLost(GameClass* game) {
+  game->SaveStats();
+  RefreshFinderAfterLoss(game->mName);
+}
+
+void PlayWindow::KeepGameWithoutQuestion() {
+  mGameKept = true;
+  GameClass* game = CurrentGame();
+  if (!game || game->mWon || !game->mStarted) return;
+  if (gPrefsDatabase) gPrefsDatabase->SetCardSize(game->mName, gTable->mCardSize);
+  // Where closing would ask, the answer is Save: nothing the player was playing is lost.
+  if (gPrefs && gPrefs->GetSaveGames() == 1)
+    CountAsLost(game);
+  else
+    gTable->SaveGame();
 }
 
 void PlayWindow::Event_Close() {
@@ -464,7 +477,8 @@ void PlayWindow::closeEvent(QCloseEvent* event) {
     gTable->WhenIdle([this] { close(); });
     return;
   }
-  if (Event_CancelClose(false)) {
+  // Kept, it asks nothing; yet not while a question's loop would return into the window.
+  if ((!mGameKept || mModalDialogIsShowing) && Event_CancelClose(false)) {
     event->ignore();
     return;
   }

@@ -5,6 +5,7 @@
 
 #include "engine/PlayWindowInterface.h"
 
+class GameClass;
 class QAction;
 class PaddedEditField;
 class PlayWindowToolbarClass;
@@ -70,6 +71,13 @@ class PlayWindow : public EventWindow, public PlayWindowInterface {
   void Event_Restore() override;
   // True keeps the window open.
   bool Event_CancelClose(bool appQuitting);
+  // Settles the game in progress as closing would, but without a question: kept as the
+  // Save answer keeps it, or counted as lost under "Never save". The window's close then
+  // asks nothing. For an end the player did not choose (a stop signal, the session).
+  void KeepGameWithoutQuestion();
+  // The player carried on after KeepGameWithoutQuestion: closing asks again.
+  void ForgetKeptGame() { mGameKept = false; }
+  bool GameIsKept() const { return mGameKept; }
   void Event_Close();
   void Event_EnableMenuItems();
 
@@ -134,6 +142,7 @@ class PlayWindow : public EventWindow, public PlayWindowInterface {
   void Event_Open();
   void LayoutContent();
   void RefreshFinderAfterLoss(const QString& name);
+  void CountAsLost(GameClass* game);
   bool MouseIsDown();
   void SetPart(QString& field, const QString& prefix, const QString& text);
   // Gives the label the line as its parts are now, when they changed since.
@@ -151,5 +160,6 @@ class PlayWindow : public EventWindow, public PlayWindowInterface {
   PlayWindowToolbarClass* mToolbar = nullptr;
   int mTableRightGap = 0;  // the table keeps its distance to the right edge on resizes
   bool mClosed = false;
+  bool mGameKept = false;  // settled without a question: closing asks nothing
   bool mStatusDue = false;  // a part changed since the label last showed the line
 };

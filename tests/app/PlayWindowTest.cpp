@@ -504,7 +504,67 @@ TEST_F(CloseQuestionTest, RefusedWhileAnotherQuestionIsOpen) {
   PlayWindow* w = OpenWithGame();
   w->mModalDialogIsShowing = true;
   EXPECT_FALSE(w->close());
+  // Even with the game kept: the question's loop would return into a closed window.
+  w->KeepGameWithoutQuestion();
+  EXPECT_FALSE(w->close());
   w->mModalDialogIsShowing = false;
+}
+
+// The desktop session ends: what is kept at its request, and at its end.
+TEST_F(CloseQuestionTest, TheSessionsEndKeepsTheGameWithoutAQuestion) {
+  const struct {
+    int saveGames;
+    bool saved, lost;
+  } cases[] = {{0, true, false}, {1, false, true}, {2, true, false}};
+  for (const auto& c : cases) {
+    App app;  // each case ends the application's run
+    gPrefs->SetSaveGames(c.saveGames);
+    OpenWithGame();
+    ClickPile(Game()->stock);
+    ASSERT_TRUE(Game()->mStarted);
+    const int played = gPrefsDatabase->GetStats(kGame).mTotal;
+    mShown.clear();
+    auto saved = [] {
+      QByteArray block;
+      QDateTime at;
+      qint32 deal = 0;
+      bool winnable = false;
+      if (!gPrefsDatabase->GetSaveGame(kGame, block, at, deal, winnable)) return false;
+      gPrefsDatabase->SetSaveGame(kGame, block, deal, winnable);
+      return true;
+    };
+    // Asked to save its data: kept at once, since the session may give no time after;
+    // a loss is counted only when the end comes.
+    app.KeepGameForSession();
+    EXPECT_EQ(saved(), c.saved) << c.saveGames;
+    EXPECT_EQ(gPrefsDatabase->GetStats(kGame).mTotal, played) << c.saveGames;
+    // The session manager's end of the program.
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &quit);
+    EXPECT_EQ(Globals::ThePlayWindow(), nullptr) << c.saveGames;
+    EXPECT_TRUE(mShown.empty()) << c.saveGames;
+    EXPECT_EQ(saved(), c.saved) << c.saveGames;
+    EXPECT_EQ(gPrefsDatabase->GetStats(kGame).mTotal - played, c.lost ? 1 : 0) << c.saveGames;
+    gPrefsDatabase->ClearSaveGame(kGame);
+  }
+}
+
+TEST_F(CloseQuestionTest, APlayerWhoCarriesOnAfterTheSessionAskedLosesTheKeptCopy) {
+  gPrefs->SetSaveGames(2);
+  PlayWindow* w = OpenWithGame();
+  ClickPile(Game()->stock);
+  mApp.KeepGameForSession();  // the logout is then cancelled
+  ClickPile(Game()->stock);
+  // The copy would come back over the moves made since.
+  QByteArray block;
+  QDateTime at;
+  qint32 deal = 0;
+  bool winnable = false;
+  EXPECT_FALSE(gPrefsDatabase->GetSaveGame(kGame, block, at, deal, winnable));
+  mShown.clear();
+  Answer({MessageDialog::Button::Cancel});
+  EXPECT_FALSE(w->close());
+  EXPECT_EQ(mShown.size(), 1u);  // closing asks again
 }
 
 TEST(DealNumberTest, ParseTable) {

@@ -15,27 +15,14 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "tests/app/PluginDriver.h"
+
 namespace {
 
-void Say(const QString& line) {
-  std::printf("decklanerun: %s\n", qPrintable(line));
-  std::fflush(stdout);
-}
+using plugindriver::ActionNamed;
+using plugindriver::ShownWindow;
 
-QWidget* ShownWindow(const QString& titleStart) {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->windowTitle().startsWith(titleStart)) return w;
-  return nullptr;
-}
-
-QAction* ActionNamed(const QList<QAction*>& actions, const QString& name) {
-  for (QAction* a : actions) {
-    if (a->objectName() == name) return a;
-    if (a->menu())
-      if (QAction* found = ActionNamed(a->menu()->actions(), name)) return found;
-  }
-  return nullptr;
-}
+void Say(const QString& line) { plugindriver::Say("decklanerun", line); }
 
 // Pixels of the dealt table that are card faces (near white) and card backs (saturated
 // blue or red): a table whose pictures were not found has neither.
@@ -45,7 +32,7 @@ std::pair<int, int> FacesAndBacks(const QImage& table) {
     for (int x = 0; x < table.width(); ++x) {
       const QColor c = table.pixelColor(x, y);
       if (c.red() > 240 && c.green() > 240 && c.blue() > 235) ++faces;
-      else if (c.hsvSaturation() > 120 && (c.hue() < 15 || c.hue() > 345 || (c.hue() > 200 && c.hue() < 250))) ++backs;
+      else if (plugindriver::IsCardBackColour(c)) ++backs;
     }
   return {faces, backs};
 }

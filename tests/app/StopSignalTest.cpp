@@ -1,0 +1,192 @@
+// The real program, stopped by a signal in the middle of a game, and started again.
+// A small plugin inside it (tests/app/stop) plays as the player: it deals Klondike from
+// the game finder, clicks the stock and says what the table shows.
+#include <QDateTime>
+#include <QtEndian>
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <csignal>
+
+#include "storage/PrefsDatabase.h"
+#include "storage/Stat.h"
+
+namespace {
+
+constexpr int kWaitMs = 60000;  // generous: only a hang runs into it
+
+struct ProgramRun {
+  QStringList lines;  // what the driver said, without its prefix
+  int exitCode = -1;
+  bool normalExit = false;
+
+  QString Said(const QString& what) const {
+    for (const QString& l : lines)
+      if (l.startsWith(what + QStringLiteral(": "))) return l.mid(what.size() + 2);
+    return QString();
+  }
+  std::string Transcript() const { return lines.join(QLatin1Char('\n')).toStdString(); }
+};
+
+class StopSignalTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(mHome.isValid());
+    QDir(mHome.path()).mkpath(QStringLiteral("config"));
+    QDir(mHome.path()).mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(mHome.filePath(QStringLiteral("runtime")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
+
+  QString PrefsPath() const { return mHome.filePath(QStringLiteral("config/") + PrefsDatabaseClass::kFileName); }
+
+  // Starts the program with the driver in mode; when signal is not 0, sends it once the
+  // driver says "ready". Returns when the program has ended.
+  ProgramRun Start(const QString& mode, int signal) {
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), mHome.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), mHome.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), mHome.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), mHome.filePath(QStringLiteral("cache")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), mHome.filePath(QStringLiteral("runtime")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(DECKLANE_TEST_PLUGINS));
+    env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("decklanestop"));
+    env.insert(QStringLiteral("DECKLANE_STOPDRIVER"), mode);
+    env.remove(QStringLiteral("DECKLANE_TEST"));
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    ProgramRun run;
+    bool signalled = false;
+    auto read = [&] {
+      while (program.canReadLine()) {
+        const QString line = QString::fromUtf8(program.readLine()).trimmed();
+        if (line.startsWith(QStringLiteral("stopdriver: "))) run.lines << line.mid(12);
+      }
+      if (signal != 0 && !signalled && run.lines.contains(QStringLiteral("ready"))) {
+        signalled = true;
+        ::kill(static_cast<pid_t>(program.processId()), signal);
+      }
+    };
+    QObject::connect(&program, &QProcess::readyReadStandardOutput, read);
+    program.start(QStringLiteral(DECKLANE_PROGRAM), {});
+    if (!program.waitForStarted(kWaitMs)) return run;
+    if (!QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, kWaitMs)) {
+      program.kill();
+      program.waitForFinished();
+      run.lines << QStringLiteral("(hung)");
+      return run;
+    }
+    read();
+    run.normalExit = program.exitStatus() == QProcess::NormalExit;
+    run.exitCode = program.exitCode();
+    return run;
+  }
+
+  struct Saved {
+    bool present = false;
+    qint32 deal = 0, moves = 0, undoEntries = 0;
+  };
+  // The saved Klondike game, left in place.
+  Saved SavedKlondike() {
+    PrefsDatabaseClass db(PrefsPath());
+    Saved s;
+    QByteArray block;
+    QDateTime at;
+    bool winnable = false;
+    s.present = db.GetSaveGame(QStringLiteral("Klondike"), block, at, s.deal, winnable);
+    if (!s.present) return s;
+    db.SetSaveGame(QStringLiteral("Klondike"), block, s.deal, winnable);
+    auto word = [&](int at) { return qFromBigEndian<qint32>(block.constData() + at); };
+    if (block.size() < 26) return s;
+    s.moves = word(8);
+    const qint32 cards = word(18);
+    if (block.size() >= 26 + 20 * cards) s.undoEntries = word(22 + 20 * cards);
+    return s;
+  }
+
+  static qint32 DealIn(const QString& title) {
+    return QRegularExpression(QStringLiteral("Deal #(\\d+)")).match(title).captured(1).toInt();
+  }
+  static int MovesIn(const QString& status) {
+    const auto m = QRegularExpression(QStringLiteral("Moves: (\\d+)")).match(status);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+  }
+
+  // The game stopped in the first run is offered by the second, as it was, and only once.
+  // movesSinceStatus: the moves made after the driver read the status line.
+  void ExpectKeptAndResumed(const ProgramRun& first, int movesSinceStatus = 0) {
+    const Saved saved = SavedKlondike();
+    ASSERT_TRUE(saved.present) << first.Transcript();
+    EXPECT_EQ(saved.deal, DealIn(first.Said(QStringLiteral("title"))));
+    EXPECT_GT(saved.moves, 0);
+    EXPECT_EQ(saved.moves, MovesIn(first.Said(QStringLiteral("status"))) + movesSinceStatus);
+    EXPECT_EQ(saved.undoEntries, saved.moves);  // every stock click can be taken back
+
+    const ProgramRun second = Start(QStringLiteral("resume"), 0);
+    EXPECT_EQ(second.exitCode, 0) << second.Transcript();
+    EXPECT_TRUE(second.Said(QStringLiteral("message")).startsWith(QStringLiteral("Loaded a saved game of Klondike.")))
+        << second.Transcript();
+    EXPECT_EQ(second.Said(QStringLiteral("title")), first.Said(QStringLiteral("title")));
+    EXPECT_EQ(MovesIn(second.Said(QStringLiteral("status"))), saved.moves) << second.Transcript();
+    EXPECT_EQ(second.Said(QStringLiteral("undo")), QStringLiteral("on"));
+    EXPECT_FALSE(SavedKlondike().present);
+  }
+
+  QTemporaryDir mHome;
+};
+
+class StopSignalEachTest : public StopSignalTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StopSignalEachTest, AStopSignalInTheMiddleOfAGameKeepsIt) {
+  const ProgramRun first = Start(QStringLiteral("moves"), GetParam());
+  ASSERT_TRUE(first.normalExit) << first.Transcript();
+  EXPECT_EQ(first.exitCode, 0) << first.Transcript();
+  ExpectKeptAndResumed(first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StopSignalEachTest, ::testing::Values(SIGTERM, SIGHUP),
+                         [](const auto& info) { return info.param == SIGTERM ? "Term" : "Hup"; });
+
+TEST_F(StopSignalTest, UnderNeverSaveAStoppedGameCountsAsLost) {
+  PrefsDatabaseClass(PrefsPath()).SetPref(QStringLiteral("SaveGames"), 1);
+  const ProgramRun first = Start(QStringLiteral("moves"), SIGTERM);
+  ASSERT_TRUE(first.normalExit) << first.Transcript();
+  EXPECT_EQ(first.exitCode, 0) << first.Transcript();
+  EXPECT_FALSE(SavedKlondike().present);
+  PrefsDatabaseClass db(PrefsPath());
+  const StatClass stats = db.GetStats(QStringLiteral("Klondike"));
+  EXPECT_EQ(stats.mTotal, 1);
+  EXPECT_EQ(stats.mWins, 0);
+}
+
+TEST_F(StopSignalTest, ASignalWithTheSaveQuestionOpenDismissesItAndKeepsTheGame) {
+  const ProgramRun first = Start(QStringLiteral("question"), SIGTERM);
+  ASSERT_TRUE(first.normalExit) << first.Transcript();
+  EXPECT_EQ(first.exitCode, 0) << first.Transcript();
+  EXPECT_TRUE(first.Said(QStringLiteral("question")).startsWith(QStringLiteral("Do you want to save Klondike")))
+      << first.Transcript();
+  ExpectKeptAndResumed(first);
+}
+
+TEST_F(StopSignalTest, ASignalWithThePlayDealNumberSheetOpenClosesItAndKeepsTheGame) {
+  const ProgramRun first = Start(QStringLiteral("sheet"), SIGTERM);
+  ASSERT_TRUE(first.normalExit) << first.Transcript();
+  EXPECT_EQ(first.exitCode, 0) << first.Transcript();
+  EXPECT_EQ(first.Said(QStringLiteral("sheet")), QStringLiteral("Play Game Number")) << first.Transcript();
+  ExpectKeptAndResumed(first);
+}
+
+TEST_F(StopSignalTest, ASignalDuringAFlyingCardLetsTheMoveEndAndKeepsIt) {
+  const ProgramRun first = Start(QStringLiteral("flight"), 0);  // the driver raises it itself
+  ASSERT_TRUE(first.normalExit) << first.Transcript();
+  EXPECT_EQ(first.exitCode, 0) << first.Transcript();
+  EXPECT_EQ(first.Said(QStringLiteral("signal inside the move")), QStringLiteral("yes")) << first.Transcript();
+  ExpectKeptAndResumed(first, 1);
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+// A Qt input plugin that plays a few moves of Klondike in the real program, the way a
+// player would (Play in the finder, clicks on the stock), and then waits to be stopped.
+// What it does is set by DECKLANE_STOPDRIVER:
+//   moves     deal, click the stock, say "ready"
+//   question  the same, then choose Quit and say "ready" once the save question shows
+//   flight    the same, then raise SIGTERM from within one more click's flying card
+//   sheet     the same, then open the play-deal-number sheet and say "ready"
+//   resume    press Play, answer the loaded-game message, say what the table holds, end
+// Everything it reports is a line "stopdriver: ..." on standard output.
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QGenericPlugin>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+#include <csignal>
+#include <cstdio>
+#include <optional>
+
+#include "tests/app/PluginDriver.h"
+
+namespace {
+
+using plugindriver::ActionNamed;
+using plugindriver::ShownWindow;
+
+void Say(const QString& line) { plugindriver::Say("stopdriver", line); }
+
+// A toolbar button or a menu item of the window's menu bar.
+QAction* ActionNamed(QWidget* window, const QString& name) {
+  if (QAction* a = ActionNamed(window->findChildren<QAction*>(), name)) return a;
+  for (QMenuBar* bar : window->findChildren<QMenuBar*>())
+    if (QAction* a = ActionNamed(bar->actions(), name)) return a;
+  return nullptr;
+}
+
+// The top left card back of the table: Klondike's stock.
+std::optional<QPoint> StockPosition(const QImage& table) {
+  for (int y = 0; y < table.height(); ++y)
+    for (int x = 0; x < table.width(); ++x) {
+      if (plugindriver::IsCardBackColour(table.pixelColor(x, y))) return QPoint(x + 20, y + 20);
+    }
+  return std::nullopt;
+}
+
+void Click(QWidget* table, QPoint at) {
+  QMouseEvent press(QEvent::MouseButtonPress, at, table->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(table, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, table->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(table, &release);
+}
+
+QString StatusLine(QWidget* play) {
+  play->grab();  // the line is set as the window paints
+  QWidget* bar = play->findChild<QWidget*>(QStringLiteral("StatusBarBgCanvas"));
+  QLabel* label = bar ? bar->findChild<QLabel*>() : nullptr;
+  return label ? label->text() : QString();
+}
+
+class StopDriver : public QObject {
+ public:
+  StopDriver() : mMode(qEnvironmentVariable("DECKLANE_STOPDRIVER")) {
+    connect(&mTick, &QTimer::timeout, this, [this] { Step(); });
+    mTick.start(50);
+  }
+
+ private:
+  void Fail(const QString& why) {
+    Say(QStringLiteral("failed: ") + why);
+    mTick.stop();
+    QCoreApplication::exit(3);
+  }
+
+  void Step() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (mStep == 0) {
+      if (box) return Fail(QStringLiteral("message ") + box->text());
+      QWidget* finder = ShownWindow(QStringLiteral("Decklane Game Finder"));
+      if (!finder) return;
+      for (QPushButton* b : finder->findChildren<QPushButton*>())
+        if (b->text() == QLatin1String("Play") && b->isEnabled()) {
+          mStep = 1;
+          // From the event loop, not inside this tick: a message it opens has a loop of
+          // its own, in which this timer must go on ticking.
+          QTimer::singleShot(0, b, &QPushButton::click);
+          return;
+        }
+    } else if (mStep == 1) {
+      if (box) {
+        if (mMode != QLatin1String("resume")) return Fail(QStringLiteral("message ") + box->text());
+        Say(QStringLiteral("message: ") + box->text() + QLatin1Char(' ') + box->informativeText());
+        QTimer::singleShot(0, box->buttons().first(), &QPushButton::click);
+        return;
+      }
+      mPlay = ShownWindow(QStringLiteral("Klondike - Deal #"));
+      if (!mPlay) return;
+      mTable = mPlay->findChild<QWidget*>(QStringLiteral("Table"));
+      if (!mTable) return Fail(QStringLiteral("no table"));
+      Say(QStringLiteral("title: ") + mPlay->windowTitle());
+      if (mMode == QLatin1String("resume")) {
+        Say(QStringLiteral("status: ") + StatusLine(mPlay));
+        QAction* undo = ActionNamed(mPlay, QStringLiteral("UndoToolItem"));
+        Say(QStringLiteral("undo: ") + (undo && undo->isEnabled() ? "on" : "off"));
+        mTick.stop();
+        QCoreApplication::exit(0);
+        return;
+      }
+      const auto stock = StockPosition(mTable->grab().toImage());
+      if (!stock) return Fail(QStringLiteral("no stock"));
+      mStock = *stock;
+      mStep = 2;
+    } else if (mStep == 2) {
+      if (mClicks < kClicks) {
+        Click(mTable, mStock);
+        ++mClicks;
+        return;
+      }
+      mStep = 3;
+      if (mMode == QLatin1String("question")) {
+        Say(QStringLiteral("status: ") + StatusLine(mPlay));
+        QAction* quit = ActionNamed(mPlay, QStringLiteral("FileQuit"));
+        if (!quit) return Fail(QStringLiteral("no Quit item"));
+        quit->trigger();
+      } else if (mMode == QLatin1String("flight")) {
+        // Runs at the first frame the flying card yields for, inside the click.
+        // The line before the click: the click's own move shows only as the window paints.
+        Say(QStringLiteral("status: ") + StatusLine(mPlay));
+        QTimer::singleShot(0, this, [this] {
+          Say(QStringLiteral("signal inside the move: ") + (mInClick ? "yes" : "no"));
+          raise(SIGTERM);
+        });
+        mInClick = true;
+        Click(mTable, mStock);
+        mInClick = false;
+        Say(QStringLiteral("ready"));
+      } else if (mMode == QLatin1String("sheet")) {
+        Say(QStringLiteral("status: ") + StatusLine(mPlay));
+        QAction* deal = ActionNamed(mPlay, QStringLiteral("GamePlayGameNumber"));
+        if (!deal) return Fail(QStringLiteral("no Play Deal Number item"));
+        deal->trigger();
+      } else {
+        Say(QStringLiteral("status: ") + StatusLine(mPlay));
+        Say(QStringLiteral("ready"));
+      }
+    } else if (mStep == 3 && mMode == QLatin1String("sheet")) {
+      auto* sheet = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!sheet) return;
+      Say(QStringLiteral("sheet: ") + sheet->windowTitle());
+      Say(QStringLiteral("ready"));
+      mStep = 4;
+    } else if (mStep == 3 && mMode == QLatin1String("question")) {
+      if (!box) return;
+      Say(QStringLiteral("question: ") + box->text());
+      Say(QStringLiteral("ready"));
+      mStep = 4;
+    }
+  }
+
+  static constexpr int kClicks = 5;
+  const QString mMode;
+  QTimer mTick;
+  int mStep = 0;
+  int mClicks = 0;
+  bool mInClick = false;
+  QWidget* mPlay = nullptr;
+  QWidget* mTable = nullptr;
+  QPoint mStock;
+};
+
+}  // namespace
+
+class StopDriverPlugin : public QGenericPlugin {
+  Q_OBJECT
+  Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "stopdriver.json")
+ public:
+  QObject* create(const QString& key, const QString&) override {
+    return key.compare(QLatin1String("decklanestop"), Qt::CaseInsensitive) == 0 ? new StopDriver() : nullptr;
+  }
+};
+
+#include "StopDriverPlugin.moc"
