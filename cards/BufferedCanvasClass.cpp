@@ -54,18 +54,25 @@ struct BufferedCanvasClass::Fitted {
     }
   };
   std::unordered_map<Key, QImage, Hash> images;
+  qint64 bytes = 0;
   qreal ratio = 0;
 
   const QImage& Get(const QImage& from, QSize size) {
     const Key key{from.cacheKey(), size.width(), size.height()};
     auto it = images.find(key);
     if (it != images.end()) return it->second;
-    // Pictures gone or redrawn leave stale entries; a table's worth stays far below this.
-    if (images.size() > 4000) images.clear();
+    // Pictures gone or redrawn, and other card sizes, leave stale entries; one table's
+    // worth at the largest cards stays well below this.
+    if (bytes > qint64(64) << 20) Clear();
     QImage scaled = from.size() == size ? from : from.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     scaled = scaled.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     scaled.setDevicePixelRatio(1);
+    bytes += scaled.sizeInBytes();
     return images.emplace(key, std::move(scaled)).first->second;
+  }
+  void Clear() {
+    images.clear();
+    bytes = 0;
   }
 };
 
@@ -101,7 +108,7 @@ void BufferedCanvasClass::DrawFractional(const Picture* picture, int x, int y, Q
   if (mClip) part = part.intersected(DeviceRect(*mClip));
   if (part.isEmpty()) return;
   if (mFitted->ratio != mRatio) {
-    mFitted->images.clear();
+    mFitted->Clear();
     mFitted->ratio = mRatio;
   }
   QImage view = DeviceView(target);

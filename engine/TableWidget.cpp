@@ -102,10 +102,15 @@ void TableWidget::paintEvent(QPaintEvent* event) {
     const QPoint origin(int(std::lround(toScreen.dx())), int(std::lround(toScreen.dy())));
     for (const QRect& part : event->region()) {
       const QRectF on = toScreen.mapRect(QRectF(part.intersected(whole)));
-      const QRect pixels = QRect(QPoint(int(std::floor(on.left())), int(std::floor(on.top()))),
-                                 QPoint(int(std::ceil(on.right())) - 1, int(std::ceil(on.bottom())) - 1))
-                               .translated(-origin)
-                               .intersected(image.rect());
+      const QRect want = QRect(QPoint(int(std::floor(on.left())), int(std::floor(on.top()))),
+                               QPoint(int(std::ceil(on.right())) - 1, int(std::ceil(on.bottom())) - 1))
+                             .translated(-origin);
+      const QRect pixels = want.intersected(image.rect());
+      // A screen pixel the widget shares with its neighbour, beyond the buffer's edge.
+      for (const QRect& edge : QRegion(want).subtracted(QRegion(pixels)))
+        painter.fillRect(QRectF((edge.x() + origin.x() - toScreen.dx()) / r, (edge.y() + origin.y() - toScreen.dy()) / r,
+                                edge.width() / r, edge.height() / r),
+                         mTable->GetBackgroundColor());
       if (pixels.isEmpty()) continue;
       QImage tile(image.constScanLine(pixels.y()) + static_cast<size_t>(pixels.x()) * 4, pixels.width(),
                   pixels.height(), image.bytesPerLine(), image.format());
