@@ -3,7 +3,9 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <unordered_map>
 
 #include "platform/PlatformGlobals.h"
 
@@ -12,9 +14,12 @@ void ImageScreen::ShowBufferRect(const QImage& buffer, const QRect& rect) {
     mImage = QImage(buffer.size(), QImage::Format_ARGB32_Premultiplied);
     mImage.fill(Qt::black);
   }
-  // Pixel for pixel, at the buffer's density.
-  const int r = static_cast<int>(buffer.devicePixelRatio());
-  const QRect pixels(rect.x() * r, rect.y() * r, rect.width() * r, rect.height() * r);
+  // Pixel for pixel, at the buffer's density: every device pixel the rectangle touches.
+  const qreal r = buffer.devicePixelRatio();
+  const QRect pixels = QRect(QPoint(int(std::floor(rect.x() * r)), int(std::floor(rect.y() * r))),
+                             QPoint(int(std::ceil((rect.x() + rect.width()) * r)) - 1,
+                                    int(std::ceil((rect.y() + rect.height()) * r)) - 1))
+                           .intersected(buffer.rect());
   QPainter p(&mImage);
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.drawImage(pixels, buffer, pixels);
@@ -23,8 +28,101 @@ void ImageScreen::ShowBufferRect(const QImage& buffer, const QRect& rect) {
   mLastRect = rect;
 }
 
-BufferedCanvasClass::BufferedCanvasClass() = default;
+namespace {
+// A plain view of an image's pixels at density 1, for drawing in device pixels.
+QImage DeviceView(QImage& image) {
+  return QImage(image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+}
+QImage DeviceView(const QImage& image) {
+  return QImage(image.constBits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+}
+}  // namespace
+
+// Pictures scaled to the device sizes they are drawn at, made once from their densest
+// drawing. A card's device size depends on where its logical edges round to, so a
+// picture has at most two widths and two heights here.
+struct BufferedCanvasClass::Fitted {
+  struct Key {
+    qint64 image;
+    int width;
+    int height;
+    bool operator==(const Key&) const = default;
+  };
+  struct Hash {
+    size_t operator()(const Key& k) const {
+      return std::hash<qint64>()(k.image) ^ (std::hash<int>()(k.width) << 1) ^ (std::hash<int>()(k.height) << 17);
+    }
+  };
+  std::unordered_map<Key, QImage, Hash> images;
+  qint64 bytes = 0;
+  qreal ratio = 0;
+
+  const QImage& Get(const QImage& from, QSize size) {
+    const Key key{from.cacheKey(), size.width(), size.height()};
+    auto it = images.find(key);
+    if (it != images.end()) return it->second;
+    // Pictures gone or redrawn, and other card sizes, leave stale entries; one table's
+    // worth at the largest cards stays well below this.
+    if (bytes > qint64(64) << 20) Clear();
+    QImage scaled = from.size() == size ? from : from.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled = scaled.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    scaled.setDevicePixelRatio(1);
+    bytes += scaled.sizeInBytes();
+    return images.emplace(key, std::move(scaled)).first->second;
+  }
+  void Clear() {
+    images.clear();
+    bytes = 0;
+  }
+};
+
+BufferedCanvasClass::BufferedCanvasClass() : mFitted(std::make_unique<Fitted>()) {}
 BufferedCanvasClass::~BufferedCanvasClass() = default;
+
+bool BufferedCanvasClass::Fractional() const { return mRatio != std::floor(mRatio); }
+
+int BufferedCanvasClass::DeviceEdge(int v, int canvasSize, int bufferSize) const {
+  if (v >= canvasSize) return std::max(bufferSize, static_cast<int>(std::ceil(v * mRatio)));
+  return static_cast<int>(std::floor(v * mRatio + 0.5));
+}
+
+QRect BufferedCanvasClass::DeviceRect(const RectClass& rect) const {
+  if (rect.mWidth <= 0 || rect.mHeight <= 0) return {};
+  if (!Fractional()) {
+    const int r = static_cast<int>(mRatio);
+    return QRect(rect.mPosX * r, rect.mPosY * r, rect.mWidth * r, rect.mHeight * r);
+  }
+  const int bw = mBuffer ? mBuffer->Image().width() : 0;
+  const int bh = mBuffer ? mBuffer->Image().height() : 0;
+  const int left = DeviceEdge(rect.mPosX, mCanvasWidth, bw);
+  const int top = DeviceEdge(rect.mPosY, mCanvasHeight, bh);
+  const int right = DeviceEdge(rect.mPosX + rect.mWidth, mCanvasWidth, bw);
+  const int bottom = DeviceEdge(rect.mPosY + rect.mHeight, mCanvasHeight, bh);
+  return QRect(left, top, right - left, bottom - top);
+}
+
+void BufferedCanvasClass::DrawFractional(const Picture* picture, int x, int y, QRect part) {
+  const QRect whole = DeviceRect(RectClass(x, y, picture->Width(), picture->Height()));
+  QImage& target = mBuffer->MutableImage();
+  part = part.intersected(whole).intersected(target.rect());
+  if (mClip) part = part.intersected(DeviceRect(*mClip));
+  if (part.isEmpty()) return;
+  if (mFitted->ratio != mRatio) {
+    mFitted->Clear();
+    mFitted->ratio = mRatio;
+  }
+  QImage view = DeviceView(target);
+  QPainter p(&view);
+  if (picture->DevicePixelRatio() == mRatio) {
+    // A copy of this buffer: its own pixels back.
+    p.drawImage(part.topLeft(), DeviceView(picture->Composite()), part.translated(-whole.topLeft()));
+  } else {
+    const QImage& fitted = mFitted->Get(picture->ForRatio(mRatio)->Composite(), whole.size());
+    p.drawImage(part.topLeft(), fitted, part.translated(-whole.topLeft()));
+  }
+  p.end();
+  mBuffer->Touch();
+}
 
 void BufferedCanvasClass::SetCanvasSize(int width, int height) {
   mCanvasWidth = std::max(width, 0);
@@ -46,7 +144,10 @@ void BufferedCanvasClass::SetBackgroundColor(const QColor& color) { mBackgroundC
 
 void BufferedCanvasClass::DrawPicture(const Picture* picture, int x, int y) {
   if (!picture || !mBufferGraphics) return;
-  mBufferGraphics->DrawPicture(picture, x, y);
+  if (Fractional())
+    DrawFractional(picture, x, y, DeviceRect(RectClass(x, y, picture->Width(), picture->Height())));
+  else
+    mBufferGraphics->DrawPicture(picture, x, y);
   AddDirtyRect(x, y, picture->Width(), picture->Height());
 }
 
@@ -58,6 +159,13 @@ void BufferedCanvasClass::DrawPictureRect(const Picture* picture, int x, int y, 
   if (src.isEmpty()) return;
   const int dx = x + (src.x() - want.x());
   const int dy = y + (src.y() - want.y());
+  if (Fractional()) {
+    // Placed as the whole picture would be, so that a part shows the very pixels the
+    // whole one does there.
+    DrawFractional(picture, dx - src.x(), dy - src.y(), DeviceRect(RectClass(dx, dy, src.width(), src.height())));
+    AddDirtyRect(dx, dy, src.width(), src.height());
+    return;
+  }
   mBufferGraphics->DrawPicture(picture, dx, dy, src.width(), src.height(), src.x(), src.y(), src.width(),
                                src.height());
   AddDirtyRect(dx, dy, src.width(), src.height());
@@ -69,25 +177,37 @@ void BufferedCanvasClass::EraseRect(const RectClass& rect) {
 
 void BufferedCanvasClass::EraseRect(int x, int y, int width, int height) {
   if (!mBufferGraphics) return;
-  mBufferGraphics->ForeColor = mBackgroundColor;
-  mBufferGraphics->FillRect(x, y, width, height);
+  if (Fractional()) {
+    QRect pixels = DeviceRect(RectClass(x, y, width, height));
+    if (mClip) pixels = pixels.intersected(DeviceRect(*mClip));
+    pixels = pixels.intersected(mBuffer->Image().rect());
+    if (!pixels.isEmpty()) {
+      QImage view = DeviceView(mBuffer->MutableImage());
+      QPainter p(&view);
+      p.fillRect(pixels, mBackgroundColor);
+      p.end();
+      mBuffer->Touch();
+    }
+  } else {
+    mBufferGraphics->ForeColor = mBackgroundColor;
+    mBufferGraphics->FillRect(x, y, width, height);
+  }
   AddDirtyRect(x, y, width, height);
 }
 
 void BufferedCanvasClass::CopyBufferToPicture(Picture* picture, const RectClass* rect) {
   if (!rect || !picture || !mBuffer) return;
   // The copy keeps the buffer's density, so that drawing it back is pixel for pixel.
-  const int r = static_cast<int>(mBuffer->DevicePixelRatio());
+  const qreal r = mBuffer->DevicePixelRatio();
   if (picture->DevicePixelRatio() != r) picture->SetDensity(r);
   const QImage& from = mBuffer->Image();
   QImage& to = picture->MutableImage();
   // Only what lies on the buffer and fits the picture; the rest of the picture stays.
-  const QRect src = QRect(rect->mPosX * r, rect->mPosY * r, std::min(rect->mWidth * r, to.width()),
-                          std::min(rect->mHeight * r, to.height()))
-                        .intersected(from.rect());
+  const QRect at = DeviceRect(*rect);
+  const QRect src = QRect(at.topLeft(), at.size().boundedTo(to.size())).intersected(from.rect());
   if (src.isEmpty()) return;
-  const int ox = src.x() - rect->mPosX * r;
-  const int oy = src.y() - rect->mPosY * r;
+  const int ox = src.x() - at.x();
+  const int oy = src.y() - at.y();
   if (to.format() == from.format()) {
     const size_t bytes = static_cast<size_t>(src.width()) * 4;
     for (int row = 0; row < src.height(); ++row) {

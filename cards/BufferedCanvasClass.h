@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QRect>
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "cards/RectClass.h"
@@ -50,11 +51,16 @@ class BufferedCanvasClass {
 
   // The canvas's size; InitializeBuffer makes the buffer this size.
   void SetCanvasSize(int width, int height);
-  // The device pixel ratio InitializeBuffer makes the buffer at (a whole number: the
-  // screen shows a denser buffer scaled down at fractional ratios). Sizes and positions
-  // stay in logical pixels.
-  void SetDevicePixelRatio(int ratio) { mRatio = std::max(ratio, 1); }
-  int DevicePixelRatio() const { return mRatio; }
+  // The device pixel ratio InitializeBuffer makes the buffer at: the screen's own, so that
+  // showing it is a plain copy. Sizes and positions stay in logical pixels; at a
+  // fractional ratio every logical edge falls on a whole device pixel (DeviceRect).
+  void SetDevicePixelRatio(qreal ratio) { mRatio = std::max<qreal>(ratio, 1); }
+  qreal DevicePixelRatio() const { return mRatio; }
+  // The buffer's pixels that draw the logical rectangle: at a whole ratio exactly its
+  // scaled self; at a fractional one each edge rounded to the nearest device pixel, the
+  // same for every rectangle, so that neighbours tile and no drawing strays beyond what
+  // erasing its rectangle clears. Edges at the canvas's far side reach the buffer's.
+  QRect DeviceRect(const RectClass& rect) const;
   // Whether the buffer is there at the canvas's size and device pixel ratio.
   bool BufferFits() const;
   virtual int Width() const { return mCanvasWidth; }
@@ -96,12 +102,20 @@ class BufferedCanvasClass {
 
  private:
   void AddDirtyRect(int x, int y, int width, int height);
+  bool Fractional() const;
+  int DeviceEdge(int v, int canvasSize, int bufferSize) const;
+  // A picture's part `part` (device pixels) drawn with the picture's top left at the
+  // logical (x, y): at a fractional ratio, from the picture scaled once to that place's
+  // device size.
+  void DrawFractional(const Picture* picture, int x, int y, QRect part);
 
   PicturePtr mBuffer;
+  struct Fitted;
+  std::unique_ptr<Fitted> mFitted;
   std::optional<RectClass> mDirtyRect;
   std::optional<RectClass> mClip;
   CanvasScreen* mScreen = nullptr;
   int mCanvasWidth = 0;
   int mCanvasHeight = 0;
-  int mRatio = 1;
+  qreal mRatio = 1;
 };

@@ -6,81 +6,8 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <vector>
 
 #include "engine/TableClass.h"
-
-namespace {
-
-// Where a screen pixel reads a denser buffer along one axis: the two buffer pixels round
-// its centre and the second one's weight, in 256ths.
-struct Tap {
-  int first;
-  int second;
-  uint32_t weight;
-};
-
-// The taps of screen pixels from .. from + count - 1, for a screen whose pixel `origin`
-// shows the buffer's first edge and which spans `scale` buffer pixels a pixel. Each
-// depends on the pixel's own position alone, so any area repainted gives the very
-// pixels a full repaint gives.
-std::vector<Tap> Taps(int from, int count, qreal origin, qreal scale, int size) {
-  std::vector<Tap> taps(count);
-  for (int i = 0; i < count; ++i) {
-    const qreal at = (from + i + 0.5 - origin) * scale - 0.5;
-    const qreal below = std::floor(at);
-    const int first = static_cast<int>(below);
-    taps[i] = {std::clamp(first, 0, size - 1), std::clamp(first + 1, 0, size - 1),
-               static_cast<uint32_t>(std::lround((at - below) * 256))};
-  }
-  return taps;
-}
-
-// A pixel's four channels, one in each 16-bit lane, so that one multiply weighs them all.
-inline uint64_t Spread(uint32_t p) {
-  uint64_t v = p;
-  v = (v | (v << 16)) & 0x0000FFFF0000FFFFull;
-  return (v | (v << 8)) & 0x00FF00FF00FF00FFull;
-}
-inline uint32_t Pack(uint64_t v) {
-  v = (v | (v >> 8)) & 0x0000FFFF0000FFFFull;
-  return static_cast<uint32_t>(v | (v >> 16));
-}
-// a and b mixed, b weighing w of 256.
-inline uint64_t Mix(uint64_t a, uint64_t b, uint32_t w) {
-  return ((a * (256 - w) + b * w) >> 8) & 0x00FF00FF00FF00FFull;
-}
-
-// The screen pixels `pixels` of the buffer, scaled smoothly (bilinear): each buffer row
-// needed is mixed along the row once, then each screen row from the two rows round it.
-QImage Smoothed(const QImage& buffer, const QRect& pixels, QPointF origin, qreal scale) {
-  const std::vector<Tap> xs = Taps(pixels.x(), pixels.width(), origin.x(), scale, buffer.width());
-  const std::vector<Tap> ys = Taps(pixels.y(), pixels.height(), origin.y(), scale, buffer.height());
-  std::vector<uint64_t> rows[2] = {std::vector<uint64_t>(xs.size()), std::vector<uint64_t>(xs.size())};
-  int rowOf[2] = {-1, -1};
-  const auto row = [&](int y) -> const std::vector<uint64_t>& {
-    for (int k = 0; k < 2; ++k)
-      if (rowOf[k] == y) return rows[k];
-    // The slot not holding the other row this screen row needs: rows only move down.
-    const int k = rowOf[0] < rowOf[1] ? 0 : 1;
-    const auto* line = reinterpret_cast<const uint32_t*>(buffer.constScanLine(y));
-    for (size_t i = 0; i < xs.size(); ++i)
-      rows[k][i] = Mix(Spread(line[xs[i].first]), Spread(line[xs[i].second]), xs[i].weight);
-    rowOf[k] = y;
-    return rows[k];
-  };
-  QImage tile(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-  for (int j = 0; j < pixels.height(); ++j) {
-    const std::vector<uint64_t>& top = row(ys[j].first);
-    const std::vector<uint64_t>& bottom = row(ys[j].second);
-    auto* out = reinterpret_cast<uint32_t*>(tile.scanLine(j));
-    for (size_t i = 0; i < xs.size(); ++i) out[i] = Pack(Mix(top[i], bottom[i], ys[j].weight));
-  }
-  return tile;
-}
-
-}  // namespace
 
 TableWidget::TableWidget(QWidget* parent) : QWidget(parent), mTable(std::make_unique<TableClass>()) {
   setMouseTracking(true);  // pointer moves without a button: help texts and click lock
@@ -98,20 +25,23 @@ void TableWidget::OpenTable() {
   mTable->Event_Open(width(), height());
 }
 
-int TableWidget::BufferRatio() const {
-  // A hair over a whole number is that number, not the next.
-  return std::max(1, static_cast<int>(std::ceil(devicePixelRatioF() - 0.01)));
+qreal TableWidget::BufferRatio() const {
+  // A hair off a whole number is that number.
+  const qreal ratio = std::max<qreal>(devicePixelRatioF(), 1);
+  const qreal whole = std::round(ratio);
+  return std::abs(ratio - whole) < 0.01 ? whole : ratio;
 }
 
 int TableWidget::FlipMargin() const {
-  // Smoothing reads a pixel beyond each edge, and the screen's pixels need not end where
-  // the table's do.
+  // At a fractional ratio a logical edge rounds to the nearest device pixel, which Qt's
+  // repaint of the logical rectangle need not reach.
   const PicturePtr& buffer = mTable->GetBuffer();
-  return buffer && buffer->DevicePixelRatio() != devicePixelRatioF() ? 1 : 0;
+  const qreal r = buffer ? buffer->DevicePixelRatio() : 1;
+  return r != std::floor(r) ? 1 : 0;
 }
 
 void TableWidget::FollowScreenDensity() {
-  const int ratio = BufferRatio();
+  const qreal ratio = BufferRatio();
   if (ratio == mTable->DevicePixelRatio()) return;
   mTable->SetDevicePixelRatio(ratio);
   if (mTable->GetBuffer()) mTable->Event_Resize(width(), height());
@@ -164,21 +94,35 @@ void TableWidget::paintEvent(QPaintEvent* event) {
     painter.drawImage(inside.topLeft(), image, inside);
     return;
   }
-  if (r != devicePixelRatioF()) {
-    // At a fractional ratio the denser buffer is scaled down smoothly, onto whole screen
-    // pixels; each part of the area is worked out alone, and they join seamlessly.
+  if (r == devicePixelRatioF() && r != std::floor(r)) {
+    // The buffer is at the screen's fractional density: each part of the area is copied
+    // pixel for pixel, every screen pixel it touches, from the buffer laid on the
+    // screen's pixel grid (the widget's own offset may fall between two pixels).
     const QTransform toScreen = painter.deviceTransform();
-    const qreal d = toScreen.m11();
+    const QPoint origin(int(std::lround(toScreen.dx())), int(std::lround(toScreen.dy())));
     for (const QRect& part : event->region()) {
       const QRectF on = toScreen.mapRect(QRectF(part.intersected(whole)));
-      if (on.isEmpty()) continue;
-      const QRect pixels(QPoint(int(std::floor(on.left())), int(std::floor(on.top()))),
-                         QPoint(int(std::ceil(on.right())) - 1, int(std::ceil(on.bottom())) - 1));
-      QImage tile = Smoothed(image, pixels, QPointF(toScreen.dx(), toScreen.dy()), r / d);
-      tile.setDevicePixelRatio(d);
-      painter.drawImage(QPointF((pixels.x() - toScreen.dx()) / d, (pixels.y() - toScreen.dy()) / d), tile);
+      const QRect want = QRect(QPoint(int(std::floor(on.left())), int(std::floor(on.top()))),
+                               QPoint(int(std::ceil(on.right())) - 1, int(std::ceil(on.bottom())) - 1))
+                             .translated(-origin);
+      const QRect pixels = want.intersected(image.rect());
+      // A screen pixel the widget shares with its neighbour, beyond the buffer's edge.
+      for (const QRect& edge : QRegion(want).subtracted(QRegion(pixels)))
+        painter.fillRect(QRectF((edge.x() + origin.x() - toScreen.dx()) / r, (edge.y() + origin.y() - toScreen.dy()) / r,
+                                edge.width() / r, edge.height() / r),
+                         mTable->GetBackgroundColor());
+      if (pixels.isEmpty()) continue;
+      QImage tile(image.constScanLine(pixels.y()) + static_cast<size_t>(pixels.x()) * 4, pixels.width(),
+                  pixels.height(), image.bytesPerLine(), image.format());
+      tile.setDevicePixelRatio(r);
+      painter.drawImage(QPointF((pixels.x() + origin.x() - toScreen.dx()) / r,
+                                (pixels.y() + origin.y() - toScreen.dy()) / r),
+                        tile);
     }
   } else {
+    // Also a buffer of another density than a new screen's, for the one paint before it
+    // is remade.
+    if (r != devicePixelRatioF()) painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRectF(inside), image,
                       QRectF(inside.x() * r, inside.y() * r, inside.width() * r, inside.height() * r));
   }

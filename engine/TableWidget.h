@@ -25,8 +25,8 @@ class TableWidget : public QWidget, public CanvasScreen {
   void ShowBufferRect(const QImage& buffer, const QRect& rect) override;
 
   // The density the table's buffer is made at for this widget's screen: its device pixel
-  // ratio, rounded up to a whole number.
-  int BufferRatio() const;
+  // ratio (a whole number when it is within a hair of one).
+  qreal BufferRatio() const;
   int FlipMargin() const override;
   bool Settled() const override { return !mPaintPending; }
 

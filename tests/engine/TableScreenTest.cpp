@@ -12,7 +12,7 @@
 namespace {
 
 // The table on screen at the process's scale factor: CTest runs this also with
-// QT_SCALE_FACTOR 1.25 and 1.5, where the denser buffer is scaled down.
+// QT_SCALE_FACTOR 1.25, 1.5, 1.75 and 2, where the buffer is at that density.
 class TableScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -83,6 +83,14 @@ TEST_F(TableScreenTest, EveryFrameOfADragEqualsAFullRedraw) {
   QPoint first;
   EXPECT_EQ(Differences(Screen(), FullRedraw(), &first), 0) << "after the drop, first at " << first.x() << ","
                                                              << first.y();
+  // The card flew back: neither the drag nor the flight left anything in the buffer that
+  // drawing the whole table afresh does not draw.
+  const QImage kept = widget.Table()->GetBuffer()->Image().convertToFormat(QImage::Format_RGB32);
+  widget.Table()->Draw(false);
+  const QImage fresh = widget.Table()->GetBuffer()->Image().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(kept.size(), fresh.size());
+  EXPECT_EQ(Differences(kept, fresh, &first), 0) << "the buffer after the flight, first at " << first.x() << ","
+                                                 << first.y();
 }
 
 }  // namespace
