@@ -420,6 +420,16 @@ bool MainMenuBar::Choose(const QString& itemName) {
   return true;
 }
 
+bool MainMenuBar::NeedsEnabling(const QString& itemName) const {
+  if (mShortcutKeys.isEmpty()) return true;
+  const QAction* item = Item(itemName);
+  if (!item) return false;
+  for (const QKeySequence& shortcut : item->shortcuts())
+    for (const QKeySequence& keys : mShortcutKeys)
+      if (shortcut.matches(keys) == QKeySequence::ExactMatch) return true;
+  return false;
+}
+
 bool MainMenuBar::IsItemShortcut(const QKeySequence& keys) const {
   for (const Menu& m : mMenus)
     for (const QAction* a : m.items)
@@ -447,16 +457,22 @@ bool MainMenuBar::eventFilter(QObject* watched, QEvent* event) {
       if (watched->isWidgetType()) {
         PinFrontWindow(static_cast<QWidget*>(watched));
       } else if (watched->isWindowType()) {
-        for (QWidget* w : QApplication::topLevelWidgets())
-          if (static_cast<QObject*>(w->windowHandle()) == watched) PinFrontWindow(w);
+        // By the window's id: the list of top-level widgets holds every menu as well.
+        auto* window = static_cast<QWindow*>(watched);
+        QWidget* w = window->handle() ? QWidget::find(window->winId()) : nullptr;
+        if (w && w->windowHandle() == window) PinFrontWindow(w);
       }
       // Only a key that is an item's shortcut needs the enabling now; menus get theirs as
       // they open.
       // The shortcut map also tries a shifted key without its Shift ("Ctrl+?").
       const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-      if (IsItemShortcut(QKeySequence(QKeyCombination(mods, Qt::Key(key->key())))) ||
-          IsItemShortcut(QKeySequence(QKeyCombination(mods & ~Qt::ShiftModifier, Qt::Key(key->key())))))
+      const QKeySequence keys(QKeyCombination(mods, Qt::Key(key->key())));
+      const QKeySequence unshifted(QKeyCombination(mods & ~Qt::ShiftModifier, Qt::Key(key->key())));
+      if (IsItemShortcut(keys) || IsItemShortcut(unshifted)) {
+        mShortcutKeys = {keys, unshifted};
         UpdateMenuItems();
+        mShortcutKeys.clear();
+      }
     }
   }
   return QObject::eventFilter(watched, event);

@@ -57,6 +57,10 @@ class MainMenuBar : public QObject {
 
   // Runs the enabling for the current front window.
   void UpdateMenuItems();
+  // Whether the enabling running now needs that item's state: always, except while it
+  // runs for a key's shortcut that is not the item's (what only an open menu shows, or
+  // what another key chooses, is set again when its menu opens or its key is pressed).
+  bool NeedsEnabling(const QString& itemName) const;
   // Chooses an item by name as the menus would: enabling first, nothing when disabled.
   // Returns whether a handler ran.
   bool Choose(const QString& itemName);
@@ -106,4 +110,6 @@ class MainMenuBar : public QObject {
   QPointer<QWidget> mFrontOverride;
   bool mHasFrontOverride = false;
   bool mUpdating = false;
+  // The keys whose shortcut the running enabling is for; empty for an opening menu.
+  QList<QKeySequence> mShortcutKeys;
 };

@@ -501,8 +501,10 @@ void PlayWindow::Event_EnableMenuItems() {
   SetItemEnabled("EditUndo", game && !game->mUndo.empty());
   SetItemEnabled("EditAutoPlay", game && !game->mWon && game->mGameDetails && game->mGameDetails->mUsesAutoplay);
   SetItemEnabled("GameRestart", !(game && game->mWon));
-  SetItemEnabled("GameKeepInMyFavorites",
-                 !(game && gPrefsDatabase && gPrefsDatabase->IsFavorite(game->mName)));
+  // A read of the file: only when the menu opens or for this item's own key.
+  if (Menus()->NeedsEnabling(QStringLiteral("GameKeepInMyFavorites")))
+    SetItemEnabled("GameKeepInMyFavorites",
+                   !(game && gPrefsDatabase && gPrefsDatabase->IsFavorite(game->mName)));
   SetItemEnabled("WindowMinimize", true);
   SetItemEnabled("HelpGameRules", true);
   // The statistics live in the game finder; without one in this build there is nothing to show.
