@@ -245,9 +245,11 @@ QString PlayWindow::StatusLine() const { return StatusLead() + mStackText; }
 void PlayWindow::ResetStatusText() {
   if (mStatusDue) return;
   mStatusDue = true;
-  // Made as Qt paints the window next: event() sees its update request first. A hidden
-  // window takes the line as it is shown.
-  if (isVisible()) mStatusText->update();
+  // Made as Qt paints the window next: event() sees its update request first. The label
+  // is not marked for a repaint here: the line often comes out as it was (a new deal
+  // shows the same counts), and then its text would be drawn again for nothing; a line
+  // that changes repaints its label itself. A hidden window takes the line as it is shown.
+  if (isVisible()) QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
 }
 
 void PlayWindow::ShowStatusLine() {
