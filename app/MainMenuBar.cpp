@@ -12,8 +12,6 @@
 namespace {
 MainMenuBar* gMenuBar = nullptr;
 
-QString Key(const QString& name) { return name.toLower(); }
-
 bool SameName(const QString& a, const QString& b) {
   return a.compare(b, Qt::CaseInsensitive) == 0;
 }
@@ -315,7 +313,7 @@ void MainMenuBar::RebuildMenus() {
 
 void MainMenuBar::AddMenuHandler(QWidget* window, const QString& itemName, Handler handler) {
   if (!handler) {
-    if (auto it = mHandlers.find(window); it != mHandlers.end()) it->second.erase(Key(itemName));
+    if (auto it = mHandlers.find(window); it != mHandlers.end()) it->second.erase(itemName);
     return;
   }
   if (window && !mHandlers.count(window) && !mEnableHandlers.count(window)) {
@@ -324,7 +322,7 @@ void MainMenuBar::AddMenuHandler(QWidget* window, const QString& itemName, Handl
       mEnableHandlers.erase(window);
     });
   }
-  mHandlers[window][Key(itemName)] = std::move(handler);
+  mHandlers[window][itemName] = std::move(handler);
 }
 
 void MainMenuBar::SetEnableMenuItemsHandler(QWidget* window, EnableHandler handler) {
@@ -348,7 +346,7 @@ bool MainMenuBar::HasMenuHandler(QWidget* window, const QString& itemName) const
 const MainMenuBar::Handler* MainMenuBar::FindHandler(QWidget* window, const QString& itemName) const {
   auto w = mHandlers.find(window);
   if (w == mHandlers.end()) return nullptr;
-  auto h = w->second.find(Key(itemName));
+  auto h = w->second.find(itemName);
   return h == w->second.end() ? nullptr : &h->second;
 }
 

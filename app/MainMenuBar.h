@@ -100,7 +100,12 @@ class MainMenuBar : public QObject {
 
   std::vector<Menu> mMenus;
   std::map<QAction*, std::vector<QAction*>> mChildren;
-  std::map<QWidget*, std::map<QString, Handler>> mHandlers;  // keys in lower case
+  // Item names regardless of case, compared without making lower-case copies: every
+  // enabling looks up each item.
+  struct CaseInsensitiveLess {
+    bool operator()(const QString& a, const QString& b) const { return a.compare(b, Qt::CaseInsensitive) < 0; }
+  };
+  std::map<QWidget*, std::map<QString, Handler, CaseInsensitiveLess>> mHandlers;
   std::map<QWidget*, EnableHandler> mEnableHandlers;
   std::vector<QMenuBar*> mBars;  // each removed when it is destroyed
   // The window whose menu bar or shortcut is in use: it is the front window for that
