@@ -332,7 +332,9 @@ void App::Event_EnableMenuItems() {
       if (QAction* a = Menus()->Item(QString::fromLatin1(item))) a->setEnabled(false);
 
   QAction* recent = Menus()->Item(QStringLiteral("GameMenu"), QStringLiteral("GameRecent"));
-  if (!recent) return;
+  // For a key's shortcut the list is not read: that would cost every Ctrl+N a read of
+  // the file, and the menu reads it as it opens.
+  if (!recent || !Menus()->NeedsEnabling(QStringLiteral("GameRecent"))) return;
   const QStringList names = gPrefsDatabase ? gPrefsDatabase->GetRecentGames() : QStringList{};
   QStringList shown;
   for (QAction* c : Menus()->Children(recent))

@@ -155,7 +155,9 @@ void ShowWindow(QWidget* window) {
   RestoreWindow(window);
   window->show();
   window->raise();
-  window->activateWindow();
+  // Asking the window manager again for the window that has the keyboard waits for the
+  // X server at every new deal.
+  if (!window->isActiveWindow()) window->activateWindow();
 }
 
 void ShowPlayWindow() {

@@ -12,8 +12,6 @@
 namespace {
 MainMenuBar* gMenuBar = nullptr;
 
-QString Key(const QString& name) { return name.toLower(); }
-
 bool SameName(const QString& a, const QString& b) {
   return a.compare(b, Qt::CaseInsensitive) == 0;
 }
@@ -315,7 +313,7 @@ void MainMenuBar::RebuildMenus() {
 
 void MainMenuBar::AddMenuHandler(QWidget* window, const QString& itemName, Handler handler) {
   if (!handler) {
-    if (auto it = mHandlers.find(window); it != mHandlers.end()) it->second.erase(Key(itemName));
+    if (auto it = mHandlers.find(window); it != mHandlers.end()) it->second.erase(itemName);
     return;
   }
   if (window && !mHandlers.count(window) && !mEnableHandlers.count(window)) {
@@ -324,7 +322,7 @@ void MainMenuBar::AddMenuHandler(QWidget* window, const QString& itemName, Handl
       mEnableHandlers.erase(window);
     });
   }
-  mHandlers[window][Key(itemName)] = std::move(handler);
+  mHandlers[window][itemName] = std::move(handler);
 }
 
 void MainMenuBar::SetEnableMenuItemsHandler(QWidget* window, EnableHandler handler) {
@@ -348,7 +346,7 @@ bool MainMenuBar::HasMenuHandler(QWidget* window, const QString& itemName) const
 const MainMenuBar::Handler* MainMenuBar::FindHandler(QWidget* window, const QString& itemName) const {
   auto w = mHandlers.find(window);
   if (w == mHandlers.end()) return nullptr;
-  auto h = w->second.find(Key(itemName));
+  auto h = w->second.find(itemName);
   return h == w->second.end() ? nullptr : &h->second;
 }
 
@@ -420,6 +418,16 @@ bool MainMenuBar::Choose(const QString& itemName) {
   return true;
 }
 
+bool MainMenuBar::NeedsEnabling(const QString& itemName) const {
+  if (mShortcutKeys.isEmpty()) return true;
+  const QAction* item = Item(itemName);
+  if (!item) return false;
+  for (const QKeySequence& shortcut : item->shortcuts())
+    for (const QKeySequence& keys : mShortcutKeys)
+      if (shortcut.matches(keys) == QKeySequence::ExactMatch) return true;
+  return false;
+}
+
 bool MainMenuBar::IsItemShortcut(const QKeySequence& keys) const {
   for (const Menu& m : mMenus)
     for (const QAction* a : m.items)
@@ -447,16 +455,22 @@ bool MainMenuBar::eventFilter(QObject* watched, QEvent* event) {
       if (watched->isWidgetType()) {
         PinFrontWindow(static_cast<QWidget*>(watched));
       } else if (watched->isWindowType()) {
-        for (QWidget* w : QApplication::topLevelWidgets())
-          if (static_cast<QObject*>(w->windowHandle()) == watched) PinFrontWindow(w);
+        // By the window's id: the list of top-level widgets holds every menu as well.
+        auto* window = static_cast<QWindow*>(watched);
+        QWidget* w = window->handle() ? QWidget::find(window->winId()) : nullptr;
+        if (w && w->windowHandle() == window) PinFrontWindow(w);
       }
       // Only a key that is an item's shortcut needs the enabling now; menus get theirs as
       // they open.
       // The shortcut map also tries a shifted key without its Shift ("Ctrl+?").
       const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-      if (IsItemShortcut(QKeySequence(QKeyCombination(mods, Qt::Key(key->key())))) ||
-          IsItemShortcut(QKeySequence(QKeyCombination(mods & ~Qt::ShiftModifier, Qt::Key(key->key())))))
+      const QKeySequence keys(QKeyCombination(mods, Qt::Key(key->key())));
+      const QKeySequence unshifted(QKeyCombination(mods & ~Qt::ShiftModifier, Qt::Key(key->key())));
+      if (IsItemShortcut(keys) || IsItemShortcut(unshifted)) {
+        mShortcutKeys = {keys, unshifted};
         UpdateMenuItems();
+        mShortcutKeys.clear();
+      }
     }
   }
   return QObject::eventFilter(watched, event);

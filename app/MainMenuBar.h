@@ -57,6 +57,10 @@ class MainMenuBar : public QObject {
 
   // Runs the enabling for the current front window.
   void UpdateMenuItems();
+  // Whether the enabling running now needs that item's state: always, except while it
+  // runs for a key's shortcut that is not the item's (what only an open menu shows, or
+  // what another key chooses, is set again when its menu opens or its key is pressed).
+  bool NeedsEnabling(const QString& itemName) const;
   // Chooses an item by name as the menus would: enabling first, nothing when disabled.
   // Returns whether a handler ran.
   bool Choose(const QString& itemName);
@@ -96,7 +100,12 @@ class MainMenuBar : public QObject {
 
   std::vector<Menu> mMenus;
   std::map<QAction*, std::vector<QAction*>> mChildren;
-  std::map<QWidget*, std::map<QString, Handler>> mHandlers;  // keys in lower case
+  // Item names regardless of case, compared without making lower-case copies: every
+  // enabling looks up each item.
+  struct CaseInsensitiveLess {
+    bool operator()(const QString& a, const QString& b) const { return a.compare(b, Qt::CaseInsensitive) < 0; }
+  };
+  std::map<QWidget*, std::map<QString, Handler, CaseInsensitiveLess>> mHandlers;
   std::map<QWidget*, EnableHandler> mEnableHandlers;
   std::vector<QMenuBar*> mBars;  // each removed when it is destroyed
   // The window whose menu bar or shortcut is in use: it is the front window for that
@@ -106,4 +115,6 @@ class MainMenuBar : public QObject {
   QPointer<QWidget> mFrontOverride;
   bool mHasFrontOverride = false;
   bool mUpdating = false;
+  // The keys whose shortcut the running enabling is for; empty for an opening menu.
+  QList<QKeySequence> mShortcutKeys;
 };

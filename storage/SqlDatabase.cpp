@@ -7,22 +7,28 @@
 #include <limits>
 #include <thread>
 
-SqlStatement::SqlStatement(SqlStatement&& other) noexcept : mOwner(other.mOwner), mStmt(other.mStmt) {
+SqlStatement::SqlStatement(SqlStatement&& other) noexcept
+    : mOwner(other.mOwner), mStmt(other.mStmt), mReusable(other.mReusable) {
   other.mStmt = nullptr;
 }
 
 SqlStatement& SqlStatement::operator=(SqlStatement&& other) noexcept {
   if (this != &other) {
-    if (mStmt) sqlite3_finalize(mStmt);
+    Release();
     mOwner = other.mOwner;
     mStmt = other.mStmt;
+    mReusable = other.mReusable;
     other.mStmt = nullptr;
   }
   return *this;
 }
 
-SqlStatement::~SqlStatement() {
-  if (mStmt) sqlite3_finalize(mStmt);
+SqlStatement::~SqlStatement() { Release(); }
+
+void SqlStatement::Release() {
+  if (!mStmt) return;
+  mOwner->Recycle(mStmt, mReusable);
+  mStmt = nullptr;
 }
 
 SqlStatement& SqlStatement::BindText(int index, const QString& text) {
@@ -194,6 +200,8 @@ bool SqlConnection::OpenCopyOf(SqlConnection& source) {
 
 void SqlConnection::Close() {
   if (!mDb) return;
+  for (const auto& [sql, stmt] : mKept) sqlite3_finalize(stmt);
+  mKept.clear();
   sqlite3_close_v2(mDb);
   mDb = nullptr;
 }
@@ -203,14 +211,38 @@ SqlStatement SqlConnection::Prepare(const char* sql) {
     NoteError(SQLITE_MISUSE, QStringLiteral("the preferences file is not open"));
     return {};
   }
+  if (auto it = mKept.find(std::string_view(sql)); it != mKept.end()) {
+    sqlite3_stmt* stmt = it->second;
+    mKept.erase(it);
+    return SqlStatement(this, stmt, true);
+  }
   sqlite3_stmt* stmt = nullptr;
-  const int rc = sqlite3_prepare_v2(mDb, sql, -1, &stmt, nullptr);
+  const char* tail = nullptr;
+  const int rc = sqlite3_prepare_v2(mDb, sql, -1, &stmt, &tail);
   if (rc != SQLITE_OK) {
     NoteError(rc);
     if (stmt) sqlite3_finalize(stmt);
     return {};
   }
-  return SqlStatement(this, stmt);
+  // Only a text that is one statement is found again by the same text.
+  const bool whole = stmt && tail && *tail == '\0' && std::string_view(sqlite3_sql(stmt)) == sql;
+  return SqlStatement(this, stmt, whole);
+}
+
+void SqlConnection::Recycle(sqlite3_stmt* stmt, bool reusable) {
+  // A statement of a connection since closed (or reopened) is never kept.
+  if (reusable && mDb && sqlite3_db_handle(stmt) == mDb && mKept.size() < kMaxKeptStatements) {
+    // Reset at once: a statement left part-way would keep its read lock on the file.
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (mKept.try_emplace(std::string_view(sqlite3_sql(stmt)), stmt).second) return;
+  }
+  sqlite3_finalize(stmt);
+}
+
+bool SqlConnection::RunStatement(const char* sql) {
+  SqlStatement s = Prepare(sql);
+  return s.IsValid() && s.Run();
 }
 
 bool SqlConnection::Execute(const char* sql) {
@@ -226,11 +258,11 @@ bool SqlConnection::Execute(const char* sql) {
   return true;
 }
 
-bool SqlConnection::Begin() { return Execute("BEGIN IMMEDIATE"); }
+bool SqlConnection::Begin() { return RunStatement("BEGIN IMMEDIATE"); }
 
 bool SqlConnection::Commit() {
   if (!InTransaction()) return true;
-  if (Execute("COMMIT")) return true;
+  if (RunStatement("COMMIT")) return true;
   Rollback();
   return false;
 }

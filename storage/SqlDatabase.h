@@ -4,13 +4,16 @@
 #include <QVariant>
 #include <chrono>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 class SqlConnection;
 
-// One prepared statement with bound values; move-only, finalised when it goes.
+// One prepared statement with bound values; move-only. When it goes it is reset and kept
+// by its connection for the next Prepare of the same text, or finalised.
 class SqlStatement {
  public:
   enum class Step { Row, Done, Error };
@@ -45,10 +48,13 @@ class SqlStatement {
 
  private:
   friend class SqlConnection;
-  SqlStatement(SqlConnection* owner, sqlite3_stmt* stmt) : mOwner(owner), mStmt(stmt) {}
+  SqlStatement(SqlConnection* owner, sqlite3_stmt* stmt, bool reusable)
+      : mOwner(owner), mStmt(stmt), mReusable(reusable) {}
+  void Release();
 
   SqlConnection* mOwner = nullptr;
   sqlite3_stmt* mStmt = nullptr;
+  bool mReusable = false;  // the text was one whole statement, so it can be found again
 };
 
 // A connection to the preferences file (or to a copy of it in memory). Errors are kept as the first failure since
@@ -78,6 +84,8 @@ class SqlConnection {
   bool IsOpen() const { return mDb != nullptr; }
 
   // A statement ready for binding; invalid (with the error kept) when it does not compile.
+  // A text prepared before on this open connection is compiled once: its statement comes
+  // back reset, with no values bound.
   SqlStatement Prepare(const char* sql);
   // Runs fixed SQL text with no values in it.
   bool Execute(const char* sql);
@@ -105,8 +113,16 @@ class SqlConnection {
   void NoteError(int code, const QString& message);
 
  private:
+  friend class SqlStatement;
   // SQLite's busy handler: waits for a locked file in short steps until the timeout.
   static int WaitWhileBusy(void* connection, int tries);
+  // Takes back a statement that is done with: kept for its text, or finalised.
+  void Recycle(sqlite3_stmt* stmt, bool reusable);
+  bool RunStatement(const char* sql);
+
+  // Compiled statements by their text (the statement's own copy of it); only while open.
+  static constexpr std::size_t kMaxKeptStatements = 64;
+  std::unordered_map<std::string_view, sqlite3_stmt*> mKept;
 
   sqlite3* mDb = nullptr;
   int mBusyTimeoutMs = kBusyTimeoutMs;

@@ -785,25 +785,38 @@ QString GameFinderWindow::GroupedNumber(int value) {
   return value < 0 ? QLatin1Char('-') + digits : digits;
 }
 
-void GameFinderWindow::AddStatToListBox(const QString& label, const QString& value) {
-  const int row = StatisticsListBox->rowCount();
-  StatisticsListBox->insertRow(row);
-  StatisticsListBox->setItem(row, 0, new QTableWidgetItem(label));
+void GameFinderWindow::AddStatToListBox(const QString& label, const QString& value, bool heading) {
+  const int row = mStatRow++;
+  QFont font = StatisticsListBox->font();
+  font.setBold(heading);
+  // The rows of the last listing are written over in place: every game counted as lost
+  // lists its figures again, mostly unchanged, and new rows would be laid out anew.
+  if (row < StatisticsListBox->rowCount()) {
+    QTableWidgetItem* name = StatisticsListBox->item(row, 0);
+    QTableWidgetItem* figure = StatisticsListBox->item(row, 1);
+    if (name && figure) {
+      name->setText(label);
+      name->setFont(font);
+      figure->setText(value);
+      return;
+    }
+  } else {
+    StatisticsListBox->insertRow(row);
+  }
+  auto* name = new QTableWidgetItem(label);
+  if (heading) name->setFont(font);
+  StatisticsListBox->setItem(row, 0, name);
   StatisticsListBox->setItem(row, 1, new QTableWidgetItem(value));
 }
 
 void GameFinderWindow::AddHeaderToListBox(const QString& heading) {
-  if (StatisticsListBox->rowCount() > 0) AddStatToListBox(QString(), QString());
-  AddStatToListBox(heading, QString());
-  QTableWidgetItem* item = StatisticsListBox->item(StatisticsListBox->rowCount() - 1, 0);
-  QFont bold = StatisticsListBox->font();
-  bold.setBold(true);
-  item->setFont(bold);
+  if (mStatRow > 0) AddStatToListBox(QString(), QString());
+  AddStatToListBox(heading, QString(), true);
 }
 
 void GameFinderWindow::SetStatistics() {
   const StatClass s = gPrefsDatabase ? gPrefsDatabase->GetStats(mSelectedGame) : StatClass();
-  StatisticsListBox->setRowCount(0);
+  mStatRow = 0;
   auto n = [](int value) { return QString::number(value); };
   // No average exists before the first game (or win): it reads as none spent.
   const int averageGame = s.mTotal > 0 ? s.mTotalGameTime / s.mTotal : 0;
@@ -832,6 +845,7 @@ void GameFinderWindow::SetStatistics() {
   AddHeaderToListBox(QStringLiteral("Scores"));
   AddStatToListBox(QStringLiteral("Highest Score"), n(s.mHighestScore));
   AddStatToListBox(QStringLiteral("Lowest Score"), n(s.mLowestScore));
+  StatisticsListBox->setRowCount(mStatRow);
 }
 
 void GameFinderWindow::StatisticsResetButton_Action() {

@@ -41,9 +41,10 @@ class GameFinderWindow : public EventWindow, public GameFinderInterface {
   void SetWinnableDeals();
   void SetGameList(const QStringList& names);
 
-  // --- Statistics list rows.
-  void AddStatToListBox(const QString& label, const QString& value);
+  // --- Statistics list rows, written from the top at every SetStatistics.
+  void AddStatToListBox(const QString& label, const QString& value, bool heading = false);
   void AddHeaderToListBox(const QString& heading);
+  int mStatRow = 0;  // the next row to write
 
   // --- Control handlers.
   void StatisticsResetButton_Action();

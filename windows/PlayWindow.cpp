@@ -245,9 +245,11 @@ QString PlayWindow::StatusLine() const { return StatusLead() + mStackText; }
 void PlayWindow::ResetStatusText() {
   if (mStatusDue) return;
   mStatusDue = true;
-  // Made as Qt paints the window next: event() sees its update request first. A hidden
-  // window takes the line as it is shown.
-  if (isVisible()) mStatusText->update();
+  // Made as Qt paints the window next: event() sees its update request first. The label
+  // is not marked for a repaint here: the line often comes out as it was (a new deal
+  // shows the same counts), and then its text would be drawn again for nothing; a line
+  // that changes repaints its label itself. A hidden window takes the line as it is shown.
+  if (isVisible()) QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
 }
 
 void PlayWindow::ShowStatusLine() {
@@ -515,8 +517,10 @@ void PlayWindow::Event_EnableMenuItems() {
   SetItemEnabled("EditUndo", game && !game->mUndo.empty());
   SetItemEnabled("EditAutoPlay", game && !game->mWon && game->mGameDetails && game->mGameDetails->mUsesAutoplay);
   SetItemEnabled("GameRestart", !(game && game->mWon));
-  SetItemEnabled("GameKeepInMyFavorites",
-                 !(game && gPrefsDatabase && gPrefsDatabase->IsFavorite(game->mName)));
+  // A read of the file: only when the menu opens or for this item's own key.
+  if (Menus()->NeedsEnabling(QStringLiteral("GameKeepInMyFavorites")))
+    SetItemEnabled("GameKeepInMyFavorites",
+                   !(game && gPrefsDatabase && gPrefsDatabase->IsFavorite(game->mName)));
   SetItemEnabled("WindowMinimize", true);
   SetItemEnabled("HelpGameRules", true);
   // The statistics live in the game finder; without one in this build there is nothing to show.

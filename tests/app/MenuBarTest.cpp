@@ -108,8 +108,11 @@ TEST_F(MenuRoutingTest, ShortcutOfADisabledItemDoesNothing) {
   bool allowed = false;
   Bar()->AddMenuHandler(&window, QStringLiteral("GameKeepInMyFavorites"), [&] { ++added; return false; });
   int updates = 0;
+  bool needsFavorite = false, needsRecent = false;
   Bar()->SetEnableMenuItemsHandler(&window, [&] {
     ++updates;
+    needsFavorite = Bar()->NeedsEnabling(QStringLiteral("GameKeepInMyFavorites"));
+    needsRecent = Bar()->NeedsEnabling(QStringLiteral("GameRecent"));
     Bar()->Item(QStringLiteral("GameKeepInMyFavorites"))->setEnabled(allowed);
   });
   window.show();
@@ -123,12 +126,20 @@ TEST_F(MenuRoutingTest, ShortcutOfADisabledItemDoesNothing) {
   allowed = true;
   QTest::keyClick(&window, Qt::Key_D, Qt::ControlModifier);
   EXPECT_EQ(added, 1);
+  // A key needs its own item's state, not what only the open menu shows.
+  EXPECT_TRUE(needsFavorite);
+  EXPECT_FALSE(needsRecent);
   // A key that is no item's shortcut leaves the enabling to the menus' opening.
   const int before = updates;
   QTest::keyClick(&window, Qt::Key_J, Qt::ControlModifier);
   EXPECT_EQ(updates, before);
   QTest::keyClick(&window, Qt::Key_Question, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(updates, before + 1);
+  EXPECT_FALSE(needsFavorite);
+  // An opening menu needs every item.
+  Bar()->UpdateMenuItems();
+  EXPECT_TRUE(needsFavorite);
+  EXPECT_TRUE(needsRecent);
 }
 
 TEST_F(MenuRoutingTest, EveryWindowShowsTheSameItems) {
