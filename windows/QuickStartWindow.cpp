@@ -9,7 +9,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QWindow>
 
 #include "app/Globals.h"
 #include "app/MainMenuBar.h"
@@ -122,6 +121,12 @@ QuickStartWindow::QuickStartWindow() {
   mScroller->setWidget(mGuide);
 
   FitToScreen(WindowDecoration(this));
+  // Placed before the window manager framed it, the window may have guessed its title bar
+  // wrong: once framed, it is fitted again by the frame it has, if that runs off the screen.
+  WhenFramed(this, [this] {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen && !screen->availableGeometry().contains(frameGeometry())) FitToScreen(WindowDecoration(this));
+  });
   // A new window comes up in front and active.
   Globals::ShowWindow(this);
 }
@@ -151,29 +156,11 @@ void QuickStartWindow::FitToScreen(const QMargins& decoration) {
   adjustSize();
   setFixedSize(sizeHint());
   if (screen) {
-    QRect frame(QPoint(0, 0), size().grownBy(decoration));
-    frame.moveCenter(area.center());
+    QRect frame = CentredFrame(size().grownBy(decoration));
     frame.moveTop(std::max(area.top(), frame.top()));
     frame.moveLeft(std::max(area.left(), frame.left()));
     move(frame.topLeft());
   }
-}
-
-// Placed before the window manager framed it, the window may have guessed its title bar
-// wrong: once it shows, it is fitted again by the frame it has, if that runs off the screen.
-void QuickStartWindow::showEvent(QShowEvent* event) {
-  EventWindow::showEvent(event);
-  if (!mFramed && windowHandle()) windowHandle()->installEventFilter(this);
-}
-
-bool QuickStartWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed() && !mFramed) {
-    mFramed = true;
-    watched->removeEventFilter(this);
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen && !screen->availableGeometry().contains(frameGeometry())) FitToScreen(WindowDecoration(this));
-  }
-  return EventWindow::eventFilter(watched, event);
 }
 
 QuickStartWindow::~QuickStartWindow() {

@@ -27,8 +27,6 @@ class QuickStartWindow : public EventWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QuickStartWindow();
@@ -48,5 +46,4 @@ class QuickStartWindow : public EventWindow {
   QWidget* mCanvas = nullptr;
   QScrollArea* mScroller = nullptr;
   QLabel* mGuide = nullptr;
-  bool mFramed = false;  // placed again by the frame the window manager really gave it
 };

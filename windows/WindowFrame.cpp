@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <functional>
 
 namespace {
 constexpr int kGrabWidth = 64;   // of the title bar, to be dragged back
@@ -36,11 +37,14 @@ QList<QRect> WorkAreas() {
   return screens;
 }
 
-// Waits for the window's first exposure, when the window manager has framed it, and
-// puts the window whole on its screen by that frame; then goes.
+// Waits for the window's first exposure, when the window manager has framed it, runs
+// what was asked for then, and goes.
 class FramedCheck : public QObject {
  public:
-  explicit FramedCheck(QWidget* window) : QObject(window), mWindow(window) { window->installEventFilter(this); }
+  FramedCheck(QWidget* window, std::function<void()> then)
+      : QObject(window), mWindow(window), mThen(std::move(then)) {
+    window->installEventFilter(this);
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -50,10 +54,7 @@ class FramedCheck : public QObject {
     } else if (watched == mWindow->windowHandle() && event->type() == QEvent::Expose &&
                mWindow->windowHandle()->isExposed()) {
       watched->removeEventFilter(this);
-      const QRect client = mWindow->geometry();
-      const QRect whole = ReachableFrame(client, WorkAreas(), PrimaryArea(), mWindow->minimumSize(), client.size(),
-                                         Decoration(mWindow));
-      if (whole != client) mWindow->setGeometry(whole);
+      mThen();
       deleteLater();
     }
     return false;
@@ -61,6 +62,7 @@ class FramedCheck : public QObject {
 
  private:
   QWidget* mWindow;
+  std::function<void()> mThen;
 };
 }  // namespace
 
@@ -100,6 +102,8 @@ QRect ReachableFrame(const QRect& stored, const QList<QRect>& screens, const QRe
 
 QMargins WindowDecoration(const QWidget* window) { return Decoration(window); }
 
+void WhenFramed(QWidget* window, std::function<void()> then) { new FramedCheck(window, std::move(then)); }
+
 QRect CentredFrame(const QSize& size) {
   const QRect area = PrimaryArea();
   return QRect(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2,
@@ -109,6 +113,13 @@ QRect CentredFrame(const QSize& size) {
 QRect ReachableFrameOnScreens(const QRect& stored, const QSize& minimum, const QSize& fallback, QWidget* window,
                               int chrome) {
   const QMargins decoration = Decoration(window);
-  if (window && decoration.isNull() && !window->isVisible()) new FramedCheck(window);
+  // Put whole on its screen by the frame it really has.
+  if (window && decoration.isNull() && !window->isVisible())
+    WhenFramed(window, [window] {
+      const QRect client = window->geometry();
+      const QRect whole = ReachableFrame(client, WorkAreas(), PrimaryArea(), window->minimumSize(), client.size(),
+                                         Decoration(window));
+      if (whole != client) window->setGeometry(whole);
+    });
   return ReachableFrame(stored, WorkAreas(), PrimaryArea(), minimum, fallback, decoration + QMargins(0, 0, 0, chrome));
 }

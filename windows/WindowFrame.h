@@ -3,6 +3,7 @@
 #include <QMargins>
 #include <QRect>
 #include <QSize>
+#include <functional>
 
 class QWidget;
 
@@ -20,6 +21,10 @@ QRect ReachableFrame(const QRect& stored, const QList<QRect>& screens, const QRe
 // The window manager's title bar and borders around `window`: its own once it shows, else
 // those another shown window has; none while nothing tells.
 QMargins WindowDecoration(const QWidget* window);
+
+// Runs `then` once, when `window` (not yet shown) is first shown and framed by the window
+// manager: the moment its real title bar and borders are known.
+void WhenFramed(QWidget* window, std::function<void()> then);
 
 // A frame of that size centred on the main screen's free area.
 QRect CentredFrame(const QSize& size);

@@ -128,7 +128,9 @@ TEST(QuickStartWindowTest, TheGuideCanBeReadWholeOnAnyScreen) {
       EXPECT_GE(scroller->verticalScrollBar()->mapTo(scroller, QPoint(0, 0)).x(), text->width());
     }
     // A screen that holds the larger fonts' guide whole must be taller than a netbook's.
-    if (points == 14 && area.height() <= 600) EXPECT_TRUE(scroller->verticalScrollBar()->isVisible());
+    if (points == 14 && area.height() <= 600) {
+      EXPECT_TRUE(scroller->verticalScrollBar()->isVisible());
+    }
     guide->close();
     Settle();
   }
