@@ -82,7 +82,12 @@ void TableWidget::paintEvent(QPaintEvent* event) {
     painter.fillRect(area, mTable->GetBackgroundColor());
     return;
   }
-  const QImage& image = buffer->Image();
+  // Every pixel of the table is opaque (it starts white and is only ever drawn over or
+  // filled), so its pixels read as an opaque format copy line for line onto the screen's
+  // instead of being blended one by one.
+  const QImage& drawn = buffer->Image();
+  QImage image(drawn.constBits(), drawn.width(), drawn.height(), drawn.bytesPerLine(), QImage::Format_RGB32);
+  image.setDevicePixelRatio(drawn.devicePixelRatio());
   const QRect whole(0, 0, buffer->Width(), buffer->Height());
   // Outside the buffer (a resize not yet followed by a redraw) the table shows its colour.
   const QRegion outside = QRegion(area).subtracted(QRegion(whole));
@@ -94,30 +99,31 @@ void TableWidget::paintEvent(QPaintEvent* event) {
     painter.drawImage(inside.topLeft(), image, inside);
     return;
   }
-  if (r == devicePixelRatioF() && r != std::floor(r)) {
-    // The buffer is at the screen's fractional density: each part of the area is copied
-    // pixel for pixel, every screen pixel it touches, from the buffer laid on the
-    // screen's pixel grid (the widget's own offset may fall between two pixels).
+  if (r == devicePixelRatioF()) {
+    // The buffer is at the screen's density: each part of the area is copied pixel for
+    // pixel, every screen pixel it touches, from the buffer laid on the screen's pixel grid
+    // (at a fractional density the widget's own offset may fall between two pixels). The
+    // painter works in the screen's pixels for this, so that a copy is a copy: an image
+    // drawn through a scaling transform takes Qt's scaling path even at one to one.
     const QTransform toScreen = painter.deviceTransform();
     const QPoint origin(int(std::lround(toScreen.dx())), int(std::lround(toScreen.dy())));
+    const QTransform screenPixels = QTransform::fromTranslate(origin.x(), origin.y()) * toScreen.inverted();
     for (const QRect& part : event->region()) {
       const QRectF on = toScreen.mapRect(QRectF(part.intersected(whole)));
       const QRect want = QRect(QPoint(int(std::floor(on.left())), int(std::floor(on.top()))),
                                QPoint(int(std::ceil(on.right())) - 1, int(std::ceil(on.bottom())) - 1))
                              .translated(-origin);
       const QRect pixels = want.intersected(image.rect());
+      painter.setWorldTransform(screenPixels);
       // A screen pixel the widget shares with its neighbour, beyond the buffer's edge.
       for (const QRect& edge : QRegion(want).subtracted(QRegion(pixels)))
-        painter.fillRect(QRectF((edge.x() + origin.x() - toScreen.dx()) / r, (edge.y() + origin.y() - toScreen.dy()) / r,
-                                edge.width() / r, edge.height() / r),
-                         mTable->GetBackgroundColor());
-      if (pixels.isEmpty()) continue;
-      QImage tile(image.constScanLine(pixels.y()) + static_cast<size_t>(pixels.x()) * 4, pixels.width(),
-                  pixels.height(), image.bytesPerLine(), image.format());
-      tile.setDevicePixelRatio(r);
-      painter.drawImage(QPointF((pixels.x() + origin.x() - toScreen.dx()) / r,
-                                (pixels.y() + origin.y() - toScreen.dy()) / r),
-                        tile);
+        painter.fillRect(edge, mTable->GetBackgroundColor());
+      if (!pixels.isEmpty()) {
+        const QImage tile(image.constScanLine(pixels.y()) + static_cast<size_t>(pixels.x()) * 4, pixels.width(),
+                          pixels.height(), image.bytesPerLine(), image.format());
+        painter.drawImage(pixels.topLeft(), tile);
+      }
+      painter.resetTransform();
     }
   } else {
     // Also a buffer of another density than a new screen's, for the one paint before it

@@ -93,4 +93,26 @@ TEST_F(TableScreenTest, EveryFrameOfADragEqualsAFullRedraw) {
                                                  << first.y();
 }
 
+// The window shows the table's buffer pixel for pixel, at every density: no filter and no
+// shift. Its copy onto the screen takes every pixel of the buffer as opaque, which the
+// table keeps so by only ever drawing over or filling it.
+TEST_F(TableScreenTest, TheWindowShowsTheBufferPixelForPixel) {
+  widget.update();
+  const QImage shown = Screen();
+  const QImage& buffer = widget.Table()->GetBuffer()->Image();
+  ASSERT_FALSE(shown.isNull());
+  ASSERT_GE(shown.width(), buffer.width());
+  ASSERT_GE(shown.height(), buffer.height());
+  int translucent = 0, differ = 0;
+  QPoint first;
+  for (int y = 0; y < buffer.height(); ++y)
+    for (int x = 0; x < buffer.width(); ++x) {
+      const QRgb b = buffer.pixel(x, y);
+      if (qAlpha(b) != 255) ++translucent;
+      if (shown.pixel(x, y) != (b | 0xff000000u) && differ++ == 0) first = QPoint(x, y);
+    }
+  EXPECT_EQ(translucent, 0);
+  EXPECT_EQ(differ, 0) << "first at " << first.x() << "," << first.y();
+}
+
 }  // namespace
