@@ -3,7 +3,9 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 std::function<QImage()> Filled(int width, int height, const QColor& color) {
@@ -182,7 +184,59 @@ Graphics* Picture::GetGraphics() {
   return mGraphics.get();
 }
 
+namespace {
+// The composites of plain fills masked by art, by what makes them. An empty pile's shape
+// is made anew, with the same tint and art, at every deal; the same recipe gives the same
+// pixels, so it takes the same image, and with it whatever is kept under its cache key.
+struct FillComposite {
+  PicturePtr art;  // held, so that its address names no other art
+  uint64_t artVersion;
+  quint64 fill;
+  quint64 background;
+  int width;
+  int height;
+  qreal ratio;
+  QImage image;
+};
+std::vector<FillComposite>& FillComposites() {
+  static std::vector<FillComposite> kept;
+  return kept;
+}
+constexpr size_t kFillCompositesKept = 128;  // every shape at every size and density, tinted once
+}  // namespace
+
 const QImage& Picture::Composite() const {
+  if (mFill && mMaskArt && !mMask) {
+    if (mCompositeVersion == mVersion && mCompositeMask == mMaskArt.get() &&
+        mCompositeMaskVersion == mMaskArt->mVersion && !mComposite.isNull())
+      return mComposite;
+    const PicturePtr art = mMaskArt;
+    const FillComposite want{art, art->mVersion, quint64(mFill->rgba64()), quint64(mMaskBackground.rgba64()),
+                             Width(), Height(), mRatio, {}};
+    auto same = [&want](const FillComposite& k) {
+      return k.art == want.art && k.artVersion == want.artVersion && k.fill == want.fill &&
+             k.background == want.background && k.width == want.width && k.height == want.height &&
+             k.ratio == want.ratio;
+    };
+    std::vector<FillComposite>& kept = FillComposites();
+    auto it = std::find_if(kept.begin(), kept.end(), same);
+    if (it != kept.end()) {
+      mComposite = it->image;
+      mCompositeVersion = mVersion;
+      mCompositeMask = art.get();
+      mCompositeMaskVersion = art->mVersion;
+      return mComposite;
+    }
+    const QImage made = MadeComposite();
+    if (kept.size() >= kFillCompositesKept) kept.erase(kept.begin());
+    kept.push_back(want);
+    kept.back().image = made;
+    return mComposite;
+  }
+  return MadeComposite();
+}
+
+const QImage& Picture::MadeComposite() const {
   Decode();
   const Picture* maskPicture = mMask.get();
   if (!maskPicture && mMaskArt) {

@@ -94,6 +94,7 @@ class Picture {
   }
   void DecodeNow() const;
   const Picture* DenseOrNull() const;
+  const QImage& MadeComposite() const;
   // A fill of the whole of a picture whose pixels are not made yet becomes its pixels'
   // recipe; false when that does not apply.
   bool FillLater(const QRect& rect, const QColor& color);

@@ -145,3 +145,43 @@ TEST(PictureTest, FillThroughArtDrawsAtTheArtsDensity) {
     EXPECT_EQ(flat->Image().pixel(0, 0), qRgb(0, 0, 0));
   }
 }
+
+// An empty pile's shape is made anew at every deal. Made again from the same fill and art it
+// shows the same pixels, from one image; drawing on one of them afterwards changes only it.
+TEST(PictureTest, AShapeMadeAgainSharesItsPixelsUntilDrawnOn) {
+  const PicturePtr art = Art(12, 9);
+  auto shape = [&art](const QColor& fill) {
+    PicturePtr pic = Picture::Create(12, 9);
+    pic->MaskWith(art, Qt::white);
+    pic->GetGraphics()->ForeColor = fill;
+    pic->GetGraphics()->FillRect(0, 0, 12, 9);
+    return pic;
+  };
+  // The same shape by a mask drawn by hand, which is never shared.
+  auto byHand = [&art](const QColor& fill) {
+    PicturePtr pic = Picture::Create(12, 9);
+    Graphics* mask = pic->Mask(true)->GetGraphics();
+    mask->ForeColor = Qt::white;
+    mask->FillRect(0, 0, 12, 9);
+    mask->DrawPicture(art.get(), 0, 0);
+    pic->GetGraphics()->ForeColor = fill;
+    pic->GetGraphics()->FillRect(0, 0, 12, 9);
+    return pic;
+  };
+  const QColor tint(69, 102, 36), other(200, 30, 40);
+  const PicturePtr first = shape(tint), again = shape(tint), otherTint = shape(other);
+  EXPECT_EQ(first->Composite(), byHand(tint)->Composite());
+  EXPECT_EQ(again->Composite().cacheKey(), first->Composite().cacheKey());
+  EXPECT_EQ(otherTint->Composite(), byHand(other)->Composite());
+  EXPECT_NE(otherTint->Composite(), first->Composite());
+
+  const QImage kept = again->Composite();
+  first->GetGraphics()->ForeColor = other;
+  first->GetGraphics()->FillRect(0, 0, 6, 9);
+  const PicturePtr halfByHand = byHand(tint);
+  halfByHand->GetGraphics()->ForeColor = other;
+  halfByHand->GetGraphics()->FillRect(0, 0, 6, 9);
+  EXPECT_EQ(first->Composite(), halfByHand->Composite());
+  EXPECT_EQ(again->Composite(), kept);
+  EXPECT_EQ(shape(tint)->Composite(), kept);
+}
