@@ -24,7 +24,20 @@ void BackdropCanvas::paintEvent(QPaintEvent*) {
   const QImage& image = picture->CompositeFor(devicePixelRatioF());
   const int w = picture->Width(), h = picture->Height();
   const int left = mCentred ? std::max(0, (width() - w) / 2) : 0, end = left + w;
-  p.drawImage(left, 0, image);
+  const QTransform toScreen = p.deviceTransform();
+  const QPointF at = toScreen.map(QPointF(left, 0));
+  const QPoint pixel(qRound(at.x()), qRound(at.y()));
+  if (image.devicePixelRatio() == devicePixelRatioF() && devicePixelRatioF() != 1) {
+    // At the screen's density: a plain copy in the screen's own pixels, from the screen
+    // pixel Qt would round to (through a scaling transform it samples the picture pixel by
+    // pixel, even one to one).
+    const QImage view(image.constBits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+    p.setWorldTransform(QTransform::fromTranslate(pixel.x(), pixel.y()) * toScreen.inverted());
+    p.drawImage(0, 0, view);
+    p.resetTransform();
+  } else {
+    p.drawImage(left, 0, image);
+  }
   if (w <= 0 || h <= 0) return;
   const qreal right = image.width() - 1, bottom = image.height() - 1;
   if (left > 0) p.drawImage(QRectF(0, 0, left, h), image, QRectF(0, 0, 1, image.height()));
