@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "platform/PlatformGlobals.h"
+#include "platform/ScreenPixels.h"
 
 void ImageScreen::ShowBufferRect(const QImage& buffer, const QRect& rect) {
   if (mImage.size() != buffer.size()) {
@@ -27,16 +28,6 @@ void ImageScreen::ShowBufferRect(const QImage& buffer, const QRect& rect) {
   ++mFlips;
   mLastRect = rect;
 }
-
-namespace {
-// A plain view of an image's pixels at density 1, for drawing in device pixels.
-QImage DeviceView(QImage& image) {
-  return QImage(image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format());
-}
-QImage DeviceView(const QImage& image) {
-  return QImage(image.constBits(), image.width(), image.height(), image.bytesPerLine(), image.format());
-}
-}  // namespace
 
 // Pictures scaled to the device sizes they are drawn at, made once from their densest
 // drawing. A card's device size depends on where its logical edges round to, so a

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/TableClass.h"
+#include "platform/ScreenPixels.h"
 
 TableWidget::TableWidget(QWidget* parent) : QWidget(parent), mTable(std::make_unique<TableClass>()) {
   setMouseTracking(true);  // pointer moves without a button: help texts and click lock
@@ -85,9 +86,7 @@ void TableWidget::paintEvent(QPaintEvent* event) {
   // Every pixel of the table is opaque (it starts white and is only ever drawn over or
   // filled), so its pixels read as an opaque format copy line for line onto the screen's
   // instead of being blended one by one.
-  const QImage& drawn = buffer->Image();
-  QImage image(drawn.constBits(), drawn.width(), drawn.height(), drawn.bytesPerLine(), QImage::Format_RGB32);
-  image.setDevicePixelRatio(drawn.devicePixelRatio());
+  const QImage image = DeviceView(buffer->Image(), QImage::Format_RGB32);
   const QRect whole(0, 0, buffer->Width(), buffer->Height());
   // Outside the buffer (a resize not yet followed by a redraw) the table shows its colour.
   const QRegion outside = QRegion(area).subtracted(QRegion(whole));
@@ -103,28 +102,22 @@ void TableWidget::paintEvent(QPaintEvent* event) {
     // The buffer is at the screen's density: each part of the area is copied pixel for
     // pixel, every screen pixel it touches, from the buffer laid on the screen's pixel grid
     // (at a fractional density the widget's own offset may fall between two pixels). The
-    // painter works in the screen's pixels for this, so that a copy is a copy: an image
-    // drawn through a scaling transform takes Qt's scaling path even at one to one.
+    // painter works in the screen's pixels for this, so that a copy is a copy.
     const QTransform toScreen = painter.deviceTransform();
     const QPoint origin(int(std::lround(toScreen.dx())), int(std::lround(toScreen.dy())));
-    const QTransform screenPixels = QTransform::fromTranslate(origin.x(), origin.y()) * toScreen.inverted();
+    PaintInScreenPixels(painter, origin);
     for (const QRect& part : event->region()) {
       const QRectF on = toScreen.mapRect(QRectF(part.intersected(whole)));
       const QRect want = QRect(QPoint(int(std::floor(on.left())), int(std::floor(on.top()))),
                                QPoint(int(std::ceil(on.right())) - 1, int(std::ceil(on.bottom())) - 1))
                              .translated(-origin);
       const QRect pixels = want.intersected(image.rect());
-      painter.setWorldTransform(screenPixels);
       // A screen pixel the widget shares with its neighbour, beyond the buffer's edge.
       for (const QRect& edge : QRegion(want).subtracted(QRegion(pixels)))
         painter.fillRect(edge, mTable->GetBackgroundColor());
-      if (!pixels.isEmpty()) {
-        const QImage tile(image.constScanLine(pixels.y()) + static_cast<size_t>(pixels.x()) * 4, pixels.width(),
-                          pixels.height(), image.bytesPerLine(), image.format());
-        painter.drawImage(pixels.topLeft(), tile);
-      }
-      painter.resetTransform();
+      if (!pixels.isEmpty()) painter.drawImage(pixels.topLeft(), image, pixels);
     }
+    painter.resetTransform();
   } else {
     // Also a buffer of another density than a new screen's, for the one paint before it
     // is remade.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/Nil.h"
+#include "platform/ScreenPixels.h"
 
 BackdropCanvas::BackdropCanvas(PictureSource source, QWidget* parent, QColor fill)
     : QWidget(parent), mSource(std::move(source)), mFill(fill) {
@@ -24,16 +25,12 @@ void BackdropCanvas::paintEvent(QPaintEvent*) {
   const QImage& image = picture->CompositeFor(devicePixelRatioF());
   const int w = picture->Width(), h = picture->Height();
   const int left = mCentred ? std::max(0, (width() - w) / 2) : 0, end = left + w;
-  const QTransform toScreen = p.deviceTransform();
-  const QPointF at = toScreen.map(QPointF(left, 0));
+  const QPointF at = p.deviceTransform().map(QPointF(left, 0));
   const QPoint pixel(qRound(at.x()), qRound(at.y()));
   if (image.devicePixelRatio() == devicePixelRatioF() && devicePixelRatioF() != 1) {
-    // At the screen's density: a plain copy in the screen's own pixels, from the screen
-    // pixel Qt would round to (through a scaling transform it samples the picture pixel by
-    // pixel, even one to one).
-    const QImage view(image.constBits(), image.width(), image.height(), image.bytesPerLine(), image.format());
-    p.setWorldTransform(QTransform::fromTranslate(pixel.x(), pixel.y()) * toScreen.inverted());
-    p.drawImage(0, 0, view);
+    // At the screen's density: a plain copy, from the screen pixel Qt would round to.
+    PaintInScreenPixels(p, pixel);
+    p.drawImage(0, 0, DeviceView(image));
     p.resetTransform();
   } else {
     p.drawImage(left, 0, image);
