@@ -92,7 +92,7 @@ MainMenuBar::MainMenuBar() {
   AddItem("GameMenu", "GameNew", true, "&New", "Cmd+N");
   AddItem("GameMenu", "GameRestart", true, "&Restart", "Cmd+R");
   AddItem("GameMenu", "GamePlayGameNumber", true, QStringLiteral("&Play Deal Number\u2026"), "");
-  AddItem("GameMenu", "GameRecent", true, "Rec&ent", "")->setProperty(kSubmenu, true);
+  MarkSubmenu(AddItem("GameMenu", "GameRecent", true, "Rec&ent", ""));
   AddItem("GameMenu", "UntitledItem", true, sep, "");
   AddItem("GameMenu", "GameKeepInMyFavorites", false, "&Keep in My Favorites", "Cmd+D");
   AddItem("GameMenu", "UntitledItem", true, sep, "");
@@ -181,7 +181,17 @@ QAction* MainMenuBar::AddItem(const QString& menuName, const QString& name, bool
     }
   }
   FindMenu(menuName)->items.push_back(item);
+  if (!item->isSeparator()) {
+    mOwnItems.push_back({item, name.toCaseFolded(), autoEnable, name == QLatin1String("FileQuit")});
+    mOwnByKey.insert(mOwnItems.back().key, {item, menuName});
+  }
   return item;
+}
+
+void MainMenuBar::MarkSubmenu(QAction* item) {
+  item->setProperty(kSubmenu, true);
+  for (OwnItem& own : mOwnItems)
+    if (own.action == item) own.ownAction = true;
 }
 
 MainMenuBar::Menu* MainMenuBar::FindMenu(const QString& name) {
@@ -197,6 +207,10 @@ const MainMenuBar::Menu* MainMenuBar::FindMenu(const QString& name) const {
 }
 
 QAction* MainMenuBar::Item(const QString& menuName, const QString& itemName) const {
+  // Own items have names of their own; the windows' items are searched for in their menu.
+  if (auto own = mOwnByKey.constFind(itemName.toCaseFolded());
+      own != mOwnByKey.cend() && SameName(own->second, menuName))
+    return own->first;
   const Menu* menu = FindMenu(menuName);
   if (!menu) return nullptr;
   for (QAction* a : menu->items)
@@ -205,6 +219,7 @@ QAction* MainMenuBar::Item(const QString& menuName, const QString& itemName) con
 }
 
 QAction* MainMenuBar::Item(const QString& itemName) const {
+  if (auto own = mOwnByKey.constFind(itemName.toCaseFolded()); own != mOwnByKey.cend()) return own->first;
   for (auto& m : mMenus)
     if (QAction* a = Item(m.name, itemName)) return a;
   return nullptr;
@@ -230,6 +245,10 @@ void MainMenuBar::Remove(const QString& menuName, QAction* item) {
   auto it = std::find(menu->items.begin(), menu->items.end(), item);
   if (it == menu->items.end()) return;
   menu->items.erase(it);
+  mOwnItems.erase(std::remove_if(mOwnItems.begin(), mOwnItems.end(),
+                                 [item](const OwnItem& own) { return own.action == item; }),
+                  mOwnItems.end());
+  mOwnByKey.removeIf([item](const auto& entry) { return entry.value().first == item; });
   disconnect(item, &QObject::destroyed, this, nullptr);
   RebuildMenus();
 }
@@ -313,7 +332,7 @@ void MainMenuBar::RebuildMenus() {
 
 void MainMenuBar::AddMenuHandler(QWidget* window, const QString& itemName, Handler handler) {
   if (!handler) {
-    if (auto it = mHandlers.find(window); it != mHandlers.end()) it->second.erase(itemName);
+    if (auto it = mHandlers.find(window); it != mHandlers.end()) it->second.remove(itemName.toCaseFolded());
     return;
   }
   if (window && !mHandlers.count(window) && !mEnableHandlers.count(window)) {
@@ -322,7 +341,7 @@ void MainMenuBar::AddMenuHandler(QWidget* window, const QString& itemName, Handl
       mEnableHandlers.erase(window);
     });
   }
-  mHandlers[window][itemName] = std::move(handler);
+  mHandlers[window].insert(itemName.toCaseFolded(), std::move(handler));
 }
 
 void MainMenuBar::SetEnableMenuItemsHandler(QWidget* window, EnableHandler handler) {
@@ -344,10 +363,14 @@ bool MainMenuBar::HasMenuHandler(QWidget* window, const QString& itemName) const
 }
 
 const MainMenuBar::Handler* MainMenuBar::FindHandler(QWidget* window, const QString& itemName) const {
+  return FindHandlerByKey(window, itemName.toCaseFolded());
+}
+
+const MainMenuBar::Handler* MainMenuBar::FindHandlerByKey(QWidget* window, const QString& key) const {
   auto w = mHandlers.find(window);
   if (w == mHandlers.end()) return nullptr;
-  auto h = w->second.find(itemName);
-  return h == w->second.end() ? nullptr : &h->second;
+  auto h = w->second.constFind(key);
+  return h == w->second.cend() ? nullptr : &h.value();
 }
 
 void MainMenuBar::PinFrontWindow(QWidget* window) {
@@ -374,25 +397,17 @@ void MainMenuBar::UpdateMenuItems() {
   if (mUpdating) return;
   mUpdating = true;
   QWidget* front = FrontWindow();
-  for (const Menu& m : mMenus) {
-    for (QAction* a : m.items) {
-      if (a->isSeparator() || a->objectName().isEmpty()) continue;  // items with their own action
-      a->setEnabled(a->property(kAutoEnable).toBool());
-    }
-  }
+  // The windows' items carry their own actions and enabling.
+  for (const OwnItem& own : mOwnItems) own.action->setEnabled(own.autoEnable);
   if (auto it = mEnableHandlers.find(nullptr); it != mEnableHandlers.end() && it->second) it->second();
   if (front) {
     if (auto it = mEnableHandlers.find(front); it != mEnableHandlers.end() && it->second) it->second();
   }
   // An item that neither the front window nor the application handles would do nothing:
   // show it disabled. Submenus and the quit item carry their own actions.
-  for (const Menu& m : mMenus) {
-    for (QAction* a : m.items) {
-      if (a->isSeparator() || a->objectName().isEmpty() || !a->isEnabled()) continue;
-      if (a->property(kSubmenu).toBool() || a->objectName() == QLatin1String("FileQuit")) continue;
-      if (!FindHandler(front, a->objectName()) && !FindHandler(nullptr, a->objectName()))
-        a->setEnabled(false);
-    }
+  for (const OwnItem& own : mOwnItems) {
+    if (own.ownAction || !own.action->isEnabled()) continue;
+    if (!FindHandlerByKey(front, own.key) && !FindHandlerByKey(nullptr, own.key)) own.action->setEnabled(false);
   }
   mUpdating = false;
 }
@@ -466,10 +481,18 @@ bool MainMenuBar::eventFilter(QObject* watched, QEvent* event) {
       const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
       const QKeySequence keys(QKeyCombination(mods, Qt::Key(key->key())));
       const QKeySequence unshifted(QKeyCombination(mods & ~Qt::ShiftModifier, Qt::Key(key->key())));
-      if (IsItemShortcut(keys) || IsItemShortcut(unshifted)) {
+      // Synthesised events may all carry time 0: only a real time tells one press from the next.
+      const bool samePress = key->timestamp() != 0 && event == mEnabledFor && key->timestamp() == mEnabledForTime;
+      // Ctrl pressed on its own (before the key it goes with) is no item's shortcut.
+      const bool modifierOnly = key->key() == Qt::Key_Control || key->key() == Qt::Key_Shift ||
+                                key->key() == Qt::Key_Alt || key->key() == Qt::Key_Meta ||
+                                key->key() == Qt::Key_AltGr;
+      if (!samePress && !modifierOnly && (IsItemShortcut(keys) || IsItemShortcut(unshifted))) {
         mShortcutKeys = {keys, unshifted};
         UpdateMenuItems();
         mShortcutKeys.clear();
+        mEnabledFor = event;
+        mEnabledForTime = key->timestamp();
       }
     }
   }

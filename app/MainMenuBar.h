@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QKeySequence>
 #include <QList>
 #include <QObject>
@@ -97,15 +98,25 @@ class MainMenuBar : public QObject {
   void RebuildMenus();
   void FillMenu(QMenu* qmenu, const Menu& menu);
   const Handler* FindHandler(QWidget* window, const QString& itemName) const;
+  const Handler* FindHandlerByKey(QWidget* window, const QString& key) const;
+  void MarkSubmenu(QAction* item);
 
   std::vector<Menu> mMenus;
   std::map<QAction*, std::vector<QAction*>> mChildren;
-  // Item names regardless of case, compared without making lower-case copies: every
-  // enabling looks up each item.
-  struct CaseInsensitiveLess {
-    bool operator()(const QString& a, const QString& b) const { return a.compare(b, Qt::CaseInsensitive) < 0; }
+  // The menus' own items (not the windows' items) with what the enabling reads of each,
+  // kept as they are made: the enabling runs before every shortcut.
+  struct OwnItem {
+    QAction* action;
+    QString key;  // the name case-folded, as the handlers are keyed
+    bool autoEnable;
+    bool ownAction;  // a submenu or the quit item: never disabled for want of a handler
   };
-  std::map<QWidget*, std::map<QString, Handler, CaseInsensitiveLess>> mHandlers;
+  std::vector<OwnItem> mOwnItems;
+  // The own items by key, with their menu's name: the enabling handlers look items up by
+  // name for every shortcut.
+  QHash<QString, std::pair<QAction*, QString>> mOwnByKey;
+  // By window, then by item name case-folded (names compare regardless of case).
+  std::map<QWidget*, QHash<QString, Handler>> mHandlers;
   std::map<QWidget*, EnableHandler> mEnableHandlers;
   std::vector<QMenuBar*> mBars;  // each removed when it is destroyed
   // The window whose menu bar or shortcut is in use: it is the front window for that
@@ -117,4 +128,8 @@ class MainMenuBar : public QObject {
   bool mUpdating = false;
   // The keys whose shortcut the running enabling is for; empty for an opening menu.
   QList<QKeySequence> mShortcutKeys;
+  // The key event the last shortcut's enabling ran for: the window passes that same event
+  // on to its focus widget, where nothing has changed since.
+  const QEvent* mEnabledFor = nullptr;
+  quint64 mEnabledForTime = 0;
 };

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QSet>
 #include <QMainWindow>
@@ -140,6 +141,48 @@ TEST_F(MenuRoutingTest, ShortcutOfADisabledItemDoesNothing) {
   Bar()->UpdateMenuItems();
   EXPECT_TRUE(needsFavorite);
   EXPECT_TRUE(needsRecent);
+}
+
+// The window system hands a key event to the window, which passes that same event on to
+// its focus widget: the enabling runs once for it, and again for every later press.
+TEST_F(MenuRoutingTest, EachPressOfAShortcutIsEnabledOnceAndAfresh) {
+  QMainWindow window;
+  window.setMenuBar(Bar()->CreateMenuBarFor(&window));
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  int updates = 0;
+  bool allowed = true;
+  Bar()->SetEnableMenuItemsHandler(&window, [&] {
+    ++updates;
+    Bar()->Item(QStringLiteral("GameKeepInMyFavorites"))->setEnabled(allowed);
+  });
+  auto press = [&](int key, quint64 time) {
+    QKeyEvent event(QEvent::ShortcutOverride, key, Qt::ControlModifier);
+    event.setTimestamp(time);
+    QCoreApplication::sendEvent(window.windowHandle(), &event);
+  };
+  struct Case {
+    const char* what;
+    int key;
+    quint64 time;
+    int updates;
+  } cases[] = {
+      {"a press, which reaches the window and then its widget", Qt::Key_D, 1000, 1},
+      {"the next press, its event at the same place", Qt::Key_D, 1016, 1},
+      {"a press without a time, as synthesised", Qt::Key_D, 0, 2},
+      {"Ctrl on its own", Qt::Key_Control, 1040, 0},
+  };
+  for (const Case& c : cases) {
+    updates = 0;
+    press(c.key, c.time);
+    EXPECT_EQ(updates, c.updates) << c.what;
+  }
+  // The second press sees the state the first one left.
+  press(Qt::Key_D, 2000);
+  allowed = false;
+  press(Qt::Key_D, 2016);
+  EXPECT_FALSE(Bar()->Item(QStringLiteral("GameKeepInMyFavorites"))->isEnabled());
+  Bar()->SetEnableMenuItemsHandler(&window, {});
 }
 
 TEST_F(MenuRoutingTest, EveryWindowShowsTheSameItems) {
