@@ -181,10 +181,8 @@ QAction* MainMenuBar::AddItem(const QString& menuName, const QString& name, bool
     }
   }
   FindMenu(menuName)->items.push_back(item);
-  if (!item->isSeparator()) {
-    mOwnItems.push_back({item, name.toCaseFolded(), autoEnable, name == QLatin1String("FileQuit")});
-    mOwnByKey.insert(mOwnItems.back().key, {item, menuName});
-  }
+  if (!item->isSeparator())
+    mOwnItems.push_back({item, name.toCaseFolded(), menuName, autoEnable, name == QLatin1String("FileQuit")});
   return item;
 }
 
@@ -206,11 +204,16 @@ const MainMenuBar::Menu* MainMenuBar::FindMenu(const QString& name) const {
   return nullptr;
 }
 
+const MainMenuBar::OwnItem* MainMenuBar::FindOwnItem(const QString& itemName) const {
+  const QString key = itemName.toCaseFolded();
+  for (const OwnItem& own : mOwnItems)
+    if (own.key == key) return &own;
+  return nullptr;
+}
+
 QAction* MainMenuBar::Item(const QString& menuName, const QString& itemName) const {
   // Own items have names of their own; the windows' items are searched for in their menu.
-  if (auto own = mOwnByKey.constFind(itemName.toCaseFolded());
-      own != mOwnByKey.cend() && SameName(own->second, menuName))
-    return own->first;
+  if (const OwnItem* own = FindOwnItem(itemName); own && SameName(own->menu, menuName)) return own->action;
   const Menu* menu = FindMenu(menuName);
   if (!menu) return nullptr;
   for (QAction* a : menu->items)
@@ -219,7 +222,7 @@ QAction* MainMenuBar::Item(const QString& menuName, const QString& itemName) con
 }
 
 QAction* MainMenuBar::Item(const QString& itemName) const {
-  if (auto own = mOwnByKey.constFind(itemName.toCaseFolded()); own != mOwnByKey.cend()) return own->first;
+  if (const OwnItem* own = FindOwnItem(itemName)) return own->action;
   for (auto& m : mMenus)
     if (QAction* a = Item(m.name, itemName)) return a;
   return nullptr;
@@ -248,7 +251,6 @@ void MainMenuBar::Remove(const QString& menuName, QAction* item) {
   mOwnItems.erase(std::remove_if(mOwnItems.begin(), mOwnItems.end(),
                                  [item](const OwnItem& own) { return own.action == item; }),
                   mOwnItems.end());
-  mOwnByKey.removeIf([item](const auto& entry) { return entry.value().first == item; });
   disconnect(item, &QObject::destroyed, this, nullptr);
   RebuildMenus();
 }

@@ -108,13 +108,12 @@ class MainMenuBar : public QObject {
   struct OwnItem {
     QAction* action;
     QString key;  // the name case-folded, as the handlers are keyed
+    QString menu;
     bool autoEnable;
     bool ownAction;  // a submenu or the quit item: never disabled for want of a handler
   };
   std::vector<OwnItem> mOwnItems;
-  // The own items by key, with their menu's name: the enabling handlers look items up by
-  // name for every shortcut.
-  QHash<QString, std::pair<QAction*, QString>> mOwnByKey;
+  const OwnItem* FindOwnItem(const QString& itemName) const;
   // By window, then by item name case-folded (names compare regardless of case).
   std::map<QWidget*, QHash<QString, Handler>> mHandlers;
   std::map<QWidget*, EnableHandler> mEnableHandlers;
