@@ -1,29 +1,58 @@
 #include "platform/StopSignals.h"
 
+#include <QByteArray>
 #include <QSocketNotifier>
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
+#include <iterator>
 #include <unistd.h>
 
 namespace {
 constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
+constexpr std::size_t kCount = std::size(kSignals);
+struct sigaction gFound[kCount];  // what each signal had before
+bool gTaken[kCount] = {};
+struct sigaction gFoundAlarm;
 int gWriteFd = -1;
 volatile sig_atomic_t gCaught = 0;
+std::atomic<bool> gDeadlineStarted{false};
 
-// Only async-signal-safe calls here.
+// What a late end loses, in two buffers: the one not being read is written, then made
+// current, so that the deadline's handler never reads half a text.
+constexpr std::size_t kLossSize = 512;
+char gLoss[2][kLossSize];
+std::atomic<std::size_t> gLossLength[2];
+std::atomic<int> gLossCurrent{0};
+
+// Only async-signal-safe calls in the handlers.
+void StartDeadlineNow() {
+  if (gWriteFd < 0 || gDeadlineStarted.exchange(true)) return;
+  alarm(StopSignals::kDeadlineSeconds);
+}
+
 void OnStopSignal(int signalNumber) {
-  if (gCaught) {
-    // The first one is being acted on and the sender insists: end now, as the signal would.
-    std::signal(signalNumber, SIG_DFL);
-    raise(signalNumber);  // delivered as the handler returns
-    return;
-  }
-  gCaught = 1;
   const int savedErrno = errno;
-  const unsigned char byte = static_cast<unsigned char>(signalNumber);
-  if (gWriteFd >= 0) (void)!write(gWriteFd, &byte, 1);
+  StartDeadlineNow();
+  // Only the first is passed on; the stop it starts is already under way for the others.
+  if (!gCaught) {
+    gCaught = 1;
+    const unsigned char byte = static_cast<unsigned char>(signalNumber);
+    if (gWriteFd >= 0) (void)!write(gWriteFd, &byte, 1);
+  }
   errno = savedErrno;
+}
+
+void OnDeadline(int) {
+  static const char head[] = "decklane: the stop did not end in time; lost: ";
+  const int current = gLossCurrent.load();
+  (void)!write(STDERR_FILENO, head, sizeof head - 1);
+  (void)!write(STDERR_FILENO, gLoss[current], gLossLength[current].load());
+  (void)!write(STDERR_FILENO, "\n", 1);
+  _exit(1);
 }
 }  // namespace
 
@@ -33,6 +62,8 @@ StopSignals::StopSignals(QObject* parent) : QObject(parent) {
   mReadFd = fds[0];
   gWriteFd = fds[1];
   gCaught = 0;
+  gDeadlineStarted = false;
+  SetWhatALateEndLoses("the game in progress and the changes not yet written");
   mNotifier = new QSocketNotifier(mReadFd, QSocketNotifier::Read, this);
   connect(mNotifier, &QSocketNotifier::activated, this, &StopSignals::ReadPipe);
   struct sigaction action = {};
@@ -40,22 +71,45 @@ StopSignals::StopSignals(QObject* parent) : QObject(parent) {
   sigemptyset(&action.sa_mask);
   for (int s : kSignals) sigaddset(&action.sa_mask, s);  // one handler at a time
   action.sa_flags = SA_RESTART;
-  for (int s : kSignals) sigaction(s, &action, nullptr);
+  for (std::size_t i = 0; i < kCount; ++i) {
+    gTaken[i] = false;
+    if (sigaction(kSignals[i], nullptr, &gFound[i]) != 0) continue;
+    // Whoever started us asked for this one to pass us by.
+    if (gFound[i].sa_handler == SIG_IGN) continue;
+    gTaken[i] = sigaction(kSignals[i], &action, nullptr) == 0;
+  }
+  struct sigaction deadline = {};
+  deadline.sa_handler = OnDeadline;
+  sigemptyset(&deadline.sa_mask);
+  sigaction(SIGALRM, &deadline, &gFoundAlarm);
 }
 
 StopSignals::~StopSignals() {
   if (!mNotifier) return;
-  for (int s : kSignals) std::signal(s, SIG_DFL);
+  alarm(0);
+  sigaction(SIGALRM, &gFoundAlarm, nullptr);
+  for (std::size_t i = 0; i < kCount; ++i)
+    if (gTaken[i]) sigaction(kSignals[i], &gFound[i], nullptr);
   delete mNotifier;
   close(mReadFd);
   close(gWriteFd);
   gWriteFd = -1;
 }
 
+void StopSignals::StartDeadline() { StartDeadlineNow(); }
+
+void StopSignals::SetWhatALateEndLoses(const QByteArray& what) {
+  const int next = 1 - gLossCurrent.load();
+  const std::size_t length = std::min<std::size_t>(static_cast<std::size_t>(what.size()), kLossSize);
+  std::memcpy(gLoss[next], what.constData(), length);
+  gLossLength[next] = length;
+  gLossCurrent = next;
+}
+
 void StopSignals::ReadPipe() {
   unsigned char byte = 0;
   if (read(mReadFd, &byte, 1) != 1) return;
-  // Nothing more comes: a later signal ends the process from the handler.
+  // Nothing more comes: the handler passes on only the first.
   mNotifier->setEnabled(false);
   emit StopRequested(byte);
 }

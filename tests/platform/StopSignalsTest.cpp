@@ -1,8 +1,9 @@
 #include <QCoreApplication>
-#include <QProcessEnvironment>
 #include <QDeadlineTimer>
+#include <QProcessEnvironment>
 #include <gtest/gtest.h>
 #include <csignal>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,44 +12,117 @@
 namespace {
 
 constexpr const char* kChild = "DECKLANE_TEST_STOP_SIGNALS_CHILD";
+constexpr int kChildDone = 7;  // the child's own end, all its checks passed
 
-// Run as its own process by the test after it: a stop signal reaches the event loop, and a
-// second one, while the first is being acted on, ends the process as the signal would.
-TEST(StopSignalsTest, Child) {
-  if (qEnvironmentVariableIsEmpty(kChild)) GTEST_SKIP() << "only runs as the process the test after it starts";
-  StopSignals stop;
+bool InChild(const char* which) { return qEnvironmentVariable(kChild) == QLatin1String(which); }
+
+// Waits in the event loop, as the program does, until something arrives or the time is up.
+int WaitForStop(StopSignals& stop, int ms) {
   int received = 0;
   QObject::connect(&stop, &StopSignals::StopRequested, [&](int s) { received = s; });
-  raise(SIGHUP);
-  EXPECT_EQ(received, 0);  // nothing runs inside the handler
-  const QDeadlineTimer deadline(30000);  // only a fault runs into it
+  const QDeadlineTimer deadline(ms);
   while (received == 0 && !deadline.hasExpired())
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
-  EXPECT_EQ(received, SIGHUP);
-  raise(SIGTERM);
-  _exit(3);  // not reached when the second signal ends the process
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  return received;
 }
 
-TEST(StopSignalsTest, TheFirstReachesTheEventLoopAndASecondEndsTheProcess) {
+[[noreturn]] void EndChild() { _exit(::testing::Test::HasFailure() ? 9 : kChildDone); }
+
+void Custom(int) {}
+
+// Run as their own processes by the test below.
+TEST(StopSignalsChild, SecondSignal) {
+  if (!InChild("SecondSignal")) GTEST_SKIP() << "only runs as a process the test below starts";
+  StopSignals stop;
+  raise(SIGHUP);
+  EXPECT_EQ(WaitForStop(stop, 30000), SIGHUP);
+  // A logout sends more than one: the stop under way must not be cut short.
+  raise(SIGTERM);
+  raise(SIGINT);
+  EXPECT_EQ(WaitForStop(stop, 200), 0);
+  EndChild();
+}
+
+TEST(StopSignalsChild, FoundDispositions) {
+  if (!InChild("FoundDispositions")) GTEST_SKIP() << "only runs as a process the test below starts";
+  ::signal(SIGINT, SIG_IGN);  // a script's background job
+  ::signal(SIGHUP, Custom);
+  {
+    StopSignals stop;
+    raise(SIGINT);
+    EXPECT_EQ(WaitForStop(stop, 200), 0);
+  }
+  struct sigaction now = {};
+  sigaction(SIGINT, nullptr, &now);
+  EXPECT_EQ(now.sa_handler, SIG_IGN);
+  sigaction(SIGHUP, nullptr, &now);
+  EXPECT_EQ(now.sa_handler, &Custom);
+  sigaction(SIGTERM, nullptr, &now);
+  EXPECT_EQ(now.sa_handler, SIG_DFL);
+  EndChild();
+}
+
+TEST(StopSignalsChild, Deadline) {
+  if (!InChild("Deadline")) GTEST_SKIP() << "only runs as a process the test below starts";
+  StopSignals stop;
+  StopSignals::SetWhatALateEndLoses("the game of Klondike in progress");
+  raise(SIGTERM);
+  // The stop never ends: the deadline ends the process.
+  WaitForStop(stop, 30000);
+  QDeadlineTimer later(30000);
+  while (!later.hasExpired()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  _exit(3);
+}
+
+struct ChildEnd {
+  int status = -1;
+  std::string standardError;
+};
+
+ChildEnd RunChild(const char* which) {
   const QByteArray self = QCoreApplication::applicationFilePath().toLocal8Bit();
-  const QByteArray filter = "--gtest_filter=StopSignalsTest.Child";
+  const QByteArray filter = QByteArray("--gtest_filter=StopSignalsChild.") + which;
   std::vector<QByteArray> env;
   for (const QString& v : QProcessEnvironment::systemEnvironment().toStringList()) env.push_back(v.toLocal8Bit());
-  env.push_back(QByteArray(kChild) + "=1");
+  env.push_back(QByteArray(kChild) + "=" + which);
   std::vector<char*> envp;
   for (QByteArray& v : env) envp.push_back(v.data());
   envp.push_back(nullptr);
   char* argv[] = {const_cast<char*>(self.constData()), const_cast<char*>(filter.constData()), nullptr};
+  int err[2];
+  if (pipe(err) != 0) return {};
   const pid_t child = fork();
-  ASSERT_GE(child, 0);
+  if (child < 0) return {};
   if (child == 0) {
+    dup2(err[1], STDERR_FILENO);
     execve(argv[0], argv, envp.data());
     _exit(2);
   }
+  close(err[1]);
+  ChildEnd end;
+  char buffer[512];
+  for (ssize_t n; (n = read(err[0], buffer, sizeof buffer)) > 0;) end.standardError.append(buffer, size_t(n));
+  close(err[0]);
   int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
-  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  if (waitpid(child, &status, 0) != child) return end;
+  end.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return end;
+}
+
+TEST(StopSignalsTest, FurtherSignalsDuringAStopChangeNothing) {
+  const ChildEnd end = RunChild("SecondSignal");
+  EXPECT_EQ(end.status, kChildDone) << end.standardError;
+}
+
+TEST(StopSignalsTest, WhatWasFoundIsKeptAndGivenBack) {
+  const ChildEnd end = RunChild("FoundDispositions");
+  EXPECT_EQ(end.status, kChildDone) << end.standardError;
+}
+
+TEST(StopSignalsTest, AStopThatDoesNotEndInTimeEndsTheProcessNamingTheLoss) {
+  const ChildEnd end = RunChild("Deadline");
+  EXPECT_EQ(end.status, 1) << end.standardError;
+  EXPECT_NE(end.standardError.find("lost: the game of Klondike in progress"), std::string::npos) << end.standardError;
 }
 
 }  // namespace
