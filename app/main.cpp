@@ -7,12 +7,14 @@
 #include "app/MainMenuBar.h"
 #include "app/SingleInstance.h"
 #include "platform/ScreenColormap.h"
+#include "platform/SessionConnection.h"
 #include "platform/StopSignals.h"
 #include "storage/PrefsDatabase.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   UseScreenColormapForEveryWindow();
+  GoOnWhenTheSessionIsLost();
   AppIdentity::Apply();
   // Until start-up has opened its first window, closing a message must not end the run.
   QApplication::setQuitOnLastWindowClosed(false);
