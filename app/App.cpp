@@ -20,6 +20,7 @@
 #include "platform/MessageDialog.h"
 #include "platform/PlatformGlobals.h"
 #include "platform/Random.h"
+#include "platform/StopSignals.h"
 #include "platform/System.h"
 #include "storage/GlobalPrefs.h"
 #include "storage/PrefsDatabase.h"
@@ -42,6 +43,12 @@ bool IsUserWindow(QWidget* w) {
   if (!w || !w->isWindow()) return false;
   const Qt::WindowType type = w->windowType();
   return type == Qt::Window || type == Qt::Dialog || type == Qt::Sheet;
+}
+
+bool SomeUserWindowShows() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (IsUserWindow(w) && w->isVisible()) return true;
+  return false;
 }
 
 // Moves and sizes a window so that its content gets the frame's size.
@@ -115,6 +122,8 @@ void WriteFrame(const QString& prefix, const QRect& frame) {
 App::App() {
   gApp = this;
   AddMenuHandlers();
+  // Watches for the session's end, which may come without a save request before it.
+  if (qApp) qApp->installEventFilter(this);
 }
 
 App::~App() {
@@ -124,6 +133,8 @@ App::~App() {
                            "WindowResetAlltoDefaultPositions", "HelpLicense", "OnlineViewTotalWinnableDeals"})
     Menus()->AddMenuHandler(nullptr, QString::fromLatin1(name), {});
   Menus()->SetEnableMenuItemsHandler(nullptr, {});
+  if (qApp) qApp->removeEventFilter(this);
+  if (mStopping) SendMessagesToStandardError(false);
   if (gApp == this) gApp = nullptr;
 }
 
@@ -247,12 +258,18 @@ void App::Quit() {
     if (!w->isVisible()) continue;
     if (!w->close()) return;
   }
+  mQuitting = true;
   QApplication::quit();
+  mQuitting = false;
 }
 
 void App::StopKeepingGame() {
   if (mStopping) return;
   mStopping = true;
+  // Nobody watches a stop: it shows nothing, and it ends in time whatever it meets.
+  SendMessagesToStandardError(true);
+  StopSignals::StartDeadline();
+  if (gPrefsDatabase) gPrefsDatabase->WaitBrieflyForTheFile();
   StopWhenSettled();
 }
 
@@ -265,7 +282,12 @@ void App::StopWhenSettled() {
     QTimer::singleShot(kSettleRetryMs, this, [this] { StopWhenSettled(); });
     return;
   }
-  if (PlayWindow* play = Globals::ThePlayWindow(); play && !play->GameIsKept()) play->KeepGameWithoutQuestion();
+  if (PlayWindow* play = Globals::ThePlayWindow(); play && !play->GameIsKept()) {
+    GameClass* game = gTable ? gTable->mCurrentGame.get() : nullptr;
+    if (game) StopSignals::SetWhatALateEndLoses("the game of " + game->mName.toUtf8() + " in progress");
+    play->KeepGameWithoutQuestion();
+  }
+  StopSignals::SetWhatALateEndLoses("the settings not yet written");
   // As Quit closes them, so each writes what it writes on closing; none may stay.
   for (QWidget* w : WindowsInClosingOrder())
     if (w->isVisible()) w->close();
@@ -275,19 +297,16 @@ void App::StopWhenSettled() {
 
 void App::KeepGameForSession() {
   if (mStopping) return;
-  if (!mKeptForSession) qApp->installEventFilter(this);
   mKeptForSession = true;
   PlayWindow* play = Globals::ThePlayWindow();
   GameClass* game = gTable ? gTable->mCurrentGame.get() : nullptr;
   // Counting a loss waits for the end itself: the session may yet go on.
   if (!play || !game || (gPrefs && gPrefs->GetSaveGames() == 1)) return;
-  mSessionGame = game->mStarted && !game->mWon ? game->mName : QString();
-  play->KeepGameWithoutQuestion();
+  mSessionGame = play->KeepGameWithoutQuestion() ? game->mName : QString();
 }
 
 void App::ForgetSessionKeep() {
   mKeptForSession = false;
-  qApp->removeEventFilter(this);
   PlayWindow* play = Globals::ThePlayWindow();
   if (play && play->GameIsKept()) {
     play->ForgetKeptGame();
@@ -298,17 +317,22 @@ void App::ForgetSessionKeep() {
 }
 
 bool App::eventFilter(QObject* watched, QEvent* event) {
-  if (!mKeptForSession || mStopping) return QObject::eventFilter(watched, event);
+  if (mStopping) return QObject::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::Quit:
-      // The session manager's end: the same road as a stop signal, with what is kept.
-      StopKeepingGame();
-      return true;
+      // The session manager's end (its Die, with or without a save request before it) is
+      // sent straight to the application while the windows still show; Quit's own comes
+      // from the platform, and the last window's close leaves none showing.
+      if (watched == qApp && (mKeptForSession || (!mQuitting && !event->spontaneous() && SomeUserWindowShows()))) {
+        StopKeepingGame();
+        return true;
+      }
+      break;
     case QEvent::MouseButtonPress:
     case QEvent::KeyPress:
     case QEvent::ShortcutOverride:
     case QEvent::TouchBegin:
-      ForgetSessionKeep();
+      if (mKeptForSession) ForgetSessionKeep();
       break;
     default:
       break;

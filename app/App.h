@@ -84,5 +84,6 @@ class App : public QObject {
 
   bool mStopping = false;
   bool mKeptForSession = false;
+  bool mQuitting = false;  // Quit's own end is under way
   QString mSessionGame;  // the game saved for the session, while it stands
 };

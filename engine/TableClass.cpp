@@ -811,7 +811,7 @@ bool TableClass::NewGame(const QString& name, int32_t dealNumber) {
 
 void TableClass::SaveGame() {
   // A card in flight lies on no pile: only a settled table is saved.
-  if (IsBusy()) return WhenIdle([this] { SaveGame(); });
+  if (IsBusy() && !mShowingLoadedGame) return WhenIdle([this] { SaveGame(); });
   GameClass* game = mCurrentGame.get();
   if (!game || !mDeck || !gPrefsDatabase) return;
   SavedGameBlock block;
@@ -914,7 +914,9 @@ bool TableClass::LoadGame(const QString& name, int32_t numDecks) {
                          QStringLiteral(" at ") + locale.toString(savedAt.time(), QLocale::ShortFormat) +
                          QStringLiteral(".");
     dialog.actionCaption = QStringLiteral("Play");
+    mShowingLoadedGame = true;
     ShowDialog(dialog);
+    mShowingLoadedGame = false;
   }
   if (mCurrentGame) mCurrentGame->Start();
   return mCurrentGame != nullptr;

@@ -124,6 +124,9 @@ class TableClass : public BufferedCanvasClass, public CardTableContext {
   bool IsBusy() const;
   // Runs the command now, or after the move in progress.
   void WhenIdle(std::function<void()> command);
+  // A resumed game's message is up: the game is on the table, not yet started again, and
+  // the file no longer holds it.
+  bool IsShowingLoadedGame() const { return mShowingLoadedGame; }
 
   std::unique_ptr<DeckClass> mDeck;
   std::vector<std::unique_ptr<StackClass>> mStacks;  // index == stack ID
@@ -181,6 +184,7 @@ class TableClass : public BufferedCanvasClass, public CardTableContext {
   bool mClickLockFirstMouseDown = false;
   bool mClickLockFirstMouseUp = false;
   bool mDialogDuringPress = false;
+  bool mShowingLoadedGame = false;
   bool mHandlingPress = false;
   std::vector<PileLook> mPressLooks;  // the piles as the press of this click found them
 

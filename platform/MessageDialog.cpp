@@ -5,9 +5,20 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <cstdio>
 
 namespace {
 MessagePresenter gPresenter;
+bool gToStandardError = false;
+
+// Answered as Cancel would answer it, or as its only button: nobody is there to choose.
+MessageDialog::Button WriteToStandardError(const MessageDialog& d) {
+  QString text = d.message;
+  if (!d.explanation.isEmpty()) text += QLatin1Char(' ') + QString(d.explanation).replace(QLatin1Char('\n'), QLatin1Char(' '));
+  std::fprintf(stderr, "decklane: %s\n", text.toLocal8Bit().constData());
+  std::fflush(stderr);
+  return d.cancelVisible ? MessageDialog::Button::Cancel : MessageDialog::Button::Action;
+}
 
 // Qt centres a message over its parent's frame, which a window not yet shown does not
 // have: such a message, like one without a parent, is centred on the screen.
@@ -55,8 +66,11 @@ MessageDialog::Button ShowWithQt(const MessageDialog& d, QWidget* parent) {
 }  // namespace
 
 MessageDialog::Button MessageDialog::ShowModalWithin(QWidget* parent) const {
+  if (gToStandardError) return WriteToStandardError(*this);
   if (gPresenter) return gPresenter(*this, parent);
   return ShowWithQt(*this, parent);
 }
 
 void SetMessagePresenter(MessagePresenter presenter) { gPresenter = std::move(presenter); }
+
+void SendMessagesToStandardError(bool on) { gToStandardError = on; }

@@ -27,3 +27,6 @@ struct MessageDialog {
 using MessagePresenter = std::function<MessageDialog::Button(const MessageDialog&, QWidget*)>;
 // Replaces the presenter (an empty function restores the real dialogs).
 void SetMessagePresenter(MessagePresenter presenter);
+// While on, no message is shown: each is written to standard error and answered as its
+// Cancel button (or its only one) would answer it. For an end that nobody watches.
+void SendMessagesToStandardError(bool on);

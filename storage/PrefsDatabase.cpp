@@ -32,6 +32,8 @@ const QString kLostText =
 
 constexpr const char* kDateTimeFormat = "yyyy-MM-dd HH:mm:ss";
 constexpr int kMaxRecentGames = 10;
+// A stop ends within seconds: a write waits for another program's lock no longer than this.
+constexpr int kStopWaitMs = 500;
 
 // The counter columns in the order the table holds them.
 struct StatColumn {
@@ -271,12 +273,13 @@ QString PrefsDatabaseClass::DefaultFilePath() {
   return file ? file->Path() : QString();
 }
 
-PrefsDatabaseClass::PrefsDatabaseClass() : mPath(DefaultFilePath()), mDB(std::make_unique<SqlConnection>()) {
+PrefsDatabaseClass::PrefsDatabaseClass()
+    : mPath(DefaultFilePath()), mDB(std::make_unique<SqlConnection>()), mWaitMs(SqlConnection::kBusyTimeoutMs) {
   OpenOrCreate();
 }
 
 PrefsDatabaseClass::PrefsDatabaseClass(const QString& filePath)
-    : mPath(filePath), mDB(std::make_unique<SqlConnection>()) {
+    : mPath(filePath), mDB(std::make_unique<SqlConnection>()), mWaitMs(SqlConnection::kBusyTimeoutMs) {
   OpenOrCreate();
 }
 
@@ -284,7 +287,7 @@ PrefsDatabaseClass::~PrefsDatabaseClass() {
   if (IsOpen()) {
     if (mDetached) {
       // The last chance for the waiting changes: wait for a lock as any write does.
-      mDB->SetBusyTimeout(SqlConnection::kBusyTimeoutMs);
+      mDB->SetBusyTimeout(mWaitMs);
       CatchUp();
     }
     if (!mUnsaved.empty()) {
@@ -298,6 +301,11 @@ PrefsDatabaseClass::~PrefsDatabaseClass() {
   }
   mCopy.reset();
   mDB->Close();
+}
+
+void PrefsDatabaseClass::WaitBrieflyForTheFile() {
+  mWaitMs = kStopWaitMs;
+  if (!mDetached) mDB->SetBusyTimeout(mWaitMs);
 }
 
 bool PrefsDatabaseClass::IsOpen() const {
@@ -404,7 +412,7 @@ void PrefsDatabaseClass::CatchUp() {
   }
   mDetached = false;
   mCopy.reset();
-  mDB->SetBusyTimeout(SqlConnection::kBusyTimeoutMs);
+  mDB->SetBusyTimeout(mWaitMs);
 }
 
 bool PrefsDatabaseClass::HaveCopy() {

@@ -52,6 +52,9 @@ class PrefsDatabaseClass {
   PrefsDatabaseClass& operator=(const PrefsDatabaseClass&) = delete;
 
   bool IsOpen() const;
+  // For an end that must come soon (a stop): a lock another program holds is waited for
+  // only briefly from now on, the last write at closing included.
+  void WaitBrieflyForTheFile();
   OpenState State() const { return mState; }
   const QString& FilePath() const { return mPath; }
   // Where the default constructor opens the file; empty when there is no preferences folder.
@@ -182,6 +185,7 @@ class PrefsDatabaseClass {
   std::deque<Pending> mUnsaved;  // made on the copy (or queued), not yet in the file
   bool mDetached = false;
   bool mToldDetached = false;
+  int mWaitMs;  // how long a write waits for another program's lock
   int mStatsReads = 0;
 };
 

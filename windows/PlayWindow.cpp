@@ -438,16 +438,20 @@ void PlayWindow::CountAsLost(GameClass* game) {
   RefreshFinderAfterLoss(game->mName);
 }
 
-void PlayWindow::KeepGameWithoutQuestion() {
-  mGameKept = true;
+bool PlayWindow::KeepGameWithoutQuestion() {
   GameClass* game = CurrentGame();
-  if (!game || game->mWon || !game->mStarted) return;
+  // A resumed game whose message is still up has not started again, yet it is one in
+  // progress: the file no longer holds it.
+  const bool inProgress = game && !game->mWon && (game->mStarted || gTable->IsShowingLoadedGame());
+  if (!inProgress) return false;
   if (gPrefsDatabase) gPrefsDatabase->SetCardSize(game->mName, gTable->mCardSize);
   // Where closing would ask, the answer is Save: nothing the player was playing is lost.
   if (gPrefs && gPrefs->GetSaveGames() == 1)
     CountAsLost(game);
   else
     gTable->SaveGame();
+  mGameKept = true;
+  return true;
 }
 
 void PlayWindow::Event_Close() {

@@ -74,7 +74,8 @@ class PlayWindow : public EventWindow, public PlayWindowInterface {
   // Settles the game in progress as closing would, but without a question: kept as the
   // Save answer keeps it, or counted as lost under "Never save". The window's close then
   // asks nothing. For an end the player did not choose (a stop signal, the session).
-  void KeepGameWithoutQuestion();
+  // False when there was no game in progress to keep; closing then asks as it would.
+  bool KeepGameWithoutQuestion();
   // The player carried on after KeepGameWithoutQuestion: closing asks again.
   void ForgetKeptGame() { mGameKept = false; }
   bool GameIsKept() const { return mGameKept; }
@@ -160,6 +161,6 @@ class PlayWindow : public EventWindow, public PlayWindowInterface {
   PlayWindowToolbarClass* mToolbar = nullptr;
   int mTableRightGap = 0;  // the table keeps its distance to the right edge on resizes
   bool mClosed = false;
-  bool mGameKept = false;  // settled without a question: closing asks nothing
+  bool mGameKept = false;  // saved or counted without a question: closing asks nothing
   bool mStatusDue = false;  // a part changed since the label last showed the line
 };

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QtEndian>
 #include <QTextEdit>
 #include <QGuiApplication>
 #include <QScreen>
@@ -547,6 +548,42 @@ TEST_F(CloseQuestionTest, TheSessionsEndKeepsTheGameWithoutAQuestion) {
     EXPECT_EQ(gPrefsDatabase->GetStats(kGame).mTotal - played, c.lost ? 1 : 0) << c.saveGames;
     gPrefsDatabase->ClearSaveGame(kGame);
   }
+}
+
+// Resuming takes the saved game out of the file: while its message is up, the game on the
+// table is the only copy, and the session's request must keep it.
+TEST_F(CloseQuestionTest, TheSessionsRequestWhileTheLoadedGameMessageShowsKeepsTheResumedGame) {
+  gPrefs->SetSaveGames(0);  // closing saves it
+  OpenWithGame();
+  ClickPile(Game()->stock);
+  const int moves = Game()->mMoves->mNumMoves;
+  ASSERT_TRUE(Globals::ThePlayWindow()->close());
+  Open();
+  QByteArray block;
+  QDateTime at;
+  qint32 deal = 0;
+  bool winnable = false;
+  bool keptWhileShown = false;
+  SetMessagePresenter([&](const MessageDialog& d, QWidget*) {
+    mShown.push_back(d);
+    if (d.message.startsWith(QStringLiteral("Loaded a "))) {
+      mApp.KeepGameForSession();
+      keptWhileShown = gPrefsDatabase->GetSaveGame(kGame, block, at, deal, winnable);
+      gPrefsDatabase->SetSaveGame(kGame, block, deal, winnable);  // reading took it
+    }
+    return MessageDialog::Button::Action;
+  });
+  ASSERT_TRUE(gTable->NewGame(kGame, 0));
+  ASSERT_EQ(mShown.size(), 1u);
+  EXPECT_TRUE(keptWhileShown);
+  mShown.clear();
+  QEvent quit(QEvent::Quit);  // the session's end
+  QCoreApplication::sendEvent(qApp, &quit);
+  EXPECT_EQ(Globals::ThePlayWindow(), nullptr);
+  EXPECT_TRUE(mShown.empty());
+  ASSERT_TRUE(gPrefsDatabase->GetSaveGame(kGame, block, at, deal, winnable));
+  EXPECT_EQ(deal, 1234);
+  EXPECT_EQ(qFromBigEndian<qint32>(block.constData() + 8), moves);
 }
 
 TEST_F(CloseQuestionTest, APlayerWhoCarriesOnAfterTheSessionAskedLosesTheKeptCopy) {

@@ -10,13 +10,23 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <csignal>
+#include <functional>
+#include <unistd.h>
+#include <vector>
 
 #include "storage/PrefsDatabase.h"
+#include "storage/SqlDatabase.h"
 #include "storage/Stat.h"
 
 namespace {
 
 constexpr int kWaitMs = 60000;  // generous: only a hang runs into it
+
+// A stop signal and the pause before it, from the driver's "ready" or the one before.
+struct Signal {
+  int number;
+  int afterMs = 0;
+};
 
 struct ProgramRun {
   QStringList lines;  // what the driver said, without its prefix
@@ -43,9 +53,10 @@ class StopSignalTest : public ::testing::Test {
 
   QString PrefsPath() const { return mHome.filePath(QStringLiteral("config/") + PrefsDatabaseClass::kFileName); }
 
-  // Starts the program with the driver in mode; when signal is not 0, sends it once the
-  // driver says "ready". Returns when the program has ended.
-  ProgramRun Start(const QString& mode, int signal) {
+  // Starts the program with the driver in mode; sends the signals once the driver says
+  // "ready" (beforeSignals runs first). Returns when the program has ended.
+  ProgramRun Start(const QString& mode, std::vector<Signal> stopSignals, const std::function<void()>& beforeSignals = {},
+                   bool hupIgnored = false) {
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), mHome.path());
@@ -60,6 +71,8 @@ class StopSignalTest : public ::testing::Test {
     env.remove(QStringLiteral("DECKLANE_TEST"));
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // As nohup starts a program; what is ignored stays so across exec.
+    if (hupIgnored) program.setChildProcessModifier([] { ::signal(SIGHUP, SIG_IGN); });
     ProgramRun run;
     bool signalled = false;
     auto read = [&] {
@@ -67,9 +80,15 @@ class StopSignalTest : public ::testing::Test {
         const QString line = QString::fromUtf8(program.readLine()).trimmed();
         if (line.startsWith(QStringLiteral("stopdriver: "))) run.lines << line.mid(12);
       }
-      if (signal != 0 && !signalled && run.lines.contains(QStringLiteral("ready"))) {
+      if (!stopSignals.empty() && !signalled && run.lines.contains(QStringLiteral("ready"))) {
         signalled = true;
-        ::kill(static_cast<pid_t>(program.processId()), signal);
+        if (beforeSignals) beforeSignals();
+        const auto pid = static_cast<pid_t>(program.processId());
+        for (const Signal& s : stopSignals) {
+          if (s.afterMs > 0) ::usleep(static_cast<useconds_t>(s.afterMs) * 1000);
+          if (!Running(pid)) run.lines << QStringLiteral("(ended before signal %1)").arg(s.number);
+          ::kill(pid, s.number);
+        }
       }
     };
     QObject::connect(&program, &QProcess::readyReadStandardOutput, read);
@@ -85,6 +104,18 @@ class StopSignalTest : public ::testing::Test {
     run.normalExit = program.exitStatus() == QProcess::NormalExit;
     run.exitCode = program.exitCode();
     return run;
+  }
+  ProgramRun Start(const QString& mode, int signal) {
+    return Start(mode, signal ? std::vector<Signal>{{signal}} : std::vector<Signal>{});
+  }
+
+  // Still running, not only not yet reaped.
+  static bool Running(pid_t pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return false;
+    const QByteArray line = stat.readAll();
+    const int close = line.lastIndexOf(')');
+    return close > 0 && close + 2 < line.size() && line.at(close + 2) != 'Z';
   }
 
   struct Saved {
@@ -188,5 +219,84 @@ TEST_F(StopSignalTest, ASignalDuringAFlyingCardLetsTheMoveEndAndKeepsIt) {
   EXPECT_EQ(first.Said(QStringLiteral("signal inside the move")), QStringLiteral("yes")) << first.Transcript();
   ExpectKeptAndResumed(first, 1);
 }
+
+// One road for every way a stop comes: whatever sends it, the game is kept (counted as
+// lost under "Never save"), nothing is shown and the program ends with status 0.
+struct StopCase {
+  const char* name;
+  const char* mode;
+  std::vector<Signal> stopSignals;
+  enum class Then { Kept, CountedAsLost, Ended } then = Then::Kept;
+  int saveGames = -1;           // the setting, when not the default "Ask me"
+  bool lockTheFile = false;     // a second connection holds the file when the stop comes
+  bool hupIgnored = false;      // started as nohup starts it
+  bool resumeFirst = false;     // the mode runs on the game an earlier stop kept
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
+
+class StopCaseTest : public StopSignalTest, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(StopCaseTest, TheStopKeepsTheGameAndEndsWithoutShowingAnything) {
+  const StopCase& c = GetParam();
+  if (c.saveGames >= 0) PrefsDatabaseClass(PrefsPath()).SetPref(QStringLiteral("SaveGames"), c.saveGames);
+  ProgramRun played;
+  if (c.resumeFirst) {
+    played = Start(QStringLiteral("moves"), SIGTERM);
+    ASSERT_EQ(played.exitCode, 0) << played.Transcript();
+  }
+  SqlConnection holder;
+  auto lock = [&] {
+    ASSERT_TRUE(holder.Connect(PrefsPath()));
+    ASSERT_TRUE(holder.Execute("BEGIN EXCLUSIVE"));
+  };
+  const ProgramRun run = Start(QString::fromLatin1(c.mode), c.stopSignals,
+                               c.lockTheFile ? std::function<void()>(lock) : std::function<void()>(), c.hupIgnored);
+  holder.Rollback();
+  holder.Close();
+  if (!c.resumeFirst) played = run;
+  ASSERT_TRUE(run.normalExit) << run.Transcript();
+  EXPECT_EQ(run.exitCode, 0) << run.Transcript();
+  for (const QString& line : run.lines)
+    EXPECT_FALSE(line.startsWith(QLatin1Char('('))) << run.Transcript();
+
+  switch (c.then) {
+    case StopCase::Then::Kept:
+      ExpectKeptAndResumed(played);
+      break;
+    case StopCase::Then::CountedAsLost: {
+      EXPECT_FALSE(SavedKlondike().present);
+      const StatClass stats = PrefsDatabaseClass(PrefsPath()).GetStats(QStringLiteral("Klondike"));
+      EXPECT_EQ(stats.mTotal, 1);
+      EXPECT_EQ(stats.mWins, 0);
+      break;
+    }
+    case StopCase::Then::Ended:
+      break;
+  }
+  SqlConnection check;
+  ASSERT_TRUE(check.Connect(PrefsPath()));
+  SqlStatement integrity = check.Prepare("PRAGMA integrity_check");
+  ASSERT_EQ(integrity.Next(), SqlStatement::Step::Row);
+  EXPECT_EQ(integrity.Value(0).toString(), QStringLiteral("ok"));
+}
+
+using Then = StopCase::Then;
+INSTANTIATE_TEST_SUITE_P(
+    Ways, StopCaseTest,
+    ::testing::Values(
+        // A logout: systemd ends a session's processes with SIGTERM and SIGHUP together.
+        StopCase{"TermAndHupAtOnce", "moves", {{SIGTERM}, {SIGHUP}}},
+        StopCase{"TermTwiceOneMsApart", "moves", {{SIGTERM}, {SIGTERM, 1}}},
+        StopCase{"HupThenIntTenMsApart", "moves", {{SIGHUP}, {SIGINT, 10}}},
+        StopCase{"TermAndHupAtOnceUnderNeverSave", "moves", {{SIGTERM}, {SIGHUP}}, Then::CountedAsLost, 1},
+        // The session manager's Die, with no save request before it, under "Ask me".
+        StopCase{"TheSessionsEndWithoutASaveRequest", "die", {}},
+        StopCase{"TheSessionsEndWhileTheLoadedGameMessageShows", "resumedie", {}, Then::Kept, -1, false, false, true},
+        // The file cannot be written: the game is lost, and only the game.
+        StopCase{"TermWithTheFileLocked", "moves", {{SIGTERM}}, Then::Ended, -1, true},
+        // nohup: the hangup passes the program by; the later TERM finds it still running.
+        StopCase{"HupIgnoredAtStart", "moves", {{SIGHUP}, {SIGTERM, 2000}}, Then::Kept, -1, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

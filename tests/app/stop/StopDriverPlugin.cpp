@@ -5,7 +5,12 @@
 //   question  the same, then choose Quit and say "ready" once the save question shows
 //   flight    the same, then raise SIGTERM from within one more click's flying card
 //   sheet     the same, then open the play-deal-number sheet and say "ready"
+//   die       the same as moves, then end as a session manager's Die does, with no save
+//             request before it: a Quit event sent straight to the application
 //   resume    press Play, answer the loaded-game message, say what the table holds, end
+//   resumedie press Play and end as die does while the loaded-game message is up
+// Once "ready" is said, a message shown ends the program at once with status 4 ("shown:
+// ..."): a stop that shows one would wait for an answer nobody gives.
 // Everything it reports is a line "stopdriver: ..." on standard output.
 #include <QAction>
 #include <QApplication>
@@ -23,6 +28,7 @@
 #include <csignal>
 #include <cstdio>
 #include <optional>
+#include <unistd.h>
 
 #include "tests/app/PluginDriver.h"
 
@@ -48,6 +54,12 @@ std::optional<QPoint> StockPosition(const QImage& table) {
       if (plugindriver::IsCardBackColour(table.pixelColor(x, y))) return QPoint(x + 20, y + 20);
     }
   return std::nullopt;
+}
+
+// What Qt does with a session manager's Die.
+void EndAsTheSessionDoes() {
+  QEvent quit(QEvent::Quit);
+  QApplication::sendEvent(qApp, &quit);
 }
 
 void Click(QWidget* table, QPoint at) {
@@ -80,8 +92,18 @@ class StopDriver : public QObject {
     QCoreApplication::exit(3);
   }
 
+  void Ready() {
+    mReady = true;
+    Say(QStringLiteral("ready"));
+  }
+
   void Step() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (mReady && box && box != mQuestion) {
+      Say(QStringLiteral("shown: ") + box->text());
+      std::fflush(stdout);
+      _exit(4);
+    }
     if (mStep == 0) {
       if (box) return Fail(QStringLiteral("message ") + box->text());
       QWidget* finder = ShownWindow(QStringLiteral("Decklane Game Finder"));
@@ -96,8 +118,13 @@ class StopDriver : public QObject {
         }
     } else if (mStep == 1) {
       if (box) {
-        if (mMode != QLatin1String("resume")) return Fail(QStringLiteral("message ") + box->text());
+        if (!mMode.startsWith(QLatin1String("resume"))) return Fail(QStringLiteral("message ") + box->text());
         Say(QStringLiteral("message: ") + box->text() + QLatin1Char(' ') + box->informativeText());
+        if (mMode == QLatin1String("resumedie")) {
+          mTick.stop();
+          QTimer::singleShot(0, this, [] { EndAsTheSessionDoes(); });
+          return;
+        }
         QTimer::singleShot(0, box->buttons().first(), &QPushButton::click);
         return;
       }
@@ -141,7 +168,7 @@ class StopDriver : public QObject {
         mInClick = true;
         Click(mTable, mStock);
         mInClick = false;
-        Say(QStringLiteral("ready"));
+        Ready();
       } else if (mMode == QLatin1String("sheet")) {
         Say(QStringLiteral("status: ") + StatusLine(mPlay));
         QAction* deal = ActionNamed(mPlay, QStringLiteral("GamePlayGameNumber"));
@@ -149,18 +176,20 @@ class StopDriver : public QObject {
         deal->trigger();
       } else {
         Say(QStringLiteral("status: ") + StatusLine(mPlay));
-        Say(QStringLiteral("ready"));
+        Ready();
+        if (mMode == QLatin1String("die")) QTimer::singleShot(0, this, [] { EndAsTheSessionDoes(); });
       }
     } else if (mStep == 3 && mMode == QLatin1String("sheet")) {
       auto* sheet = qobject_cast<QDialog*>(QApplication::activeModalWidget());
       if (!sheet) return;
       Say(QStringLiteral("sheet: ") + sheet->windowTitle());
-      Say(QStringLiteral("ready"));
+      Ready();
       mStep = 4;
     } else if (mStep == 3 && mMode == QLatin1String("question")) {
       if (!box) return;
+      mQuestion = box;
       Say(QStringLiteral("question: ") + box->text());
-      Say(QStringLiteral("ready"));
+      Ready();
       mStep = 4;
     }
   }
@@ -171,8 +200,10 @@ class StopDriver : public QObject {
   int mStep = 0;
   int mClicks = 0;
   bool mInClick = false;
+  bool mReady = false;
   QWidget* mPlay = nullptr;
   QWidget* mTable = nullptr;
+  QMessageBox* mQuestion = nullptr;  // the one message this mode waits for
   QPoint mStock;
 };
 
