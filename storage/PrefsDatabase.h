@@ -167,6 +167,7 @@ class PrefsDatabaseClass {
   // cannot take it now; false when it failed (and was reported).
   bool Write(Change change, OnFailure onFailure = OnFailure::RollBack);
   // The connection reads go to: the copy while changes wait for the file, else the file.
+  // The next read or write may replace it, so its statements are made and used at once.
   SqlConnection& Reader();
   // After a failure that says the file cannot take changes now: tell the player once and
   // stop waiting for the file's lock until it takes changes again.

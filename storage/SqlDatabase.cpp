@@ -7,27 +7,51 @@
 #include <limits>
 #include <thread>
 
-SqlStatement::SqlStatement(SqlStatement&& other) noexcept
-    : mOwner(other.mOwner), mStmt(other.mStmt), mReusable(other.mReusable) {
-  other.mStmt = nullptr;
+namespace {
+const char* const kClosedText = "the file was closed while the statement was held";
+}  // namespace
+
+SqlStatement::SqlStatement(SqlConnection* owner, sqlite3_stmt* stmt, bool reusable)
+    : mOwner(owner), mNext(owner->mHandedOut), mStmt(stmt), mReusable(reusable) {
+  if (mNext) mNext->mPrev = this;
+  owner->mHandedOut = this;
 }
+
+SqlStatement::SqlStatement(SqlStatement&& other) noexcept { TakeOver(other); }
 
 SqlStatement& SqlStatement::operator=(SqlStatement&& other) noexcept {
   if (this != &other) {
     Release();
-    mOwner = other.mOwner;
-    mStmt = other.mStmt;
-    mReusable = other.mReusable;
-    other.mStmt = nullptr;
+    TakeOver(other);
   }
   return *this;
 }
 
 SqlStatement::~SqlStatement() { Release(); }
 
+void SqlStatement::TakeOver(SqlStatement& other) {
+  mOwner = other.mOwner;
+  mPrev = other.mPrev;
+  mNext = other.mNext;
+  mStmt = other.mStmt;
+  mReusable = other.mReusable;
+  if (mOwner) {
+    (mPrev ? mPrev->mNext : mOwner->mHandedOut) = this;
+    if (mNext) mNext->mPrev = this;
+  }
+  other.mOwner = nullptr;
+  other.mPrev = other.mNext = nullptr;
+  other.mStmt = nullptr;
+}
+
 void SqlStatement::Release() {
-  if (!mStmt) return;
-  mOwner->Recycle(mStmt, mReusable);
+  if (!mOwner) return;
+  (mPrev ? mPrev->mNext : mOwner->mHandedOut) = mNext;
+  if (mNext) mNext->mPrev = mPrev;
+  // Already finalised when the connection closed.
+  if (mStmt) mOwner->Recycle(mStmt, mReusable);
+  mOwner = nullptr;
+  mPrev = mNext = nullptr;
   mStmt = nullptr;
 }
 
@@ -92,7 +116,11 @@ SqlStatement& SqlStatement::Bind(int index, const QVariant& value) {
 }
 
 SqlStatement::Step SqlStatement::Next() {
-  if (!mStmt) return Step::Error;
+  if (!mStmt) {
+    // A failed Prepare kept its own error; a statement closed under its holder did not.
+    if (mOwner) mOwner->NoteError(SQLITE_MISUSE, QString::fromLatin1(kClosedText));
+    return Step::Error;
+  }
   const int rc = sqlite3_step(mStmt);
   if (rc == SQLITE_ROW) return Step::Row;
   if (rc == SQLITE_DONE) return Step::Done;
@@ -141,7 +169,16 @@ QVariant SqlStatement::Value(int column) const {
   }
 }
 
-SqlConnection::~SqlConnection() { Close(); }
+SqlConnection::~SqlConnection() {
+  Close();
+  // Statements still held now fail on their own, with nobody to tell.
+  for (SqlStatement* s = mHandedOut; s;) {
+    SqlStatement* next = s->mNext;
+    s->mOwner = nullptr;
+    s->mPrev = s->mNext = nullptr;
+    s = next;
+  }
+}
 
 bool SqlConnection::CreateFile(const QString& path) {
   Close();
@@ -200,6 +237,8 @@ bool SqlConnection::OpenCopyOf(SqlConnection& source) {
 
 void SqlConnection::Close() {
   if (!mDb) return;
+  // A statement still held would keep the file open, and a read part-way its lock.
+  FinaliseHandedOut();
   for (const auto& [sql, stmt] : mKept) sqlite3_finalize(stmt);
   mKept.clear();
   sqlite3_close_v2(mDb);
@@ -229,9 +268,16 @@ SqlStatement SqlConnection::Prepare(const char* sql) {
   return SqlStatement(this, stmt, whole);
 }
 
+void SqlConnection::FinaliseHandedOut() {
+  for (SqlStatement* s = mHandedOut; s; s = s->mNext) {
+    if (s->mStmt) sqlite3_finalize(s->mStmt);
+    s->mStmt = nullptr;
+  }
+}
+
 void SqlConnection::Recycle(sqlite3_stmt* stmt, bool reusable) {
-  // A statement of a connection since closed (or reopened) is never kept.
-  if (reusable && mDb && sqlite3_db_handle(stmt) == mDb && mKept.size() < kMaxKeptStatements) {
+  // Only statements of the open connection come back: Close finalised the others.
+  if (reusable && mKept.size() < kMaxKeptStatements) {
     // Reset at once: a statement left part-way would keep its read lock on the file.
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);

@@ -14,6 +14,14 @@ class SqlConnection;
 
 // One prepared statement with bound values; move-only. When it goes it is reset and kept
 // by its connection for the next Prepare of the same text, or finalised.
+//
+// A statement may be held past its connection's Close (which Connect, CreateFile and
+// OpenCopyOf do first) and past the connection's destruction. Closing finalises every
+// statement the connection handed out: such a statement is then invalid, holds no lock on
+// the file and runs nothing; Next gives Step::Error and Run false, noted as the
+// connection's error while the connection still exists. Giving it back releases nothing.
+// So a statement held across a change of connection (the preferences make one when the
+// file takes changes again) is safe but only fails: prepare it again on the one in use.
 class SqlStatement {
  public:
   enum class Step { Row, Done, Error };
@@ -48,12 +56,18 @@ class SqlStatement {
 
  private:
   friend class SqlConnection;
-  SqlStatement(SqlConnection* owner, sqlite3_stmt* stmt, bool reusable)
-      : mOwner(owner), mStmt(stmt), mReusable(reusable) {}
+  SqlStatement(SqlConnection* owner, sqlite3_stmt* stmt, bool reusable);
+  // Gives the statement back to its connection and leaves it.
   void Release();
+  // Takes other's place among its connection's statements.
+  void TakeOver(SqlStatement& other);
 
+  // Set while on the owner's list of handed-out statements; that list is linked through
+  // the statements themselves so that handing one out allocates nothing.
   SqlConnection* mOwner = nullptr;
-  sqlite3_stmt* mStmt = nullptr;
+  SqlStatement* mPrev = nullptr;
+  SqlStatement* mNext = nullptr;
+  sqlite3_stmt* mStmt = nullptr;  // null once the connection closed
   bool mReusable = false;  // the text was one whole statement, so it can be found again
 };
 
@@ -118,11 +132,14 @@ class SqlConnection {
   static int WaitWhileBusy(void* connection, int tries);
   // Takes back a statement that is done with: kept for its text, or finalised.
   void Recycle(sqlite3_stmt* stmt, bool reusable);
+  // Finalises the statements handed out and not yet given back.
+  void FinaliseHandedOut();
   bool RunStatement(const char* sql);
 
   // Compiled statements by their text (the statement's own copy of it); only while open.
   static constexpr std::size_t kMaxKeptStatements = 64;
   std::unordered_map<std::string_view, sqlite3_stmt*> mKept;
+  SqlStatement* mHandedOut = nullptr;  // first of the statements not given back
 
   sqlite3* mDb = nullptr;
   int mBusyTimeoutMs = kBusyTimeoutMs;
