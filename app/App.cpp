@@ -320,10 +320,10 @@ bool App::eventFilter(QObject* watched, QEvent* event) {
   if (mStopping) return QObject::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::Quit:
-      // The session manager's end (its Die, with or without a save request before it) is
-      // sent straight to the application while the windows still show; Quit's own comes
-      // from the platform, and the last window's close leaves none showing.
-      if (watched == qApp && (mKeptForSession || (!mQuitting && !event->spontaneous() && SomeUserWindowShows()))) {
+      // The session manager's end (its Die, with or without a save request before it)
+      // reaches the application while the windows still show; Quit's own comes after
+      // they closed, and so does the last window's.
+      if (watched == qApp && (mKeptForSession || (!mQuitting && SomeUserWindowShows()))) {
         StopKeepingGame();
         return true;
       }

@@ -6,7 +6,7 @@
 //   flight    the same, then raise SIGTERM from within one more click's flying card
 //   sheet     the same, then open the play-deal-number sheet and say "ready"
 //   die       the same as moves, then end as a session manager's Die does, with no save
-//             request before it: a Quit event sent straight to the application
+//             request before it
 //   resume    press Play, answer the loaded-game message, say what the table holds, end
 //   resumedie press Play and end as die does while the loaded-game message is up
 // Once "ready" is said, a message shown ends the program at once with status 4 ("shown:
@@ -56,11 +56,9 @@ std::optional<QPoint> StockPosition(const QImage& table) {
   return std::nullopt;
 }
 
-// What Qt does with a session manager's Die.
-void EndAsTheSessionDoes() {
-  QEvent quit(QEvent::Quit);
-  QApplication::sendEvent(qApp, &quit);
-}
+// A session manager's Die reaches the program as the platform's request to end, which is
+// what a quit from outside the program's own commands makes too.
+void EndAsTheSessionDoes() { QCoreApplication::quit(); }
 
 void Click(QWidget* table, QPoint at) {
   QMouseEvent press(QEvent::MouseButtonPress, at, table->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
