@@ -56,10 +56,7 @@ class BufferedCanvasClass {
   // fractional ratio every logical edge falls on a whole device pixel (DeviceRect).
   void SetDevicePixelRatio(qreal ratio) { mRatio = std::max<qreal>(ratio, 1); }
   qreal DevicePixelRatio() const { return mRatio; }
-  // The buffer's pixels that draw the logical rectangle: at a whole ratio exactly its
-  // scaled self; at a fractional one each edge rounded to the nearest device pixel, the
-  // same for every rectangle, so that neighbours tile and no drawing strays beyond what
-  // erasing its rectangle clears. Edges at the canvas's far side reach the buffer's.
+  // The buffer's pixels that draw the logical rectangle (DeviceRect at its ratio).
   QRect DeviceRect(const RectClass& rect) const;
   // Whether the buffer is there at the canvas's size and device pixel ratio.
   bool BufferFits() const;
@@ -103,7 +100,6 @@ class BufferedCanvasClass {
  private:
   void AddDirtyRect(int x, int y, int width, int height);
   bool Fractional() const;
-  int DeviceEdge(int v, int canvasSize, int bufferSize) const;
   // A picture's part `part` (device pixels) drawn with the picture's top left at the
   // logical (x, y): at a fractional ratio, from the picture scaled once to that place's
   // device size.
