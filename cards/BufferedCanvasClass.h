@@ -76,7 +76,8 @@ class BufferedCanvasClass {
   void EraseRect(const RectClass& rect);
   void EraseRect(int x, int y, int width, int height);
   // Copies the buffer under rect into the picture at (0, 0), replacing its pixels;
-  // only what fits the picture. Nothing when either is missing.
+  // only what fits the picture. The picture takes the device size of that place, so that
+  // drawn back there it covers the very pixels copied. Nothing when either is missing.
   void CopyBufferToPicture(Picture* picture, const RectClass* rect);
   void FlipBuffer();
   // While set, drawing changes the buffer only inside rect, and only that part counts as
