@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <unordered_map>
 
@@ -15,12 +14,8 @@ void ImageScreen::ShowBufferRect(const QImage& buffer, const QRect& rect) {
     mImage = QImage(buffer.size(), QImage::Format_ARGB32_Premultiplied);
     mImage.fill(Qt::black);
   }
-  // Pixel for pixel, at the buffer's density: every device pixel the rectangle touches.
-  const qreal r = buffer.devicePixelRatio();
-  const QRect pixels = QRect(QPoint(int(std::floor(rect.x() * r)), int(std::floor(rect.y() * r))),
-                             QPoint(int(std::ceil((rect.x() + rect.width()) * r)) - 1,
-                                    int(std::ceil((rect.y() + rect.height()) * r)) - 1))
-                           .intersected(buffer.rect());
+  // Pixel for pixel, at the buffer's density: the pixels that draw the rectangle.
+  const QRect pixels = DeviceRect(rect, buffer.devicePixelRatio()).intersected(buffer.rect());
   QPainter p(&mImage);
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.drawImage(pixels, buffer, pixels);
@@ -70,27 +65,9 @@ struct BufferedCanvasClass::Fitted {
 BufferedCanvasClass::BufferedCanvasClass() : mFitted(std::make_unique<Fitted>()) {}
 BufferedCanvasClass::~BufferedCanvasClass() = default;
 
-bool BufferedCanvasClass::Fractional() const { return mRatio != std::floor(mRatio); }
+bool BufferedCanvasClass::Fractional() const { return !WholeRatio(mRatio); }
 
-int BufferedCanvasClass::DeviceEdge(int v, int canvasSize, int bufferSize) const {
-  if (v >= canvasSize) return std::max(bufferSize, static_cast<int>(std::ceil(v * mRatio)));
-  return static_cast<int>(std::floor(v * mRatio + 0.5));
-}
-
-QRect BufferedCanvasClass::DeviceRect(const RectClass& rect) const {
-  if (rect.mWidth <= 0 || rect.mHeight <= 0) return {};
-  if (!Fractional()) {
-    const int r = static_cast<int>(mRatio);
-    return QRect(rect.mPosX * r, rect.mPosY * r, rect.mWidth * r, rect.mHeight * r);
-  }
-  const int bw = mBuffer ? mBuffer->Image().width() : 0;
-  const int bh = mBuffer ? mBuffer->Image().height() : 0;
-  const int left = DeviceEdge(rect.mPosX, mCanvasWidth, bw);
-  const int top = DeviceEdge(rect.mPosY, mCanvasHeight, bh);
-  const int right = DeviceEdge(rect.mPosX + rect.mWidth, mCanvasWidth, bw);
-  const int bottom = DeviceEdge(rect.mPosY + rect.mHeight, mCanvasHeight, bh);
-  return QRect(left, top, right - left, bottom - top);
-}
+QRect BufferedCanvasClass::DeviceRect(const RectClass& rect) const { return ::DeviceRect(ToQRect(rect), mRatio); }
 
 void BufferedCanvasClass::DrawFractional(const Picture* picture, int x, int y, QRect part) {
   const QRect whole = DeviceRect(RectClass(x, y, picture->Width(), picture->Height()));
@@ -105,8 +82,10 @@ void BufferedCanvasClass::DrawFractional(const Picture* picture, int x, int y, Q
   QImage view = DeviceView(target);
   QPainter p(&view);
   if (picture->DevicePixelRatio() == mRatio) {
-    // A copy of this buffer: its own pixels back.
-    p.drawImage(part.topLeft(), DeviceView(picture->Composite()), part.translated(-whole.topLeft()));
+    // A copy of this buffer: its own pixels back, those of the place it was copied from.
+    const QImage pixels = DeviceView(picture->Composite());
+    part = part.intersected(pixels.rect().translated(whole.topLeft()));
+    if (!part.isEmpty()) p.drawImage(part.topLeft(), pixels, part.translated(-whole.topLeft()));
   } else {
     const QImage& fitted = mFitted->Get(picture->ForRatio(mRatio)->Composite(), whole.size());
     p.drawImage(part.topLeft(), fitted, part.translated(-whole.topLeft()));
@@ -193,9 +172,18 @@ void BufferedCanvasClass::CopyBufferToPicture(Picture* picture, const RectClass*
   if (picture->DevicePixelRatio() != r) picture->SetDensity(r);
   const QImage& from = mBuffer->Image();
   QImage& to = picture->MutableImage();
-  // Only what lies on the buffer and fits the picture; the rest of the picture stays.
-  const QRect at = DeviceRect(*rect);
-  const QRect src = QRect(at.topLeft(), at.size().boundedTo(to.size())).intersected(from.rect());
+  // Only what fits the picture, in the device pixels of the place it is copied from, so
+  // that drawing it back there puts back every pixel it covers and no other.
+  const QRect at = DeviceRect(RectClass(rect->mPosX, rect->mPosY, std::min(rect->mWidth, picture->Width()),
+                                        std::min(rect->mHeight, picture->Height())));
+  if (at.isEmpty()) return;
+  if (to.size() != at.size()) {
+    to = QImage(at.size(), to.format());
+    to.setDevicePixelRatio(r);
+    to.fill(Qt::white);
+  }
+  // Only what lies on the buffer; the rest of the picture stays.
+  const QRect src = at.intersected(from.rect());
   if (src.isEmpty()) return;
   const int ox = src.x() - at.x();
   const int oy = src.y() - at.y();

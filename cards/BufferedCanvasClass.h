@@ -56,10 +56,7 @@ class BufferedCanvasClass {
   // fractional ratio every logical edge falls on a whole device pixel (DeviceRect).
   void SetDevicePixelRatio(qreal ratio) { mRatio = std::max<qreal>(ratio, 1); }
   qreal DevicePixelRatio() const { return mRatio; }
-  // The buffer's pixels that draw the logical rectangle: at a whole ratio exactly its
-  // scaled self; at a fractional one each edge rounded to the nearest device pixel, the
-  // same for every rectangle, so that neighbours tile and no drawing strays beyond what
-  // erasing its rectangle clears. Edges at the canvas's far side reach the buffer's.
+  // The buffer's pixels that draw the logical rectangle (DeviceRect at its ratio).
   QRect DeviceRect(const RectClass& rect) const;
   // Whether the buffer is there at the canvas's size and device pixel ratio.
   bool BufferFits() const;
@@ -79,7 +76,8 @@ class BufferedCanvasClass {
   void EraseRect(const RectClass& rect);
   void EraseRect(int x, int y, int width, int height);
   // Copies the buffer under rect into the picture at (0, 0), replacing its pixels;
-  // only what fits the picture. Nothing when either is missing.
+  // only what fits the picture. The picture takes the device size of that place, so that
+  // drawn back there it covers the very pixels copied. Nothing when either is missing.
   void CopyBufferToPicture(Picture* picture, const RectClass* rect);
   void FlipBuffer();
   // While set, drawing changes the buffer only inside rect, and only that part counts as
@@ -103,7 +101,6 @@ class BufferedCanvasClass {
  private:
   void AddDirtyRect(int x, int y, int width, int height);
   bool Fractional() const;
-  int DeviceEdge(int v, int canvasSize, int bufferSize) const;
   // A picture's part `part` (device pixels) drawn with the picture's top left at the
   // logical (x, y): at a fractional ratio, from the picture scaled once to that place's
   // device size.

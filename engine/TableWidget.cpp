@@ -27,10 +27,8 @@ void TableWidget::OpenTable() {
 }
 
 qreal TableWidget::BufferRatio() const {
-  // A hair off a whole number is that number.
   const qreal ratio = std::max<qreal>(devicePixelRatioF(), 1);
-  const qreal whole = std::round(ratio);
-  return std::abs(ratio - whole) < 0.01 ? whole : ratio;
+  return WholeRatio(ratio) ? std::round(ratio) : ratio;
 }
 
 int TableWidget::FlipMargin() const {
@@ -38,7 +36,7 @@ int TableWidget::FlipMargin() const {
   // repaint of the logical rectangle need not reach.
   const PicturePtr& buffer = mTable->GetBuffer();
   const qreal r = buffer ? buffer->DevicePixelRatio() : 1;
-  return r != std::floor(r) ? 1 : 0;
+  return WholeRatio(r) ? 0 : 1;
 }
 
 void TableWidget::FollowScreenDensity() {
@@ -108,9 +106,7 @@ void TableWidget::paintEvent(QPaintEvent* event) {
     PaintInScreenPixels(painter, origin);
     for (const QRect& part : event->region()) {
       const QRectF on = toScreen.mapRect(QRectF(part.intersected(whole)));
-      const QRect want = QRect(QPoint(int(std::floor(on.left())), int(std::floor(on.top()))),
-                               QPoint(int(std::ceil(on.right())) - 1, int(std::ceil(on.bottom())) - 1))
-                             .translated(-origin);
+      const QRect want = TouchedPixels(on).translated(-origin);
       const QRect pixels = want.intersected(image.rect());
       // A screen pixel the widget shares with its neighbour, beyond the buffer's edge.
       for (const QRect& edge : QRegion(want).subtracted(QRegion(pixels)))

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/ScreenPixels.h"
+
 namespace {
 std::function<QImage()> Filled(int width, int height, const QColor& color) {
   return [width, height, color] {
@@ -17,10 +19,17 @@ std::function<QImage()> Filled(int width, int height, const QColor& color) {
 }
 }  // namespace
 
+namespace {
+QSize DeviceSize(int width, int height, qreal ratio) {
+  return DeviceRect(QRect(0, 0, std::max(width, 0), std::max(height, 0)), ratio).size();
+}
+}  // namespace
+
 PicturePtr Picture::Create(int width, int height, int /*depth*/, qreal ratio) {
-  const int w = static_cast<int>(std::ceil(std::max(width, 0) * ratio));
-  const int h = static_cast<int>(std::ceil(std::max(height, 0) * ratio));
-  PicturePtr pic = Deferred(w, h, Filled(w, h, Qt::white));
+  const QSize device = DeviceSize(width, height, ratio);
+  PicturePtr pic = Deferred(device.width(), device.height(), Filled(device.width(), device.height(), Qt::white));
+  pic->mWidth = std::max(width, 0);
+  pic->mHeight = std::max(height, 0);
   pic->mRatio = ratio;
   pic->mFill = QColor(Qt::white);
   return pic;
@@ -42,6 +51,8 @@ bool Picture::FillLater(const QRect& rect, const QColor& color) {
 }
 
 void Picture::SetDevicePixelRatio(qreal ratio) {
+  mWidth = qRound((mDecode ? mDeferredWidth : mImage.width()) / ratio);
+  mHeight = qRound((mDecode ? mDeferredHeight : mImage.height()) / ratio);
   mRatio = ratio;
   if (!mImage.isNull()) mImage.setDevicePixelRatio(ratio);
   Touch();
@@ -49,11 +60,11 @@ void Picture::SetDevicePixelRatio(qreal ratio) {
 
 void Picture::SetDensity(qreal ratio) {
   if (ratio == mRatio) return;
-  const int w = Width(), h = Height();
+  const QSize device = DeviceSize(mWidth, mHeight, ratio);
   mRatio = ratio;
   mImage = QImage();
-  mDeferredWidth = static_cast<int>(std::ceil(w * ratio));
-  mDeferredHeight = static_cast<int>(std::ceil(h * ratio));
+  mDeferredWidth = device.width();
+  mDeferredHeight = device.height();
   mDecode = Filled(mDeferredWidth, mDeferredHeight, Qt::white);
   mFill = QColor(Qt::white);
   mMask.reset();
@@ -111,8 +122,7 @@ const QImage& Picture::CompositeFor(qreal ratio) const {
   // Between densities: the denser drawing scaled smoothly to the screen's pixels.
   const QImage& from = src->Composite();
   if (mScaled.isNull() || mScaledRatio != ratio || mScaledFrom != from.cacheKey()) {
-    mScaled = from.scaled(qRound(Width() * ratio), qRound(Height() * ratio), Qt::IgnoreAspectRatio,
-                          Qt::SmoothTransformation);
+    mScaled = from.scaled(DeviceSize(mWidth, mHeight, ratio), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     mScaled.setDevicePixelRatio(ratio);
     mScaledRatio = ratio;
     mScaledFrom = from.cacheKey();
@@ -124,13 +134,15 @@ PicturePtr Picture::FromImage(const QImage& image) {
   if (image.isNull()) return nullptr;
   auto pic = std::make_shared<Picture>(0, 0);
   pic->mImage = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  pic->mWidth = image.width();
+  pic->mHeight = image.height();
   return pic;
 }
 
 PicturePtr Picture::Deferred(int width, int height, std::function<QImage()> decode) {
   auto pic = std::make_shared<Picture>(0, 0);
-  pic->mDeferredWidth = std::max(width, 0);
-  pic->mDeferredHeight = std::max(height, 0);
+  pic->mWidth = pic->mDeferredWidth = std::max(width, 0);
+  pic->mHeight = pic->mDeferredHeight = std::max(height, 0);
   pic->mDecode = std::move(decode);
   return pic;
 }
@@ -148,7 +160,9 @@ void Picture::DecodeNow() const {
 }
 
 Picture::Picture(int width, int height)
-    : mImage(std::max(width, 0), std::max(height, 0), QImage::Format_ARGB32_Premultiplied) {
+    : mImage(std::max(width, 0), std::max(height, 0), QImage::Format_ARGB32_Premultiplied),
+      mWidth(std::max(width, 0)),
+      mHeight(std::max(height, 0)) {
   mImage.fill(Qt::white);
 }
 

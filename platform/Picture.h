@@ -35,11 +35,13 @@ class Picture {
   Picture(const Picture&) = delete;
   Picture& operator=(const Picture&) = delete;
 
-  int Width() const { return qRound((mDecode ? mDeferredWidth : mImage.width()) / mRatio); }
-  int Height() const { return qRound((mDecode ? mDeferredHeight : mImage.height()) / mRatio); }
+  // The logical size it was made with; its pixels are those of DeviceRect at its density.
+  int Width() const { return mWidth; }
+  int Height() const { return mHeight; }
 
   qreal DevicePixelRatio() const { return mRatio; }
-  // Declares the pixels read to be at that density (a double-density file).
+  // Declares the pixels read to be at that density (a double-density file): its size is
+  // theirs at that density.
   void SetDevicePixelRatio(qreal ratio);
   // Makes the picture's pixels anew at that density, white, keeping its size; a mask
   // goes. For a surface that takes copies of a denser one.
@@ -102,6 +104,9 @@ class Picture {
 
   mutable QImage mImage;
   mutable std::function<QImage()> mDecode;
+  // The logical size.
+  int mWidth = 0;
+  int mHeight = 0;
   // Sizes in pixels while the pixels are not made yet.
   int mDeferredWidth = 0;
   int mDeferredHeight = 0;

@@ -67,7 +67,7 @@ class FakeArt : public CardArt {
 // A headless card table: a canvas with an image screen, back, marker, deck and drag stack.
 class TestTable : public CardTableContext {
  public:
-  TestTable(int width, int height, int size = 3, int ratio = 1) : cardback(0, size), marker(size) {
+  TestTable(int width, int height, int size = 3, qreal ratio = 1) : cardback(0, size), marker(size) {
     canvas.SetCanvasSize(width, height);
     canvas.SetDevicePixelRatio(ratio);
     canvas.InitializeBuffer();
