@@ -33,7 +33,6 @@ TableClass* gTable = nullptr;
 
 namespace {
 constexpr int kAnimationTicks = 5;
-constexpr int kFrameMs = 1000 / 60;  // one tick: the frame waits instead of spinning
 constexpr int kNumPlaceholders = 20;
 constexpr size_t kDragPlaceholder = static_cast<size_t>(PlaceholderKind::None);
 constexpr int kDoubleClickDistance = 5;
@@ -566,7 +565,7 @@ void TableClass::AnimatePicture(const PicturePtr& picture, int fromX, int fromY,
         sys::YieldToEvents();
         onScreen = at;
       }
-      sys::SleepMs(kFrameMs);
+      sys::SleepUntilNextTick();  // the next frame is due when the ticks step
     }
   }
   moving.SetPosition(toX, toY);
@@ -595,7 +594,7 @@ void TableClass::AnimateDragStack(int toX, int toY) {
       sys::YieldToEvents();
       onScreen = at;
     }
-    sys::SleepMs(kFrameMs);
+    sys::SleepUntilNextTick();
   }
   mDragStack->SetPosition(toX, toY);
   mDragStack->Draw();

@@ -17,16 +17,35 @@ QElapsedTimer& Clock() {
   }();
   return timer;
 }
+
+constexpr int64_t kUsPerSecond = 1000000;
+
+int64_t ClockUs() {
+  if (gHooks.clockUs) return gHooks.clockUs();
+  return Clock().nsecsElapsed() / 1000;
+}
+
+int64_t TicksAt(int64_t us) { return us * 60 / kUsPerSecond; }
 }  // namespace
 
 uint64_t Ticks() {
   if (gHooks.ticks) return gHooks.ticks();
-  return static_cast<uint64_t>(Clock().elapsed() * 60 / 1000);
+  return static_cast<uint64_t>(TicksAt(ClockUs()));
 }
 
 void SleepMs(int ms) {
   if (gHooks.sleepMs) return gHooks.sleepMs(ms);
   if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void SleepUntilNextTick() {
+  // A test's own ticks have no clock under them: a tick's sleep is all there is to wait.
+  if (gHooks.ticks) return SleepMs((1000 + 59) / 60);
+  const int64_t now = ClockUs();
+  // The first microsecond that counts one tick more.
+  const int64_t next = ((TicksAt(now) + 1) * kUsPerSecond + 59) / 60;
+  if (gHooks.sleepUs) return gHooks.sleepUs(next - now);
+  QThread::usleep(static_cast<unsigned long>(next - now));
 }
 
 namespace {

@@ -8,8 +8,11 @@ namespace sys {
 
 // Ticks of 1/60 second since the program started.
 uint64_t Ticks();
-// Blocks for about the given number of milliseconds (the animation loop's frame wait).
+// Blocks for about the given number of milliseconds.
 void SleepMs(int ms);
+// Blocks until Ticks() has stepped, and no longer: an animation's wait for its next frame,
+// which is due when the tick that runs now ends, however much of it is left.
+void SleepUntilNextTick();
 // Lets the framework handle what waits, except the player's input: paints, window-system
 // events and timers (the game clock). Animation frames and long loops call it so that
 // the window stays alive while mouse, keys and menu commands wait for the move to end.
@@ -25,6 +28,10 @@ int DoubleClickTicks();
 struct Hooks {
   std::function<uint64_t()> ticks;
   std::function<void(int)> sleepMs;
+  // The clock the ticks count (microseconds since the start) and a sleep on it: a test
+  // that fakes these runs the real ticks and frame waits on time of its own.
+  std::function<int64_t()> clockUs;
+  std::function<void(int64_t)> sleepUs;
   std::function<void()> yieldToEvents;
   std::function<void()> beep;
   std::function<bool()> mouseButtonDown;

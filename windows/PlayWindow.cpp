@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <cmath>
+#include <cstdlib>
 
 #include "app/Globals.h"
 #include "app/MainMenuBar.h"
@@ -159,12 +161,22 @@ int PlayWindow::ChromeHeight() const {
   return chrome;
 }
 
+QRect PlayWindow::FrameToStore(const QRect& shown, const QRect& asked, qreal ratio) {
+  // At 150% and 175% Qt gives the window manager steps of two device pixels, which is
+  // within one logical pixel; a whole ratio's steps are whole logical pixels.
+  if (asked.isEmpty() || qFuzzyCompare(ratio, std::round(ratio))) return shown;
+  const QSize off = shown.size() - asked.size();
+  if (std::abs(off.width()) > 1 || std::abs(off.height()) > 1) return shown;
+  return QRect(shown.topLeft(), asked.size());
+}
+
 void PlayWindow::SetContentFrame(const QRect& frame) {
   const int chrome = ChromeHeight();
   // Placed by its client area, as it is read back (a window manager's frame is outside).
   setGeometry(frame.left(), frame.top(), std::max(kMinimumSize, frame.width()),
               std::max(kMinimumSize, frame.height()) + chrome);
   mContent->resize(std::max(kMinimumSize, frame.width()), std::max(kMinimumSize, frame.height()));
+  mAskedFrame = QRect(frame.topLeft(), mContent->size());
   LayoutContent();  // a hidden window gets its resize events only when shown
 }
 
@@ -455,7 +467,7 @@ bool PlayWindow::KeepGameWithoutQuestion() {
 }
 
 void PlayWindow::Event_Close() {
-  const QRect frame = ContentFrame();
+  const QRect frame = FrameToStore(ContentFrame(), mAskedFrame, devicePixelRatioF());
   WritePref("PlayWindowPosX", frame.left());
   WritePref("PlayWindowPosY", frame.top());
   WritePref("PlayWindowWidth", frame.width());

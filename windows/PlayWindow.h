@@ -121,6 +121,11 @@ class PlayWindow : public EventWindow, public PlayWindowInterface {
   // The content frame as stored under PlayWindowPos*.
   QRect ContentFrame() const;
   void SetContentFrame(const QRect& frame);
+  // The frame to store for one shown after the frame asked for was set, at that device
+  // pixel ratio: at a fractional ratio the window manager rounds a size to its own steps
+  // of device pixels, and the size read back is then a pixel off what was asked; storing
+  // that would bring the window back smaller (or larger) at the next start.
+  static QRect FrameToStore(const QRect& shown, const QRect& asked, qreal ratio);
   // The rows of the menu bar and the toolbar above the content.
   int ChromeHeight() const;
 
@@ -160,6 +165,7 @@ class PlayWindow : public EventWindow, public PlayWindowInterface {
   TableWidget* mTable = nullptr;
   PlayWindowToolbarClass* mToolbar = nullptr;
   int mTableRightGap = 0;  // the table keeps its distance to the right edge on resizes
+  QRect mAskedFrame;       // the content frame last set
   bool mClosed = false;
   bool mGameKept = false;  // saved or counted without a question: closing asks nothing
   bool mStatusDue = false;  // a part changed since the label last showed the line

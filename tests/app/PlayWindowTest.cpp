@@ -418,6 +418,30 @@ TEST(PlayWindowFrameTest, StoredFramesOffScreenOrTooSmallAreCorrected) {
   for (const auto& c : cases) EXPECT_EQ(PlayWindow::CorrectedFrame(c.stored, screens, main), c.used) << c.stored.x();
 }
 
+// The window manager takes a size in its own steps of device pixels: at 175% Qt gives it
+// steps of two, so 780 logical pixels (1365 device) come back as 1364 (779). The frame
+// asked for is stored while the window is within that rounding of it; a size the player
+// chose is stored as it is.
+TEST(PlayWindowFrameTest, TheStoredSizeIsTheOneAskedForUnlessThePlayerChangedIt) {
+  const QRect asked(295, 197, 780, 520);
+  const struct {
+    qreal ratio;
+    QRect shown, stored;
+  } cases[] = {
+      {1.75, QRect(295, 197, 779, 519), asked},                      // rounded by the window manager
+      {1.5, QRect(295, 197, 781, 520), asked},
+      {1.25, QRect(295, 197, 780, 520), asked},
+      {1.75, QRect(300, 250, 779, 520), QRect(300, 250, 780, 520)},  // moved: the new place is kept
+      {1.75, QRect(295, 197, 778, 520), QRect(295, 197, 778, 520)},  // resized by the player
+      {1.75, QRect(295, 197, 780, 600), QRect(295, 197, 780, 600)},
+      {1.0, QRect(295, 197, 779, 519), QRect(295, 197, 779, 519)},   // whole ratios: no rounding
+      {2.0, QRect(295, 197, 781, 520), QRect(295, 197, 781, 520)},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(PlayWindow::FrameToStore(c.shown, asked, c.ratio), c.stored) << c.ratio << " " << c.shown.width();
+  EXPECT_EQ(PlayWindow::FrameToStore(asked, QRect(), 1.75), asked);  // nothing asked yet
+}
+
 class CloseQuestionTest : public PlayWindowTest {};
 
 TEST_F(CloseQuestionTest, SettlesAStartedGameBySaveGames) {

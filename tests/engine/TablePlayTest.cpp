@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "cards/DragStackClass.h"
 #include "cards/Layout.h"
@@ -496,6 +497,84 @@ TEST_F(TablePlayTest, AFlightShowsNoFrameWhereTheCardsAlreadyAre) {
   h.OnYield({});
   EXPECT_GT(frames, 0);
   EXPECT_EQ(game->tableau[1]->mTopCard, ace);
+}
+
+// A flight's frames come at the steps of the tick counter: the first one when the tick
+// that runs at the release ends, however little of it is left, then one at each step, each
+// where the ticks elapsed put the cards; the last one lands five ticks after the release.
+TEST_F(TablePlayTest, AFlightsFramesComeAtEachStepOfTheTicks) {
+  auto stepUs = [](int64_t tick) { return (tick * 1000000 + 59) / 60; };  // the tick's first µs
+  struct Frame {
+    int64_t us;
+    QPoint at;  // where the dragged run is drawn (none for a single card's flight)
+  };
+  struct Case {
+    const char* what;
+    int64_t intoTickUs;  // how far into its tick the release comes
+  };
+  const Case phases[] = {{"just after a step", 1}, {"mid-tick", 9000}, {"just before a step", 16665}};
+  enum class Move { Refused, Accepted, DoubleClick };
+  h.UseMicrosecondClock(stepUs(20000));
+  for (const Case& phase : phases) {
+    for (const Move move : {Move::Refused, Move::Accepted, Move::DoubleClick}) {
+      const char* names[] = {"refused drop", "accepted drop", "double click"};
+      SCOPED_TRACE(testing::Message() << names[static_cast<int>(move)] << ", " << phase.what);
+      CardClass* ace = game->tableau[1]->mTopCard;
+      const QPoint at = h.PointOnCard(ace);
+      const QPoint home(ace->mPosX, ace->mPosY);
+      QPoint to = home;
+      if (move != Move::Refused) game->foundation[0]->GetNextTopCardPosition(to.rx(), to.ry());
+      QPoint from = home;
+      QPoint letGoAt = at;
+      if (move == Move::DoubleClick) {
+        h.Click(at);
+        h.SetPressGap(0);  // the second click at once
+        ASSERT_TRUE(h.Press(at));
+        h.SetPressGap(60);
+      } else {
+        letGoAt = move == Move::Accepted ? h.PointOnPile(game->foundation[0]) + QPoint(25, 20) : at + QPoint(90, 60);
+        ASSERT_TRUE(h.Press(at));
+        h.Drag(at + (letGoAt - at) / 2);
+        h.Drag(letGoAt);
+        ASSERT_NE(h.Table().mDragStack, nullptr);
+        from = QPoint(h.Table().mDragStack->mPosX, h.Table().mDragStack->mPosY);
+      }
+      const int64_t tick = h.Now() + 1;
+      h.SetNowUs(stepUs(tick) + phase.intoTickUs);
+      // A frame is what a yield finds flipped to the screen since the one before.
+      std::vector<Frame> frames;
+      int flips = h.Flips();
+      h.OnYield([&] {
+        if (h.Flips() == flips) return;
+        flips = h.Flips();
+        const DragStackClass* run = h.Table().mDragStack.get();
+        frames.push_back({h.NowUs(), run ? QPoint(run->mPosX, run->mPosY) : QPoint()});
+      });
+      h.Release(letGoAt);
+      h.OnYield({});
+      EXPECT_EQ(TableHarness::PileText(game->foundation[0]), QString::fromLatin1(move == Move::Refused ? "" : "AC"));
+      // The flight ends on the step of its fifth tick, with no wait after.
+      EXPECT_EQ(h.NowUs(), stepUs(tick + 5));
+      std::vector<Frame> expected;
+      for (int k = 1; k < 5; ++k) {
+        const QPoint offset(static_cast<int>(static_cast<double>(to.x() - from.x()) * k / 5),
+                            static_cast<int>(static_cast<double>(to.y() - from.y()) * k / 5));
+        expected.push_back({stepUs(tick + k), from + offset});
+      }
+      if (move == Move::DoubleClick) {
+        // A single card's flight shows itself first where it starts, at once.
+        expected.insert(expected.begin(), {stepUs(tick) + phase.intoTickUs, home});
+        for (Frame& f : expected) f.at = QPoint();  // no dragged run to read it from
+      }
+      ASSERT_EQ(frames.size(), expected.size());
+      for (size_t i = 0; i < frames.size(); ++i) {
+        EXPECT_EQ(frames[i].us, expected[i].us) << "frame " << i;
+        EXPECT_EQ(frames[i].at, expected[i].at) << "frame " << i;
+      }
+      if (move != Move::Refused) h.Table().GameUndo();
+      ASSERT_EQ(game->tableau[1]->mTopCard, ace);
+    }
+  }
 }
 
 TEST_F(TablePlayTest, ThePileHelpStaysDuringADragAndChangesOnceAtItsEnd) {

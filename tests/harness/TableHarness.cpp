@@ -153,23 +153,7 @@ TableHarness::TableHarness(int width, int height, const QString& prefsFolder) {
   gRandom = mRandom.get();
 
   SetCardArt(&mArt);
-  sys::Hooks hooks;
-  hooks.ticks = [this] { return static_cast<uint64_t>(mNow); };
-  hooks.sleepMs = [this](int ms) {
-    ++mSleeps;
-    mNow += std::max(1, ms * 60 / 1000);
-  };
-  // What the framework would do while a move yields, unless a test says otherwise.
-  hooks.yieldToEvents = [this] {
-    if (mOnYield)
-      mOnYield();
-    else if (QCoreApplication::instance())
-      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  };
-  hooks.beep = [this] { ++mBeeps; };
-  hooks.mouseButtonDown = [this] { return mButtonDown; };
-  hooks.doubleClickTicks = [] { return 30; };
-  sys::SetHooks(hooks);
+  InstallHooks();
   SetMessagePresenter([this](const MessageDialog& dialog, QWidget*) {
     mDialogs.push_back(dialog);
     if (mAnswers.empty()) return MessageDialog::Button::Action;
@@ -198,6 +182,54 @@ TableHarness::TableHarness(int width, int height, const QString& prefsFolder) {
   mTable = std::make_unique<TableClass>();
   mTable->SetScreen(&mScreen);
   mTable->Event_Open(width, height);
+}
+
+void TableHarness::InstallHooks() {
+  sys::Hooks hooks;
+  if (mMicrosecondClock) {
+    hooks.clockUs = [this] { return mNowUs; };
+    hooks.sleepUs = [this](int64_t us) {
+      ++mSleeps;
+      mNowUs += std::max<int64_t>(us, 0);
+    };
+    hooks.sleepMs = [this](int ms) {
+      ++mSleeps;
+      mNowUs += std::max(ms, 0) * int64_t{1000};
+    };
+  } else {
+    hooks.ticks = [this] { return static_cast<uint64_t>(mNow); };
+    hooks.sleepMs = [this](int ms) {
+      ++mSleeps;
+      mNow += std::max(1, ms * 60 / 1000);
+    };
+  }
+  // What the framework would do while a move yields, unless a test says otherwise.
+  hooks.yieldToEvents = [this] {
+    if (mOnYield)
+      mOnYield();
+    else if (QCoreApplication::instance())
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  };
+  hooks.beep = [this] { ++mBeeps; };
+  hooks.mouseButtonDown = [this] { return mButtonDown; };
+  hooks.doubleClickTicks = [] { return 30; };
+  sys::SetHooks(hooks);
+}
+
+int64_t TableHarness::Now() const { return mMicrosecondClock ? static_cast<int64_t>(sys::Ticks()) : mNow; }
+
+void TableHarness::Advance(int ticks) {
+  if (!mMicrosecondClock) {
+    mNow += ticks;
+    return;
+  }
+  mNowUs += (int64_t{ticks} * 1000000 + 59) / 60;  // at least that many ticks
+}
+
+void TableHarness::UseMicrosecondClock(int64_t nowUs) {
+  mMicrosecondClock = true;
+  mNowUs = nowUs;
+  InstallHooks();
 }
 
 TableHarness::~TableHarness() {

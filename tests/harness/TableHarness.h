@@ -192,8 +192,14 @@ class TableHarness {
   static void PutOn(StackClass* pile, CardClass* card, int face);
 
   // --- Time.
-  int64_t Now() const { return mNow; }
-  void Advance(int ticks) { mNow += ticks; }
+  int64_t Now() const;
+  void Advance(int ticks);
+  // From here on a clock of microseconds instead of bare ticks: the ticks are counted from
+  // it as from the real clock, and a frame's wait sleeps on it to the step of the tick.
+  // For tests of when frames come; each sleep moves the clock by the time it was asked.
+  void UseMicrosecondClock(int64_t nowUs);
+  int64_t NowUs() const { return mNowUs; }
+  void SetNowUs(int64_t us) { mNowUs = us; }
   // Ticks that pass before each press (60 by default).
   void SetPressGap(int ticks) { mPressGap = ticks; }
   // The game timer's one-second ticks, while it runs.
@@ -225,6 +231,9 @@ class TableHarness {
   RecordingGameFinder mFinder;
   std::unique_ptr<TableClass> mTable;
   int64_t mNow = 10000;
+  bool mMicrosecondClock = false;
+  int64_t mNowUs = 0;
+  void InstallHooks();
   int mPressGap = 60;
   bool mButtonDown = false;
   bool mPressAccepted = false;
