@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
-#include <cmath>
 #include <cstdlib>
 
 #include "app/Globals.h"
@@ -19,6 +18,7 @@
 #include "engine/TableWidget.h"
 #include "platform/BackdropCanvas.h"
 #include "platform/MessageDialog.h"
+#include "platform/ScreenPixels.h"
 #include "platform/System.h"
 #include "storage/GlobalPrefs.h"
 #include "storage/PrefsDatabase.h"
@@ -164,7 +164,7 @@ int PlayWindow::ChromeHeight() const {
 QRect PlayWindow::FrameToStore(const QRect& shown, const QRect& asked, qreal ratio) {
   // At 150% and 175% Qt gives the window manager steps of two device pixels, which is
   // within one logical pixel; a whole ratio's steps are whole logical pixels.
-  if (asked.isEmpty() || qFuzzyCompare(ratio, std::round(ratio))) return shown;
+  if (asked.isEmpty() || WholeRatio(ratio)) return shown;
   const QSize off = shown.size() - asked.size();
   if (std::abs(off.width()) > 1 || std::abs(off.height()) > 1) return shown;
   return QRect(shown.topLeft(), asked.size());
