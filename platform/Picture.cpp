@@ -17,9 +17,7 @@ std::function<QImage()> Filled(int width, int height, const QColor& color) {
     return image;
   };
 }
-}  // namespace
 
-namespace {
 QSize DeviceSize(int width, int height, qreal ratio) {
   return DeviceRect(QRect(0, 0, std::max(width, 0), std::max(height, 0)), ratio).size();
 }
