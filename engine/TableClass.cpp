@@ -553,7 +553,8 @@ void TableClass::AnimatePicture(const PicturePtr& picture, int fromX, int fromY,
     const int64_t start = static_cast<int64_t>(sys::Ticks());
     std::optional<QPoint> onScreen;  // where the last frame put the picture
     for (;;) {
-      const int64_t elapsed = static_cast<int64_t>(sys::Ticks()) - start;
+      const uint64_t now = sys::Ticks();
+      const int64_t elapsed = static_cast<int64_t>(now) - start;
       if (elapsed >= ticks) break;
       const int64_t e = std::max<int64_t>(elapsed, 0);  // a clock that went back counts as no time
       const QPoint at(fromX + FrameOffset(dx, e, ticks), fromY + FrameOffset(dy, e, ticks));
@@ -565,7 +566,7 @@ void TableClass::AnimatePicture(const PicturePtr& picture, int fromX, int fromY,
         sys::YieldToEvents();
         onScreen = at;
       }
-      sys::SleepUntilNextTick();  // the next frame is due when the ticks step
+      sys::SleepUntilAfterTick(now);  // the next frame is due when this one's tick ends
     }
   }
   moving.SetPosition(toX, toY);
@@ -583,7 +584,8 @@ void TableClass::AnimateDragStack(int toX, int toY) {
   std::optional<QPoint> onScreen;
   if (ScreenShowsBuffer()) onScreen = QPoint(startX, startY);
   for (;;) {
-    const int64_t elapsed = static_cast<int64_t>(sys::Ticks()) - start;
+    const uint64_t now = sys::Ticks();
+    const int64_t elapsed = static_cast<int64_t>(now) - start;
     if (elapsed >= kAnimationTicks) break;
     const int64_t e = std::max<int64_t>(elapsed, 0);
     const QPoint at(startX + FrameOffset(dx, e, kAnimationTicks), startY + FrameOffset(dy, e, kAnimationTicks));
@@ -594,7 +596,7 @@ void TableClass::AnimateDragStack(int toX, int toY) {
       sys::YieldToEvents();
       onScreen = at;
     }
-    sys::SleepUntilNextTick();
+    sys::SleepUntilAfterTick(now);
   }
   mDragStack->SetPosition(toX, toY);
   mDragStack->Draw();

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QThread>
+#include <algorithm>
 
 namespace sys {
 namespace {
@@ -38,12 +39,18 @@ void SleepMs(int ms) {
   if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
 }
 
-void SleepUntilNextTick() {
+void SleepUntilAfterTick(uint64_t tick) {
   // A test's own ticks have no clock under them: a tick's sleep is all there is to wait.
-  if (gHooks.ticks) return SleepMs((1000 + 59) / 60);
+  if (gHooks.ticks) {
+    if (Ticks() <= tick) SleepMs((1000 + 59) / 60);
+    return;
+  }
   const int64_t now = ClockUs();
+  if (TicksAt(now) > static_cast<int64_t>(tick)) return;
+  // A clock that went back waits one step of its own, not the time back to that tick.
+  const int64_t last = std::min(static_cast<int64_t>(tick), TicksAt(now));
   // The first microsecond that counts one tick more.
-  const int64_t next = ((TicksAt(now) + 1) * kUsPerSecond + 59) / 60;
+  const int64_t next = ((last + 1) * kUsPerSecond + 59) / 60;
   if (gHooks.sleepUs) return gHooks.sleepUs(next - now);
   QThread::usleep(static_cast<unsigned long>(next - now));
 }

@@ -10,9 +10,10 @@ namespace sys {
 uint64_t Ticks();
 // Blocks for about the given number of milliseconds.
 void SleepMs(int ms);
-// Blocks until Ticks() has stepped, and no longer: an animation's wait for its next frame,
-// which is due when the tick that runs now ends, however much of it is left.
-void SleepUntilNextTick();
+// Blocks until Ticks() has passed the given tick, and no longer; at once when it has
+// already. An animation's wait for its next frame, which is due when the tick its last
+// frame showed ends, however much of it is left (none, when drawing that frame took it).
+void SleepUntilAfterTick(uint64_t tick);
 // Lets the framework handle what waits, except the player's input: paints, window-system
 // events and timers (the game clock). Animation frames and long loops call it so that
 // the window stays alive while mouse, keys and menu commands wait for the move to end.

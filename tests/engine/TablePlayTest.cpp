@@ -577,6 +577,67 @@ TEST_F(TablePlayTest, AFlightsFramesComeAtEachStepOfTheTicks) {
   }
 }
 
+// A frame whose drawing outlasts the rest of its tick: the next one comes at once, where
+// the ticks elapsed by then put the cards, not a tick later with a position skipped.
+TEST_F(TablePlayTest, AFrameThatOutlastsItsTickIsFollowedAtOnce) {
+  auto stepUs = [](int64_t tick) { return (tick * 1000000 + 59) / 60; };
+  constexpr int64_t kLate = 2000;  // past the step the drawing ran over
+  h.UseMicrosecondClock(stepUs(20000));
+  for (const bool drop : {false, true}) {
+    SCOPED_TRACE(drop ? "accepted drop" : "double click");
+    CardClass* ace = game->tableau[1]->mTopCard;
+    const QPoint at = h.PointOnCard(ace);
+    QPoint from(ace->mPosX, ace->mPosY), to;
+    game->foundation[0]->GetNextTopCardPosition(to.rx(), to.ry());
+    const QPoint letGoAt = h.PointOnPile(game->foundation[0]) + QPoint(25, 20);
+    if (drop) {
+      ASSERT_TRUE(h.Press(at));
+      h.Drag(letGoAt);
+      from = QPoint(h.Table().mDragStack->mPosX, h.Table().mDragStack->mPosY);
+    } else {
+      h.Click(at);
+      h.SetPressGap(0);
+      ASSERT_TRUE(h.Press(at));
+      h.SetPressGap(60);
+    }
+    const int64_t tick = h.Now() + 1;
+    h.SetNowUs(stepUs(tick) + 9000);
+    std::vector<int64_t> frameUs;
+    std::vector<QPoint> framePlaces;
+    int flips = h.Flips();
+    h.OnYield([&] {
+      if (h.Flips() == flips) return;
+      flips = h.Flips();
+      frameUs.push_back(h.NowUs());
+      const DragStackClass* run = h.Table().mDragStack.get();
+      framePlaces.push_back(run ? QPoint(run->mPosX, run->mPosY) : QPoint());
+      // The first frame takes the rest of its tick and more.
+      if (frameUs.size() == 1) h.SetNowUs(stepUs(h.Now() + 1) + kLate);
+    });
+    h.Release(drop ? letGoAt : at);
+    h.OnYield({});
+    EXPECT_EQ(TableHarness::PileText(game->foundation[0]), QStringLiteral("AC"));
+    // A single card shows itself first where it starts; a dropped run is on screen there.
+    const int64_t first = drop ? 1 : 0;
+    std::vector<int64_t> expectedUs = {drop ? stepUs(tick + 1) : stepUs(tick) + 9000,
+                                       stepUs(tick + first + 1) + kLate};
+    for (int64_t k = first + 2; k < 5; ++k) expectedUs.push_back(stepUs(tick + k));
+    EXPECT_EQ(frameUs, expectedUs);
+    if (drop) {
+      ASSERT_EQ(framePlaces.size(), expectedUs.size());
+      for (size_t i = 0; i < framePlaces.size(); ++i) {
+        const double k = static_cast<double>(first + static_cast<int64_t>(i));
+        EXPECT_EQ(framePlaces[i], from + QPoint(static_cast<int>((to.x() - from.x()) * k / 5),
+                                                static_cast<int>((to.y() - from.y()) * k / 5)))
+            << "frame " << i;
+      }
+    }
+    EXPECT_EQ(h.NowUs(), stepUs(tick + 5));
+    h.Table().GameUndo();
+    ASSERT_EQ(game->tableau[1]->mTopCard, ace);
+  }
+}
+
 TEST_F(TablePlayTest, ThePileHelpStaysDuringADragAndChangesOnceAtItsEnd) {
   CardClass* ace = game->tableau[1]->mTopCard;
   const QPoint at = h.PointOnCard(ace);
