@@ -134,7 +134,10 @@ App::~App() {
     Menus()->AddMenuHandler(nullptr, QString::fromLatin1(name), {});
   Menus()->SetEnableMenuItemsHandler(nullptr, {});
   if (qApp) qApp->removeEventFilter(this);
-  if (mStopping) SendMessagesToStandardError(false);
+  if (mStopping) {
+    SendMessagesToStandardError(false);
+    TableClass::SetFlightsEndAtOnce(false);
+  }
   if (gApp == this) gApp = nullptr;
 }
 
@@ -250,6 +253,7 @@ void App::Event_Close() {
   delete Globals::ThePlayWindow();
   gTable = nullptr;
   gPlayWindow = nullptr;
+  StopSignals::SetWhatALateEndLoses({});  // all is written
 }
 
 void App::Quit() {
@@ -268,6 +272,8 @@ void App::StopKeepingGame() {
   mStopping = true;
   // Nobody watches a stop: it shows nothing, and it ends in time whatever it meets.
   SendMessagesToStandardError(true);
+  // The moves under way end where they would have, at once, a win counted as a win.
+  TableClass::SetFlightsEndAtOnce(true);
   StopSignals::StartDeadline();
   if (gPrefsDatabase) gPrefsDatabase->WaitBrieflyForTheFile();
   StopWhenSettled();

@@ -40,7 +40,7 @@ class App : public QObject {
   // Save answer keeps it (counted as lost under "Never save"). For a stop signal or the
   // session's end. A move or a question in progress ends first: the questions are
   // dismissed. From then on nothing is shown (messages go to standard error), and the
-  // stop's deadline runs.
+  // stop's net runs.
   void StopKeepingGame();
   // The desktop session is ending: keeps the game in progress at once, asking nothing,
   // since the session may give the program no time after. Should the player carry on

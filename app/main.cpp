@@ -12,6 +12,8 @@
 #include "storage/PrefsDatabase.h"
 
 int main(int argc, char** argv) {
+  // Messages go to standard error, which may be a pipe whose reader has gone.
+  StopSignals::SurviveClosedOutput();
   QApplication application(argc, argv);
   UseScreenColormapForEveryWindow();
   GoOnWhenTheSessionIsLost();

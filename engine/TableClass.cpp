@@ -37,6 +37,7 @@ constexpr int kNumPlaceholders = 20;
 constexpr size_t kDragPlaceholder = static_cast<size_t>(PlaceholderKind::None);
 constexpr int kDoubleClickDistance = 5;
 const QString kAutoPlayButton = QStringLiteral("AutoPlayToolItem");
+bool gFlightsEndAtOnce = false;
 
 bool SameName(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
 
@@ -545,6 +546,8 @@ void TableClass::MoveSelectedCardTo(StackClass* stack) {
 // ---------------------------------------------------------------------------------------
 // Animated moves
 
+void TableClass::SetFlightsEndAtOnce(bool atOnce) { gFlightsEndAtOnce = atOnce; }
+
 void TableClass::AnimatePicture(const PicturePtr& picture, int fromX, int fromY, int toX, int toY, int ticks) {
   if (!picture) return;
   BufferedPictureClass moving(picture, fromX, fromY);
@@ -555,7 +558,7 @@ void TableClass::AnimatePicture(const PicturePtr& picture, int fromX, int fromY,
     for (;;) {
       const uint64_t now = sys::Ticks();
       const int64_t elapsed = static_cast<int64_t>(now) - start;
-      if (elapsed >= ticks) break;
+      if (elapsed >= ticks || gFlightsEndAtOnce) break;  // a stop may come during it
       const int64_t e = std::max<int64_t>(elapsed, 0);  // a clock that went back counts as no time
       const QPoint at(fromX + FrameOffset(dx, e, ticks), fromY + FrameOffset(dy, e, ticks));
       // A frame in the same place as the last one is on screen already.
@@ -586,7 +589,7 @@ void TableClass::AnimateDragStack(int toX, int toY) {
   for (;;) {
     const uint64_t now = sys::Ticks();
     const int64_t elapsed = static_cast<int64_t>(now) - start;
-    if (elapsed >= kAnimationTicks) break;
+    if (elapsed >= kAnimationTicks || gFlightsEndAtOnce) break;
     const int64_t e = std::max<int64_t>(elapsed, 0);
     const QPoint at(startX + FrameOffset(dx, e, kAnimationTicks), startY + FrameOffset(dy, e, kAnimationTicks));
     if (onScreen != at) {

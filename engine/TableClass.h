@@ -90,6 +90,10 @@ class TableClass : public BufferedCanvasClass, public CardTableContext {
   void MoveSelectedCardTo(StackClass* stack);
 
   // --- Animated moves; the caller flips afterwards.
+  // From then on every flight shows only its last frame: for a stop, which must end as
+  // the moves under way would have left the table, and at once (an automatic play of
+  // two decks would fly for seconds).
+  static void SetFlightsEndAtOnce(bool atOnce);
   void AnimatePicture(const PicturePtr& picture, int fromX, int fromY, int toX, int toY, int ticks);
   void AnimateDragStack(int toX, int toY) override;
   void MoveCardToStackAnimated(CardClass* card, StackClass* stack, int face);

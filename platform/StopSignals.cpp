@@ -17,12 +17,13 @@ constexpr std::size_t kCount = std::size(kSignals);
 struct sigaction gFound[kCount];  // what each signal had before
 bool gTaken[kCount] = {};
 struct sigaction gFoundAlarm;
-int gWriteFd = -1;
-volatile sig_atomic_t gCaught = 0;
+std::atomic<int> gWriteFd{-1};
+std::atomic<bool> gCaught{false};
 std::atomic<bool> gDeadlineStarted{false};
+int gNetSeconds = StopSignals::kNetSeconds;
 
-// What a late end loses, in two buffers: the one not being read is written, then made
-// current, so that the deadline's handler never reads half a text.
+// What a late end says after its head, in two buffers: the one not being read is
+// written, then made current, so that the net's handler never reads half a text.
 constexpr std::size_t kLossSize = 512;
 char gLoss[2][kLossSize];
 std::atomic<std::size_t> gLossLength[2];
@@ -30,40 +31,50 @@ std::atomic<int> gLossCurrent{0};
 
 // Only async-signal-safe calls in the handlers.
 void StartDeadlineNow() {
-  if (gWriteFd < 0 || gDeadlineStarted.exchange(true)) return;
-  alarm(StopSignals::kDeadlineSeconds);
+  if (gWriteFd.load() < 0 || gDeadlineStarted.exchange(true)) return;
+  alarm(static_cast<unsigned>(gNetSeconds));
 }
 
 void OnStopSignal(int signalNumber) {
   const int savedErrno = errno;
   StartDeadlineNow();
   // Only the first is passed on; the stop it starts is already under way for the others.
-  if (!gCaught) {
-    gCaught = 1;
+  if (!gCaught.exchange(true)) {
     const unsigned char byte = static_cast<unsigned char>(signalNumber);
-    if (gWriteFd >= 0) (void)!write(gWriteFd, &byte, 1);
+    if (const int fd = gWriteFd.load(); fd >= 0) (void)!write(fd, &byte, 1);
   }
   errno = savedErrno;
 }
 
 void OnDeadline(int) {
-  static const char head[] = "decklane: the stop did not end in time; lost: ";
+  static const char head[] = "decklane: the stop did not end in time; ";
   const int current = gLossCurrent.load();
   (void)!write(STDERR_FILENO, head, sizeof head - 1);
   (void)!write(STDERR_FILENO, gLoss[current], gLossLength[current].load());
   (void)!write(STDERR_FILENO, "\n", 1);
   _exit(1);
 }
+
+// The write that raised it fails with EPIPE, which its caller sees.
+void OnBrokenPipe(int) {}
+
+void BlockStopSignals(int how) {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int s : kSignals) sigaddset(&set, s);
+  sigprocmask(how, &set, nullptr);
+}
 }  // namespace
 
-StopSignals::StopSignals(QObject* parent) : QObject(parent) {
+StopSignals::StopSignals(QObject* parent, int netSeconds) : QObject(parent) {
   int fds[2];
-  if (gWriteFd >= 0 || pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  if (gWriteFd.load() >= 0 || pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) return;
   mReadFd = fds[0];
-  gWriteFd = fds[1];
-  gCaught = 0;
+  gNetSeconds = std::max(1, netSeconds);
+  gCaught = false;
   gDeadlineStarted = false;
   SetWhatALateEndLoses("the game in progress and the changes not yet written");
+  gWriteFd = fds[1];
   mNotifier = new QSocketNotifier(mReadFd, QSocketNotifier::Read, this);
   connect(mNotifier, &QSocketNotifier::activated, this, &StopSignals::ReadPipe);
   struct sigaction action = {};
@@ -86,24 +97,47 @@ StopSignals::StopSignals(QObject* parent) : QObject(parent) {
 
 StopSignals::~StopSignals() {
   if (!mNotifier) return;
-  alarm(0);
-  sigaction(SIGALRM, &gFoundAlarm, nullptr);
-  for (std::size_t i = 0; i < kCount; ++i)
-    if (gTaken[i]) sigaction(kSignals[i], &gFound[i], nullptr);
+  // Held while deciding, so that no signal falls between the test and the giving back.
+  BlockStopSignals(SIG_BLOCK);
+  const bool stopBegan = gCaught.load() || gDeadlineStarted.load();
+  const int writeFd = gWriteFd.exchange(-1);  // the handler writes nothing from now on
+  if (!stopBegan) {
+    alarm(0);
+    sigaction(SIGALRM, &gFoundAlarm, nullptr);
+    for (std::size_t i = 0; i < kCount; ++i)
+      if (gTaken[i]) sigaction(kSignals[i], &gFound[i], nullptr);
+  }
+  BlockStopSignals(SIG_UNBLOCK);
   delete mNotifier;
   close(mReadFd);
-  close(gWriteFd);
-  gWriteFd = -1;
+  close(writeFd);
 }
 
 void StopSignals::StartDeadline() { StartDeadlineNow(); }
 
+void StopSignals::NoteProgress() {
+  if (gDeadlineStarted.load()) alarm(static_cast<unsigned>(gNetSeconds));
+}
+
 void StopSignals::SetWhatALateEndLoses(const QByteArray& what) {
+  const QByteArray text = what.isEmpty() ? QByteArray("nothing was lost") : "lost: " + what;
   const int next = 1 - gLossCurrent.load();
-  const std::size_t length = std::min<std::size_t>(static_cast<std::size_t>(what.size()), kLossSize);
-  std::memcpy(gLoss[next], what.constData(), length);
+  const std::size_t length = std::min<std::size_t>(static_cast<std::size_t>(text.size()), kLossSize);
+  std::memcpy(gLoss[next], text.constData(), length);
   gLossLength[next] = length;
   gLossCurrent = next;
+}
+
+void StopSignals::SurviveClosedOutput() {
+  struct sigaction found = {};
+  if (sigaction(SIGPIPE, nullptr, &found) != 0 || found.sa_handler != SIG_DFL) return;
+  // A handler, not SIG_IGN: an ignored SIGPIPE would be passed on to every program
+  // started from here (a browser, its scripts), and some rely on the default.
+  struct sigaction action = {};
+  action.sa_handler = OnBrokenPipe;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGPIPE, &action, nullptr);
 }
 
 void StopSignals::ReadPipe() {

@@ -10,6 +10,7 @@
 #include "platform/Base64.h"
 #include "platform/FolderItem.h"
 #include "platform/MessageDialog.h"
+#include "platform/StopSignals.h"
 #include "storage/SqlDatabase.h"
 
 namespace {
@@ -341,6 +342,10 @@ void PrefsDatabaseClass::ReportError() {
 
 bool PrefsDatabaseClass::Write(Change change, OnFailure onFailure) {
   if (!IsOpen()) return false;
+  // A stop on a slow disk goes on while its writes end, however long each took.
+  struct NoteProgress {
+    ~NoteProgress() { StopSignals::NoteProgress(); }
+  } progress;
   const bool keepTheRest = onFailure == OnFailure::KeepTheRest;
   CatchUp();
   if (!mDetached) {

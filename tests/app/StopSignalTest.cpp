@@ -2,6 +2,7 @@
 // A small plugin inside it (tests/app/stop) plays as the player: it deals Klondike from
 // the game finder, clicks the stock and says what the table shows.
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QtEndian>
 #include <QDir>
 #include <QProcess>
@@ -14,6 +15,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "engine/SavedGameBlock.h"
 #include "storage/PrefsDatabase.h"
 #include "storage/SqlDatabase.h"
 #include "storage/Stat.h"
@@ -28,10 +30,19 @@ struct Signal {
   int afterMs = 0;
 };
 
+// How the program is started, beyond the driver's mode.
+struct Launch {
+  bool hupIgnored = false;    // as nohup starts it: what is ignored stays so across exec
+  bool stderrClosed = false;  // standard error a pipe whose reader has gone
+  int syncMs = 0;             // every sync of the file that much slower from "ready" on
+  int stormSignal = 0;        // sent every millisecond after the signals, until the end
+};
+
 struct ProgramRun {
   QStringList lines;  // what the driver said, without its prefix
   int exitCode = -1;
   bool normalExit = false;
+  qint64 readyToEndMs = -1;  // from the driver's "ready" to the program's end
 
   QString Said(const QString& what) const {
     for (const QString& l : lines)
@@ -56,7 +67,7 @@ class StopSignalTest : public ::testing::Test {
   // Starts the program with the driver in mode; sends the signals once the driver says
   // "ready" (beforeSignals runs first). Returns when the program has ended.
   ProgramRun Start(const QString& mode, std::vector<Signal> stopSignals, const std::function<void()>& beforeSignals = {},
-                   bool hupIgnored = false) {
+                   const Launch& launch = {}) {
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), mHome.path());
@@ -68,17 +79,29 @@ class StopSignalTest : public ::testing::Test {
     env.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(DECKLANE_TEST_PLUGINS));
     env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("decklanestop"));
     env.insert(QStringLiteral("DECKLANE_STOPDRIVER"), mode);
+    if (launch.syncMs > 0) env.insert(QStringLiteral("DECKLANE_STOPDRIVER_SYNCMS"), QString::number(launch.syncMs));
     env.remove(QStringLiteral("DECKLANE_TEST"));
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // As nohup starts a program; what is ignored stays so across exec.
-    if (hupIgnored) program.setChildProcessModifier([] { ::signal(SIGHUP, SIG_IGN); });
+    const bool hupIgnored = launch.hupIgnored, stderrClosed = launch.stderrClosed;
+    program.setChildProcessModifier([hupIgnored, stderrClosed] {
+      if (hupIgnored) ::signal(SIGHUP, SIG_IGN);
+      int fds[2];
+      if (stderrClosed && ::pipe(fds) == 0) {
+        ::close(fds[0]);
+        ::dup2(fds[1], STDERR_FILENO);
+        ::close(fds[1]);
+      }
+    });
     ProgramRun run;
     bool signalled = false;
+    QElapsedTimer sinceReady;
     auto read = [&] {
       while (program.canReadLine()) {
         const QString line = QString::fromUtf8(program.readLine()).trimmed();
-        if (line.startsWith(QStringLiteral("stopdriver: "))) run.lines << line.mid(12);
+        if (!line.startsWith(QStringLiteral("stopdriver: "))) continue;
+        run.lines << line.mid(12);
+        if (run.lines.last() == QLatin1String("ready")) sinceReady.start();
       }
       if (!stopSignals.empty() && !signalled && run.lines.contains(QStringLiteral("ready"))) {
         signalled = true;
@@ -88,6 +111,10 @@ class StopSignalTest : public ::testing::Test {
           if (s.afterMs > 0) ::usleep(static_cast<useconds_t>(s.afterMs) * 1000);
           if (!Running(pid)) run.lines << QStringLiteral("(ended before signal %1)").arg(s.number);
           ::kill(pid, s.number);
+        }
+        while (launch.stormSignal && Running(pid)) {
+          ::kill(pid, launch.stormSignal);
+          ::usleep(1000);
         }
       }
     };
@@ -100,6 +127,7 @@ class StopSignalTest : public ::testing::Test {
       run.lines << QStringLiteral("(hung)");
       return run;
     }
+    if (sinceReady.isValid()) run.readyToEndMs = sinceReady.elapsed();
     read();
     run.normalExit = program.exitStatus() == QProcess::NormalExit;
     run.exitCode = program.exitCode();
@@ -139,6 +167,23 @@ class StopSignalTest : public ::testing::Test {
     if (block.size() >= 26 + 20 * cards) s.undoEntries = word(22 + 20 * cards);
     return s;
   }
+
+  // A resumed Forty Thieves whose Auto Play flies all 104 cards home: eight columns,
+  // each a suit from King to Ace with the Ace on top.
+  void WriteFortyThievesReadyToWin() {
+    SavedGameBlock block;
+    block.moves = 120;
+    constexpr int kFirstColumn = 8;  // after the eight foundations
+    for (int column = 0; column < 8; ++column)
+      for (int order = 0; order < 13; ++order)
+        block.cards.push_back({1, 13 - order, kFirstColumn + column, order, column % 4 + 1});
+    PrefsDatabaseClass db(PrefsPath());
+    db.SetPref(QStringLiteral("RanOnce"), QStringLiteral("Yes"));
+    db.SetPref(QStringLiteral("CurrentGame"), kFortyThieves);
+    db.SetSaveGame(kFortyThieves, EncodeSavedGame(block), 777, false);
+  }
+
+  static inline const QString kFortyThieves = QStringLiteral("Forty Thieves");
 
   static qint32 DealIn(const QString& title) {
     return QRegularExpression(QStringLiteral("Deal #(\\d+)")).match(title).captured(1).toInt();
@@ -226,11 +271,17 @@ struct StopCase {
   const char* name;
   const char* mode;
   std::vector<Signal> stopSignals;
-  enum class Then { Kept, CountedAsLost, Ended } then = Then::Kept;
+  enum class Then { Kept, CountedAsLost, Won, Ended } then = Then::Kept;
   int saveGames = -1;           // the setting, when not the default "Ask me"
   bool lockTheFile = false;     // a second connection holds the file when the stop comes
-  bool hupIgnored = false;      // started as nohup starts it
   bool resumeFirst = false;     // the mode runs on the game an earlier stop kept
+  Launch launch = {};
+  // The stop ends this soon after "ready" (0: no bound). Not a measure of speed: the
+  // bound lies far below what the moves under way would take if they flew their time.
+  int endsWithinMs = 0;
+  // The program ran here before: its settings and window frames are in the file, so that
+  // the stop writes what a player's stop writes, not a first run's every setting.
+  bool settledProfile = false;
 };
 
 void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
@@ -240,6 +291,12 @@ class StopCaseTest : public StopSignalTest, public ::testing::WithParamInterface
 TEST_P(StopCaseTest, TheStopKeepsTheGameAndEndsWithoutShowingAnything) {
   const StopCase& c = GetParam();
   if (c.saveGames >= 0) PrefsDatabaseClass(PrefsPath()).SetPref(QStringLiteral("SaveGames"), c.saveGames);
+  if (c.then == StopCase::Then::Won) WriteFortyThievesReadyToWin();
+  if (c.settledProfile) {
+    const ProgramRun before = Start(QStringLiteral("moves"), SIGTERM);
+    ASSERT_EQ(before.exitCode, 0) << before.Transcript();
+    PrefsDatabaseClass(PrefsPath()).ClearSaveGame(QStringLiteral("Klondike"));
+  }
   ProgramRun played;
   if (c.resumeFirst) {
     played = Start(QStringLiteral("moves"), SIGTERM);
@@ -251,7 +308,7 @@ TEST_P(StopCaseTest, TheStopKeepsTheGameAndEndsWithoutShowingAnything) {
     ASSERT_TRUE(holder.Execute("BEGIN EXCLUSIVE"));
   };
   const ProgramRun run = Start(QString::fromLatin1(c.mode), c.stopSignals,
-                               c.lockTheFile ? std::function<void()>(lock) : std::function<void()>(), c.hupIgnored);
+                               c.lockTheFile ? std::function<void()>(lock) : std::function<void()>(), c.launch);
   holder.Rollback();
   holder.Close();
   if (!c.resumeFirst) played = run;
@@ -259,6 +316,10 @@ TEST_P(StopCaseTest, TheStopKeepsTheGameAndEndsWithoutShowingAnything) {
   EXPECT_EQ(run.exitCode, 0) << run.Transcript();
   for (const QString& line : run.lines)
     EXPECT_FALSE(line.startsWith(QLatin1Char('('))) << run.Transcript();
+  if (c.endsWithinMs > 0) {
+    EXPECT_GE(run.readyToEndMs, 0) << run.Transcript();
+    EXPECT_LT(run.readyToEndMs, c.endsWithinMs) << run.Transcript();
+  }
 
   switch (c.then) {
     case StopCase::Then::Kept:
@@ -271,6 +332,18 @@ TEST_P(StopCaseTest, TheStopKeepsTheGameAndEndsWithoutShowingAnything) {
       EXPECT_EQ(stats.mWins, 0);
       break;
     }
+    case StopCase::Then::Won: {
+      PrefsDatabaseClass db(PrefsPath());
+      QByteArray block;
+      QDateTime at;
+      qint32 deal = 0;
+      bool winnable = false;
+      EXPECT_FALSE(db.GetSaveGame(kFortyThieves, block, at, deal, winnable));
+      const StatClass stats = db.GetStats(kFortyThieves);
+      EXPECT_EQ(stats.mWins, 1) << run.Transcript();
+      EXPECT_EQ(stats.mTotal, 1) << run.Transcript();
+      break;
+    }
     case StopCase::Then::Ended:
       break;
   }
@@ -279,9 +352,15 @@ TEST_P(StopCaseTest, TheStopKeepsTheGameAndEndsWithoutShowingAnything) {
   SqlStatement integrity = check.Prepare("PRAGMA integrity_check");
   ASSERT_EQ(integrity.Next(), SqlStatement::Step::Row);
   EXPECT_EQ(integrity.Value(0).toString(), QStringLiteral("ok"));
+  // The settings are written at the very end, after the game and the windows.
+  if (!c.lockTheFile) {
+    EXPECT_TRUE(PrefsDatabaseClass(PrefsPath()).GetPref(QStringLiteral("UseClickLock")).isValid()) << run.Transcript();
+  }
 }
 
 using Then = StopCase::Then;
+// A 104-card Auto Play flies for 104 x 5 ticks, over 8.6 s.
+constexpr int kFarBelowTheAutoPlaysFlights = 4000;
 INSTANTIATE_TEST_SUITE_P(
     Ways, StopCaseTest,
     ::testing::Values(
@@ -289,14 +368,29 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"TermAndHupAtOnce", "moves", {{SIGTERM}, {SIGHUP}}},
         StopCase{"TermTwiceOneMsApart", "moves", {{SIGTERM}, {SIGTERM, 1}}},
         StopCase{"HupThenIntTenMsApart", "moves", {{SIGHUP}, {SIGINT, 10}}},
+        StopCase{"TermThenHupTenMsApart", "moves", {{SIGTERM}, {SIGHUP, 10}}},
+        // Later signals come during the teardown too, where none may end the process.
+        StopCase{"AHupEveryMsAfterTheTerm", "moves", {{SIGTERM}}, Then::Kept, -1, false, false, {.stormSignal = SIGHUP}},
         StopCase{"TermAndHupAtOnceUnderNeverSave", "moves", {{SIGTERM}, {SIGHUP}}, Then::CountedAsLost, 1},
         // The session manager's Die, with no save request before it, under "Ask me".
         StopCase{"TheSessionsEndWithoutASaveRequest", "die", {}},
-        StopCase{"TheSessionsEndWhileTheLoadedGameMessageShows", "resumedie", {}, Then::Kept, -1, false, false, true},
+        StopCase{"TheSessionsEndWhileTheLoadedGameMessageShows", "resumedie", {}, Then::Kept, -1, false, true},
         // The file cannot be written: the game is lost, and only the game.
         StopCase{"TermWithTheFileLocked", "moves", {{SIGTERM}}, Then::Ended, -1, true},
         // nohup: the hangup passes the program by; the later TERM finds it still running.
-        StopCase{"HupIgnoredAtStart", "moves", {{SIGHUP}, {SIGTERM, 2000}}, Then::Kept, -1, false, true}),
+        StopCase{"HupIgnoredAtStart", "moves", {{SIGHUP}, {SIGTERM, 2000}}, Then::Kept, -1, false, false,
+                 {.hupIgnored = true}},
+        // A slow disk: the stop takes what its writes take, and is not cut short.
+        StopCase{"EverySyncTakesOneSecond", "moves", {{SIGTERM}}, Then::Kept, -1, false, false, {.syncMs = 1000}, 0,
+                 true},
+        // The moves under way end at once, where they would have: the game is won.
+        StopCase{"TermInATwoDeckAutoPlay", "autoplay", {{SIGTERM, 300}}, Then::Won, -1, false, false, {},
+                 kFarBelowTheAutoPlaysFlights},
+        StopCase{"TheSessionsEndInATwoDeckAutoPlay", "autoplaydie", {}, Then::Won, -1, false, false, {},
+                 kFarBelowTheAutoPlaysFlights},
+        // The win's message goes to standard error, whose reader has gone.
+        StopCase{"TermInAnAutoPlayWithStandardErrorClosed", "autoplay", {{SIGTERM, 300}}, Then::Won, -1, false, false,
+                 {.stderrClosed = true}, kFarBelowTheAutoPlaysFlights}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

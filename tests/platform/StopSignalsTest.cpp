@@ -2,6 +2,7 @@
 #include <QDeadlineTimer>
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
+#include <cerrno>
 #include <csignal>
 #include <string>
 #include <sys/wait.h>
@@ -62,9 +63,58 @@ TEST(StopSignalsChild, FoundDispositions) {
   EndChild();
 }
 
+TEST(StopSignalsChild, StopBegun) {
+  if (!InChild("StopBegun")) GTEST_SKIP() << "only runs as a process the test below starts";
+  {
+    StopSignals stop;
+    raise(SIGTERM);
+    EXPECT_EQ(WaitForStop(stop, 30000), SIGTERM);
+  }
+  // The teardown after the stop: a logout's later signals must not end it.
+  raise(SIGHUP);
+  raise(SIGTERM);
+  raise(SIGINT);
+  EXPECT_GT(alarm(0), 0u);  // and the net still runs under it
+  EndChild();
+}
+
+TEST(StopSignalsChild, ClosedOutput) {
+  if (!InChild("ClosedOutput")) GTEST_SKIP() << "only runs as a process the test below starts";
+  StopSignals::SurviveClosedOutput();
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  close(fds[0]);  // the reader has gone
+  errno = 0;
+  EXPECT_EQ(write(fds[1], "x", 1), -1);
+  EXPECT_EQ(errno, EPIPE);
+  // Not ignored: programs started from here get the default back.
+  struct sigaction now = {};
+  sigaction(SIGPIPE, nullptr, &now);
+  EXPECT_NE(now.sa_handler, SIG_IGN);
+  EndChild();
+}
+
+TEST(StopSignalsChild, NetAfterProgress) {
+  if (!InChild("NetAfterProgress")) GTEST_SKIP() << "only runs as a process the test below starts";
+  StopSignals stop(nullptr, 1);
+  raise(SIGTERM);
+  WaitForStop(stop, 30000);
+  // A slow stop that goes on writing: three times the net, never cut.
+  for (int i = 0; i < 15; ++i) {
+    usleep(200000);
+    StopSignals::NoteProgress();
+  }
+  static const char alive[] = "alive after 3 s of progress\n";
+  (void)!write(STDERR_FILENO, alive, sizeof alive - 1);
+  StopSignals::SetWhatALateEndLoses({});
+  QDeadlineTimer later(30000);
+  while (!later.hasExpired()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  _exit(3);
+}
+
 TEST(StopSignalsChild, Deadline) {
   if (!InChild("Deadline")) GTEST_SKIP() << "only runs as a process the test below starts";
-  StopSignals stop;
+  StopSignals stop(nullptr, 1);
   StopSignals::SetWhatALateEndLoses("the game of Klondike in progress");
   raise(SIGTERM);
   // The stop never ends: the deadline ends the process.
@@ -117,6 +167,23 @@ TEST(StopSignalsTest, FurtherSignalsDuringAStopChangeNothing) {
 TEST(StopSignalsTest, WhatWasFoundIsKeptAndGivenBack) {
   const ChildEnd end = RunChild("FoundDispositions");
   EXPECT_EQ(end.status, kChildDone) << end.standardError;
+}
+
+TEST(StopSignalsTest, OnceAStopBeganNoSignalEndsTheProcess) {
+  const ChildEnd end = RunChild("StopBegun");
+  EXPECT_EQ(end.status, kChildDone) << end.standardError;
+}
+
+TEST(StopSignalsTest, AWriteToAClosedPipeFailsWithoutEndingTheProcess) {
+  const ChildEnd end = RunChild("ClosedOutput");
+  EXPECT_EQ(end.status, kChildDone) << end.standardError;
+}
+
+TEST(StopSignalsTest, TheNetRunsFromTheStopsLastProgress) {
+  const ChildEnd end = RunChild("NetAfterProgress");
+  EXPECT_EQ(end.status, 1) << end.standardError;
+  EXPECT_NE(end.standardError.find("alive after 3 s of progress"), std::string::npos) << end.standardError;
+  EXPECT_NE(end.standardError.find("did not end in time; nothing was lost"), std::string::npos) << end.standardError;
 }
 
 TEST(StopSignalsTest, AStopThatDoesNotEndInTimeEndsTheProcessNamingTheLoss) {

@@ -9,6 +9,11 @@
 //             request before it
 //   resume    press Play, answer the loaded-game message, say what the table holds, end
 //   resumedie press Play and end as die does while the loaded-game message is up
+//   autoplay  press Play on a saved game the test wrote, answer its message, say
+//             "ready" and start Auto Play
+//   autoplaydie  the same, then end as die does 300 ms into the Auto Play
+// With DECKLANE_STOPDRIVER_SYNCMS set, every sync of the preferences file takes that many
+// milliseconds more from "ready" on.
 // Once "ready" is said, a message shown ends the program at once with status 4 ("shown:
 // ..."): a stop that shows one would wait for an answer nobody gives.
 // Everything it reports is a line "stopdriver: ..." on standard output.
@@ -31,6 +36,7 @@
 #include <unistd.h>
 
 #include "tests/app/PluginDriver.h"
+#include "tests/app/stop/SlowSync.h"
 
 namespace {
 
@@ -78,7 +84,11 @@ QString StatusLine(QWidget* play) {
 
 class StopDriver : public QObject {
  public:
-  StopDriver() : mMode(qEnvironmentVariable("DECKLANE_STOPDRIVER")) {
+  StopDriver()
+      : mMode(qEnvironmentVariable("DECKLANE_STOPDRIVER")),
+        mSyncMs(qEnvironmentVariableIntValue("DECKLANE_STOPDRIVER_SYNCMS")) {
+    // Before the program opens its file, which then opens through it.
+    if (mSyncMs > 0 && !slowsync::Install()) Say(QStringLiteral("failed: no slow VFS"));
     connect(&mTick, &QTimer::timeout, this, [this] { Step(); });
     mTick.start(50);
   }
@@ -92,8 +102,11 @@ class StopDriver : public QObject {
 
   void Ready() {
     mReady = true;
+    slowsync::SetDelayMs(mSyncMs);
     Say(QStringLiteral("ready"));
   }
+
+  bool AutoPlays() const { return mMode.startsWith(QLatin1String("autoplay")); }
 
   void Step() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -116,7 +129,8 @@ class StopDriver : public QObject {
         }
     } else if (mStep == 1) {
       if (box) {
-        if (!mMode.startsWith(QLatin1String("resume"))) return Fail(QStringLiteral("message ") + box->text());
+        if (!mMode.startsWith(QLatin1String("resume")) && !AutoPlays())
+          return Fail(QStringLiteral("message ") + box->text());
         Say(QStringLiteral("message: ") + box->text() + QLatin1Char(' ') + box->informativeText());
         if (mMode == QLatin1String("resumedie")) {
           mTick.stop();
@@ -126,11 +140,21 @@ class StopDriver : public QObject {
         QTimer::singleShot(0, box->buttons().first(), &QPushButton::click);
         return;
       }
-      mPlay = ShownWindow(QStringLiteral("Klondike - Deal #"));
+      mPlay = ShownWindow(AutoPlays() ? QStringLiteral("Forty Thieves - Deal #") : QStringLiteral("Klondike - Deal #"));
       if (!mPlay) return;
       mTable = mPlay->findChild<QWidget*>(QStringLiteral("Table"));
       if (!mTable) return Fail(QStringLiteral("no table"));
       Say(QStringLiteral("title: ") + mPlay->windowTitle());
+      if (AutoPlays()) {
+        QAction* autoPlay = ActionNamed(mPlay, QStringLiteral("AutoPlayToolItem"));
+        if (!autoPlay || !autoPlay->isEnabled()) return Fail(QStringLiteral("no Auto Play button"));
+        mStep = 3;
+        Ready();
+        // From the event loop: the whole Auto Play runs inside this call.
+        QTimer::singleShot(0, autoPlay, &QAction::trigger);
+        if (mMode == QLatin1String("autoplaydie")) QTimer::singleShot(300, this, [] { EndAsTheSessionDoes(); });
+        return;
+      }
       if (mMode == QLatin1String("resume")) {
         Say(QStringLiteral("status: ") + StatusLine(mPlay));
         QAction* undo = ActionNamed(mPlay, QStringLiteral("UndoToolItem"));
@@ -194,6 +218,7 @@ class StopDriver : public QObject {
 
   static constexpr int kClicks = 5;
   const QString mMode;
+  const int mSyncMs;
   QTimer mTick;
   int mStep = 0;
   int mClicks = 0;

@@ -1,0 +1,60 @@
+#include "tests/app/stop/SlowSync.h"
+
+#include <atomic>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace slowsync {
+namespace {
+
+std::atomic<int> gDelayMs{0};
+sqlite3_vfs gVfs;
+sqlite3_vfs* gReal = nullptr;
+// The files' own methods (a database's differ from a journal's), each copied with its
+// sync slowed. Files with methods beyond these are left as they are.
+struct Wrapped {
+  const sqlite3_io_methods* real = nullptr;
+  sqlite3_io_methods slowed;
+};
+Wrapped gWrapped[4];
+
+int SlowSync(sqlite3_file* file, int flags) {
+  if (const int ms = gDelayMs.load(); ms > 0) usleep(static_cast<useconds_t>(ms) * 1000);
+  for (const Wrapped& w : gWrapped)
+    if (file->pMethods == &w.slowed) return w.real->xSync(file, flags);
+  return SQLITE_IOERR_FSYNC;
+}
+
+int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+  const int rc = gReal->xOpen(gReal, name, file, flags, outFlags);
+  if (rc != SQLITE_OK || !file->pMethods) return rc;
+  for (Wrapped& w : gWrapped) {
+    if (!w.real) {
+      w.real = file->pMethods;
+      w.slowed = *w.real;
+      w.slowed.xSync = SlowSync;
+    }
+    if (w.real == file->pMethods) {
+      file->pMethods = &w.slowed;
+      break;
+    }
+  }
+  return rc;
+}
+
+}  // namespace
+
+bool Install() {
+  if (gReal) return true;
+  gReal = sqlite3_vfs_find(nullptr);
+  if (!gReal) return false;
+  gVfs = *gReal;
+  gVfs.zName = "decklane-test-slowsync";
+  gVfs.pNext = nullptr;
+  gVfs.xOpen = Open;
+  return sqlite3_vfs_register(&gVfs, 1) == SQLITE_OK;
+}
+
+void SetDelayMs(int ms) { gDelayMs = ms; }
+
+}  // namespace slowsync
