@@ -45,12 +45,6 @@ bool IsUserWindow(QWidget* w) {
   return type == Qt::Window || type == Qt::Dialog || type == Qt::Sheet;
 }
 
-bool SomeUserWindowShows() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (IsUserWindow(w) && w->isVisible()) return true;
-  return false;
-}
-
 // Moves and sizes a window so that its content gets the frame's size.
 void SetWindowFrame(QWidget* window, const QRect& frame) {
   if (!window) return;
@@ -289,8 +283,8 @@ void App::StopWhenSettled() {
     return;
   }
   if (PlayWindow* play = Globals::ThePlayWindow(); play && !play->GameIsKept()) {
-    GameClass* game = gTable ? gTable->mCurrentGame.get() : nullptr;
-    if (game) StopSignals::SetWhatALateEndLoses("the game of " + game->mName.toUtf8() + " in progress");
+    if (gTable && gTable->GameInProgress())
+      StopSignals::SetWhatALateEndLoses("the game of " + gTable->mCurrentGame->mName.toUtf8() + " in progress");
     play->KeepGameWithoutQuestion();
   }
   StopSignals::SetWhatALateEndLoses("the settings not yet written");
@@ -326,13 +320,18 @@ bool App::eventFilter(QObject* watched, QEvent* event) {
   if (mStopping) return QObject::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::Quit:
-      // The session manager's end (its Die, with or without a save request before it)
-      // reaches the application while the windows still show; Quit's own comes after
-      // they closed, and so does the last window's.
-      if (watched == qApp && (mKeptForSession || (!mQuitting && SomeUserWindowShows()))) {
+      // The platform's request to end (the session manager's Die, with or without a save
+      // request before it) comes spontaneously; so does Quit's own, which it marks. The
+      // last window's quit is posted by the application itself.
+      if (watched == qApp && event->spontaneous() && !mQuitting) {
         StopKeepingGame();
         return true;
       }
+      break;
+    case QEvent::Close:
+      // The window manager's close button: the player's own, as a press is. Only then
+      // does the widget's close come spontaneously.
+      if (mKeptForSession && event->spontaneous() && watched->isWidgetType()) ForgetSessionKeep();
       break;
     case QEvent::MouseButtonPress:
     case QEvent::KeyPress:

@@ -712,9 +712,14 @@ void TableClass::CountCurrentGameAsLost() {
     gGameFinderWindow->SetStatistics();
 }
 
+bool TableClass::GameInProgress() const {
+  const GameClass* game = mCurrentGame.get();
+  return game && !game->mWon && (game->mStarted || mShowingLoadedGame);
+}
+
 bool TableClass::SettleGameInProgress(const QString& name) {
   GameClass* game = mCurrentGame.get();
-  if (!game || !game->mStarted || game->mWon) return true;
+  if (!GameInProgress()) return true;
   if (SameName(name, game->mName)) {
     if (!gPrefs || gPrefs->GetConfirmNewGame()) {
       MessageDialog dialog;

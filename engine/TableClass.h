@@ -131,6 +131,9 @@ class TableClass : public BufferedCanvasClass, public CardTableContext {
   // A resumed game's message is up: the game is on the table, not yet started again, and
   // the file no longer holds it.
   bool IsShowingLoadedGame() const { return mShowingLoadedGame; }
+  // A game that closing or a stop must keep (or count as lost): started and not won, or
+  // resumed with its message still up.
+  bool GameInProgress() const;
 
   std::unique_ptr<DeckClass> mDeck;
   std::vector<std::unique_ptr<StackClass>> mStacks;  // index == stack ID

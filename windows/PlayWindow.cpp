@@ -407,7 +407,7 @@ bool PlayWindow::Event_CancelClose(bool /*appQuitting*/) {
   // A question is already open over the window (its own or the table's): answer it first.
   if (mModalDialogIsShowing) return true;
   GameClass* game = CurrentGame();
-  if (!game || game->mWon || !game->mStarted) return false;
+  if (!game || !gTable->GameInProgress()) return false;
   const QString name = game->mName;
   if (gPrefsDatabase) gPrefsDatabase->SetCardSize(name, gTable->mCardSize);
   const int saveGames = gPrefs ? gPrefs->GetSaveGames() : 2;
@@ -452,10 +452,7 @@ void PlayWindow::CountAsLost(GameClass* game) {
 
 bool PlayWindow::KeepGameWithoutQuestion() {
   GameClass* game = CurrentGame();
-  // A resumed game whose message is still up has not started again, yet it is one in
-  // progress: the file no longer holds it.
-  const bool inProgress = game && !game->mWon && (game->mStarted || gTable->IsShowingLoadedGame());
-  if (!inProgress) return false;
+  if (!game || !gTable->GameInProgress()) return false;
   if (gPrefsDatabase) gPrefsDatabase->SetCardSize(game->mName, gTable->mCardSize);
   // Where closing would ask, the answer is Save: nothing the player was playing is lost.
   if (gPrefs && gPrefs->GetSaveGames() == 1)

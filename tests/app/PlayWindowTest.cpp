@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include "ShellTestSupport.h"
 #include "app/App.h"
@@ -40,6 +41,15 @@ const QString kSorted = QString::fromLatin1(HarnessPatience::kSortedName);
 const QString kBlanks = QStringLiteral("        ");
 
 MainMenuBar* Bar() { return MainMenuBar::Instance(); }
+
+// What the window system delivers: the session manager's Die, and a window manager's
+// close button.
+void EndAsTheSessionDoes() {
+  QWindowSystemInterface::handleApplicationTermination<QWindowSystemInterface::SynchronousDelivery>();
+}
+void CloseAsTheWindowManagerDoes(QWidget* window) {
+  QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(window->windowHandle());
+}
 bool Enabled(const char* item) { return Bar()->Item(QString::fromLatin1(item))->isEnabled(); }
 }  // namespace
 
@@ -563,9 +573,7 @@ TEST_F(CloseQuestionTest, TheSessionsEndKeepsTheGameWithoutAQuestion) {
     app.KeepGameForSession();
     EXPECT_EQ(saved(), c.saved) << c.saveGames;
     EXPECT_EQ(gPrefsDatabase->GetStats(kGame).mTotal, played) << c.saveGames;
-    // The session manager's end of the program.
-    QEvent quit(QEvent::Quit);
-    QCoreApplication::sendEvent(qApp, &quit);
+    EndAsTheSessionDoes();
     EXPECT_EQ(Globals::ThePlayWindow(), nullptr) << c.saveGames;
     EXPECT_TRUE(mShown.empty()) << c.saveGames;
     EXPECT_EQ(saved(), c.saved) << c.saveGames;
@@ -601,8 +609,7 @@ TEST_F(CloseQuestionTest, TheSessionsRequestWhileTheLoadedGameMessageShowsKeepsT
   ASSERT_EQ(mShown.size(), 1u);
   EXPECT_TRUE(keptWhileShown);
   mShown.clear();
-  QEvent quit(QEvent::Quit);  // the session's end
-  QCoreApplication::sendEvent(qApp, &quit);
+  EndAsTheSessionDoes();
   EXPECT_EQ(Globals::ThePlayWindow(), nullptr);
   EXPECT_TRUE(mShown.empty());
   ASSERT_TRUE(gPrefsDatabase->GetSaveGame(kGame, block, at, deal, winnable));
@@ -626,6 +633,53 @@ TEST_F(CloseQuestionTest, APlayerWhoCarriesOnAfterTheSessionAskedLosesTheKeptCop
   Answer({MessageDialog::Button::Cancel});
   EXPECT_FALSE(w->close());
   EXPECT_EQ(mShown.size(), 1u);  // closing asks again
+}
+
+// After the session's save request the player may carry on by the window manager's close
+// button, which asks as a close by hand does: the session's copy goes.
+TEST_F(CloseQuestionTest, AfterTheSessionsRequestTheCloseButtonAsks) {
+  gPrefs->SetSaveGames(2);
+  PlayWindow* w = OpenWithGame();
+  ClickPile(Game()->stock);
+  mApp.KeepGameForSession();
+  mShown.clear();
+  Answer({MessageDialog::Button::Cancel});
+  CloseAsTheWindowManagerDoes(w);
+  ASSERT_EQ(mShown.size(), 1u);
+  EXPECT_TRUE(mShown[0].message.startsWith(QStringLiteral("Do you want to save"))) << mShown[0].message.toStdString();
+  EXPECT_TRUE(w->isVisible());
+  QByteArray block;
+  QDateTime at;
+  qint32 deal = 0;
+  bool winnable = false;
+  EXPECT_FALSE(gPrefsDatabase->GetSaveGame(kGame, block, at, deal, winnable));
+}
+
+// Only the window system's quit is the session's end. One the application sends itself
+// (as after its last window, while a window it parents still shows) closes the windows
+// as Quit does: the question is asked.
+TEST_F(CloseQuestionTest, AQuitTheApplicationSendsItselfIsNotTheSessionsEnd) {
+  gPrefs->SetSaveGames(2);
+  PlayWindow* w = OpenWithGame();
+  ClickPile(Game()->stock);
+  QWidget parented(w, Qt::Dialog);
+  parented.show();
+  mShown.clear();
+  Answer({MessageDialog::Button::Cancel});
+  QEvent quit(QEvent::Quit);
+  QCoreApplication::sendEvent(qApp, &quit);
+  ASSERT_EQ(mShown.size(), 1u);
+  EXPECT_TRUE(mShown[0].message.startsWith(QStringLiteral("Do you want to save"))) << mShown[0].message.toStdString();
+  EXPECT_EQ(Globals::ThePlayWindow(), w);
+  mShown.clear();
+  EndAsTheSessionDoes();
+  EXPECT_EQ(Globals::ThePlayWindow(), nullptr);
+  EXPECT_TRUE(mShown.empty());
+  QByteArray block;
+  QDateTime at;
+  qint32 deal = 0;
+  bool winnable = false;
+  EXPECT_TRUE(gPrefsDatabase->GetSaveGame(kGame, block, at, deal, winnable));
 }
 
 TEST(DealNumberTest, ParseTable) {
