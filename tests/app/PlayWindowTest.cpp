@@ -50,6 +50,14 @@ void EndAsTheSessionDoes() {
 void CloseAsTheWindowManagerDoes(QWidget* window) {
   QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(window->windowHandle());
 }
+// The file holds a saved game of that name.
+bool HasSavedGame(const QString& name) {
+  QByteArray block;
+  QDateTime at;
+  qint32 deal = 0;
+  bool winnable = false;
+  return gPrefsDatabase->GetSaveGame(name, block, at, deal, winnable);
+}
 bool Enabled(const char* item) { return Bar()->Item(QString::fromLatin1(item))->isEnabled(); }
 }  // namespace
 
@@ -624,11 +632,7 @@ TEST_F(CloseQuestionTest, APlayerWhoCarriesOnAfterTheSessionAskedLosesTheKeptCop
   mApp.KeepGameForSession();  // the logout is then cancelled
   ClickPile(Game()->stock);
   // The copy would come back over the moves made since.
-  QByteArray block;
-  QDateTime at;
-  qint32 deal = 0;
-  bool winnable = false;
-  EXPECT_FALSE(gPrefsDatabase->GetSaveGame(kGame, block, at, deal, winnable));
+  EXPECT_FALSE(HasSavedGame(kGame));
   mShown.clear();
   Answer({MessageDialog::Button::Cancel});
   EXPECT_FALSE(w->close());
@@ -648,11 +652,7 @@ TEST_F(CloseQuestionTest, AfterTheSessionsRequestTheCloseButtonAsks) {
   ASSERT_EQ(mShown.size(), 1u);
   EXPECT_TRUE(mShown[0].message.startsWith(QStringLiteral("Do you want to save"))) << mShown[0].message.toStdString();
   EXPECT_TRUE(w->isVisible());
-  QByteArray block;
-  QDateTime at;
-  qint32 deal = 0;
-  bool winnable = false;
-  EXPECT_FALSE(gPrefsDatabase->GetSaveGame(kGame, block, at, deal, winnable));
+  EXPECT_FALSE(HasSavedGame(kGame));
 }
 
 // Only the window system's quit is the session's end. One the application sends itself
@@ -675,11 +675,7 @@ TEST_F(CloseQuestionTest, AQuitTheApplicationSendsItselfIsNotTheSessionsEnd) {
   EndAsTheSessionDoes();
   EXPECT_EQ(Globals::ThePlayWindow(), nullptr);
   EXPECT_TRUE(mShown.empty());
-  QByteArray block;
-  QDateTime at;
-  qint32 deal = 0;
-  bool winnable = false;
-  EXPECT_TRUE(gPrefsDatabase->GetSaveGame(kGame, block, at, deal, winnable));
+  EXPECT_TRUE(HasSavedGame(kGame));
 }
 
 TEST(DealNumberTest, ParseTable) {

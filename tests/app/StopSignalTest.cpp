@@ -150,16 +150,16 @@ class StopSignalTest : public ::testing::Test {
     bool present = false;
     qint32 deal = 0, moves = 0, undoEntries = 0;
   };
-  // The saved Klondike game, left in place.
-  Saved SavedKlondike() {
+  // The saved game (Klondike's unless named), left in place.
+  Saved SavedGame(const QString& name = QStringLiteral("Klondike")) {
     PrefsDatabaseClass db(PrefsPath());
     Saved s;
     QByteArray block;
     QDateTime at;
     bool winnable = false;
-    s.present = db.GetSaveGame(QStringLiteral("Klondike"), block, at, s.deal, winnable);
+    s.present = db.GetSaveGame(name, block, at, s.deal, winnable);
     if (!s.present) return s;
-    db.SetSaveGame(QStringLiteral("Klondike"), block, s.deal, winnable);
+    db.SetSaveGame(name, block, s.deal, winnable);
     auto word = [&](int at) { return qFromBigEndian<qint32>(block.constData() + at); };
     if (block.size() < 26) return s;
     s.moves = word(8);
@@ -196,7 +196,7 @@ class StopSignalTest : public ::testing::Test {
   // The game stopped in the first run is offered by the second, as it was, and only once.
   // movesSinceStatus: the moves made after the driver read the status line.
   void ExpectKeptAndResumed(const ProgramRun& first, int movesSinceStatus = 0) {
-    const Saved saved = SavedKlondike();
+    const Saved saved = SavedGame();
     ASSERT_TRUE(saved.present) << first.Transcript();
     EXPECT_EQ(saved.deal, DealIn(first.Said(QStringLiteral("title"))));
     EXPECT_GT(saved.moves, 0);
@@ -210,7 +210,7 @@ class StopSignalTest : public ::testing::Test {
     EXPECT_EQ(second.Said(QStringLiteral("title")), first.Said(QStringLiteral("title")));
     EXPECT_EQ(MovesIn(second.Said(QStringLiteral("status"))), saved.moves) << second.Transcript();
     EXPECT_EQ(second.Said(QStringLiteral("undo")), QStringLiteral("on"));
-    EXPECT_FALSE(SavedKlondike().present);
+    EXPECT_FALSE(SavedGame().present);
   }
 
   QTemporaryDir mHome;
@@ -233,7 +233,7 @@ TEST_F(StopSignalTest, UnderNeverSaveAStoppedGameCountsAsLost) {
   const ProgramRun first = Start(QStringLiteral("moves"), SIGTERM);
   ASSERT_TRUE(first.normalExit) << first.Transcript();
   EXPECT_EQ(first.exitCode, 0) << first.Transcript();
-  EXPECT_FALSE(SavedKlondike().present);
+  EXPECT_FALSE(SavedGame().present);
   PrefsDatabaseClass db(PrefsPath());
   const StatClass stats = db.GetStats(QStringLiteral("Klondike"));
   EXPECT_EQ(stats.mTotal, 1);
@@ -326,20 +326,15 @@ TEST_P(StopCaseTest, TheStopKeepsTheGameAndEndsWithoutShowingAnything) {
       ExpectKeptAndResumed(played);
       break;
     case StopCase::Then::CountedAsLost: {
-      EXPECT_FALSE(SavedKlondike().present);
+      EXPECT_FALSE(SavedGame().present);
       const StatClass stats = PrefsDatabaseClass(PrefsPath()).GetStats(QStringLiteral("Klondike"));
       EXPECT_EQ(stats.mTotal, 1);
       EXPECT_EQ(stats.mWins, 0);
       break;
     }
     case StopCase::Then::Won: {
-      PrefsDatabaseClass db(PrefsPath());
-      QByteArray block;
-      QDateTime at;
-      qint32 deal = 0;
-      bool winnable = false;
-      EXPECT_FALSE(db.GetSaveGame(kFortyThieves, block, at, deal, winnable));
-      const StatClass stats = db.GetStats(kFortyThieves);
+      EXPECT_FALSE(SavedGame(kFortyThieves).present);
+      const StatClass stats = PrefsDatabaseClass(PrefsPath()).GetStats(kFortyThieves);
       EXPECT_EQ(stats.mWins, 1) << run.Transcript();
       EXPECT_EQ(stats.mTotal, 1) << run.Transcript();
       break;

@@ -159,24 +159,21 @@ ChildEnd RunChild(const char* which) {
   return end;
 }
 
-TEST(StopSignalsTest, FurtherSignalsDuringAStopChangeNothing) {
-  const ChildEnd end = RunChild("SecondSignal");
-  EXPECT_EQ(end.status, kChildDone) << end.standardError;
-}
-
-TEST(StopSignalsTest, WhatWasFoundIsKeptAndGivenBack) {
-  const ChildEnd end = RunChild("FoundDispositions");
-  EXPECT_EQ(end.status, kChildDone) << end.standardError;
-}
-
-TEST(StopSignalsTest, OnceAStopBeganNoSignalEndsTheProcess) {
-  const ChildEnd end = RunChild("StopBegun");
-  EXPECT_EQ(end.status, kChildDone) << end.standardError;
-}
-
-TEST(StopSignalsTest, AWriteToAClosedPipeFailsWithoutEndingTheProcess) {
-  const ChildEnd end = RunChild("ClosedOutput");
-  EXPECT_EQ(end.status, kChildDone) << end.standardError;
+// Each child checks its case itself and ends done when every check held.
+TEST(StopSignalsTest, ChildrenThatEndDone) {
+  const struct {
+    const char* child;
+    const char* what;
+  } cases[] = {
+      {"SecondSignal", "further signals during a stop change nothing"},
+      {"FoundDispositions", "what was found is kept and given back"},
+      {"StopBegun", "once a stop began no signal ends the process"},
+      {"ClosedOutput", "a write to a closed pipe fails without ending the process"},
+  };
+  for (const auto& c : cases) {
+    const ChildEnd end = RunChild(c.child);
+    EXPECT_EQ(end.status, kChildDone) << c.what << "\n" << end.standardError;
+  }
 }
 
 TEST(StopSignalsTest, TheNetRunsFromTheStopsLastProgress) {
