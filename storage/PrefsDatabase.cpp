@@ -11,6 +11,7 @@
 #include "platform/FolderItem.h"
 #include "platform/MessageDialog.h"
 #include "platform/StopSignals.h"
+#include "storage/GameInPlayWriter.h"
 #include "storage/SqlDatabase.h"
 
 namespace {
@@ -263,6 +264,22 @@ bool RunChange(SqlConnection& db, const std::function<void(SqlConnection&)>& cha
   return db.Commit() && !db.HasError();
 }
 
+// The same inside an open transaction, back to where it began when it fails.
+bool RunChangeWithin(SqlConnection& db, const std::function<void(SqlConnection&)>& change, bool keepTheRest) {
+  if (!db.Savepoint()) return false;
+  change(db);
+  if (db.HasError() && (!keepTheRest || db.BlockedBy() != SqlConnection::Blocker::None)) {
+    db.RollbackToSavepoint();
+    db.ReleaseSavepoint();
+    return false;
+  }
+  db.ReleaseSavepoint();
+  return !db.HasError();
+}
+
+// The mark of the game in play, in the preferences.
+const QString kInPlayPref = QStringLiteral("GameInPlay");
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -285,6 +302,12 @@ PrefsDatabaseClass::PrefsDatabaseClass(const QString& filePath)
 }
 
 PrefsDatabaseClass::~PrefsDatabaseClass() {
+  // The copy of the game in play it still holds goes to the file first.
+  mInPlayWriter.reset();
+  if (mTogetherDepth > 0) {
+    mTogetherDepth = 1;
+    EndTogether();
+  }
   if (IsOpen()) {
     if (mDetached) {
       // The last chance for the waiting changes: wait for a lock as any write does.
@@ -340,7 +363,7 @@ void PrefsDatabaseClass::ReportError() {
   d.ShowModalWithin(nullptr);
 }
 
-bool PrefsDatabaseClass::Write(Change change, OnFailure onFailure) {
+bool PrefsDatabaseClass::Write(Change change, OnFailure onFailure, bool inPlay) {
   if (!IsOpen()) return false;
   // A stop on a slow disk goes on while its writes end, however long each took.
   struct NoteProgress {
@@ -348,7 +371,23 @@ bool PrefsDatabaseClass::Write(Change change, OnFailure onFailure) {
   } progress;
   const bool keepTheRest = onFailure == OnFailure::KeepTheRest;
   CatchUp();
-  if (!mDetached) {
+  if (mTogetherOpen) {
+    if (RunChangeWithin(*mDB, change, keepTheRest)) {
+      mTogether.push_back({std::move(change), onFailure, inPlay});
+      return true;
+    }
+    if (mDB->BlockedBy() == SqlConnection::Blocker::None) {
+      // Wrong in itself: told when the transaction ends, which nothing may interrupt.
+      if (mTogetherErrorCode == 0) {
+        mTogetherErrorCode = mDB->ErrorCode();
+        mTogetherErrorMessage = mDB->ErrorMessage();
+      }
+      mDB->ClearError();
+      if (keepTheRest) mTogether.push_back({std::move(change), onFailure, inPlay});
+      return false;
+    }
+    AbandonTogether();
+  } else if (!mDetached) {
     if (RunChange(*mDB, change, keepTheRest)) return true;
     if (mDB->BlockedBy() == SqlConnection::Blocker::None) {
       ReportError();
@@ -356,13 +395,75 @@ bool PrefsDatabaseClass::Write(Change change, OnFailure onFailure) {
     }
     Detach();
   }
+  if (inPlay)
+    std::erase_if(mUnsaved, [](const Pending& p) { return p.inPlay; });
   // Without a copy (the file cannot even be read now) the change only waits for the file.
   if (HaveCopy() && !RunChange(*mCopy, change, keepTheRest)) {
     ReportError();
     return false;
   }
-  mUnsaved.push_back({std::move(change), onFailure});
+  mUnsaved.push_back({std::move(change), onFailure, inPlay});
   return true;
+}
+
+void PrefsDatabaseClass::BeginTogether() {
+  if (mTogetherDepth++ > 0 || !IsOpen()) return;
+  CatchUp();
+  if (mDetached) return;
+  StopKeepingGameInPlay();
+  if (mDB->Begin()) {
+    mTogetherOpen = true;
+    return;
+  }
+  if (mDB->BlockedBy() != SqlConnection::Blocker::None)
+    Detach();
+  else
+    ReportError();
+}
+
+void PrefsDatabaseClass::EndTogether() {
+  if (mTogetherDepth == 0 || --mTogetherDepth > 0) return;
+  if (!mTogetherOpen) return;
+  mTogetherOpen = false;
+  const bool committed = mDB->Commit();
+  StopSignals::NoteProgress();
+  if (!committed && mDB->BlockedBy() != SqlConnection::Blocker::None) {
+    // Commit rolled it all back: it waits for the file, as each change would have.
+    std::vector<Pending> changes = std::move(mTogether);
+    mTogether.clear();
+    Detach();
+    for (Pending& p : changes) {
+      if (HaveCopy()) RunChange(*mCopy, p.change, p.onFailure == OnFailure::KeepTheRest);
+      mUnsaved.push_back(std::move(p));
+    }
+    if (mCopy) mCopy->ClearError();
+  }
+  mTogether.clear();
+  if (mTogetherErrorCode != 0 && !mDB->HasError()) mDB->NoteError(mTogetherErrorCode, mTogetherErrorMessage);
+  mTogetherErrorCode = 0;
+  mTogetherErrorMessage.clear();
+  ReportError();
+}
+
+void PrefsDatabaseClass::AbandonTogether() {
+  mDB->Rollback();
+  mTogetherOpen = false;
+  std::vector<Pending> changes = std::move(mTogether);
+  mTogether.clear();
+  Detach();
+  for (Pending& p : changes) {
+    if (HaveCopy()) RunChange(*mCopy, p.change, p.onFailure == OnFailure::KeepTheRest);
+    mUnsaved.push_back(std::move(p));
+  }
+  if (mCopy) mCopy->ClearError();
+}
+
+PrefsDatabaseClass::WritesTogether::WritesTogether(PrefsDatabaseClass* db) : mDB(db) {
+  if (mDB) mDB->BeginTogether();
+}
+
+PrefsDatabaseClass::WritesTogether::~WritesTogether() {
+  if (mDB) mDB->EndTogether();
 }
 
 SqlConnection& PrefsDatabaseClass::Reader() {
@@ -397,27 +498,42 @@ void PrefsDatabaseClass::CatchUp() {
     writable->SetBusyTimeout(mDB->BusyTimeout());
     mDB = std::move(writable);
   }
-  // Writing must work again (this takes the lock and lets it go) before anything is taken
-  // off the list, also when nothing waits and only a read had failed.
-  if (!mDB->Begin() || !mDB->Commit()) {
+  // Writing must work again before anything is taken off the list, also when nothing
+  // waits and only a read had failed. What waits goes in one transaction: a replay of many
+  // changes costs the syncs of one.
+  if (!mDB->Begin()) {
     mDB->ClearError();
     return;
   }
-  while (!mUnsaved.empty()) {
-    const Pending& next = mUnsaved.front();
-    if (!RunChange(*mDB, next.change, next.onFailure == OnFailure::KeepTheRest)) {
-      if (mDB->BlockedBy() != SqlConnection::Blocker::None) {
-        mDB->ClearError();
-        return;
-      }
-      // Wrong in itself, it will never fit the file; the changes after it still do.
-      ReportError();
+  int wrongCode = 0;
+  QString wrongMessage;
+  for (const Pending& p : mUnsaved) {
+    if (RunChangeWithin(*mDB, p.change, p.onFailure == OnFailure::KeepTheRest)) continue;
+    if (mDB->BlockedBy() != SqlConnection::Blocker::None) {
+      mDB->Rollback();
+      mDB->ClearError();
+      return;
     }
-    mUnsaved.pop_front();
+    // Wrong in itself, it will never fit the file; the changes after it still do.
+    if (wrongCode == 0) {
+      wrongCode = mDB->ErrorCode();
+      wrongMessage = mDB->ErrorMessage();
+    }
+    mDB->ClearError();
   }
+  if (!mDB->Commit()) {
+    mDB->ClearError();
+    return;
+  }
+  StopSignals::NoteProgress();
+  mUnsaved.clear();
   mDetached = false;
   mCopy.reset();
   mDB->SetBusyTimeout(mWaitMs);
+  if (wrongCode != 0) {
+    mDB->NoteError(wrongCode, wrongMessage);
+    ReportError();
+  }
 }
 
 bool PrefsDatabaseClass::HaveCopy() {
@@ -689,27 +805,86 @@ void PrefsDatabaseClass::ClearStats(const QString& name) { SetStats(name, StatCl
 // ---------------------------------------------------------------------------------------
 // Saved games
 
+namespace {
+// One statement, so a failed write leaves the earlier saved game as it was.
+void WriteSaveGame(SqlConnection& db, const QString& name, const QString& data, qint32 gameNumber, bool isWinnable,
+                   const QString& now) {
+  SqlStatement s = db.Prepare(
+      "INSERT INTO SaveGame (GameName, Timestamp, GameData, GameNumber, IsWinnable) VALUES (?1, ?2, ?3, ?4, ?5) "
+      "ON CONFLICT(GameName) DO UPDATE SET Timestamp = excluded.Timestamp, GameData = excluded.GameData, "
+      "GameNumber = excluded.GameNumber, IsWinnable = excluded.IsWinnable");
+  s.BindText(1, name).BindText(2, now).BindText(3, data).BindInt(4, gameNumber).BindInt(5, isWinnable ? 1 : 0).Run();
+}
+
+void DeleteSaveGame(SqlConnection& db, const QString& name) {
+  SqlStatement s = db.Prepare("DELETE FROM SaveGame WHERE GameName = ?1");
+  s.BindText(1, name).Run();
+}
+
+// The game of that name is no longer in play: its end has been decided.
+void EndInPlay(SqlConnection& db, const QString& name) {
+  SqlStatement s = db.Prepare("DELETE FROM Prefs WHERE PrefName = ?1 AND PrefValue = ?2");
+  s.BindText(1, kInPlayPref).BindText(2, name).Run();
+}
+}  // namespace
+
 void PrefsDatabaseClass::SetSaveGame(const QString& name, const QByteArray& block, qint32 gameNumber,
                                      bool isWinnable) {
   if (block.isNull()) return;
+  StopKeepingGameInPlay();
   Write([name, data = EncodeBase64Lines(block, 76), gameNumber, isWinnable, now = NowText()](SqlConnection& db) {
-    // One statement, so a failed write leaves the earlier saved game as it was.
-    SqlStatement s = db.Prepare(
-        "INSERT INTO SaveGame (GameName, Timestamp, GameData, GameNumber, IsWinnable) VALUES (?1, ?2, ?3, ?4, ?5) "
-        "ON CONFLICT(GameName) DO UPDATE SET Timestamp = excluded.Timestamp, GameData = excluded.GameData, "
-        "GameNumber = excluded.GameNumber, IsWinnable = excluded.IsWinnable");
-    s.BindText(1, name).BindText(2, now).BindText(3, data).BindInt(4, gameNumber).BindInt(5, isWinnable ? 1 : 0).Run();
+    WriteSaveGame(db, name, data, gameNumber, isWinnable, now);
+    if (!db.HasError()) EndInPlay(db, name);
+  });
+}
+
+void PrefsDatabaseClass::KeepGameInPlay(const QString& name, const QByteArray& block, qint32 gameNumber,
+                                        bool isWinnable) {
+  if (!IsOpen() || block.isNull()) return;
+  // The text is made where it is written: a long game's block is large.
+  Change change = [name, block, gameNumber, isWinnable, now = NowText()](SqlConnection& db) {
+    WriteSaveGame(db, name, EncodeBase64Lines(block, 76), gameNumber, isWinnable, now);
+    if (!db.HasError()) WritePref(db, kInPlayPref, name, now);
+  };
+  // While the file waits for the copy's changes, or an open transaction holds it, the
+  // copy of the game goes with them, in their order.
+  if (mDetached || mTogetherOpen) {
+    StopKeepingGameInPlay();
+    Write(std::move(change), OnFailure::RollBack, true);
+    return;
+  }
+  if (!mInPlayWriter) mInPlayWriter = std::make_unique<GameInPlayWriter>(mPath);
+  mInPlayWriter->Put(std::move(change));
+}
+
+void PrefsDatabaseClass::FinishKeepingGameInPlay() {
+  if (mInPlayWriter) mInPlayWriter->Finish();
+}
+
+void PrefsDatabaseClass::StopKeepingGameInPlay() {
+  if (mInPlayWriter) mInPlayWriter->Cancel();
+}
+
+QString PrefsDatabaseClass::GameLeftInPlay() {
+  const QVariant name = GetPref(kInPlayPref);
+  return name.isValid() && !name.isNull() ? StoredText(name) : QString();
+}
+
+void PrefsDatabaseClass::ForgetGameLeftInPlay() {
+  Write([](SqlConnection& db) {
+    SqlStatement s = db.Prepare("DELETE FROM Prefs WHERE PrefName = ?1");
+    s.BindText(1, kInPlayPref).Run();
   });
 }
 
 bool PrefsDatabaseClass::GetSaveGame(const QString& name, QByteArray& block, QDateTime& savedAt,
-                                     qint32& gameNumber, bool& isWinnable) {
-  return ReadSaveGame(name, block, savedAt, gameNumber, isWinnable) == SaveGameRead::Read;
+                                     qint32& gameNumber, bool& isWinnable, AfterRead after) {
+  return ReadSaveGame(name, block, savedAt, gameNumber, isWinnable, after) == SaveGameRead::Read;
 }
 
 PrefsDatabaseClass::SaveGameRead PrefsDatabaseClass::ReadSaveGame(const QString& name, QByteArray& block,
                                                                   QDateTime& savedAt, qint32& gameNumber,
-                                                                  bool& isWinnable) {
+                                                                  bool& isWinnable, AfterRead after) {
   block = QByteArray("");
   savedAt = QDateTime();
   gameNumber = 0;
@@ -718,6 +893,7 @@ PrefsDatabaseClass::SaveGameRead PrefsDatabaseClass::ReadSaveGame(const QString&
   // even be read it stays there, for a later try.
   Reader();
   if (mDetached && !mCopy) return SaveGameRead::None;
+  if (after != AfterRead::Leave) StopKeepingGameInPlay();
 
   struct Found {
     bool found = false;
@@ -728,7 +904,7 @@ PrefsDatabaseClass::SaveGameRead PrefsDatabaseClass::ReadSaveGame(const QString&
     bool winnable = false;
   };
   auto read = std::make_shared<Found>();
-  const bool done = Write([name, read](SqlConnection& db) {
+  const bool done = Write([name, read, after, now = NowText()](SqlConnection& db) {
     *read = Found();
     {
       SqlStatement s =
@@ -743,9 +919,12 @@ PrefsDatabaseClass::SaveGameRead PrefsDatabaseClass::ReadSaveGame(const QString&
       }
     }
     // After any database failure the row stays where it was, for a later try.
-    if (read->found && !db.HasError()) {
-      SqlStatement del = db.Prepare("DELETE FROM SaveGame WHERE GameName = ?1");
-      del.BindText(1, name).Run();
+    if (!read->found || db.HasError()) return;
+    if (!read->readable || after == AfterRead::Remove) {
+      DeleteSaveGame(db, name);
+      EndInPlay(db, name);
+    } else if (after == AfterRead::PutInPlay) {
+      WritePref(db, kInPlayPref, name, now);
     }
   });
   if (!done || !read->found) return SaveGameRead::None;
@@ -758,9 +937,10 @@ PrefsDatabaseClass::SaveGameRead PrefsDatabaseClass::ReadSaveGame(const QString&
 }
 
 void PrefsDatabaseClass::ClearSaveGame(const QString& name) {
+  StopKeepingGameInPlay();
   Write([name](SqlConnection& db) {
-    SqlStatement s = db.Prepare("DELETE FROM SaveGame WHERE GameName = ?1");
-    s.BindText(1, name).Run();
+    DeleteSaveGame(db, name);
+    if (!db.HasError()) EndInPlay(db, name);
   });
 }
 

@@ -10,9 +10,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "storage/Stat.h"
 
+class GameInPlayWriter;
 class SqlConnection;
 
 // The preferences file: every setting, statistics record, favourite, recent game, card
@@ -82,22 +84,60 @@ class PrefsDatabaseClass {
   // the waiting changes reach the file), so it must change only the record it is given.
   StatClass UpdateStats(const QString& name, const std::function<void(StatClass&)>& change);
 
-  // --- Saved games, one per game name. A null block stores nothing.
+  // --- Writes that belong together: every change made while one of these lives (nested
+  // ones included) goes to the file in one transaction when the outermost goes, so that a
+  // stop costs a few syncs and a game's end and the removal of its copy land at once.
+  // Reads in the meantime see the changes. A file that cannot take them gets them later,
+  // as any other change.
+  class WritesTogether {
+   public:
+    explicit WritesTogether(PrefsDatabaseClass* db);
+    ~WritesTogether();
+    WritesTogether(const WritesTogether&) = delete;
+    WritesTogether& operator=(const WritesTogether&) = delete;
+
+   private:
+    PrefsDatabaseClass* mDB;
+  };
+  // The same for writes that span more than a scope; each Begin needs its End (the
+  // object's end ends what is still open).
+  void BeginTogether();
+  void EndTogether();
+
+  // --- Saved games, one per game name. A null block stores nothing. Saving a game, or
+  // clearing it, ends the game in play (below): its end has been decided.
   void SetSaveGame(const QString& name, const QByteArray& block, qint32 gameNumber, bool isWinnable);
-  // Reads the saved game of name and removes it, so it is resumed once. True with the
-  // block, save time, deal number and winnable flag filled in; false when there is none
-  // (isWinnable is then left as it was). The row is removed only when it was read
-  // whole: after a database error it stays and the result is false. A row whose data is
-  // not valid Base64 cannot be resumed and is removed. To put a game back after a read
-  // (a restore that cannot go on), call SetSaveGame with what was read.
+  // What a read does with the row it read: removes it, so that it is resumed once; leaves
+  // it; or leaves it as the game in play, the game on the table from now on.
+  enum class AfterRead { Remove, Leave, PutInPlay };
+  // Reads the saved game of name. True with the block, save time, deal number and
+  // winnable flag filled in; false when there is none (isWinnable is then left as it
+  // was). The row is removed (or put in play) only when it was read whole: after a
+  // database error it stays and the result is false. A row whose data is not valid
+  // Base64 cannot be resumed and is removed. To put a game back after a read (a restore
+  // that cannot go on), call SetSaveGame with what was read.
   bool GetSaveGame(const QString& name, QByteArray& block, QDateTime& savedAt, qint32& gameNumber,
-                   bool& isWinnable);
+                   bool& isWinnable, AfterRead after = AfterRead::Remove);
   // GetSaveGame telling a row that was there but could not be read (and is now removed)
   // from no row at all, so the player can be told the game is lost.
   enum class SaveGameRead { None, Read, Unreadable };
   SaveGameRead ReadSaveGame(const QString& name, QByteArray& block, QDateTime& savedAt, qint32& gameNumber,
-                            bool& isWinnable);
+                            bool& isWinnable, AfterRead after = AfterRead::Remove);
   void ClearSaveGame(const QString& name);
+
+  // --- The game in play: the game on the table, kept in the file as it is played, so
+  // that an end the program is never told of (a kill, a crash, a display that went)
+  // loses no more than its last moments. It is the saved game of its name, marked as in
+  // play until its end is decided (saved, cleared, or counted with its copy cleared).
+  // Asks for block to be that copy; returns at once: the write follows on a connection
+  // of its own, and a later request replaces one not yet written.
+  void KeepGameInPlay(const QString& name, const QByteArray& block, qint32 gameNumber, bool isWinnable);
+  // Returns once the requested copy is in the file (or its write failed once).
+  void FinishKeepingGameInPlay();
+  // The game a run left in play, its end never decided; empty when there is none.
+  QString GameLeftInPlay();
+  // The game left in play stays only as a saved game of its name.
+  void ForgetGameLeftInPlay();
 
   // --- Favourites, sorted by name. Adding one that is there already changes nothing.
   QStringList GetFavorites();
@@ -146,6 +186,7 @@ class PrefsDatabaseClass {
   struct Pending {
     Change change;
     OnFailure onFailure;
+    bool inPlay = false;  // a copy of the game in play: a later one replaces it
   };
 
   void OpenOrCreate();
@@ -165,7 +206,11 @@ class PrefsDatabaseClass {
 
   // Runs a change on the file, or on the copy (keeping it to write later) when the file
   // cannot take it now; false when it failed (and was reported).
-  bool Write(Change change, OnFailure onFailure = OnFailure::RollBack);
+  bool Write(Change change, OnFailure onFailure = OnFailure::RollBack, bool inPlay = false);
+  // A change of the open transaction could not reach the file: it all waits for the file.
+  void AbandonTogether();
+  // Nothing the game-in-play writer still holds may land after what comes next.
+  void StopKeepingGameInPlay();
   // The connection reads go to: the copy while changes wait for the file, else the file.
   // The next read or write may replace it, so its statements are made and used at once.
   SqlConnection& Reader();
@@ -188,6 +233,13 @@ class PrefsDatabaseClass {
   bool mToldDetached = false;
   int mWaitMs;  // how long a write waits for another program's lock
   int mStatsReads = 0;
+  // The open transaction of writes that belong together.
+  int mTogetherDepth = 0;
+  bool mTogetherOpen = false;
+  std::vector<Pending> mTogether;  // its changes, to write later should it fail
+  int mTogetherErrorCode = 0;     // the first change of it that was wrong in itself
+  QString mTogetherErrorMessage;
+  std::unique_ptr<GameInPlayWriter> mInPlayWriter;
 };
 
 // The global preferences database, created at start-up after gPrefs and released right

@@ -4,10 +4,13 @@
 #include <QFile>
 #include <sqlite3.h>
 
+#include <atomic>
 #include <limits>
 #include <thread>
 
 namespace {
+// Set while a background writer's transaction holds the file.
+std::atomic<bool> gBackgroundWriteUnderWay{false};
 const char* const kClosedText = "the file was closed while the statement was held";
 }  // namespace
 
@@ -243,6 +246,7 @@ void SqlConnection::Close() {
   mKept.clear();
   sqlite3_close_v2(mDb);
   mDb = nullptr;
+  if (mBackgroundWriter) gBackgroundWriteUnderWay = false;
 }
 
 SqlStatement SqlConnection::Prepare(const char* sql) {
@@ -304,18 +308,34 @@ bool SqlConnection::Execute(const char* sql) {
   return true;
 }
 
-bool SqlConnection::Begin() { return RunStatement("BEGIN IMMEDIATE"); }
+bool SqlConnection::Begin() {
+  const bool begun = RunStatement("BEGIN IMMEDIATE");
+  if (begun && mBackgroundWriter) gBackgroundWriteUnderWay = true;
+  return begun;
+}
 
 bool SqlConnection::Commit() {
   if (!InTransaction()) return true;
-  if (RunStatement("COMMIT")) return true;
+  if (RunStatement("COMMIT")) {
+    if (mBackgroundWriter) gBackgroundWriteUnderWay = false;
+    return true;
+  }
   Rollback();
   return false;
 }
 
 void SqlConnection::Rollback() {
   if (mDb && InTransaction()) sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (mBackgroundWriter) gBackgroundWriteUnderWay = false;
 }
+
+bool SqlConnection::Savepoint() { return RunStatement("SAVEPOINT change"); }
+
+void SqlConnection::RollbackToSavepoint() {
+  if (mDb && InTransaction()) sqlite3_exec(mDb, "ROLLBACK TO change", nullptr, nullptr, nullptr);
+}
+
+bool SqlConnection::ReleaseSavepoint() { return RunStatement("RELEASE change"); }
 
 bool SqlConnection::InTransaction() const { return mDb && sqlite3_get_autocommit(mDb) == 0; }
 
@@ -330,7 +350,8 @@ void SqlConnection::SetBusyTimeout(int ms) {
 int SqlConnection::WaitWhileBusy(void* connection, int tries) {
   auto* self = static_cast<SqlConnection*>(connection);
   const auto now = std::chrono::steady_clock::now();
-  if (tries == 0) self->mBusySince = now;
+  // Our own background write is no other program's lock: it ends, so wait it out.
+  if (tries == 0 || (!self->mBackgroundWriter && gBackgroundWriteUnderWay.load())) self->mBusySince = now;
   if (now - self->mBusySince >= std::chrono::milliseconds(self->mBusyTimeoutMs)) return 0;
   std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return 1;

@@ -108,6 +108,14 @@ class SqlConnection {
   bool Commit();
   void Rollback();
   bool InTransaction() const;
+  // A savepoint inside the open transaction: a change that fails goes back to it alone.
+  bool Savepoint();
+  void RollbackToSavepoint();
+  bool ReleaseSavepoint();
+  // This connection writes in the background for the program itself. While one of its
+  // transactions holds the file, the program's other connections wait for it without
+  // counting that wait against their timeout: it is no other program's lock, and it ends.
+  void MarkAsBackgroundWriter() { mBackgroundWriter = true; }
   // How long a statement waits for another program's lock before it fails.
   void SetBusyTimeout(int ms);
   int BusyTimeout() const { return mBusyTimeoutMs; }
@@ -142,6 +150,7 @@ class SqlConnection {
   SqlStatement* mHandedOut = nullptr;  // first of the statements not given back
 
   sqlite3* mDb = nullptr;
+  bool mBackgroundWriter = false;
   int mBusyTimeoutMs = kBusyTimeoutMs;
   std::chrono::steady_clock::time_point mBusySince;
   int mErrorCode = 0;
