@@ -197,6 +197,8 @@ bool App::Event_Open() {
   // than that (nothing may run on a broken database).
   if (!gPrefsDatabase->IsOpen()) return false;
   gPrefs->LoadPrefs();
+  // A game the last run left in play, never told of its end.
+  TableClass::SettleGameLeftInPlay();
   if (QScreen* screen = QGuiApplication::primaryScreen()) gBitDepth = screen->depth();
   Globals::PreloadPictures();
 
@@ -236,6 +238,9 @@ void App::StartCurrentGame() {
 
 void App::Event_Close() {
   gPrefs.reset();          // writes the settings through the still open database
+  // A stop's writes end in the one transaction they make.
+  if (mStopWrites && gPrefsDatabase) gPrefsDatabase->EndTogether();
+  mStopWrites = false;
   gPrefsDatabase.reset();  // reports a pending error, then closes
   gPrefsWindow = nullptr;
   gHelpWindow = nullptr;
@@ -282,6 +287,12 @@ void App::StopWhenSettled() {
     QTimer::singleShot(kSettleRetryMs, this, [this] { StopWhenSettled(); });
     return;
   }
+  // Everything a stop writes, from the game to the settings at the end, costs one
+  // transaction.
+  if (gPrefsDatabase && !mStopWrites) {
+    gPrefsDatabase->BeginTogether();
+    mStopWrites = true;
+  }
   if (PlayWindow* play = Globals::ThePlayWindow(); play && !play->GameIsKept()) {
     if (gTable && gTable->GameInProgress())
       StopSignals::SetWhatALateEndLoses("the game of " + gTable->mCurrentGame->mName.toUtf8() + " in progress");
@@ -302,7 +313,7 @@ void App::KeepGameForSession() {
   GameClass* game = gTable ? gTable->mCurrentGame.get() : nullptr;
   // Counting a loss waits for the end itself: the session may yet go on.
   if (!play || !game || (gPrefs && gPrefs->GetSaveGames() == 1)) return;
-  mSessionGame = play->KeepGameWithoutQuestion() ? game->mName : QString();
+  play->KeepGameWithoutQuestion();
 }
 
 void App::ForgetSessionKeep() {
@@ -310,10 +321,9 @@ void App::ForgetSessionKeep() {
   PlayWindow* play = Globals::ThePlayWindow();
   if (play && play->GameIsKept()) {
     play->ForgetKeptGame();
-    // The copy would be resumed over what the player does from now on.
-    if (gPrefsDatabase && !mSessionGame.isEmpty()) gPrefsDatabase->ClearSaveGame(mSessionGame);
+    // The saved copy becomes the game in play again, written as the player goes on.
+    if (gTable) gTable->KeepGameInPlayAgain();
   }
-  mSessionGame.clear();
 }
 
 bool App::eventFilter(QObject* watched, QEvent* event) {

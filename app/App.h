@@ -86,6 +86,6 @@ class App : public QObject {
 
   bool mStopping = false;
   bool mKeptForSession = false;
+  bool mStopWrites = false;  // the stop's writes are gathered into one transaction
   bool mQuitting = false;  // Quit's own end is under way
-  QString mSessionGame;  // the game saved for the session, while it stands
 };

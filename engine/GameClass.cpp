@@ -107,48 +107,72 @@ void GameClass::Restart() {
   if (mTimer) mTimer->Restart();
 }
 
+namespace {
+struct GameEnd {
+  bool won = false;
+  bool withoutUndo = false;
+  bool winnable = false;
+  int32_t time = 0;
+  int32_t moves = 0;
+};
+
+void CountEnd(StatClass& s, const GameEnd& e, int32_t scoreChange) {
+  const bool won = e.won;
+  s.mTotal += 1;
+  if (won) s.mWins += 1;
+  if (e.withoutUndo) s.mTotalWithoutUndo += 1;
+  if (e.winnable) s.mWinnableGamesWins += 1;
+  // The streak goes on in the direction of this game (2 won, 1 lost), or a new one starts.
+  const int32_t direction = won ? 2 : 1;
+  const bool streakKnown = s.mCurrentStreakDirection == 1 || s.mCurrentStreakDirection == 2;
+  if (s.mCurrentStreakDirection == direction) {
+    s.mCurrentStreak += 1;
+  } else if (streakKnown || s.mTotal == 1) {
+    s.mCurrentStreak = 1;
+    s.mCurrentStreakDirection = direction;
+  }
+  if (s.mCurrentStreakDirection == direction) {
+    int32_t& longest = won ? s.mLongestWinStreak : s.mLongestLossStreak;
+    if (longest < s.mCurrentStreak) longest = s.mCurrentStreak;
+  }
+  s.mScore += scoreChange;
+  if (s.mHighestScore < s.mScore) s.mHighestScore = s.mScore;
+  if (s.mScore < s.mLowestScore) s.mLowestScore = s.mScore;
+  const int32_t time = e.time, moves = e.moves;
+  if (won && (s.mLongestWinTime < time || s.mLongestWinTime == 0)) s.mLongestWinTime = time;
+  if (won && (time < s.mShortestWinTime || s.mShortestWinTime == 0)) s.mShortestWinTime = time;
+  s.mTotalGameTime += time;
+  if (won) s.mTotalWinTime += time;
+  if (won && (moves < s.mFewestWinMoves || s.mFewestWinMoves == 0)) s.mFewestWinMoves = moves;
+  if (won && (s.mMostWinMoves < moves || s.mMostWinMoves == 0)) s.mMostWinMoves = moves;
+}
+}  // namespace
+
 void GameClass::SaveStats() {
-  const bool won = mWon;
-  const bool withoutUndo = won && !mUsedUndo;
-  const bool winnable = won && mWinnable;
-  const int32_t time = mTimer ? mTimer->mElapsedSeconds : 0;
-  const int32_t moves = mMoves ? mMoves->mNumMoves : 0;
+  GameEnd end;
+  end.won = mWon;
+  end.withoutUndo = mWon && !mUsedUndo;
+  end.winnable = mWon && mWinnable;
+  end.time = mTimer ? mTimer->mElapsedSeconds : 0;
+  end.moves = mMoves ? mMoves->mNumMoves : 0;
   // The score is a running total: this game adds what it made since the record was read,
   // so that games another copy of the program counted meanwhile stay in it.
   const int32_t scoreChange = (mScore ? mScore->GetScore() : 0) - mStats.mScore;
-  auto count = [=](StatClass& s) {
-    s.mTotal += 1;
-    if (won) s.mWins += 1;
-    if (withoutUndo) s.mTotalWithoutUndo += 1;
-    if (winnable) s.mWinnableGamesWins += 1;
-    // The streak goes on in the direction of this game (2 won, 1 lost), or a new one starts.
-    const int32_t direction = won ? 2 : 1;
-    const bool streakKnown = s.mCurrentStreakDirection == 1 || s.mCurrentStreakDirection == 2;
-    if (s.mCurrentStreakDirection == direction) {
-      s.mCurrentStreak += 1;
-    } else if (streakKnown || s.mTotal == 1) {
-      s.mCurrentStreak = 1;
-      s.mCurrentStreakDirection = direction;
-    }
-    if (s.mCurrentStreakDirection == direction) {
-      int32_t& longest = won ? s.mLongestWinStreak : s.mLongestLossStreak;
-      if (longest < s.mCurrentStreak) longest = s.mCurrentStreak;
-    }
-    s.mScore += scoreChange;
-    if (s.mHighestScore < s.mScore) s.mHighestScore = s.mScore;
-    if (s.mScore < s.mLowestScore) s.mLowestScore = s.mScore;
-    if (won && (s.mLongestWinTime < time || s.mLongestWinTime == 0)) s.mLongestWinTime = time;
-    if (won && (time < s.mShortestWinTime || s.mShortestWinTime == 0)) s.mShortestWinTime = time;
-    s.mTotalGameTime += time;
-    if (won) s.mTotalWinTime += time;
-    if (won && (moves < s.mFewestWinMoves || s.mFewestWinMoves == 0)) s.mFewestWinMoves = moves;
-    if (won && (s.mMostWinMoves < moves || s.mMostWinMoves == 0)) s.mMostWinMoves = moves;
-  };
+  auto count = [=](StatClass& s) { CountEnd(s, end, scoreChange); };
   // Counted on the stored record in one step, not on the one read when the game began.
   if (gPrefsDatabase)
     mStats = gPrefsDatabase->UpdateStats(mName, count);
   else
     count(mStats);
+}
+
+void GameClass::CountLossOfGameLeftInPlay(const QString& name, int32_t score, int32_t time, int32_t moves) {
+  if (!gPrefsDatabase) return;
+  GameEnd end;
+  end.time = time;
+  end.moves = moves;
+  // Nothing was counted since the game began: what it made is its score over the record's.
+  gPrefsDatabase->UpdateStats(name, [=](StatClass& s) { CountEnd(s, end, score - s.mScore); });
 }
 
 void GameClass::ClearStats() {

@@ -67,6 +67,9 @@ class GameClass {
   virtual void UndoClear();
   // Counts this game (won or lost) in its statistics record and stores it.
   virtual void SaveStats();
+  // Counts as lost a game a run left in play (its end never came), from what its copy
+  // holds: its score, time and moves.
+  static void CountLossOfGameLeftInPlay(const QString& name, int32_t score, int32_t time, int32_t moves);
   virtual void ClearStats();
   virtual void SetStackPositions() {}
   virtual void SetDataAfterRestore() {}

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 
 #include "cards/BufferedPictureClass.h"
@@ -36,6 +37,9 @@ constexpr int kAnimationTicks = 5;
 constexpr int kNumPlaceholders = 20;
 constexpr size_t kDragPlaceholder = static_cast<size_t>(PlaceholderKind::None);
 constexpr int kDoubleClickDistance = 5;
+// How soon after a move the game in play goes to the file: a run of quick moves costs
+// one write, and an end the program is not told of loses well under a second.
+constexpr int kKeepInPlayMs = 250;
 const QString kAutoPlayButton = QStringLiteral("AutoPlayToolItem");
 bool gFlightsEndAtOnce = false;
 
@@ -81,7 +85,9 @@ TableClass::~TableClass() {
 // Moves in progress
 
 TableClass::BusyScope::~BusyScope() {
-  if (--mTable.mBusy > 0 || mTable.mWaiting.empty()) return;
+  if (--mTable.mBusy > 0) return;
+  mTable.NoteSettled();
+  if (mTable.mWaiting.empty()) return;
   QTimer::singleShot(0, mTable.mIdleContext.get(), [table = &mTable] { table->RunWhatWaited(); });
 }
 
@@ -707,7 +713,14 @@ MessageDialog::Button TableClass::ShowDialog(const MessageDialog& dialog) {
 }
 
 void TableClass::CountCurrentGameAsLost() {
-  mCurrentGame->SaveStats();
+  if (!mCurrentGame) return;
+  mInPlayDecided = true;
+  {
+    // Never counted and still resumable, nor neither: the count and the copy's end at once.
+    PrefsDatabaseClass::WritesTogether together(gPrefsDatabase.get());
+    mCurrentGame->SaveStats();
+    if (gPrefsDatabase) gPrefsDatabase->ClearSaveGame(mCurrentGame->mName);
+  }
   if (gGameFinderWindow && SameName(gGameFinderWindow->mSelectedGame, mCurrentGame->mName))
     gGameFinderWindow->SetStatistics();
 }
@@ -794,6 +807,7 @@ bool TableClass::NewGame(const QString& name, int32_t dealNumber) {
     mDeck = std::make_unique<DeckClass>(details.mNumDecks, mCardSize);
     mCurrentGame = CreateGameObjectFromName(name);
     if (!mCurrentGame) return false;  // registered, yet the factory made nothing
+    StartKeepingGameInPlay(false);
     int32_t deal = dealNumber;
     if (deal == 0) {
       Random fallback;
@@ -818,11 +832,8 @@ bool TableClass::NewGame(const QString& name, int32_t dealNumber) {
   return true;
 }
 
-void TableClass::SaveGame() {
-  // A card in flight lies on no pile: only a settled table is saved.
-  if (IsBusy() && !mShowingLoadedGame) return WhenIdle([this] { SaveGame(); });
-  GameClass* game = mCurrentGame.get();
-  if (!game || !mDeck || !gPrefsDatabase) return;
+QByteArray TableClass::EncodeCurrentGame() const {
+  const GameClass* game = mCurrentGame.get();
   SavedGameBlock block;
   block.score = game->mScore->GetScore();
   block.elapsedSeconds = game->mTimer->mElapsedSeconds;
@@ -842,7 +853,90 @@ void TableClass::SaveGame() {
     record.moves = snapshot.moves;
     block.undo.push_back(std::move(record));
   }
-  gPrefsDatabase->SetSaveGame(game->mName, EncodeSavedGame(block), game->mGameNumber, game->mWinnable);
+  return EncodeSavedGame(block);
+}
+
+void TableClass::SaveGame() {
+  // A card in flight lies on no pile: only a settled table is saved.
+  if (IsBusy() && !mShowingLoadedGame) return WhenIdle([this] { SaveGame(); });
+  GameClass* game = mCurrentGame.get();
+  // A game won while the save waited was counted, and its copy removed.
+  if (!game || !mDeck || !gPrefsDatabase || game->mWon) return;
+  mInPlayDecided = true;
+  gPrefsDatabase->SetSaveGame(game->mName, EncodeCurrentGame(), game->mGameNumber, game->mWinnable);
+}
+
+uint64_t TableClass::FingerprintOfGame() const {
+  const GameClass* game = mCurrentGame.get();
+  uint64_t hash = 14695981039346656037ull;
+  auto mix = [&hash](int64_t v) {
+    for (int i = 0; i < 8; ++i) {
+      hash ^= static_cast<uint64_t>(v >> (8 * i)) & 0xFF;
+      hash *= 1099511628211ull;
+    }
+  };
+  for (const UndoCardClass& c : GetUndoDeck().mUndoDeck) {
+    mix(c.mStackID);
+    mix(c.mStackOrder);
+    mix(c.mFace);
+  }
+  mix(game->mScore->GetScore());
+  mix(game->mMoves->mNumMoves);
+  mix(game->mExtraData);
+  mix(game->mUsedUndo);
+  mix(static_cast<int64_t>(game->mUndo.size()));
+  return hash;
+}
+
+void TableClass::StartKeepingGameInPlay(bool alreadyInFile) {
+  mInPlayDecided = false;
+  mKeptFingerprint = alreadyInFile && mCurrentGame ? FingerprintOfGame() : 0;
+}
+
+void TableClass::KeepGameInPlayAgain() {
+  StartKeepingGameInPlay(false);
+  NoteSettled();
+}
+
+void TableClass::NoteSettled() {
+  if (mKeepScheduled || mInPlayDecided || !gPrefsDatabase || !mDeck || !GameInProgress()) return;
+  if (FingerprintOfGame() == mKeptFingerprint) return;
+  mKeepScheduled = true;
+  QTimer::singleShot(kKeepInPlayMs, mIdleContext.get(), [this] { KeepGameInPlay(); });
+}
+
+void TableClass::KeepGameInPlay() {
+  mKeepScheduled = false;
+  if (mBusy > 0) return;  // the move's end notes the table settled again
+  if (IsBusy()) return WhenIdle([this] { NoteSettled(); });
+  if (mInPlayDecided || !gPrefsDatabase || !mDeck || !GameInProgress()) return;
+  const uint64_t fingerprint = FingerprintOfGame();
+  if (fingerprint == mKeptFingerprint) return;
+  GameClass* game = mCurrentGame.get();
+  gPrefsDatabase->KeepGameInPlay(game->mName, EncodeCurrentGame(), game->mGameNumber, game->mWinnable);
+  mKeptFingerprint = fingerprint;
+}
+
+void TableClass::SettleGameLeftInPlay() {
+  if (!gPrefsDatabase) return;
+  const QString name = gPrefsDatabase->GameLeftInPlay();
+  if (name.isEmpty()) return;
+  // Kept as a stop keeps it: resumed when its game is dealt next.
+  if ((gPrefs && gPrefs->GetSaveGames() != 1) || !IsGameRegistered(name)) return gPrefsDatabase->ForgetGameLeftInPlay();
+  QByteArray data;
+  QDateTime savedAt;
+  qint32 deal = 0;
+  bool winnable = false;
+  // The mark without its copy: a run that knew no mark resumed the game, and ended it.
+  if (!gPrefsDatabase->GetSaveGame(name, data, savedAt, deal, winnable, PrefsDatabaseClass::AfterRead::Leave))
+    return gPrefsDatabase->ForgetGameLeftInPlay();
+  GameDetailsClass details;
+  FillCatalogueDetails(details, name);
+  SavedGameBlock block;  // a copy that cannot be read counts as a game of nothing
+  DecodeSavedGame(data, {details.mNumDecks, std::numeric_limits<int32_t>::max()}, block);
+  PrefsDatabaseClass::WritesTogether together(gPrefsDatabase.get());
+  GameClass::CountLossOfGameLeftInPlay(name, block.score, block.elapsedSeconds, block.moves);
+  gPrefsDatabase->ClearSaveGame(name);
 }
 
 bool TableClass::LoadGame(const QString& name, int32_t numDecks) {
@@ -854,7 +948,9 @@ bool TableClass::LoadGame(const QString& name, int32_t numDecks) {
   QDateTime savedAt;
   qint32 dealNumber = 0;
   bool winnable = false;
-  const auto read = gPrefsDatabase->ReadSaveGame(name, data, savedAt, dealNumber, winnable);
+  // The resumed game stays in the file, as the game in play from now on.
+  const auto read =
+      gPrefsDatabase->ReadSaveGame(name, data, savedAt, dealNumber, winnable, PrefsDatabaseClass::AfterRead::PutInPlay);
   if (read == PrefsDatabaseClass::SaveGameRead::None) return false;
 
   auto refuse = [&]() {
@@ -907,6 +1003,7 @@ bool TableClass::LoadGame(const QString& name, int32_t numDecks) {
     mCurrentGame.reset();
     return refuse();
   }
+  StartKeepingGameInPlay(true);
   if (gPlayWindow) {
     if (mCurrentGame->mUndo.empty())
       gPlayWindow->DisableUndoButton();
@@ -936,14 +1033,20 @@ void TableClass::ShowWin() {
   if (!game || game->mWinRecorded) return;  // counted and announced once per game
   game->mWinRecorded = true;
   game->mTimer->Pause();
-  game->SaveStats();
-  if (gGameFinderWindow && SameName(gGameFinderWindow->mSelectedGame, game->mName)) gGameFinderWindow->SetStatistics();
-  if (gPrefsDatabase) {
-    if (game->mWinnable)
-      gPrefsDatabase->MarkWinnableGameAsWon(game->mName, game->mGameNumber);
-    else
-      gPrefsDatabase->AddUnsyncedWinnableGame(game->mName, game->mGameNumber);
+  mInPlayDecided = true;
+  {
+    // The win counted and the game's copy gone, at once: a won game is never resumed.
+    PrefsDatabaseClass::WritesTogether together(gPrefsDatabase.get());
+    game->SaveStats();
+    if (gPrefsDatabase) {
+      if (game->mWinnable)
+        gPrefsDatabase->MarkWinnableGameAsWon(game->mName, game->mGameNumber);
+      else
+        gPrefsDatabase->AddUnsyncedWinnableGame(game->mName, game->mGameNumber);
+      gPrefsDatabase->ClearSaveGame(game->mName);
+    }
   }
+  if (gGameFinderWindow && SameName(gGameFinderWindow->mSelectedGame, game->mName)) gGameFinderWindow->SetStatistics();
   game->UndoClear();
   if (gPlayWindow) gPlayWindow->SetToolbarButtonEnabled(kAutoPlayButton, false);
   MessageDialog dialog;

@@ -114,8 +114,18 @@ class TableClass : public BufferedCanvasClass, public CardTableContext {
   bool NewGame(const QString& name, int32_t dealNumber);
   void ShowWin();
   void ShowMessage(const QString& message, const QString& explanation);
+  // Saves the game in progress as the player's choice (or a stop's); a game that is no
+  // longer in progress when the table has settled (won meanwhile) is not saved.
   void SaveGame();
   bool LoadGame(const QString& name, int32_t numDecks);
+  // Counts the game in progress as lost and removes its copy, in one commit.
+  void CountCurrentGameAsLost();
+  // The game a run left in play, its end never decided (the program was killed, or lost
+  // its display): counted as lost once under "Never save"; else left to be resumed.
+  static void SettleGameLeftInPlay();
+  // After a save the player carried on from (a session that did not end): the file
+  // keeps the game as it is played again.
+  void KeepGameInPlayAgain();
   void GameAutoPlay();
   void GameUndo();
   void GameRestart();
@@ -175,8 +185,15 @@ class TableClass : public BufferedCanvasClass, public CardTableContext {
   // Shows a table message modally over the play window.
   MessageDialog::Button ShowDialog(const MessageDialog& dialog);
   bool SettleGameInProgress(const QString& name);
-  void CountCurrentGameAsLost();
   bool IsWon() const;
+  QByteArray EncodeCurrentGame() const;
+  // What a copy of the game would hold, but for its clock, as one number.
+  uint64_t FingerprintOfGame() const;
+  // The table settled after a move: the game in progress goes to the file soon.
+  void NoteSettled();
+  void KeepGameInPlay();
+  // A new game on the table: what the file holds of it is not known yet.
+  void StartKeepingGameInPlay(bool alreadyInFile);
 
   std::vector<std::unique_ptr<PlaceholderClass>> mPlaceholders;  // index == kind
   int64_t mLastClickTicks = 0;
@@ -216,6 +233,11 @@ class TableClass : public BufferedCanvasClass, public CardTableContext {
   std::vector<std::function<void()>> mWaiting;
   std::unique_ptr<QObject> mIdleContext;  // cancels a scheduled run when the table goes
   bool mResizeWaiting = false;
+  // The game in play as the file holds it: written soon after each move, until its end
+  // (a save, or a count) is decided.
+  bool mInPlayDecided = false;
+  bool mKeepScheduled = false;
+  uint64_t mKeptFingerprint = 0;
   int mWaitingWidth = 0;
   int mWaitingHeight = 0;
 };

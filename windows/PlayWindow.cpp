@@ -446,6 +446,8 @@ bool PlayWindow::Event_CancelClose(bool /*appQuitting*/) {
 }
 
 void PlayWindow::CountAsLost(GameClass* game) {
+  // Counted with its copy's end, in one commit; the table refreshes the finder.
+  if (gTable && gTable->mCurrentGame.get() == game) return gTable->CountCurrentGameAsLost();
   game->SaveStats();
   RefreshFinderAfterLoss(game->mName);
 }

@@ -56,7 +56,25 @@ bool HasSavedGame(const QString& name) {
   QDateTime at;
   qint32 deal = 0;
   bool winnable = false;
-  return gPrefsDatabase->GetSaveGame(name, block, at, deal, winnable);
+  return gPrefsDatabase->GetSaveGame(name, block, at, deal, winnable, PrefsDatabaseClass::AfterRead::Leave);
+}
+// The moves of the game the file holds in play, once the table's last move reached it; -1
+// when it holds none.
+int MovesOfGameInPlay(const QString& name) {
+  int moves = -1;
+  QTest::qWaitFor([&] {
+    gPrefsDatabase->FinishKeepingGameInPlay();
+    QByteArray block;
+    QDateTime at;
+    qint32 deal = 0;
+    bool winnable = false;
+    if (gPrefsDatabase->GameLeftInPlay() != name ||
+        !gPrefsDatabase->GetSaveGame(name, block, at, deal, winnable, PrefsDatabaseClass::AfterRead::Leave))
+      return false;
+    moves = qFromBigEndian<qint32>(block.constData() + 8);
+    return moves == gTable->mCurrentGame->mMoves->GetMoves();
+  });
+  return moves;
 }
 bool Enabled(const char* item) { return Bar()->Item(QString::fromLatin1(item))->isEnabled(); }
 }  // namespace
@@ -625,14 +643,14 @@ TEST_F(CloseQuestionTest, TheSessionsRequestWhileTheLoadedGameMessageShowsKeepsT
   EXPECT_EQ(qFromBigEndian<qint32>(block.constData() + 8), moves);
 }
 
-TEST_F(CloseQuestionTest, APlayerWhoCarriesOnAfterTheSessionAskedLosesTheKeptCopy) {
+TEST_F(CloseQuestionTest, APlayerWhoCarriesOnAfterTheSessionAskedKeepsTheGameAsPlayed) {
   gPrefs->SetSaveGames(2);
   PlayWindow* w = OpenWithGame();
   ClickPile(Game()->stock);
   mApp.KeepGameForSession();  // the logout is then cancelled
   ClickPile(Game()->stock);
-  // The copy would come back over the moves made since.
-  EXPECT_FALSE(HasSavedGame(kGame));
+  // The session's copy becomes the game in play: the file holds the moves made since.
+  EXPECT_EQ(MovesOfGameInPlay(kGame), 2);
   mShown.clear();
   Answer({MessageDialog::Button::Cancel});
   EXPECT_FALSE(w->close());
@@ -652,7 +670,7 @@ TEST_F(CloseQuestionTest, AfterTheSessionsRequestTheCloseButtonAsks) {
   ASSERT_EQ(mShown.size(), 1u);
   EXPECT_TRUE(mShown[0].message.startsWith(QStringLiteral("Do you want to save"))) << mShown[0].message.toStdString();
   EXPECT_TRUE(w->isVisible());
-  EXPECT_FALSE(HasSavedGame(kGame));
+  EXPECT_EQ(MovesOfGameInPlay(kGame), 1);
 }
 
 // Only the window system's quit is the session's end. One the application sends itself

@@ -157,9 +157,8 @@ class StopSignalTest : public ::testing::Test {
     QByteArray block;
     QDateTime at;
     bool winnable = false;
-    s.present = db.GetSaveGame(name, block, at, s.deal, winnable);
+    s.present = db.GetSaveGame(name, block, at, s.deal, winnable, PrefsDatabaseClass::AfterRead::Leave);
     if (!s.present) return s;
-    db.SetSaveGame(name, block, s.deal, winnable);
     auto word = [&](int at) { return qFromBigEndian<qint32>(block.constData() + at); };
     if (block.size() < 26) return s;
     s.moves = word(8);
@@ -210,7 +209,11 @@ class StopSignalTest : public ::testing::Test {
     EXPECT_EQ(second.Said(QStringLiteral("title")), first.Said(QStringLiteral("title")));
     EXPECT_EQ(MovesIn(second.Said(QStringLiteral("status"))), saved.moves) << second.Transcript();
     EXPECT_EQ(second.Said(QStringLiteral("undo")), QStringLiteral("on"));
-    EXPECT_FALSE(SavedGame().present);
+    // Resumed, it is the game in play: the file holds it as played since, not another copy.
+    const Saved inPlay = SavedGame();
+    EXPECT_TRUE(inPlay.present);
+    EXPECT_EQ(inPlay.moves, saved.moves);
+    EXPECT_EQ(PrefsDatabaseClass(PrefsPath()).GameLeftInPlay(), QStringLiteral("Klondike"));
   }
 
   QTemporaryDir mHome;

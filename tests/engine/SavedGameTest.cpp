@@ -174,12 +174,9 @@ TEST_F(SavedGameTableTest, SaveQuitAndLoad) {
   for (size_t i = 0; i < undo; ++i) h.Table().GameUndo();
   EXPECT_EQ(game->mMoves->GetMoves(), 0);
   EXPECT_EQ(TableHarness::PileText(game->tableau[1]), QStringLiteral("[8S] AC"));
-  // A saved game is resumed once: loading took it out of the database.
-  QByteArray left;
-  QDateTime at;
-  qint32 deal = 0;
-  bool winnable = false;
-  EXPECT_FALSE(h.Database().GetSaveGame(kPatience, left, at, deal, winnable));
+  // Resumed, it is the game in play: what the file holds of it from now on is the game as
+  // played, not a second copy to resume.
+  EXPECT_EQ(h.Database().GameLeftInPlay(), kPatience);
 }
 
 TEST_F(SavedGameTableTest, CardsBeingDraggedAreSavedOnTheirPile) {

@@ -380,6 +380,7 @@ void GameContractTest::RoundTrips() {
   const QString played = h->TableText();
   const Counters counters = Read(h->Game());
   h->Table().SaveGame();
+  h->Game()->mStarted = false;  // dealt again without counting a loss, which would end the copy
   ASSERT_TRUE(h->NewGame(Game(), deal + 1));
   EXPECT_EQ(h->Game()->mGameNumber, deal) << "the saved game was not loaded";
   EXPECT_EQ(TableProblems(h->Table(), mDecks, mPiles), "") << "reloaded";
@@ -681,6 +682,7 @@ class RandomPlay {
     const Shown shown = Seen();
     const int32_t deal = h.Game()->mGameNumber;
     h.Table().SaveGame();
+    h.Game()->mStarted = false;  // dealt again without counting a loss, which would end the copy
     h.NewGame(mGame, deal + 1);
     std::ostringstream out;
     if (h.Game()->mGameNumber != deal) out << "deal " << h.Game()->mGameNumber << " came back, not " << deal;

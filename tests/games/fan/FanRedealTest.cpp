@@ -110,6 +110,7 @@ TEST_P(FanRedealTest, AfterTheLastRedealOnlyItsCornerAnswersWithAMessage) {
 
   // A saved game keeps the used-up button; undoing the last redeal brings it back.
   h.Table().SaveGame();
+  h.Game()->mStarted = false;  // dealt again without counting a loss, which would end the copy
   ASSERT_TRUE(h.NewGame(GetParam().name, 5));
   Bind();
   EXPECT_EQ(h.TableText(), position);

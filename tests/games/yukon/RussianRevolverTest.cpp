@@ -105,6 +105,7 @@ TEST_F(RussianRevolverTest, TheSixthRedealIsTheLast) {
   EXPECT_EQ(game->mUndo.size(), 6u);
 
   h.Table().SaveGame();
+  game->mStarted = false;  // dealt again without counting a loss, which would end the copy
   ASSERT_TRUE(h.NewGame(QStringLiteral("Russian Revolver"), 5));
   game = h.Game<RussianRevolverClass>();
   EXPECT_EQ(h.TableText(), position);
