@@ -81,6 +81,7 @@ class StopSignalTest : public ::testing::Test {
     env.insert(QStringLiteral("DECKLANE_STOPDRIVER"), mode);
     if (launch.syncMs > 0) env.insert(QStringLiteral("DECKLANE_STOPDRIVER_SYNCMS"), QString::number(launch.syncMs));
     env.remove(QStringLiteral("DECKLANE_TEST"));
+    for (const QString& name : mDisplay.keys()) env.insert(name, mDisplay.value(name));
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const bool hupIgnored = launch.hupIgnored, stderrClosed = launch.stderrClosed;
@@ -217,6 +218,7 @@ class StopSignalTest : public ::testing::Test {
   }
 
   QTemporaryDir mHome;
+  QProcessEnvironment mDisplay;  // a display server of the test's own, over the offscreen one
 };
 
 class StopSignalEachTest : public StopSignalTest, public ::testing::WithParamInterface<int> {};
@@ -389,6 +391,197 @@ INSTANTIATE_TEST_SUITE_P(
         // The win's message goes to standard error, whose reader has gone.
         StopCase{"TermInAnAutoPlayWithStandardErrorClosed", "autoplay", {{SIGTERM, 300}}, Then::Won, -1, false, false,
                  {.stderrClosed = true}, kFarBelowTheAutoPlaysFlights}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+
+// Endings the program is not told of: a kill, its display server gone. Nothing of the
+// program runs between the last move and its end, so what the next start finds was
+// written as the game was played.
+struct UntoldCase {
+  const char* name;
+  enum class End { Kill, XServerGone, CompositorGone, ItsOwn } end = End::Kill;
+  const char* mode = "moves";
+  int afterMs = 2000;  // from the driver's "ready" to the end
+  int saveGames = -1;  // the setting, when not the default "Ask me"
+  // What the next start finds: the game as it was played, or its end counted.
+  enum class Then { Resumed, CountedAsLost, HeldOrWon, Won } then = Then::Resumed;
+};
+
+void PrintTo(const UntoldCase& c, std::ostream* os) { *os << c.name; }
+
+class UntoldEndingTest : public StopSignalTest, public ::testing::WithParamInterface<UntoldCase> {
+ protected:
+  void TearDown() override { EndServer(SIGKILL); }
+
+  // Xvfb on a display number it picks itself, which it says on its standard output.
+  bool StartXServer() {
+    mServer.setProcessChannelMode(QProcess::SeparateChannels);
+    mServer.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                                           QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                                           QStringLiteral("1280x1024x24")});
+    if (!mServer.waitForStarted(kWaitMs)) return false;
+    if (!QTest::qWaitFor([&] { return mServer.canReadLine() || mServer.state() != QProcess::Running; }, kWaitMs))
+      return false;
+    const QString number = QString::fromLatin1(mServer.readLine()).trimmed();
+    if (number.isEmpty()) return false;
+    mDisplay.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    mDisplay.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + number);
+    return true;
+  }
+
+  // weston with its headless back end, its socket in the program's runtime folder.
+  // Says why when it does not come up.
+  bool StartCompositor(QString& why) {
+    const QString runtime = mHome.filePath(QStringLiteral("runtime"));
+    const QString socket = QStringLiteral("decklane-test-wayland");
+    const QString log = mHome.filePath(QStringLiteral("weston.log"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("DISPLAY"));
+    mServer.setProcessEnvironment(env);
+    mServer.setProcessChannelMode(QProcess::ForwardedChannels);
+    mServer.start(QStringLiteral("weston"), {QStringLiteral("--backend=headless-backend.so"),
+                                             QStringLiteral("--socket=") + socket, QStringLiteral("--no-config"),
+                                             QStringLiteral("--idle-time=0"), QStringLiteral("--log=") + log});
+    if (!mServer.waitForStarted(kWaitMs)) {
+      why = QStringLiteral("weston could not be run (scripts/setup-deps installs it): ") + mServer.errorString();
+      return false;
+    }
+    const QString socketPath = runtime + QLatin1Char('/') + socket;
+    if (!QTest::qWaitFor([&] { return QFile::exists(socketPath) || mServer.state() != QProcess::Running; }, kWaitMs) ||
+        !QFile::exists(socketPath) || mServer.state() != QProcess::Running) {
+      QFile text(log);
+      text.open(QIODevice::ReadOnly);
+      why = QStringLiteral("weston made no socket; its log: ") + QString::fromUtf8(text.readAll());
+      return false;
+    }
+    mDisplay.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    mDisplay.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);
+    return true;
+  }
+
+  void EndServer(int signal) {
+    if (mServer.state() != QProcess::NotRunning) {
+      ::kill(static_cast<pid_t>(mServer.processId()), signal);
+      if (!mServer.waitForFinished(kWaitMs)) mServer.kill();
+      mServer.waitForFinished();
+    }
+    mDisplay.clear();
+  }
+
+  QProcess mServer;
+};
+
+TEST_P(UntoldEndingTest, TheNextStartResumesTheGameAsPlayedOrHasCountedItsEnd) {
+  const UntoldCase& c = GetParam();
+  using End = UntoldCase::End;
+  if (c.saveGames >= 0) PrefsDatabaseClass(PrefsPath()).SetPref(QStringLiteral("SaveGames"), c.saveGames);
+  const bool fortyThieves = QByteArray(c.mode).startsWith("autoplay");
+  if (fortyThieves) WriteFortyThievesReadyToWin();
+  const QString game = fortyThieves ? kFortyThieves : QStringLiteral("Klondike");
+  if (c.end == End::XServerGone) {
+    ASSERT_TRUE(StartXServer()) << "Xvfb did not start";
+  }
+  if (c.end == End::CompositorGone) {
+    QString why;
+    if (!StartCompositor(why)) GTEST_SKIP() << "no Wayland compositor to end here: " << why.toStdString();
+  }
+
+  std::vector<Signal> ending;
+  std::function<void()> beforeSignals;
+  if (c.end == End::Kill) ending = {{SIGKILL, c.afterMs}};
+  if (c.end == End::XServerGone || c.end == End::CompositorGone) {
+    // The server goes; the program, its connection broken, ends by itself.
+    const int serverSignal = c.end == End::XServerGone ? SIGKILL : SIGTERM;
+    beforeSignals = [this, afterMs = c.afterMs, serverSignal] {
+      ::usleep(static_cast<useconds_t>(afterMs) * 1000);
+      ::kill(static_cast<pid_t>(mServer.processId()), serverSignal);
+    };
+    ending = {{0}};  // signal 0 sends nothing
+  }
+  const ProgramRun first = Start(QString::fromLatin1(c.mode), ending, beforeSignals);
+  EndServer(SIGKILL);
+  ASSERT_TRUE(first.lines.contains(QStringLiteral("ready"))) << first.Transcript();
+  for (const QString& line : first.lines) {
+    EXPECT_FALSE(line.startsWith(QLatin1String("failed")) || line.startsWith(QLatin1String("shown")) ||
+                 line == QLatin1String("(hung)"))
+        << first.Transcript();
+  }
+  if (c.end == End::Kill) {
+    EXPECT_FALSE(first.normalExit) << "the kill ended it\n" << first.Transcript();
+  }
+  if (c.end == End::ItsOwn) {
+    EXPECT_EQ(first.exitCode, 0) << first.Transcript();
+  }
+  if (c.then == UntoldCase::Then::Won) {
+    EXPECT_FALSE(first.Said(QStringLiteral("won")).isEmpty()) << first.Transcript();
+  }
+
+  const ProgramRun next = Start(QStringLiteral("resume"), 0);
+  ASSERT_EQ(next.exitCode, 0) << next.Transcript();
+  const QString message = next.Said(QStringLiteral("message"));
+  const bool resumed = message.startsWith(QStringLiteral("Loaded a saved game of ") + game + QLatin1Char('.'));
+  const StatClass stats = PrefsDatabaseClass(PrefsPath()).GetStats(game);
+  switch (c.then) {
+    case UntoldCase::Then::Resumed:
+      EXPECT_TRUE(resumed) << next.Transcript();
+      EXPECT_EQ(next.Said(QStringLiteral("title")).toStdString(), first.Said(QStringLiteral("title")).toStdString())
+          << next.Transcript();
+      EXPECT_GT(MovesIn(first.Said(QStringLiteral("status"))), 0) << first.Transcript();
+      EXPECT_EQ(MovesIn(next.Said(QStringLiteral("status"))), MovesIn(first.Said(QStringLiteral("status"))))
+          << next.Transcript();
+      EXPECT_EQ(stats.mTotal, 0);
+      break;
+    case UntoldCase::Then::CountedAsLost: {
+      EXPECT_TRUE(message.isEmpty()) << next.Transcript();
+      EXPECT_EQ(MovesIn(next.Said(QStringLiteral("status"))), 0) << next.Transcript();
+      EXPECT_EQ(stats.mTotal, 1);
+      EXPECT_EQ(stats.mWins, 0);
+      // Counted once: a later start finds nothing more of it.
+      const ProgramRun third = Start(QStringLiteral("resume"), 0);
+      ASSERT_EQ(third.exitCode, 0) << third.Transcript();
+      EXPECT_TRUE(third.Said(QStringLiteral("message")).isEmpty()) << third.Transcript();
+      const StatClass later = PrefsDatabaseClass(PrefsPath()).GetStats(game);
+      EXPECT_EQ(later.mTotal, 1);
+      EXPECT_EQ(later.mWins, 0);
+      break;
+    }
+    case UntoldCase::Then::HeldOrWon: {
+      // Exactly one of the two: the game held (nothing counted yet), or the win counted.
+      const bool held = resumed && stats.mTotal == 0;
+      const bool won = !resumed && !message.startsWith(QLatin1String("Loaded")) && stats.mWins == 1 && stats.mTotal == 1;
+      EXPECT_TRUE(held || won) << "resumed: " << resumed << ", wins " << stats.mWins << " of " << stats.mTotal << "\n"
+                               << next.Transcript();
+      break;
+    }
+    case UntoldCase::Then::Won:
+      EXPECT_TRUE(message.isEmpty()) << "a won game is never resumed\n" << next.Transcript();
+      EXPECT_EQ(stats.mWins, 1) << next.Transcript();
+      EXPECT_EQ(stats.mTotal, 1) << next.Transcript();
+      break;
+  }
+}
+
+// A 104-card Auto Play flies for 104 x 5 ticks, over 8.6 s: 3 s is well inside it.
+constexpr int kInsideTheAutoPlaysFlights = 3000;
+INSTANTIATE_TEST_SUITE_P(
+    Endings, UntoldEndingTest,
+    ::testing::Values(
+        // SIGKILL: systemd's after its 90 s, the out-of-memory killer, kill -9; a crash.
+        UntoldCase{"KillAfterMovesUnderAskMe"},
+        UntoldCase{"KillAfterMovesUnderAlwaysSave", UntoldCase::End::Kill, "moves", 2000, 0},
+        UntoldCase{"KillAfterMovesUnderNeverSave", UntoldCase::End::Kill, "moves", 2000, 1,
+                   UntoldCase::Then::CountedAsLost},
+        // Qt's xcb and wayland plugins end the program themselves when their server goes.
+        UntoldCase{"TheXServerKilled", UntoldCase::End::XServerGone},
+        UntoldCase{"TheWaylandCompositorEnded", UntoldCase::End::CompositorGone},
+        UntoldCase{"KillInATwoDeckAutoPlay", UntoldCase::End::Kill, "autoplay", kInsideTheAutoPlaysFlights, -1,
+                   UntoldCase::Then::HeldOrWon},
+        UntoldCase{"KillAfterAWin", UntoldCase::End::Kill, "autoplaywin", 2000, -1, UntoldCase::Then::Won},
+        // The session's save request comes during the Auto Play, its end after the win.
+        UntoldCase{"TheSessionsSaveRequestInAnAutoPlayThenItsEnd", UntoldCase::End::ItsOwn, "autoplaysave", 0, -1,
+                   UntoldCase::Then::Won}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -17,9 +17,20 @@ struct Wrapped {
   sqlite3_io_methods slowed;
 };
 Wrapped gWrapped[4];
+std::atomic<int> gSyncs{0};
+// The open database files, told from their journals by the flags they were opened with.
+constexpr int kMaxDatabases = 8;
+std::atomic<sqlite3_file*> gDatabases[kMaxDatabases];
+
+bool IsDatabase(sqlite3_file* file) {
+  for (const auto& d : gDatabases)
+    if (d.load() == file) return true;
+  return false;
+}
 
 int SlowSync(sqlite3_file* file, int flags) {
   if (const int ms = gDelayMs.load(); ms > 0) usleep(static_cast<useconds_t>(ms) * 1000);
+  if (IsDatabase(file)) ++gSyncs;
   for (const Wrapped& w : gWrapped)
     if (file->pMethods == &w.slowed) return w.real->xSync(file, flags);
   return SQLITE_IOERR_FSYNC;
@@ -28,6 +39,12 @@ int SlowSync(sqlite3_file* file, int flags) {
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
   const int rc = gReal->xOpen(gReal, name, file, flags, outFlags);
   if (rc != SQLITE_OK || !file->pMethods) return rc;
+  if (flags & SQLITE_OPEN_MAIN_DB) {
+    for (auto& d : gDatabases) {
+      sqlite3_file* expected = nullptr;
+      if (d.load() == file || d.compare_exchange_strong(expected, file)) break;
+    }
+  }
   for (Wrapped& w : gWrapped) {
     if (!w.real) {
       w.real = file->pMethods;
@@ -56,5 +73,9 @@ bool Install() {
 }
 
 void SetDelayMs(int ms) { gDelayMs = ms; }
+
+bool Installed() { return gReal != nullptr; }
+
+int Syncs() { return gSyncs; }
 
 }  // namespace slowsync

@@ -7,4 +7,7 @@
 namespace slowsync {
 bool Install();
 void SetDelayMs(int ms);
+bool Installed();
+// How often a database file (not its journal) has been synced through it.
+int Syncs();
 }  // namespace slowsync

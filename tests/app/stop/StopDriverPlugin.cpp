@@ -12,6 +12,16 @@
 //   autoplay  press Play on a saved game the test wrote, answer its message, say
 //             "ready" and start Auto Play
 //   autoplaydie  the same, then end as die does 300 ms into the Auto Play
+//   autoplaywin  the same as autoplay, but "ready" waits for the win: the message "You
+//             won ..." is said ("won: ..."), answered, and then "ready" is said
+//   autoplaysave the same as autoplay, then the session's save request 300 ms into the
+//             Auto Play; once the win's message shows ("won: ..."), end as die does
+//   draws     deal, click the stock 12 times 300 ms apart with every sync slowed from the
+//             first, say the event thread's longest stall from the first click until 5 s
+//             after the last ("stall: <ms>"), the status line and "ready"
+// The resume mode takes any game's play window. In the autoplay modes, with the slow VFS
+// in place, "syncs: <n>" tells 2 s after the win how often the file was synced since the
+// Auto Play began.
 // With DECKLANE_STOPDRIVER_SYNCMS set, every sync of the preferences file takes that many
 // milliseconds more from "ready" on.
 // Once "ready" is said, a message shown ends the program at once with status 4 ("shown:
@@ -20,6 +30,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QGenericPlugin>
 #include <QImage>
 #include <QLabel>
@@ -30,6 +41,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <QtGui/private/qguiapplication_p.h>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <optional>
@@ -65,6 +78,16 @@ std::optional<QPoint> StockPosition(const QImage& table) {
 // A session manager's Die reaches the program as the platform's request to end, which is
 // what a quit from outside the program's own commands makes too.
 void EndAsTheSessionDoes() { QCoreApplication::quit(); }
+
+// The session manager's save request, as the platform delivers it.
+void RequestSaveAsTheSessionDoes() { QGuiApplicationPrivate::instance()->commitData(); }
+
+// Any game's play window.
+QWidget* ShownPlayWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle().contains(QLatin1String(" - Deal #"))) return w;
+  return nullptr;
+}
 
 void Click(QWidget* table, QPoint at) {
   QMouseEvent press(QEvent::MouseButtonPress, at, table->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
@@ -108,8 +131,56 @@ class StopDriver : public QObject {
 
   bool AutoPlays() const { return mMode.startsWith(QLatin1String("autoplay")); }
 
+  bool AwaitsTheWin() const {
+    return mMode == QLatin1String("autoplaywin") || mMode == QLatin1String("autoplaysave");
+  }
+
+  // The win's message in a mode that expects it.
+  void Won(QMessageBox* box) {
+    mQuestion = box;
+    Say(QStringLiteral("won: ") + box->text());
+    if (slowsync::Installed()) {
+      QTimer::singleShot(2000, this,
+                         [this] { Say(QStringLiteral("syncs: ") + QString::number(slowsync::Syncs() - mSyncsBefore)); });
+    }
+    if (mMode == QLatin1String("autoplaysave")) {
+      // Nobody answers it: the session ends with the message up.
+      mTick.stop();
+      QTimer::singleShot(0, this, [] { EndAsTheSessionDoes(); });
+      return;
+    }
+    QTimer::singleShot(0, box->buttons().first(), &QPushButton::click);
+    Ready();
+  }
+
+  // One stock click of the draws mode; the next 300 ms after it, then the stall said.
+  void Draw() {
+    if (mDraws == 0) {
+      slowsync::SetDelayMs(mSyncMs);
+      mSinceTick.start();
+      connect(&mStallTick, &QTimer::timeout, this, [this] {
+        mLongestStallMs = std::max(mLongestStallMs, mSinceTick.restart());
+      });
+      mStallTick.setTimerType(Qt::PreciseTimer);
+      mStallTick.start(5);
+    }
+    Click(mTable, mStock);
+    if (++mDraws < kDraws) {
+      QTimer::singleShot(300, this, [this] { Draw(); });
+      return;
+    }
+    QTimer::singleShot(5000, this, [this] {
+      mStallTick.stop();
+      Say(QStringLiteral("stall: ") + QString::number(std::max(mLongestStallMs, mSinceTick.elapsed())));
+      Say(QStringLiteral("status: ") + StatusLine(mPlay));
+      Ready();
+    });
+  }
+
   void Step() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (AwaitsTheWin() && mStep == 3 && box && box != mQuestion && box->text().startsWith(QLatin1String("You won")))
+      return Won(box);
     if (mReady && box && box != mQuestion) {
       Say(QStringLiteral("shown: ") + box->text());
       std::fflush(stdout);
@@ -140,7 +211,8 @@ class StopDriver : public QObject {
         QTimer::singleShot(0, box->buttons().first(), &QPushButton::click);
         return;
       }
-      mPlay = ShownWindow(AutoPlays() ? QStringLiteral("Forty Thieves - Deal #") : QStringLiteral("Klondike - Deal #"));
+      mPlay = mMode == QLatin1String("resume") ? ShownPlayWindow()
+              : ShownWindow(AutoPlays() ? QStringLiteral("Forty Thieves - Deal #") : QStringLiteral("Klondike - Deal #"));
       if (!mPlay) return;
       mTable = mPlay->findChild<QWidget*>(QStringLiteral("Table"));
       if (!mTable) return Fail(QStringLiteral("no table"));
@@ -149,10 +221,17 @@ class StopDriver : public QObject {
         QAction* autoPlay = ActionNamed(mPlay, QStringLiteral("AutoPlayToolItem"));
         if (!autoPlay || !autoPlay->isEnabled()) return Fail(QStringLiteral("no Auto Play button"));
         mStep = 3;
-        Ready();
+        mSyncsBefore = slowsync::Syncs();
+        if (mMode != QLatin1String("autoplaywin")) Ready();
         // From the event loop: the whole Auto Play runs inside this call.
         QTimer::singleShot(0, autoPlay, &QAction::trigger);
         if (mMode == QLatin1String("autoplaydie")) QTimer::singleShot(300, this, [] { EndAsTheSessionDoes(); });
+        if (mMode == QLatin1String("autoplaysave")) {
+          QTimer::singleShot(300, this, [] {
+            Say(QStringLiteral("save request"));
+            RequestSaveAsTheSessionDoes();
+          });
+        }
         return;
       }
       if (mMode == QLatin1String("resume")) {
@@ -167,6 +246,9 @@ class StopDriver : public QObject {
       if (!stock) return Fail(QStringLiteral("no stock"));
       mStock = *stock;
       mStep = 2;
+    } else if (mStep == 2 && mMode == QLatin1String("draws")) {
+      mStep = 3;
+      Draw();
     } else if (mStep == 2) {
       if (mClicks < kClicks) {
         Click(mTable, mStock);
@@ -217,6 +299,7 @@ class StopDriver : public QObject {
   }
 
   static constexpr int kClicks = 5;
+  static constexpr int kDraws = 12;
   const QString mMode;
   const int mSyncMs;
   QTimer mTick;
@@ -228,6 +311,11 @@ class StopDriver : public QObject {
   QWidget* mTable = nullptr;
   QMessageBox* mQuestion = nullptr;  // the one message this mode waits for
   QPoint mStock;
+  int mSyncsBefore = 0;
+  int mDraws = 0;
+  QTimer mStallTick;
+  QElapsedTimer mSinceTick;
+  qint64 mLongestStallMs = 0;
 };
 
 }  // namespace
