@@ -366,9 +366,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A logout: systemd ends a session's processes with SIGTERM and SIGHUP together.
         StopCase{"TermAndHupAtOnce", "moves", {{SIGTERM}, {SIGHUP}}},
-        StopCase{"TermTwiceOneMsApart", "moves", {{SIGTERM}, {SIGTERM, 1}}},
-        StopCase{"HupThenIntTenMsApart", "moves", {{SIGHUP}, {SIGINT, 10}}},
-        StopCase{"TermThenHupTenMsApart", "moves", {{SIGTERM}, {SIGHUP, 10}}},
+        // A sync slowed a little keeps the stop under way when the later signal comes.
+        StopCase{"TermTwiceOneMsApart", "moves", {{SIGTERM}, {SIGTERM, 1}}, Then::Kept, -1, false, false, {.syncMs = 20}},
+        StopCase{"HupThenIntTenMsApart", "moves", {{SIGHUP}, {SIGINT, 10}}, Then::Kept, -1, false, false, {.syncMs = 20}},
+        StopCase{"TermThenHupTenMsApart", "moves", {{SIGTERM}, {SIGHUP, 10}}, Then::Kept, -1, false, false, {.syncMs = 20}},
         // Later signals come during the teardown too, where none may end the process.
         StopCase{"AHupEveryMsAfterTheTerm", "moves", {{SIGTERM}}, Then::Kept, -1, false, false, {.stormSignal = SIGHUP}},
         StopCase{"TermAndHupAtOnceUnderNeverSave", "moves", {{SIGTERM}, {SIGHUP}}, Then::CountedAsLost, 1},
@@ -383,6 +384,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A slow disk: the stop takes what its writes take, and is not cut short.
         StopCase{"EverySyncTakesOneSecond", "moves", {{SIGTERM}}, Then::Kept, -1, false, false, {.syncMs = 1000}, 0,
                  true},
+        // A first run's stop writes every setting anew: in one transaction, a few syncs.
+        StopCase{"AFirstRunStopWithEverySyncTakingOneSecond", "moves", {{SIGTERM}}, Then::Kept, -1, false, false,
+                 {.syncMs = 1000}, 15000},
+        StopCase{"AFirstRunStopWithEverySyncTakingThreeSeconds", "moves", {{SIGTERM}}, Then::Kept, -1, false, false,
+                 {.syncMs = 3000}, 45000},
         // The moves under way end at once, where they would have: the game is won.
         StopCase{"TermInATwoDeckAutoPlay", "autoplay", {{SIGTERM, 300}}, Then::Won, -1, false, false, {},
                  kFarBelowTheAutoPlaysFlights},
