@@ -1,4 +1,5 @@
 #include <QElapsedTimer>
+#include <QThread>
 
 #include "tests/storage/StorageTestSupport.h"
 
@@ -324,6 +325,80 @@ TEST_F(SharedFileTest, TwoProcessesCountingGamesOfOneRecordAtOnceCountThemAll) {
   EXPECT_EQ(s.mWins, kGames);
   EXPECT_EQ(s.mTotalGameTime, 2 * kGames * 5);
   EXPECT_TRUE(mMessages.isEmpty()) << mMessages.join(" / ").toStdString();
+}
+
+// Writes that belong together reach the file in one commit: another program sees none of
+// them before the last, while the writer's own reads see each at once.
+TEST_F(SharedFileTest, WritesTogetherLandInOneCommit) {
+  PrefsDatabaseClass& db = Open();
+  {
+    PrefsDatabaseClass::WritesTogether together(&db);
+    db.SetPref("CardBack", 2);
+    db.UpdateStats("Klondike", CountAGame);
+    db.SetSaveGame("Yukon", "kept", 3, false);
+    EXPECT_EQ(db.GetPref("CardBack").toInt(), 2);
+    EXPECT_EQ(db.GetStats("Klondike").mTotal, 1);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM Prefs WHERE PrefName = 'CardBack'"), QStringList{"0"});
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM Stats"), QStringList{"0"});
+  }
+  EXPECT_EQ(Rows("SELECT PrefValue FROM Prefs WHERE PrefName = 'CardBack'"), QStringList{"2"});
+  EXPECT_EQ(Rows("SELECT Total FROM Stats WHERE GameName = 'Klondike'"), QStringList{"1"});
+  EXPECT_EQ(Resume(db, "Yukon").block, QByteArray("kept"));
+  EXPECT_TRUE(mMessages.isEmpty());
+}
+
+TEST_F(SharedFileTest, WritesTogetherWhileAnotherProgramHoldsTheFileAreWrittenWhenItLetsGo) {
+  PrefsDatabaseClass& db = Open();
+  {
+    OtherProgram other(PrefsPath(), "BEGIN IMMEDIATE");
+    PrefsDatabaseClass::WritesTogether together(&db);
+    db.SetPref("CardBack", 2);
+    db.UpdateStats("Klondike", CountAGame);
+    EXPECT_EQ(db.GetStats("Klondike").mTotal, 1);
+  }
+  EXPECT_EQ(mMessages, QStringList{kInUse});
+  db.SetPref("Round", 1);  // the next write finds the file free and brings the rest
+  EXPECT_EQ(Rows("SELECT PrefValue FROM Prefs WHERE PrefName IN ('CardBack', 'Round') ORDER BY PrefName"),
+            (QStringList{"2", "1"}));
+  EXPECT_EQ(Rows("SELECT Total FROM Stats WHERE GameName = 'Klondike'"), QStringList{"1"});
+}
+
+// The game in play is written on a connection of its own: a copy asked for while another
+// program holds the file waits for it without a word, and lands once it lets go.
+TEST_F(SharedFileTest, TheGameInPlayWaitsForAFileHeldByAnotherProgram) {
+  PrefsDatabaseClass& db = Open();
+  {
+    OtherProgram other(PrefsPath(), "BEGIN IMMEDIATE");
+    db.KeepGameInPlay("Klondike", "first", 11, false);
+    db.KeepGameInPlay("Klondike", "latest", 12, true);
+    QThread::msleep(1500);  // longer than a try waits: the write fails once, and comes again
+    EXPECT_TRUE(Rows("SELECT COUNT(*) FROM SaveGame") == QStringList{"0"});
+  }
+  db.FinishKeepingGameInPlay();
+  EXPECT_TRUE(mMessages.isEmpty());
+  EXPECT_EQ(db.GameLeftInPlay(), QStringLiteral("Klondike"));
+  const Resumed r = Resume(db, "Klondike");
+  EXPECT_EQ(r.block, QByteArray("latest"));
+  EXPECT_EQ(r.deal, 12);
+  EXPECT_TRUE(db.GameLeftInPlay().isEmpty());  // removed with its copy
+}
+
+// An end decided right after a copy was asked for is never undone by that copy, and the
+// file holds either the game in play or its end, never both.
+TEST_F(SharedFileTest, AGamesEndLandsAfterEveryCopyOfItAskedForBefore) {
+  PrefsDatabaseClass& db = Open();
+  enum class End { Clear, Save, Resume };
+  for (const End end : {End::Clear, End::Save, End::Resume})
+    for (int round = 0; round < 20; ++round) {
+      SCOPED_TRACE(round);
+      db.KeepGameInPlay("Klondike", "in play", round, false);
+      if (end == End::Clear) db.ClearSaveGame("Klondike");
+      if (end == End::Save) db.SetSaveGame("Klondike", "saved", round, false);
+      if (end == End::Resume) Resume(db, "Klondike");
+      db.FinishKeepingGameInPlay();
+      EXPECT_TRUE(db.GameLeftInPlay().isEmpty());
+      EXPECT_EQ(Rows("SELECT COUNT(*) FROM SaveGame"), QStringList{end == End::Save ? "1" : "0"});
+    }
 }
 
 }  // namespace
