@@ -427,17 +427,8 @@ void PrefsDatabaseClass::EndTogether() {
   mTogetherOpen = false;
   const bool committed = mDB->Commit();
   StopSignals::NoteProgress();
-  if (!committed && mDB->BlockedBy() != SqlConnection::Blocker::None) {
-    // Commit rolled it all back: it waits for the file, as each change would have.
-    std::vector<Pending> changes = std::move(mTogether);
-    mTogether.clear();
-    Detach();
-    for (Pending& p : changes) {
-      if (HaveCopy()) RunChange(*mCopy, p.change, p.onFailure == OnFailure::KeepTheRest);
-      mUnsaved.push_back(std::move(p));
-    }
-    if (mCopy) mCopy->ClearError();
-  }
+  // Commit rolled it all back: it waits for the file, as each change would have.
+  if (!committed && mDB->BlockedBy() != SqlConnection::Blocker::None) AbandonTogether();
   mTogether.clear();
   if (mTogetherErrorCode != 0 && !mDB->HasError()) mDB->NoteError(mTogetherErrorCode, mTogetherErrorMessage);
   mTogetherErrorCode = 0;

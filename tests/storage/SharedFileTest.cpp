@@ -347,20 +347,29 @@ TEST_F(SharedFileTest, WritesTogetherLandInOneCommit) {
   EXPECT_TRUE(mMessages.isEmpty());
 }
 
+// Held from before they begin (a writer), or only when they commit (a reader part-way).
 TEST_F(SharedFileTest, WritesTogetherWhileAnotherProgramHoldsTheFileAreWrittenWhenItLetsGo) {
-  PrefsDatabaseClass& db = Open();
-  {
-    OtherProgram other(PrefsPath(), "BEGIN IMMEDIATE");
-    PrefsDatabaseClass::WritesTogether together(&db);
-    db.SetPref("CardBack", 2);
-    db.UpdateStats("Klondike", CountAGame);
+  for (const bool heldFromTheStart : {true, false}) {
+    SCOPED_TRACE(heldFromTheStart ? "a writer holds the file" : "a reader holds it at the commit");
+    QFile::remove(PrefsPath());
+    mMessages.clear();
+    PrefsDatabaseClass& db = Open();
+    {
+      OtherProgram other(PrefsPath(), heldFromTheStart ? "BEGIN IMMEDIATE" : "BEGIN");
+      if (!heldFromTheStart) other.Run("SELECT COUNT(*) FROM Prefs");
+      PrefsDatabaseClass::WritesTogether together(&db);
+      db.SetPref("CardBack", 2);
+      db.UpdateStats("Klondike", CountAGame);
+      EXPECT_EQ(db.GetStats("Klondike").mTotal, 1);
+    }
+    EXPECT_EQ(mMessages, QStringList{kInUse});
     EXPECT_EQ(db.GetStats("Klondike").mTotal, 1);
+    db.SetPref("Round", 1);  // the next write finds the file free and brings the rest
+    EXPECT_EQ(Rows("SELECT PrefValue FROM Prefs WHERE PrefName IN ('CardBack', 'Round') ORDER BY PrefName"),
+              (QStringList{"2", "1"}));
+    EXPECT_EQ(Rows("SELECT Total FROM Stats WHERE GameName = 'Klondike'"), QStringList{"1"});
+    gPrefsDatabase.reset();
   }
-  EXPECT_EQ(mMessages, QStringList{kInUse});
-  db.SetPref("Round", 1);  // the next write finds the file free and brings the rest
-  EXPECT_EQ(Rows("SELECT PrefValue FROM Prefs WHERE PrefName IN ('CardBack', 'Round') ORDER BY PrefName"),
-            (QStringList{"2", "1"}));
-  EXPECT_EQ(Rows("SELECT Total FROM Stats WHERE GameName = 'Klondike'"), QStringList{"1"});
 }
 
 // The game in play is written on a connection of its own: a copy asked for while another
