@@ -140,6 +140,17 @@ void StopSignals::SurviveClosedOutput() {
   sigaction(SIGPIPE, &action, nullptr);
 }
 
+void StopSignals::OpenClosedStandardDescriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest free number: this one, as those below it are open by now.
+    const int opened = open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (opened < 0 || opened == fd) continue;
+    dup2(opened, fd);
+    close(opened);
+  }
+}
+
 void StopSignals::ReadPipe() {
   unsigned char byte = 0;
   if (read(mReadFd, &byte, 1) != 1) return;

@@ -38,6 +38,11 @@ class StopSignals : public QObject {
   // stopped first) fails instead of ending the process by SIGPIPE. Programs started
   // later still get the default.
   static void SurviveClosedOutput();
+  // Opens on /dev/null each of standard input, output and error that the process was
+  // started with closed (`2>&-`, a launcher that closes them), so that the next file or
+  // connection opened does not take its number and receive what is meant for it. Call it
+  // first, before anything opens a file.
+  static void OpenClosedStandardDescriptors();
 
  signals:
   void StopRequested(int signalNumber);
