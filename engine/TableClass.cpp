@@ -954,6 +954,8 @@ void TableClass::ShowWin() {
                                  QStringLiteral(" times.");
   const QString name = game->mName;
   ShowDialog(dialog);
+  // A win during a stop is counted and opens nothing: nobody is there to see it.
+  if (MessagesGoToStandardError()) return;
   ShowGameFinderWindow(-1);
   if (gGameFinderWindow) {
     gGameFinderWindow->SelectGame(name);

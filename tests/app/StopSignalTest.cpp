@@ -353,8 +353,10 @@ TEST_P(StopCaseTest, TheStopKeepsTheGameAndEndsWithoutShowingAnything) {
   if (!c.resumeFirst) played = run;
   ASSERT_TRUE(run.normalExit) << run.Transcript();
   EXPECT_EQ(run.exitCode, 0) << run.Transcript();
-  for (const QString& line : run.lines)
+  for (const QString& line : run.lines) {
     EXPECT_FALSE(line.startsWith(QLatin1Char('('))) << run.Transcript();
+    EXPECT_FALSE(line.startsWith(QStringLiteral("mapped: "))) << run.Transcript();
+  }
   if (c.endsWithinMs > 0) {
     EXPECT_GE(run.readyToEndMs, 0) << run.Transcript();
     EXPECT_LT(run.readyToEndMs, c.endsWithinMs) << run.Transcript();
