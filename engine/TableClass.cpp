@@ -757,7 +757,7 @@ bool TableClass::SettleGameInProgress(const QString& name) {
   return true;
 }
 
-bool TableClass::NewGame(const QString& name, int32_t dealNumber) {
+bool TableClass::NewGame(QString name, int32_t dealNumber) {
   if (!IsGameRegistered(name)) return false;  // nothing to deal: keep what is on the table
   if (gPlayWindow && gPlayWindow->mModalDialogIsShowing) {
     gPlayWindow->ShowWindow();
