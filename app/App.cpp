@@ -256,9 +256,9 @@ void App::Quit() {
     if (!w->isVisible()) continue;
     if (!w->close()) return;
   }
-  mQuitting = true;
-  QApplication::quit();
-  mQuitting = false;
+  // The loop is ended here, not asked to end: QApplication::quit() goes through the
+  // platform's termination request, which is the session's end.
+  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
 void App::StopKeepingGame() {
@@ -321,9 +321,9 @@ bool App::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::Quit:
       // The platform's request to end (the session manager's Die, with or without a save
-      // request before it) comes spontaneously; so does Quit's own, which it marks. The
-      // last window's quit is posted by the application itself.
-      if (watched == qApp && event->spontaneous() && !mQuitting) {
+      // request before it) comes spontaneously, and only it: Quit ends the loop itself, and
+      // the last window's quit is posted by the application.
+      if (watched == qApp && event->spontaneous()) {
         StopKeepingGame();
         return true;
       }

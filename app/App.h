@@ -86,6 +86,5 @@ class App : public QObject {
 
   bool mStopping = false;
   bool mKeptForSession = false;
-  bool mQuitting = false;  // Quit's own end is under way
   QString mSessionGame;  // the game saved for the session, while it stands
 };
