@@ -268,7 +268,7 @@ void App::StopKeepingGame() {
   SendMessagesToStandardError(true);
   // The moves under way end where they would have, at once, a win counted as a win.
   TableClass::SetFlightsEndAtOnce(true);
-  StopSignals::StartDeadline();
+  StopSignals::StartNet();
   if (gPrefsDatabase) gPrefsDatabase->WaitBrieflyForTheFile();
   StopWhenSettled();
 }

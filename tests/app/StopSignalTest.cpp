@@ -137,7 +137,10 @@ class StopSignalTest : public ::testing::Test {
           if (!Running(pid)) run.lines << QStringLiteral("(ended before signal %1)").arg(s.number);
           ::kill(pid, s.number);
         }
-        while (launch.stormSignal && Running(pid)) {
+        // Within the test's wait: a program that hangs during the storm is told as hung.
+        QElapsedTimer storm;
+        storm.start();
+        while (launch.stormSignal && Running(pid) && storm.elapsed() < kWaitMs) {
           ::kill(pid, launch.stormSignal);
           ::usleep(1000);
         }

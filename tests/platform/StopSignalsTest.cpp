@@ -140,12 +140,12 @@ TEST(StopSignalsChild, NetAfterProgress) {
   _exit(3);
 }
 
-TEST(StopSignalsChild, Deadline) {
-  if (!InChild("Deadline")) GTEST_SKIP() << "only runs as a process the test below starts";
+TEST(StopSignalsChild, NoProgress) {
+  if (!InChild("NoProgress")) GTEST_SKIP() << "only runs as a process the test below starts";
   StopSignals stop(nullptr, 1);
   StopSignals::SetWhatALateEndLoses("the game of Klondike in progress");
   raise(SIGTERM);
-  // The stop never ends: the deadline ends the process.
+  // The stop never ends, nor makes progress: the net ends the process.
   WaitForStop(stop, 30000);
   QDeadlineTimer later(30000);
   while (!later.hasExpired()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
@@ -209,12 +209,14 @@ TEST(StopSignalsTest, TheNetRunsFromTheStopsLastProgress) {
   const ChildEnd end = RunChild("NetAfterProgress");
   EXPECT_EQ(end.status, 1) << end.standardError;
   EXPECT_NE(end.standardError.find("alive after 3 s of progress"), std::string::npos) << end.standardError;
-  EXPECT_NE(end.standardError.find("did not end in time; nothing was lost"), std::string::npos) << end.standardError;
+  EXPECT_NE(end.standardError.find("made no progress for 1 s; nothing was lost"), std::string::npos) << end.standardError;
 }
 
-TEST(StopSignalsTest, AStopThatDoesNotEndInTimeEndsTheProcessNamingTheLoss) {
-  const ChildEnd end = RunChild("Deadline");
+TEST(StopSignalsTest, AStopThatMakesNoProgressEndsTheProcessNamingTheLoss) {
+  const ChildEnd end = RunChild("NoProgress");
   EXPECT_EQ(end.status, 1) << end.standardError;
+  EXPECT_NE(end.standardError.find("decklane: the stop made no progress for 1 s; "), std::string::npos)
+      << end.standardError;
   EXPECT_NE(end.standardError.find("lost: the game of Klondike in progress"), std::string::npos) << end.standardError;
 }
 
