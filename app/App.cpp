@@ -235,7 +235,11 @@ void App::StartCurrentGame() {
 }
 
 void App::Event_Close() {
-  gPrefs.reset();          // writes the settings through the still open database
+  gPrefs.reset();  // writes the settings through the still open database
+  // What waits for the file now gets one more try as the database closes; until that is
+  // known to have written it, it counts as lost.
+  const bool allWritten = !gPrefsDatabase || gPrefsDatabase->AllWritten();
+  if (!allWritten) StopSignals::SetWhatALateEndLoses("the changes that waited for the preferences file");
   gPrefsDatabase.reset();  // reports a pending error, then closes
   gPrefsWindow = nullptr;
   gHelpWindow = nullptr;
@@ -247,7 +251,7 @@ void App::Event_Close() {
   delete Globals::ThePlayWindow();
   gTable = nullptr;
   gPlayWindow = nullptr;
-  StopSignals::SetWhatALateEndLoses({});  // all is written
+  if (allWritten) StopSignals::SetWhatALateEndLoses({});
 }
 
 void App::Quit() {
