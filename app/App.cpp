@@ -237,10 +237,14 @@ void App::StartCurrentGame() {
 }
 
 void App::Event_Close() {
-  gPrefs.reset();          // writes the settings through the still open database
+  gPrefs.reset();  // writes the settings through the still open database
   // A stop's writes end in the one transaction they make.
   if (mStopWrites && gPrefsDatabase) gPrefsDatabase->EndTogether();
   mStopWrites = false;
+  // What waits for the file now gets one more try as the database closes; until that is
+  // known to have written it, it counts as lost.
+  const bool allWritten = !gPrefsDatabase || gPrefsDatabase->AllWritten();
+  if (!allWritten) StopSignals::SetWhatALateEndLoses("the changes that waited for the preferences file");
   gPrefsDatabase.reset();  // reports a pending error, then closes
   gPrefsWindow = nullptr;
   gHelpWindow = nullptr;
@@ -252,7 +256,7 @@ void App::Event_Close() {
   delete Globals::ThePlayWindow();
   gTable = nullptr;
   gPlayWindow = nullptr;
-  StopSignals::SetWhatALateEndLoses({});  // all is written
+  if (allWritten) StopSignals::SetWhatALateEndLoses({});
 }
 
 void App::Quit() {
@@ -261,9 +265,9 @@ void App::Quit() {
     if (!w->isVisible()) continue;
     if (!w->close()) return;
   }
-  mQuitting = true;
-  QApplication::quit();
-  mQuitting = false;
+  // The loop is ended here, not asked to end: QApplication::quit() goes through the
+  // platform's termination request, which is the session's end.
+  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
 void App::StopKeepingGame() {
@@ -273,7 +277,7 @@ void App::StopKeepingGame() {
   SendMessagesToStandardError(true);
   // The moves under way end where they would have, at once, a win counted as a win.
   TableClass::SetFlightsEndAtOnce(true);
-  StopSignals::StartDeadline();
+  StopSignals::StartNet();
   if (gPrefsDatabase) gPrefsDatabase->WaitBrieflyForTheFile();
   StopWhenSettled();
 }
@@ -331,9 +335,9 @@ bool App::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::Quit:
       // The platform's request to end (the session manager's Die, with or without a save
-      // request before it) comes spontaneously; so does Quit's own, which it marks. The
-      // last window's quit is posted by the application itself.
-      if (watched == qApp && event->spontaneous() && !mQuitting) {
+      // request before it) comes spontaneously, and only it: Quit ends the loop itself, and
+      // the last window's quit is posted by the application.
+      if (watched == qApp && event->spontaneous()) {
         StopKeepingGame();
         return true;
       }

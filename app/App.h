@@ -87,5 +87,4 @@ class App : public QObject {
   bool mStopping = false;
   bool mKeptForSession = false;
   bool mStopWrites = false;  // the stop's writes are gathered into one transaction
-  bool mQuitting = false;  // Quit's own end is under way
 };

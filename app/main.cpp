@@ -12,6 +12,9 @@
 #include "storage/PrefsDatabase.h"
 
 int main(int argc, char** argv) {
+  // Before anything opens a file: a closed standard error would otherwise become the
+  // display's connection or the preferences file, and our messages would go into it.
+  StopSignals::OpenClosedStandardDescriptors();
   // Messages go to standard error, which may be a pipe whose reader has gone.
   StopSignals::SurviveClosedOutput();
   QApplication application(argc, argv);

@@ -770,7 +770,7 @@ bool TableClass::SettleGameInProgress(const QString& name) {
   return true;
 }
 
-bool TableClass::NewGame(const QString& name, int32_t dealNumber) {
+bool TableClass::NewGame(QString name, int32_t dealNumber) {
   if (!IsGameRegistered(name)) return false;  // nothing to deal: keep what is on the table
   if (gPlayWindow && gPlayWindow->mModalDialogIsShowing) {
     gPlayWindow->ShowWindow();
@@ -1057,6 +1057,8 @@ void TableClass::ShowWin() {
                                  QStringLiteral(" times.");
   const QString name = game->mName;
   ShowDialog(dialog);
+  // A win during a stop is counted and opens nothing: nobody is there to see it.
+  if (MessagesGoToStandardError()) return;
   ShowGameFinderWindow(-1);
   if (gGameFinderWindow) {
     gGameFinderWindow->SelectGame(name);

@@ -110,8 +110,10 @@ class TableClass : public BufferedCanvasClass, public CardTableContext {
 
   // --- Games. NewGame returns false, changing nothing, for a name no game is registered
   // under; otherwise true, also when it was refused (a message is open over the window)
-  // or the player cancelled its question and kept the game in progress.
-  bool NewGame(const QString& name, int32_t dealNumber);
+  // or the player cancelled its question and kept the game in progress. The name is its
+  // own copy: callers pass names that change while its messages are up (the finder's
+  // selection).
+  bool NewGame(QString name, int32_t dealNumber);
   void ShowWin();
   void ShowMessage(const QString& message, const QString& explanation);
   // Saves the game in progress as the player's choice (or a stop's); a game that is no

@@ -74,3 +74,5 @@ MessageDialog::Button MessageDialog::ShowModalWithin(QWidget* parent) const {
 void SetMessagePresenter(MessagePresenter presenter) { gPresenter = std::move(presenter); }
 
 void SendMessagesToStandardError(bool on) { gToStandardError = on; }
+
+bool MessagesGoToStandardError() { return gToStandardError; }

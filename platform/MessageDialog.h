@@ -30,3 +30,5 @@ void SetMessagePresenter(MessagePresenter presenter);
 // While on, no message is shown: each is written to standard error and answered as its
 // Cancel button (or its only one) would answer it. For an end that nobody watches.
 void SendMessagesToStandardError(bool on);
+// Whether that is on: nobody watches, and no window should open either.
+bool MessagesGoToStandardError();

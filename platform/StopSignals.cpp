@@ -6,9 +6,11 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <iterator>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace {
@@ -19,7 +21,7 @@ bool gTaken[kCount] = {};
 struct sigaction gFoundAlarm;
 std::atomic<int> gWriteFd{-1};
 std::atomic<bool> gCaught{false};
-std::atomic<bool> gDeadlineStarted{false};
+std::atomic<bool> gNetStarted{false};
 int gNetSeconds = StopSignals::kNetSeconds;
 
 // What a late end says after its head, in two buffers: the one not being read is
@@ -30,14 +32,14 @@ std::atomic<std::size_t> gLossLength[2];
 std::atomic<int> gLossCurrent{0};
 
 // Only async-signal-safe calls in the handlers.
-void StartDeadlineNow() {
-  if (gWriteFd.load() < 0 || gDeadlineStarted.exchange(true)) return;
+void StartNetNow() {
+  if (gWriteFd.load() < 0 || gNetStarted.exchange(true)) return;
   alarm(static_cast<unsigned>(gNetSeconds));
 }
 
 void OnStopSignal(int signalNumber) {
   const int savedErrno = errno;
-  StartDeadlineNow();
+  StartNetNow();
   // Only the first is passed on; the stop it starts is already under way for the others.
   if (!gCaught.exchange(true)) {
     const unsigned char byte = static_cast<unsigned char>(signalNumber);
@@ -46,10 +48,13 @@ void OnStopSignal(int signalNumber) {
   errno = savedErrno;
 }
 
-void OnDeadline(int) {
-  static const char head[] = "decklane: the stop did not end in time; ";
+// Written when the net is made: the handler only copies it out.
+char gStallHead[96];
+std::size_t gStallHeadLength = 0;
+
+void OnNoProgress(int) {
   const int current = gLossCurrent.load();
-  (void)!write(STDERR_FILENO, head, sizeof head - 1);
+  (void)!write(STDERR_FILENO, gStallHead, gStallHeadLength);
   (void)!write(STDERR_FILENO, gLoss[current], gLossLength[current].load());
   (void)!write(STDERR_FILENO, "\n", 1);
   _exit(1);
@@ -62,7 +67,7 @@ void BlockStopSignals(int how) {
   sigset_t set;
   sigemptyset(&set);
   for (int s : kSignals) sigaddset(&set, s);
-  sigprocmask(how, &set, nullptr);
+  pthread_sigmask(how, &set, nullptr);
 }
 }  // namespace
 
@@ -71,8 +76,11 @@ StopSignals::StopSignals(QObject* parent, int netSeconds) : QObject(parent) {
   if (gWriteFd.load() >= 0 || pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) return;
   mReadFd = fds[0];
   gNetSeconds = std::max(1, netSeconds);
+  const int headLength = std::snprintf(gStallHead, sizeof gStallHead,
+                                       "decklane: the stop made no progress for %d s; ", gNetSeconds);
+  gStallHeadLength = std::min<std::size_t>(static_cast<std::size_t>(std::max(0, headLength)), sizeof gStallHead - 1);
   gCaught = false;
-  gDeadlineStarted = false;
+  gNetStarted = false;
   SetWhatALateEndLoses("the game in progress and the changes not yet written");
   gWriteFd = fds[1];
   mNotifier = new QSocketNotifier(mReadFd, QSocketNotifier::Read, this);
@@ -89,18 +97,22 @@ StopSignals::StopSignals(QObject* parent, int netSeconds) : QObject(parent) {
     if (gFound[i].sa_handler == SIG_IGN) continue;
     gTaken[i] = sigaction(kSignals[i], &action, nullptr) == 0;
   }
-  struct sigaction deadline = {};
-  deadline.sa_handler = OnDeadline;
-  sigemptyset(&deadline.sa_mask);
-  sigaction(SIGALRM, &deadline, &gFoundAlarm);
+  struct sigaction net = {};
+  net.sa_handler = OnNoProgress;
+  sigemptyset(&net.sa_mask);
+  sigaction(SIGALRM, &net, &gFoundAlarm);
 }
 
 StopSignals::~StopSignals() {
   if (!mNotifier) return;
-  // Held while deciding, so that no signal falls between the test and the giving back.
+  // The pipe goes first: a handler that starts from now on, in any thread, passes nothing
+  // on and starts no net. One that ran before has marked the stop, which the test below
+  // then sees. The block keeps this thread's own signals out until the giving back is
+  // done; another thread may still take one meanwhile, which then ends nothing: the
+  // process is past its loop and ends by itself.
   BlockStopSignals(SIG_BLOCK);
-  const bool stopBegan = gCaught.load() || gDeadlineStarted.load();
-  const int writeFd = gWriteFd.exchange(-1);  // the handler writes nothing from now on
+  const int writeFd = gWriteFd.exchange(-1);
+  const bool stopBegan = gCaught.load() || gNetStarted.load();
   if (!stopBegan) {
     alarm(0);
     sigaction(SIGALRM, &gFoundAlarm, nullptr);
@@ -113,10 +125,10 @@ StopSignals::~StopSignals() {
   close(writeFd);
 }
 
-void StopSignals::StartDeadline() { StartDeadlineNow(); }
+void StopSignals::StartNet() { StartNetNow(); }
 
 void StopSignals::NoteProgress() {
-  if (gDeadlineStarted.load()) alarm(static_cast<unsigned>(gNetSeconds));
+  if (gNetStarted.load()) alarm(static_cast<unsigned>(gNetSeconds));
 }
 
 void StopSignals::SetWhatALateEndLoses(const QByteArray& what) {
@@ -138,6 +150,17 @@ void StopSignals::SurviveClosedOutput() {
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   sigaction(SIGPIPE, &action, nullptr);
+}
+
+void StopSignals::OpenClosedStandardDescriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest free number: this one, as those below it are open by now.
+    const int opened = open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (opened < 0 || opened == fd) continue;
+    dup2(opened, fd);
+    close(opened);
+  }
 }
 
 void StopSignals::ReadPipe() {

@@ -25,10 +25,10 @@ class StopSignals : public QObject {
   ~StopSignals() override;
 
   // Starts the net for a stop that no signal asked for (the session's end); once
-  // started it runs on. When it runs out the process ends with status 1 and names on
-  // standard error what it loses, as last told by SetWhatALateEndLoses (nothing, when
-  // told an empty text).
-  static void StartDeadline();
+  // started it runs on. When the stop makes no progress for the net's seconds, the
+  // process ends with status 1 and names on standard error what it loses, as last told
+  // by SetWhatALateEndLoses (nothing, when told an empty text).
+  static void StartNet();
   static void SetWhatALateEndLoses(const QByteArray& what);
   // The stop made progress (a write ended): the net starts again from now. Costs nothing
   // while no stop runs.
@@ -38,6 +38,11 @@ class StopSignals : public QObject {
   // stopped first) fails instead of ending the process by SIGPIPE. Programs started
   // later still get the default.
   static void SurviveClosedOutput();
+  // Opens on /dev/null each of standard input, output and error that the process was
+  // started with closed (`2>&-`, a launcher that closes them), so that the next file or
+  // connection opened does not take its number and receive what is meant for it. Call it
+  // first, before anything opens a file.
+  static void OpenClosedStandardDescriptors();
 
  signals:
   void StopRequested(int signalNumber);

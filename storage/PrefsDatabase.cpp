@@ -327,6 +327,8 @@ PrefsDatabaseClass::~PrefsDatabaseClass() {
   mDB->Close();
 }
 
+bool PrefsDatabaseClass::AllWritten() const { return mUnsaved.empty(); }
+
 void PrefsDatabaseClass::WaitBrieflyForTheFile() {
   mWaitMs = kStopWaitMs;
   if (!mDetached) mDB->SetBusyTimeout(mWaitMs);

@@ -54,6 +54,8 @@ class PrefsDatabaseClass {
   PrefsDatabaseClass& operator=(const PrefsDatabaseClass&) = delete;
 
   bool IsOpen() const;
+  // No change waits for the file: everything made so far is in it.
+  bool AllWritten() const;
   // For an end that must come soon (a stop): a lock another program holds is waited for
   // only briefly from now on, the last write at closing included.
   void WaitBrieflyForTheFile();

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QtEndian>
 #include <QTextEdit>
 #include <QGuiApplication>
@@ -694,6 +695,65 @@ TEST_F(CloseQuestionTest, AQuitTheApplicationSendsItselfIsNotTheSessionsEnd) {
   EXPECT_EQ(Globals::ThePlayWindow(), nullptr);
   EXPECT_TRUE(mShown.empty());
   EXPECT_TRUE(HasSavedGame(kGame));
+}
+
+// The roads to the end as the program runs them, in its running loop: the player's own
+// (the last window's close button, File > Quit) ask under "Ask me"; only the platform's
+// request to end keeps the game without a question. The program's own Quit ends the loop
+// itself and sends no request through the platform, which would look like the session's.
+TEST_F(CloseQuestionTest, InTheRunningLoopThePlayersEndsAskAndOnlyThePlatformsDoesNot) {
+  struct SpontaneousQuits : QObject {
+    int count = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (watched == qApp && event->type() == QEvent::Quit && event->spontaneous()) ++count;
+      return false;
+    }
+  };
+  enum class Road { CloseButton, FileQuit, PlatformRequest };
+  const struct {
+    const char* name;
+    Road road;
+    bool asked;
+  } cases[] = {
+      {"the last window's close button", Road::CloseButton, true},
+      {"File > Quit", Road::FileQuit, true},
+      {"the platform's termination request", Road::PlatformRequest, false},  // last: it ends the App's run
+  };
+  const bool quitOnLastWindowClosed = QGuiApplication::quitOnLastWindowClosed();
+  QGuiApplication::setQuitOnLastWindowClosed(true);  // as the program runs
+  for (const auto& c : cases) {
+    gPrefs->SetSaveGames(2);
+    PlayWindow* w = OpenWithGame();
+    ClickPile(Game()->stock);
+    ASSERT_TRUE(Game()->mStarted);
+    mShown.clear();
+    Answer({MessageDialog::Button::Action});
+    // The case before may have left the last window's quit unread: not this case's.
+    QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
+    SpontaneousQuits quits;
+    qApp->installEventFilter(&quits);  // the last installed: it sees each before the App does
+    QTimer::singleShot(0, w, [&] {
+      switch (c.road) {
+        case Road::CloseButton: CloseAsTheWindowManagerDoes(w); break;
+        case Road::FileQuit: Bar()->Item(QStringLiteral("FileQuit"))->trigger(); break;
+        case Road::PlatformRequest: EndAsTheSessionDoes(); break;
+      }
+    });
+    QTimer hang;  // only a loop that never ends runs into it
+    hang.setSingleShot(true);
+    QObject::connect(&hang, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+    hang.start(20000);
+    EXPECT_EQ(QApplication::exec(), 0) << c.name;
+    qApp->removeEventFilter(&quits);
+    EXPECT_EQ(!mShown.empty(), c.asked) << c.name;
+    if (!mShown.empty())
+      EXPECT_TRUE(mShown[0].message.startsWith(QStringLiteral("Do you want to save"))) << c.name;
+    EXPECT_EQ(quits.count, c.road == Road::PlatformRequest ? 1 : 0) << c.name;
+    EXPECT_EQ(Globals::ThePlayWindow(), nullptr) << c.name;
+    EXPECT_TRUE(HasSavedGame(kGame)) << c.name;  // saved as the answer, or kept by the end
+    gPrefsDatabase->ClearSaveGame(kGame);
+  }
+  QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindowClosed);
 }
 
 TEST(DealNumberTest, ParseTable) {

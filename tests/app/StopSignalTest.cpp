@@ -34,6 +34,10 @@ struct Signal {
 struct Launch {
   bool hupIgnored = false;    // as nohup starts it: what is ignored stays so across exec
   bool stderrClosed = false;  // standard error a pipe whose reader has gone
+  bool stderrClosedAtStart = false;  // no standard error at all, as `2>&-` starts it
+  // On an X display of its own (Xvfb) instead of offscreen: there the display's connection
+  // is the first descriptor the program opens.
+  bool onADisplay = false;
   int syncMs = 0;             // every sync of the file that much slower from "ready" on
   int stormSignal = 0;        // sent every millisecond after the signals, until the end
 };
@@ -76,6 +80,25 @@ class StopSignalTest : public ::testing::Test {
     env.insert(QStringLiteral("XDG_CACHE_HOME"), mHome.filePath(QStringLiteral("cache")));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), mHome.filePath(QStringLiteral("runtime")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess display;
+    struct EndDisplay {
+      QProcess& display;
+      ~EndDisplay() {
+        if (display.state() == QProcess::NotRunning) return;
+        display.terminate();
+        display.waitForFinished();
+      }
+    } endDisplay{display};
+    if (launch.onADisplay) {
+      const QString number = StartDisplay(display);
+      if (number.isEmpty()) {
+        ProgramRun none;
+        none.lines << QStringLiteral("(no X display)");
+        return none;
+      }
+      env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+      env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + number);
+    }
     env.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(DECKLANE_TEST_PLUGINS));
     env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("decklanestop"));
     env.insert(QStringLiteral("DECKLANE_STOPDRIVER"), mode);
@@ -85,8 +108,10 @@ class StopSignalTest : public ::testing::Test {
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const bool hupIgnored = launch.hupIgnored, stderrClosed = launch.stderrClosed;
-    program.setChildProcessModifier([hupIgnored, stderrClosed] {
+    const bool stderrClosedAtStart = launch.stderrClosedAtStart;
+    program.setChildProcessModifier([hupIgnored, stderrClosed, stderrClosedAtStart] {
       if (hupIgnored) ::signal(SIGHUP, SIG_IGN);
+      if (stderrClosedAtStart) ::close(STDERR_FILENO);
       int fds[2];
       if (stderrClosed && ::pipe(fds) == 0) {
         ::close(fds[0]);
@@ -113,7 +138,10 @@ class StopSignalTest : public ::testing::Test {
           if (!Running(pid)) run.lines << QStringLiteral("(ended before signal %1)").arg(s.number);
           ::kill(pid, s.number);
         }
-        while (launch.stormSignal && Running(pid)) {
+        // Within the test's wait: a program that hangs during the storm is told as hung.
+        QElapsedTimer storm;
+        storm.start();
+        while (launch.stormSignal && Running(pid) && storm.elapsed() < kWaitMs) {
           ::kill(pid, launch.stormSignal);
           ::usleep(1000);
         }
@@ -136,6 +164,20 @@ class StopSignalTest : public ::testing::Test {
   }
   ProgramRun Start(const QString& mode, int signal) {
     return Start(mode, signal ? std::vector<Signal>{{signal}} : std::vector<Signal>{});
+  }
+
+  // Starts Xvfb on a free display; its number, empty when it did not start. It ends with
+  // the process object.
+  static QString StartDisplay(QProcess& display) {
+    display.setProcessChannelMode(QProcess::SeparateChannels);
+    display.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                           QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!display.waitForStarted(kWaitMs)) return QString();
+    // It writes the number once it takes connections.
+    if (!QTest::qWaitFor([&] { return display.canReadLine() || display.state() != QProcess::Running; }, kWaitMs))
+      return QString();
+    return QString::fromLatin1(display.readLine()).trimmed();
   }
 
   // Still running, not only not yet reaped.
@@ -319,8 +361,10 @@ TEST_P(StopCaseTest, TheStopKeepsTheGameAndEndsWithoutShowingAnything) {
   if (!c.resumeFirst) played = run;
   ASSERT_TRUE(run.normalExit) << run.Transcript();
   EXPECT_EQ(run.exitCode, 0) << run.Transcript();
-  for (const QString& line : run.lines)
+  for (const QString& line : run.lines) {
     EXPECT_FALSE(line.startsWith(QLatin1Char('('))) << run.Transcript();
+    EXPECT_FALSE(line.startsWith(QStringLiteral("mapped: "))) << run.Transcript();
+  }
   if (c.endsWithinMs > 0) {
     EXPECT_GE(run.readyToEndMs, 0) << run.Transcript();
     EXPECT_LT(run.readyToEndMs, c.endsWithinMs) << run.Transcript();
@@ -396,7 +440,13 @@ INSTANTIATE_TEST_SUITE_P(
                  kFarBelowTheAutoPlaysFlights},
         // The win's message goes to standard error, whose reader has gone.
         StopCase{"TermInAnAutoPlayWithStandardErrorClosed", "autoplay", {{SIGTERM, 300}}, Then::Won, -1, false, false,
-                 {.stderrClosed = true}, kFarBelowTheAutoPlaysFlights}),
+                 {.stderrClosed = true}, kFarBelowTheAutoPlaysFlights},
+        // Started without a standard error: the messages of the stop (the win, the file
+        // held by another program) must reach no file the program opened.
+        StopCase{"TermInAnAutoPlayStartedWithoutStandardError", "autoplay", {{SIGTERM, 300}}, Then::Won, -1, false,
+                 false, {.stderrClosedAtStart = true, .onADisplay = true}, 2000},
+        StopCase{"TermWithTheFileLockedStartedWithoutStandardError", "moves", {{SIGTERM}}, Then::Ended, -1, true,
+                 false, {.stderrClosedAtStart = true, .onADisplay = true}, 2000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <csignal>
 #include <string>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -94,6 +96,32 @@ TEST(StopSignalsChild, ClosedOutput) {
   EndChild();
 }
 
+TEST(StopSignalsChild, ClosedStandardDescriptors) {
+  if (!InChild("ClosedStandardDescriptors")) GTEST_SKIP() << "only runs as a process the test below starts";
+  const int report = dup(STDERR_FILENO);
+  ASSERT_GT(report, STDERR_FILENO);
+  // Started as `<&- 2>&-` would start it; standard output stays as it was.
+  close(STDIN_FILENO);
+  close(STDERR_FILENO);
+  StopSignals::OpenClosedStandardDescriptors();
+  const int file = open("/dev/zero", O_RDONLY | O_CLOEXEC);
+  const bool inputOpen = fcntl(STDIN_FILENO, F_GETFD) != -1, errorOpen = fcntl(STDERR_FILENO, F_GETFD) != -1;
+  const bool errorWrites = write(STDERR_FILENO, "x", 1) == 1;
+  dup2(report, STDERR_FILENO);
+  // The next file opened takes none of their numbers, and writing to them harms nothing.
+  EXPECT_GT(file, STDERR_FILENO);
+  EXPECT_TRUE(inputOpen);
+  EXPECT_TRUE(errorOpen);
+  EXPECT_TRUE(errorWrites);
+  // An open one is left as it was.
+  StopSignals::OpenClosedStandardDescriptors();
+  struct stat error = {}, reported = {};
+  fstat(STDERR_FILENO, &error);
+  fstat(report, &reported);
+  EXPECT_EQ(error.st_ino, reported.st_ino);
+  EndChild();
+}
+
 TEST(StopSignalsChild, NetAfterProgress) {
   if (!InChild("NetAfterProgress")) GTEST_SKIP() << "only runs as a process the test below starts";
   StopSignals stop(nullptr, 1);
@@ -112,12 +140,12 @@ TEST(StopSignalsChild, NetAfterProgress) {
   _exit(3);
 }
 
-TEST(StopSignalsChild, Deadline) {
-  if (!InChild("Deadline")) GTEST_SKIP() << "only runs as a process the test below starts";
+TEST(StopSignalsChild, NoProgress) {
+  if (!InChild("NoProgress")) GTEST_SKIP() << "only runs as a process the test below starts";
   StopSignals stop(nullptr, 1);
   StopSignals::SetWhatALateEndLoses("the game of Klondike in progress");
   raise(SIGTERM);
-  // The stop never ends: the deadline ends the process.
+  // The stop never ends, nor makes progress: the net ends the process.
   WaitForStop(stop, 30000);
   QDeadlineTimer later(30000);
   while (!later.hasExpired()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
@@ -169,6 +197,7 @@ TEST(StopSignalsTest, ChildrenThatEndDone) {
       {"FoundDispositions", "what was found is kept and given back"},
       {"StopBegun", "once a stop began no signal ends the process"},
       {"ClosedOutput", "a write to a closed pipe fails without ending the process"},
+      {"ClosedStandardDescriptors", "closed standard descriptors are opened on /dev/null"},
   };
   for (const auto& c : cases) {
     const ChildEnd end = RunChild(c.child);
@@ -180,12 +209,14 @@ TEST(StopSignalsTest, TheNetRunsFromTheStopsLastProgress) {
   const ChildEnd end = RunChild("NetAfterProgress");
   EXPECT_EQ(end.status, 1) << end.standardError;
   EXPECT_NE(end.standardError.find("alive after 3 s of progress"), std::string::npos) << end.standardError;
-  EXPECT_NE(end.standardError.find("did not end in time; nothing was lost"), std::string::npos) << end.standardError;
+  EXPECT_NE(end.standardError.find("made no progress for 1 s; nothing was lost"), std::string::npos) << end.standardError;
 }
 
-TEST(StopSignalsTest, AStopThatDoesNotEndInTimeEndsTheProcessNamingTheLoss) {
-  const ChildEnd end = RunChild("Deadline");
+TEST(StopSignalsTest, AStopThatMakesNoProgressEndsTheProcessNamingTheLoss) {
+  const ChildEnd end = RunChild("NoProgress");
   EXPECT_EQ(end.status, 1) << end.standardError;
+  EXPECT_NE(end.standardError.find("decklane: the stop made no progress for 1 s; "), std::string::npos)
+      << end.standardError;
   EXPECT_NE(end.standardError.find("lost: the game of Klondike in progress"), std::string::npos) << end.standardError;
 }
 

@@ -392,6 +392,32 @@ TEST_F(GameFinderWindowTest, AWinBringsTheFinderBackOnStatisticsWithTheWinCounte
   EXPECT_TRUE(f->WinnableDealsEditField->toPlainText().contains("You have 1 win that has not been uploaded"));
 }
 
+// The game is started with the finder's selection, which the player may move while the
+// loaded-game message is up: the table still names the game it holds.
+TEST_F(GameFinderWindowTest, TheSelectionMovedDuringTheLoadedGameMessageRenamesNothing) {
+  RegisterTestGame();
+  GameFinderWindow* f = Open();
+  f->SelectGame(kKlondike);
+  f->PlayButton->click();
+  ASSERT_TRUE(gTable && gTable->mCurrentGame);
+  const int32_t deal = gTable->mCurrentGame->mGameNumber;
+  gTable->SaveGame();
+  SetMessagePresenter([&](const MessageDialog& d, QWidget*) {
+    mShown.push_back(d.message);
+    if (d.message.startsWith(QStringLiteral("Loaded a "))) f->SelectGame(QStringLiteral("Whitehead"));
+    return MessageDialog::Button::Action;
+  });
+  f->SelectGame(kKlondike);
+  f->PlayButton->click();
+  ASSERT_EQ(mShown.size(), 1u);
+  ASSERT_TRUE(mShown[0].startsWith(QStringLiteral("Loaded a saved game of Klondike"))) << mShown[0].toStdString();
+  EXPECT_EQ(Selected().toStdString(), "Whitehead");
+  EXPECT_EQ(gTable->mCurrentGame->mName.toStdString(), "Klondike");
+  EXPECT_EQ(Globals::ThePlayWindow()->windowTitle().toStdString(), "Klondike - Deal #" + std::to_string(deal));
+  EXPECT_EQ(gPrefsDatabase->GetRecentGames().value(0).toStdString(), "Klondike");
+  EXPECT_EQ(gPrefsDatabase->GetPref(QStringLiteral("CurrentGame")).toString().toStdString(), "Klondike");
+}
+
 TEST_F(GameFinderWindowTest, WinnableDealsTextAndButton) {
   GameFinderWindow* f = Open(2);
   const QString heading = QStringLiteral("Decklane Community Project: Winnable Deals\n\n");

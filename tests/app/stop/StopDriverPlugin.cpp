@@ -9,8 +9,8 @@
 //             request before it
 //   resume    press Play, answer the loaded-game message, say what the table holds, end
 //   resumedie press Play and end as die does while the loaded-game message is up
-//   autoplay  press Play on a saved game the test wrote, answer its message, say
-//             "ready" and start Auto Play
+//   autoplay  press Play on a saved game the test wrote, answer its message, close the
+//             finder (the win would bring it back), say "ready" and start Auto Play
 //   autoplaydie  the same, then end as die does 300 ms into the Auto Play
 //   autoplaywin  the same as autoplay, but "ready" waits for the win: the message "You
 //             won ..." is said ("won: ..."), answered, and then "ready" is said
@@ -25,7 +25,8 @@
 // With DECKLANE_STOPDRIVER_SYNCMS set, every sync of the preferences file takes that many
 // milliseconds more from "ready" on.
 // Once "ready" is said, a message shown ends the program at once with status 4 ("shown:
-// ..."): a stop that shows one would wait for an answer nobody gives.
+// ..."): a stop that shows one would wait for an answer nobody gives. Any other window
+// that maps from then on is told as "mapped: <title>".
 // Everything it reports is a line "stopdriver: ..." on standard output.
 #include <QAction>
 #include <QApplication>
@@ -41,6 +42,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <QtGui/private/qguiapplication_p.h>
 #include <algorithm>
 #include <csignal>
@@ -114,6 +116,15 @@ class StopDriver : public QObject {
     if (mSyncMs > 0 && !slowsync::Install()) Say(QStringLiteral("failed: no slow VFS"));
     connect(&mTick, &QTimer::timeout, this, [this] { Step(); });
     mTick.start(50);
+    // Every window that maps gets its show event, however briefly it stays.
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (mReady && event->type() == QEvent::Show && watched->isWindowType())
+      Say(QStringLiteral("mapped: ") + static_cast<QWindow*>(watched)->title());
+    return false;
   }
 
  private:
@@ -221,6 +232,7 @@ class StopDriver : public QObject {
         QAction* autoPlay = ActionNamed(mPlay, QStringLiteral("AutoPlayToolItem"));
         if (!autoPlay || !autoPlay->isEnabled()) return Fail(QStringLiteral("no Auto Play button"));
         mStep = 3;
+        if (QWidget* finder = ShownWindow(QStringLiteral("Decklane Game Finder"))) finder->close();
         mSyncsBefore = slowsync::Syncs();
         if (mMode != QLatin1String("autoplaywin")) Ready();
         // From the event loop: the whole Auto Play runs inside this call.
