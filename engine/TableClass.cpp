@@ -716,7 +716,7 @@ void TableClass::CountCurrentGameAsLost() {
   if (!mCurrentGame) return;
   mInPlayDecided = true;
   {
-    // Never counted and still resumable, nor neither: the count and the copy's end at once.
+    // The count and the end of its copy in one commit: the file never holds both, nor neither.
     PrefsDatabaseClass::WritesTogether together(gPrefsDatabase.get());
     mCurrentGame->SaveStats();
     if (gPrefsDatabase) gPrefsDatabase->ClearSaveGame(mCurrentGame->mName);
@@ -876,6 +876,8 @@ uint64_t TableClass::FingerprintOfGame() const {
     }
   };
   for (const UndoCardClass& c : GetUndoDeck().mUndoDeck) {
+    mix(c.mSuit);
+    mix(c.mRank);
     mix(c.mStackID);
     mix(c.mStackOrder);
     mix(c.mFace);
