@@ -901,8 +901,9 @@ void TableClass::KeepGameInPlayAgain() {
 }
 
 void TableClass::NoteSettled() {
+  // Only a flag on the way: this runs after every pointer motion. Whether the game
+  // changed is asked once, when the write is due.
   if (mKeepScheduled || mInPlayDecided || !gPrefsDatabase || !mDeck || !GameInProgress()) return;
-  if (FingerprintOfGame() == mKeptFingerprint) return;
   mKeepScheduled = true;
   QTimer::singleShot(kKeepInPlayMs, mIdleContext.get(), [this] { KeepGameInPlay(); });
 }

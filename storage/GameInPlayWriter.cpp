@@ -32,12 +32,14 @@ void GameInPlayWriter::Put(Change change) {
   mWake.notify_all();
 }
 
-void GameInPlayWriter::Cancel() {
+GameInPlayWriter::Change GameInPlayWriter::Take() {
   std::unique_lock lock(mMutex);
+  Change waiting = std::move(mWaiting);
   mWaiting = nullptr;
   mRetrying = false;
   mCancelled = true;
   mIdle.wait(lock, [this] { return !mWriting; });
+  return waiting;
 }
 
 void GameInPlayWriter::Finish() {

@@ -24,9 +24,9 @@ class GameInPlayWriter {
 
   // Runs change in a transaction of its own, soon.
   void Put(Change change);
-  // Drops what waits and returns once nothing is being written, so that what the caller
-  // writes next lands after everything this writer wrote.
-  void Cancel();
+  // Takes back what waits (null when nothing does) and returns once nothing is being
+  // written, so that what the caller writes next lands after everything this writer wrote.
+  Change Take();
   // Returns once what waits has been written, or tried once and failed.
   void Finish();
 
@@ -40,7 +40,7 @@ class GameInPlayWriter {
   Change mWaiting;
   bool mWriting = false;
   bool mRetrying = false;  // what waits failed once: the next try comes after a pause
-  bool mCancelled = false;  // what is being written must not come back should it fail
+  bool mCancelled = false;  // taken back: what is being written must not return should it fail
   bool mEnding = false;
   std::unique_ptr<SqlConnection> mDB;  // the thread's own
   std::thread mThread;

@@ -411,16 +411,18 @@ bool PrefsDatabaseClass::Write(Change change, OnFailure onFailure, bool inPlay) 
 void PrefsDatabaseClass::BeginTogether() {
   if (mTogetherDepth++ > 0 || !IsOpen()) return;
   CatchUp();
-  if (mDetached) return;
-  StopKeepingGameInPlay();
-  if (mDB->Begin()) {
-    mTogetherOpen = true;
-    return;
+  // A copy of the game the writer still holds joins these writes, in its place: left to
+  // the writer it would wait for their lock, and land after them.
+  Change waiting = mInPlayWriter ? mInPlayWriter->Take() : nullptr;
+  if (!mDetached) {
+    if (mDB->Begin())
+      mTogetherOpen = true;
+    else if (mDB->BlockedBy() != SqlConnection::Blocker::None)
+      Detach();
+    else
+      ReportError();
   }
-  if (mDB->BlockedBy() != SqlConnection::Blocker::None)
-    Detach();
-  else
-    ReportError();
+  if (waiting) Write(std::move(waiting), OnFailure::RollBack, true);
 }
 
 void PrefsDatabaseClass::EndTogether() {
@@ -855,7 +857,7 @@ void PrefsDatabaseClass::FinishKeepingGameInPlay() {
 }
 
 void PrefsDatabaseClass::StopKeepingGameInPlay() {
-  if (mInPlayWriter) mInPlayWriter->Cancel();
+  if (mInPlayWriter) mInPlayWriter->Take();
 }
 
 QString PrefsDatabaseClass::GameLeftInPlay() {

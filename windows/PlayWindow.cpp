@@ -398,11 +398,6 @@ void PlayWindow::Event_Restore() {
   if (GameClass* game = CurrentGame(); game && game->mStarted && !game->mWon) game->mTimer->Resume();
 }
 
-
-void PlayWindow::RefreshFinderAfterLoss(const QString& name) {
-  if (gGameFinderWindow && gGameFinderWindow->mSelectedGame == name) gGameFinderWindow->SetStatistics();
-}
-
 bool PlayWindow::Event_CancelClose(bool /*appQuitting*/) {
   // A question is already open over the window (its own or the table's): answer it first.
   if (mModalDialogIsShowing) return true;
@@ -416,7 +411,7 @@ bool PlayWindow::Event_CancelClose(bool /*appQuitting*/) {
     return false;
   }
   if (saveGames == 1) {
-    CountAsLost(game);
+    gTable->CountCurrentGameAsLost();
     return false;
   }
   MessageDialog d;
@@ -439,17 +434,10 @@ bool PlayWindow::Event_CancelClose(bool /*appQuitting*/) {
     case MessageDialog::Button::Cancel:
       return true;
     case MessageDialog::Button::Alternate:
-      if (game) CountAsLost(game);
+      if (game) gTable->CountCurrentGameAsLost();
       return false;
   }
   return false;
-}
-
-void PlayWindow::CountAsLost(GameClass* game) {
-  // Counted with its copy's end, in one commit; the table refreshes the finder.
-  if (gTable && gTable->mCurrentGame.get() == game) return gTable->CountCurrentGameAsLost();
-  game->SaveStats();
-  RefreshFinderAfterLoss(game->mName);
 }
 
 bool PlayWindow::KeepGameWithoutQuestion() {
@@ -458,7 +446,7 @@ bool PlayWindow::KeepGameWithoutQuestion() {
   if (gPrefsDatabase) gPrefsDatabase->SetCardSize(game->mName, gTable->mCardSize);
   // Where closing would ask, the answer is Save: nothing the player was playing is lost.
   if (gPrefs && gPrefs->GetSaveGames() == 1)
-    CountAsLost(game);
+    gTable->CountCurrentGameAsLost();
   else
     gTable->SaveGame();
   mGameKept = true;

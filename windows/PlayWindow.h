@@ -147,8 +147,6 @@ class PlayWindow : public EventWindow, public PlayWindowInterface {
   void AddMenuHandlers();
   void Event_Open();
   void LayoutContent();
-  void RefreshFinderAfterLoss(const QString& name);
-  void CountAsLost(GameClass* game);
   bool MouseIsDown();
   void SetPart(QString& field, const QString& prefix, const QString& text);
   // Gives the label the line as its parts are now, when they changed since.
