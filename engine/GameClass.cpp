@@ -10,6 +10,11 @@
 #include "engine/TableClass.h"
 #include "storage/PrefsDatabase.h"
 
+uint64_t NewUndoSnapshotId() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
 GameClass::GameClass(QString name) : mName(std::move(name)) {}
 
 GameClass::~GameClass() = default;

@@ -14,12 +14,18 @@ class CardClass;
 class GameDetailsClass;
 class GameTimerClass;
 
+// A number no undo snapshot had before.
+uint64_t NewUndoSnapshotId();
+
 // One entry of the undo list: every card's place, with score, extra data and moves.
 struct UndoSnapshot {
   UndoDeckClass deck;
   int32_t score = 0;
   int32_t extraData = 0;
   int32_t moves = 0;
+  // Tells snapshots apart without comparing their cards: every new one has its own, a
+  // copy keeps it. Snapshots are never changed once on the list.
+  uint64_t id = NewUndoSnapshotId();
 };
 
 // The base of every game: the twenty operations the table calls, the undo list and the

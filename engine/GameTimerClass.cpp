@@ -1,6 +1,8 @@
 #include "engine/GameTimerClass.h"
 
+#include "engine/GameClass.h"
 #include "engine/PlayWindowInterface.h"
+#include "engine/TableClass.h"
 #include "platform/System.h"
 
 GameTimerClass::GameTimerClass() {
@@ -14,6 +16,7 @@ GameTimerClass::GameTimerClass() {
 void GameTimerClass::Event_Action() {
   ++mElapsedSeconds;
   UpdateDisplay();
+  if (gTable && gTable->mCurrentGame && gTable->mCurrentGame->mTimer.get() == this) gTable->NoteClockTick();
 }
 
 void GameTimerClass::UpdateDisplay() {

@@ -50,6 +50,31 @@ QByteArray EncodeSavedGame(const SavedGameBlock& block) {
   return w.Data();
 }
 
+QByteArray EncodeUndoRecord(const SavedUndoRecord& record) {
+  BinaryWriter w;
+  for (const SavedCardRecord& c : record.cards) WriteCard(w, c);
+  w.WriteInt32(record.score);
+  w.WriteInt32(record.extraData);
+  w.WriteInt32(record.moves);
+  return w.Data();
+}
+
+QByteArray JoinSavedGame(const QByteArray& position, int32_t elapsedSeconds, const std::vector<QByteArray>& records) {
+  // Too short to hold a position: left for the decoder to refuse.
+  if (position.size() < kHeaderBytes) return position;
+  QByteArray block = position;
+  qsizetype size = block.size();
+  for (const QByteArray& r : records) size += r.size();
+  block.reserve(size);
+  auto put = [&block](qsizetype at, int32_t v) {
+    for (int i = 0; i < 4; ++i) block[at + i] = static_cast<char>((static_cast<uint32_t>(v) >> (24 - 8 * i)) & 0xFF);
+  };
+  put(4, elapsedSeconds);
+  put(block.size() - 4, static_cast<int32_t>(records.size()));
+  for (const QByteArray& r : records) block += r;
+  return block;
+}
+
 bool IsValidPosition(const std::vector<SavedCardRecord>& cards, const SavedGameLimits& limits) {
   if (limits.numDecks < 1 || limits.numDecks > 8) return false;
   const int64_t n = 52LL * limits.numDecks;

@@ -39,6 +39,12 @@ struct SavedGameBlock {
 
 QByteArray EncodeSavedGame(const SavedGameBlock& block);
 
+// The game in play is kept in pieces: its position (a block whose undo list is empty) and
+// each undo record's bytes as the block holds them. Join makes the block again, with the
+// clock given.
+QByteArray EncodeUndoRecord(const SavedUndoRecord& record);
+QByteArray JoinSavedGame(const QByteArray& position, int32_t elapsedSeconds, const std::vector<QByteArray>& records);
+
 // What a block must match to be restored on the table.
 struct SavedGameLimits {
   int32_t numDecks = 1;   // the game's decks: N must be 52 per deck, each card numDecks times

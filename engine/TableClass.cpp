@@ -40,6 +40,8 @@ constexpr int kDoubleClickDistance = 5;
 // How soon after a move the game in play goes to the file: a run of quick moves costs
 // one write, and an end the program is not told of loses well under a second.
 constexpr int kKeepInPlayMs = 250;
+// How far the file's clock may fall behind while the player thinks.
+constexpr int32_t kKeepClockSeconds = 3;
 const QString kAutoPlayButton = QStringLiteral("AutoPlayToolItem");
 bool gFlightsEndAtOnce = false;
 
@@ -832,27 +834,44 @@ bool TableClass::NewGame(QString name, int32_t dealNumber) {
   return true;
 }
 
+namespace {
+SavedUndoRecord RecordOf(const UndoSnapshot& snapshot) {
+  SavedUndoRecord record;
+  record.cards.reserve(snapshot.deck.mUndoDeck.size());
+  for (const UndoCardClass& c : snapshot.deck.mUndoDeck)
+    record.cards.push_back({c.mFace, c.mRank, c.mStackID, c.mStackOrder, c.mSuit});
+  record.score = snapshot.score;
+  record.extraData = snapshot.extraData;
+  record.moves = snapshot.moves;
+  return record;
+}
+
+SavedGameBlock PositionOf(const GameClass& game, const UndoDeckClass& deck) {
+  SavedGameBlock block;
+  block.score = game.mScore->GetScore();
+  block.elapsedSeconds = game.mTimer->mElapsedSeconds;
+  block.moves = game.mMoves->mNumMoves;
+  block.won = game.mWon;
+  block.usedUndo = game.mUsedUndo;
+  block.extraData = game.mExtraData;
+  block.cards.reserve(deck.mUndoDeck.size());
+  for (const UndoCardClass& c : deck.mUndoDeck) block.cards.push_back({c.mFace, c.mRank, c.mStackID, c.mStackOrder, c.mSuit});
+  return block;
+}
+}  // namespace
+
 QByteArray TableClass::EncodeCurrentGame() const {
   const GameClass* game = mCurrentGame.get();
-  SavedGameBlock block;
-  block.score = game->mScore->GetScore();
-  block.elapsedSeconds = game->mTimer->mElapsedSeconds;
-  block.moves = game->mMoves->mNumMoves;
-  block.won = game->mWon;
-  block.usedUndo = game->mUsedUndo;
-  block.extraData = game->mExtraData;
   // Through the undo records, so cards being dragged are saved on the pile they came from.
-  for (const UndoCardClass& c : GetUndoDeck().mUndoDeck)
-    block.cards.push_back({c.mFace, c.mRank, c.mStackID, c.mStackOrder, c.mSuit});
-  for (const UndoSnapshot& snapshot : game->mUndo) {
-    SavedUndoRecord record;
-    for (const UndoCardClass& c : snapshot.deck.mUndoDeck)
-      record.cards.push_back({c.mFace, c.mRank, c.mStackID, c.mStackOrder, c.mSuit});
-    record.score = snapshot.score;
-    record.extraData = snapshot.extraData;
-    record.moves = snapshot.moves;
-    block.undo.push_back(std::move(record));
-  }
+  SavedGameBlock block = PositionOf(*game, GetUndoDeck());
+  block.undo.reserve(game->mUndo.size());
+  for (const UndoSnapshot& snapshot : game->mUndo) block.undo.push_back(RecordOf(snapshot));
+  return EncodeSavedGame(block);
+}
+
+QByteArray TableClass::EncodeCurrentPosition() const {
+  SavedGameBlock block = PositionOf(*mCurrentGame, GetUndoDeck());
+  block.elapsedSeconds = 0;
   return EncodeSavedGame(block);
 }
 
@@ -866,80 +885,132 @@ void TableClass::SaveGame() {
   gPrefsDatabase->SetSaveGame(game->mName, EncodeCurrentGame(), game->mGameNumber, game->mWinnable);
 }
 
-uint64_t TableClass::FingerprintOfGame() const {
-  const GameClass* game = mCurrentGame.get();
-  uint64_t hash = 14695981039346656037ull;
-  auto mix = [&hash](int64_t v) {
-    for (int i = 0; i < 8; ++i) {
-      hash ^= static_cast<uint64_t>(v >> (8 * i)) & 0xFF;
-      hash *= 1099511628211ull;
-    }
-  };
-  for (const UndoCardClass& c : GetUndoDeck().mUndoDeck) {
-    mix(c.mSuit);
-    mix(c.mRank);
-    mix(c.mStackID);
-    mix(c.mStackOrder);
-    mix(c.mFace);
-  }
-  mix(game->mScore->GetScore());
-  mix(game->mMoves->mNumMoves);
-  mix(game->mExtraData);
-  mix(game->mUsedUndo);
-  mix(static_cast<int64_t>(game->mUndo.size()));
-  return hash;
-}
-
-void TableClass::StartKeepingGameInPlay(bool alreadyInFile) {
+void TableClass::StartKeepingGameInPlay(bool replacesSavedGame) {
   mInPlayDecided = false;
-  mKeptFingerprint = alreadyInFile && mCurrentGame ? FingerprintOfGame() : 0;
+  mKeepOverdue = false;
+  mKeepWhole = true;
+  mKeepReplacesSave = replacesSavedGame;
+  mKeptUndo.clear();
+  mKeptPosition.clear();
+  mKeptSeconds = 0;
 }
 
 void TableClass::KeepGameInPlayAgain() {
-  StartKeepingGameInPlay(false);
+  StartKeepingGameInPlay(true);
   NoteSettled();
 }
 
 void TableClass::NoteSettled() {
-  // Only a flag on the way: this runs after every pointer motion. Whether the game
+  // Only flags on the way: this runs after every pointer motion. Whether the game
   // changed is asked once, when the write is due.
-  if (mKeepScheduled || mInPlayDecided || !gPrefsDatabase || !mDeck || !GameInProgress()) return;
+  if (mInPlayDecided || !gPrefsDatabase || !mDeck || !GameInProgress()) return;
+  if (mKeepOverdue) return KeepGameInPlayWhenSettled();
+  if (mKeepScheduled) return;
   mKeepScheduled = true;
-  QTimer::singleShot(kKeepInPlayMs, mIdleContext.get(), [this] { KeepGameInPlay(); });
+  QTimer::singleShot(kKeepInPlayMs, mIdleContext.get(), [this] {
+    mKeepScheduled = false;
+    KeepGameInPlayWhenSettled();
+  });
+}
+
+void TableClass::KeepGameInPlayWhenSettled() {
+  // A card in flight lies on no pile: the write waits for it to land, and no longer.
+  if (mBusy > 0) {
+    mKeepOverdue = true;  // the move's end notes the table settled
+    return;
+  }
+  if (IsBusy()) {
+    mKeepOverdue = true;
+    return WhenIdle([this] {
+      if (mKeepOverdue) KeepGameInPlayWhenSettled();
+    });
+  }
+  KeepGameInPlay();
 }
 
 void TableClass::KeepGameInPlay() {
-  mKeepScheduled = false;
-  if (mBusy > 0) return;  // the move's end notes the table settled again
-  if (IsBusy()) return WhenIdle([this] { NoteSettled(); });
+  mKeepOverdue = false;
   if (mInPlayDecided || !gPrefsDatabase || !mDeck || !GameInProgress()) return;
-  const uint64_t fingerprint = FingerprintOfGame();
-  if (fingerprint == mKeptFingerprint) return;
-  GameClass* game = mCurrentGame.get();
-  gPrefsDatabase->KeepGameInPlay(game->mName, EncodeCurrentGame(), game->mGameNumber, game->mWinnable);
-  mKeptFingerprint = fingerprint;
+  const GameClass* game = mCurrentGame.get();
+  if (gPrefsDatabase->GameInPlayNeedsWholeCopy()) mKeepWhole = true;
+  QByteArray position = EncodeCurrentPosition();
+  const std::vector<UndoSnapshot>& undo = game->mUndo;
+  // The records the file holds up to the first that is not this game's any more: after
+  // an undo and another move the list is as long as before, but not the same.
+  size_t same = 0;
+  if (!mKeepWhole)
+    while (same < undo.size() && same < mKeptUndo.size() && undo[same].id == mKeptUndo[same]) ++same;
+  if (!mKeepWhole && same == undo.size() && same == mKeptUndo.size() && position == mKeptPosition) return;
+
+  PrefsDatabaseClass::InPlayStep step;
+  step.whole = mKeepWhole;
+  step.replacesSavedGame = mKeepWhole && mKeepReplacesSave;
+  step.name = game->mName;
+  step.gameNumber = game->mGameNumber;
+  step.isWinnable = game->mWinnable;
+  step.seconds = game->mTimer->mElapsedSeconds;
+  step.position = position;
+  step.keptRecords = static_cast<qint32>(same);
+  mKeptUndo.resize(same);
+  for (size_t i = same; i < undo.size(); ++i) {
+    step.records.push_back(EncodeUndoRecord(RecordOf(undo[i])));
+    mKeptUndo.push_back(undo[i].id);
+  }
+  gPrefsDatabase->KeepGameInPlay(std::move(step));
+  mKeptPosition = std::move(position);
+  mKeptSeconds = game->mTimer->mElapsedSeconds;
+  mKeepWhole = false;
+  mKeepReplacesSave = false;
+}
+
+void TableClass::NoteClockTick() {
+  // Nothing written yet, or a move's write on its way (it carries the clock): no more.
+  if (mKeepWhole || mKeepScheduled || mKeepOverdue || mInPlayDecided || !gPrefsDatabase || !mDeck ||
+      !GameInProgress())
+    return;
+  const int32_t seconds = mCurrentGame->mTimer->mElapsedSeconds;
+  if (seconds - mKeptSeconds < kKeepClockSeconds && seconds >= mKeptSeconds) return;
+  PrefsDatabaseClass::InPlayStep step;
+  step.name = mCurrentGame->mName;
+  step.seconds = seconds;
+  gPrefsDatabase->KeepGameInPlay(std::move(step));
+  mKeptSeconds = seconds;
 }
 
 void TableClass::SettleGameLeftInPlay() {
   if (!gPrefsDatabase) return;
-  const QString name = gPrefsDatabase->GameLeftInPlay();
-  if (name.isEmpty()) return;
-  // Kept as a stop keeps it: resumed when its game is dealt next.
-  if ((gPrefs && gPrefs->GetSaveGames() != 1) || !IsGameRegistered(name)) return gPrefsDatabase->ForgetGameLeftInPlay();
-  QByteArray data;
-  QDateTime savedAt;
-  qint32 deal = 0;
-  bool winnable = false;
-  // The mark without its copy: a run that knew no mark resumed the game, and ended it.
-  if (!gPrefsDatabase->GetSaveGame(name, data, savedAt, deal, winnable, PrefsDatabaseClass::AfterRead::Leave))
-    return gPrefsDatabase->ForgetGameLeftInPlay();
-  GameDetailsClass details;
-  FillCatalogueDetails(details, name);
-  SavedGameBlock block;  // a copy that cannot be read counts as a game of nothing
-  DecodeSavedGame(data, {details.mNumDecks, std::numeric_limits<int32_t>::max()}, block);
+  // An earlier release marked its game in play among the preferences; that copy is an
+  // ordinary saved game, which another release may have resumed and kept since: it stays
+  // one, and is never counted on the mark's word.
+  const bool earlierMark = gPrefsDatabase->HasEarlierInPlayMark();
+  PrefsDatabaseClass::InPlayCopy copy;
+  if (!gPrefsDatabase->ReadGameInPlay(copy)) {
+    if (earlierMark) gPrefsDatabase->ForgetGameLeftInPlay();
+    return;
+  }
   PrefsDatabaseClass::WritesTogether together(gPrefsDatabase.get());
-  GameClass::CountLossOfGameLeftInPlay(name, block.score, block.elapsedSeconds, block.moves);
-  gPrefsDatabase->ClearSaveGame(name);
+  QByteArray saved;
+  QDateTime savedAt;
+  qint32 savedDeal = 0;
+  bool savedWinnable = false;
+  // While in play its game has no saved game: one there now was kept after it, by a
+  // release that knows nothing of the copy. The player went on from that one.
+  if (gPrefsDatabase->GetSaveGame(copy.name, saved, savedAt, savedDeal, savedWinnable,
+                                  PrefsDatabaseClass::AfterRead::Leave))
+    return gPrefsDatabase->ForgetGameLeftInPlay();
+  const QByteArray block = JoinSavedGame(copy.position, copy.seconds, copy.records);
+  if (gPrefs && gPrefs->GetSaveGames() == 1 && IsGameRegistered(copy.name)) {
+    GameDetailsClass details;
+    FillCatalogueDetails(details, copy.name);
+    SavedGameBlock game;  // a copy that cannot be read counts as a game of nothing
+    DecodeSavedGame(block, {details.mNumDecks, std::numeric_limits<int32_t>::max()}, game);
+    GameClass::CountLossOfGameLeftInPlay(copy.name, game.score, game.elapsedSeconds, game.moves);
+    gPrefsDatabase->ForgetGameLeftInPlay();
+    return;
+  }
+  // Kept as a stop keeps it: resumed when its game is dealt next.
+  gPrefsDatabase->SetSaveGame(copy.name, block, copy.gameNumber, copy.isWinnable);
+  if (earlierMark) gPrefsDatabase->ForgetGameLeftInPlay();
 }
 
 bool TableClass::LoadGame(const QString& name, int32_t numDecks) {

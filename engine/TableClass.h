@@ -128,6 +128,9 @@ class TableClass : public BufferedCanvasClass, public CardTableContext {
   // After a save the player carried on from (a session that did not end): the file
   // keeps the game as it is played again.
   void KeepGameInPlayAgain();
+  // The game clock ticked: every few seconds of play without a move, the file's clock
+  // follows (a small write).
+  void NoteClockTick();
   void GameAutoPlay();
   void GameUndo();
   void GameRestart();
@@ -189,13 +192,20 @@ class TableClass : public BufferedCanvasClass, public CardTableContext {
   bool SettleGameInProgress(const QString& name);
   bool IsWon() const;
   QByteArray EncodeCurrentGame() const;
-  // What a copy of the game would hold, but for its clock, as one number.
-  uint64_t FingerprintOfGame() const;
-  // The table settled after a move: the game in progress goes to the file soon.
+  // The game's block without its undo list, its clock at 0.
+  QByteArray EncodeCurrentPosition() const;
+  // The table settled after a move: the game in progress goes to the file soon, and no
+  // later than a short while after the first position not yet written, however steadily
+  // moves follow each other.
   void NoteSettled();
+  // The write is due: now, or as soon as no card is in flight.
+  void KeepGameInPlayWhenSettled();
+  // Writes what the file lacks of the game in play: its position and the undo records
+  // that changed.
   void KeepGameInPlay();
-  // A new game on the table: what the file holds of it is not known yet.
-  void StartKeepingGameInPlay(bool alreadyInFile);
+  // A new game on the table, kept whole with its first write; replacesSavedGame: it
+  // carries on the saved game of its name, which that write removes.
+  void StartKeepingGameInPlay(bool replacesSavedGame);
 
   std::vector<std::unique_ptr<PlaceholderClass>> mPlaceholders;  // index == kind
   int64_t mLastClickTicks = 0;
@@ -239,7 +249,12 @@ class TableClass : public BufferedCanvasClass, public CardTableContext {
   // (a save, or a count) is decided.
   bool mInPlayDecided = false;
   bool mKeepScheduled = false;
-  uint64_t mKeptFingerprint = 0;
+  bool mKeepOverdue = false;  // due while a card was in flight: written when it lands
+  bool mKeepWhole = true;     // the next write holds the whole game
+  bool mKeepReplacesSave = false;
+  std::vector<uint64_t> mKeptUndo;  // the ids of the undo snapshots asked for, in order
+  QByteArray mKeptPosition;
+  int32_t mKeptSeconds = 0;
   int mWaitingWidth = 0;
   int mWaitingHeight = 0;
 };

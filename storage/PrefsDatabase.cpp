@@ -277,7 +277,7 @@ bool RunChangeWithin(SqlConnection& db, const std::function<void(SqlConnection&)
   return !db.HasError();
 }
 
-// The mark of the game in play, in the preferences.
+// Where an earlier release marked its game in play, among the preferences.
 const QString kInPlayPref = QStringLiteral("GameInPlay");
 
 }  // namespace
@@ -365,8 +365,16 @@ void PrefsDatabaseClass::ReportError() {
   d.ShowModalWithin(nullptr);
 }
 
-bool PrefsDatabaseClass::Write(Change change, OnFailure onFailure, bool inPlay) {
+bool PrefsDatabaseClass::Write(Change change, OnFailure onFailure) {
   if (!IsOpen()) return false;
+  // What the game-in-play writer still holds was asked for first: it lands first, in the
+  // same transaction.
+  if (Change waiting = mInPlayWriter ? mInPlayWriter->Take() : nullptr) {
+    change = [waiting = std::move(waiting), change = std::move(change)](SqlConnection& db) {
+      waiting(db);
+      if (!db.HasError()) change(db);
+    };
+  }
   // A stop on a slow disk goes on while its writes end, however long each took.
   struct NoteProgress {
     ~NoteProgress() { StopSignals::NoteProgress(); }
@@ -375,7 +383,7 @@ bool PrefsDatabaseClass::Write(Change change, OnFailure onFailure, bool inPlay) 
   CatchUp();
   if (mTogetherOpen) {
     if (RunChangeWithin(*mDB, change, keepTheRest)) {
-      mTogether.push_back({std::move(change), onFailure, inPlay});
+      mTogether.push_back({std::move(change), onFailure});
       return true;
     }
     if (mDB->BlockedBy() == SqlConnection::Blocker::None) {
@@ -385,7 +393,7 @@ bool PrefsDatabaseClass::Write(Change change, OnFailure onFailure, bool inPlay) 
         mTogetherErrorMessage = mDB->ErrorMessage();
       }
       mDB->ClearError();
-      if (keepTheRest) mTogether.push_back({std::move(change), onFailure, inPlay});
+      if (keepTheRest) mTogether.push_back({std::move(change), onFailure});
       return false;
     }
     AbandonTogether();
@@ -397,14 +405,12 @@ bool PrefsDatabaseClass::Write(Change change, OnFailure onFailure, bool inPlay) 
     }
     Detach();
   }
-  if (inPlay)
-    std::erase_if(mUnsaved, [](const Pending& p) { return p.inPlay; });
   // Without a copy (the file cannot even be read now) the change only waits for the file.
   if (HaveCopy() && !RunChange(*mCopy, change, keepTheRest)) {
     ReportError();
     return false;
   }
-  mUnsaved.push_back({std::move(change), onFailure, inPlay});
+  mUnsaved.push_back({std::move(change), onFailure});
   return true;
 }
 
@@ -422,7 +428,7 @@ void PrefsDatabaseClass::BeginTogether() {
     else
       ReportError();
   }
-  if (waiting) Write(std::move(waiting), OnFailure::RollBack, true);
+  if (waiting && !Write(std::move(waiting))) mInPlayDropped = true;
 }
 
 void PrefsDatabaseClass::EndTogether() {
@@ -816,57 +822,172 @@ void DeleteSaveGame(SqlConnection& db, const QString& name) {
   s.BindText(1, name).Run();
 }
 
+// The game in play has a table of its own, made with its first copy: a file that never
+// held one reads exactly as before, and a release that knows nothing of it finds its own
+// tables as they were. Row 0 is the position, rows 1 to U its undo records in order.
+const char* const kCreateInPlaySql =
+    "CREATE TABLE IF NOT EXISTS GameInPlay (Record INTEGER PRIMARY KEY, GameName TEXT, Timestamp TEXT, "
+    "GameNumber NUMERIC, IsWinnable NUMERIC, Seconds NUMERIC, GameData BLOB)";
+
+bool HasInPlayTable(SqlConnection& db) {
+  SqlStatement s = db.Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'GameInPlay'");
+  return s.Next() == SqlStatement::Step::Row;
+}
+
+// The name of the game in play; empty when there is none.
+QString InPlayName(SqlConnection& db) {
+  if (!HasInPlayTable(db)) return {};
+  SqlStatement s = db.Prepare("SELECT GameName FROM GameInPlay WHERE Record = 0");
+  return s.Next() == SqlStatement::Step::Row ? StoredText(s.Value(0)) : QString();
+}
+
+// Without a condition SQLite drops the table's pages whole instead of row by row: the end
+// of a long game costs no more than a move.
+void ClearInPlay(SqlConnection& db) {
+  if (HasInPlayTable(db)) db.Execute("DELETE FROM GameInPlay");
+}
+
 // The game of that name is no longer in play: its end has been decided.
 void EndInPlay(SqlConnection& db, const QString& name) {
-  SqlStatement s = db.Prepare("DELETE FROM Prefs WHERE PrefName = ?1 AND PrefValue = ?2");
-  s.BindText(1, kInPlayPref).BindText(2, name).Run();
+  const QString inPlay = InPlayName(db);
+  if (!db.HasError() && !inPlay.isEmpty() && inPlay == name) ClearInPlay(db);
+}
+
+void InsertInPlayRecords(SqlConnection& db, const PrefsDatabaseClass::InPlayStep& step) {
+  SqlStatement insert = db.Prepare("INSERT INTO GameInPlay (Record, GameData) VALUES (?1, ?2)");
+  qint64 record = step.keptRecords + 1;
+  for (const QByteArray& data : step.records) {
+    if (db.HasError()) return;
+    insert.Reset();
+    insert.BindInt(1, record++).Bind(2, data).Run();
+  }
+}
+
+// False when the step does not fit the file: it builds on a copy that is not there.
+bool WriteInPlayStep(SqlConnection& db, const PrefsDatabaseClass::InPlayStep& step, const QString& now) {
+  if (step.whole) {
+    db.Execute(kCreateInPlaySql);
+    if (!db.HasError()) db.Execute("DELETE FROM GameInPlay");
+    if (!db.HasError() && step.replacesSavedGame) DeleteSaveGame(db, step.name);
+    if (db.HasError()) return true;
+    SqlStatement head = db.Prepare(
+        "INSERT INTO GameInPlay (Record, GameName, Timestamp, GameNumber, IsWinnable, Seconds, GameData) "
+        "VALUES (0, ?1, ?2, ?3, ?4, ?5, ?6)");
+    head.BindText(1, step.name)
+        .BindText(2, now)
+        .BindInt(3, step.gameNumber)
+        .BindInt(4, step.isWinnable ? 1 : 0)
+        .BindInt(5, step.seconds)
+        .Bind(6, step.position)
+        .Run();
+    InsertInPlayRecords(db, step);
+    return true;
+  }
+  if (step.position.isNull()) {
+    SqlStatement clock = db.Prepare("UPDATE GameInPlay SET Timestamp = ?1, Seconds = ?2 WHERE Record = 0");
+    clock.BindText(1, now).BindInt(2, step.seconds).Run();
+  } else {
+    SqlStatement head = db.Prepare(
+        "UPDATE GameInPlay SET Timestamp = ?1, GameNumber = ?2, IsWinnable = ?3, Seconds = ?4, GameData = ?5 "
+        "WHERE Record = 0 AND GameName = ?6");
+    head.BindText(1, now)
+        .BindInt(2, step.gameNumber)
+        .BindInt(3, step.isWinnable ? 1 : 0)
+        .BindInt(4, step.seconds)
+        .Bind(5, step.position)
+        .BindText(6, step.name)
+        .Run();
+  }
+  if (db.HasError()) return true;
+  // A step builds on the copy before it: without one (ended meanwhile, or cleared by
+  // another program) it writes nothing, and the next step is whole again.
+  if (db.ChangedRows() != 1) return false;
+  if (step.position.isNull()) return true;
+  SqlStatement drop = db.Prepare("DELETE FROM GameInPlay WHERE Record > ?1");
+  drop.BindInt(1, step.keptRecords).Run();
+  InsertInPlayRecords(db, step);
+  return true;
 }
 }  // namespace
 
 void PrefsDatabaseClass::SetSaveGame(const QString& name, const QByteArray& block, qint32 gameNumber,
                                      bool isWinnable) {
   if (block.isNull()) return;
-  StopKeepingGameInPlay();
   Write([name, data = EncodeBase64Lines(block, 76), gameNumber, isWinnable, now = NowText()](SqlConnection& db) {
     WriteSaveGame(db, name, data, gameNumber, isWinnable, now);
     if (!db.HasError()) EndInPlay(db, name);
   });
 }
 
-void PrefsDatabaseClass::KeepGameInPlay(const QString& name, const QByteArray& block, qint32 gameNumber,
-                                        bool isWinnable) {
-  if (!IsOpen() || block.isNull()) return;
-  // The text is made where it is written: a long game's block is large.
-  Change change = [name, block, gameNumber, isWinnable, now = NowText()](SqlConnection& db) {
-    WriteSaveGame(db, name, EncodeBase64Lines(block, 76), gameNumber, isWinnable, now);
-    if (!db.HasError()) WritePref(db, kInPlayPref, name, now);
+void PrefsDatabaseClass::KeepGameInPlay(InPlayStep step) {
+  if (!IsOpen()) return;
+  Change change = [step = std::move(step), now = NowText(), misfit = mInPlayMisfit](SqlConnection& db) {
+    if (!WriteInPlayStep(db, step, now)) *misfit = true;
   };
   // While the file waits for the copy's changes, or an open transaction holds it, the
-  // copy of the game goes with them, in their order.
+  // step goes with them, in their order.
   if (mDetached || mTogetherOpen) {
-    StopKeepingGameInPlay();
-    Write(std::move(change), OnFailure::RollBack, true);
+    if (!Write(std::move(change))) mInPlayDropped = true;
     return;
   }
   if (!mInPlayWriter) mInPlayWriter = std::make_unique<GameInPlayWriter>(mPath);
   mInPlayWriter->Put(std::move(change));
 }
 
+bool PrefsDatabaseClass::GameInPlayNeedsWholeCopy() {
+  const bool dropped = (mInPlayWriter && mInPlayWriter->TakeDropped()) || mInPlayDropped || mInPlayMisfit->exchange(false);
+  mInPlayDropped = false;
+  return dropped;
+}
+
 void PrefsDatabaseClass::FinishKeepingGameInPlay() {
   if (mInPlayWriter) mInPlayWriter->Finish();
 }
 
-void PrefsDatabaseClass::StopKeepingGameInPlay() {
-  if (mInPlayWriter) mInPlayWriter->Take();
+bool PrefsDatabaseClass::ReadGameInPlay(InPlayCopy& copy) {
+  copy = InPlayCopy();
+  if (!IsOpen()) return false;
+  SqlConnection& db = Reader();
+  bool found = false;
+  if (HasInPlayTable(db)) {
+    SqlStatement s = db.Prepare(
+        "SELECT Record, GameName, GameNumber, IsWinnable, Seconds, GameData FROM GameInPlay ORDER BY Record");
+    while (s.Next() == SqlStatement::Step::Row) {
+      const qint64 record = s.Value(0).toLongLong();
+      QByteArray data = s.Value(5).toByteArray();
+      if (record == 0) {
+        found = true;
+        copy.name = StoredText(s.Value(1));
+        copy.gameNumber = StoredInt(s.Value(2)).value_or(0);
+        copy.isWinnable = StoredInt(s.Value(3)).value_or(0) != 0;
+        copy.seconds = StoredInt(s.Value(4)).value_or(0);
+        copy.position = std::move(data);
+      } else if (found && record == static_cast<qint64>(copy.records.size()) + 1) {
+        copy.records.push_back(std::move(data));
+      } else {
+        // A gap in the records: what follows it is no history of this position.
+        break;
+      }
+    }
+  }
+  if (db.HasError()) found = false;
+  ReportError();
+  if (!found) copy = InPlayCopy();
+  return found;
 }
 
 QString PrefsDatabaseClass::GameLeftInPlay() {
-  const QVariant name = GetPref(kInPlayPref);
-  return name.isValid() && !name.isNull() ? StoredText(name) : QString();
+  if (!IsOpen()) return {};
+  const QString name = InPlayName(Reader());
+  ReportError();
+  return name;
 }
+
+bool PrefsDatabaseClass::HasEarlierInPlayMark() { return GetPref(kInPlayPref).isValid(); }
 
 void PrefsDatabaseClass::ForgetGameLeftInPlay() {
   Write([](SqlConnection& db) {
+    ClearInPlay(db);
     SqlStatement s = db.Prepare("DELETE FROM Prefs WHERE PrefName = ?1");
     s.BindText(1, kInPlayPref).Run();
   });
@@ -888,7 +1009,6 @@ PrefsDatabaseClass::SaveGameRead PrefsDatabaseClass::ReadSaveGame(const QString&
   // even be read it stays there, for a later try.
   Reader();
   if (mDetached && !mCopy) return SaveGameRead::None;
-  if (after != AfterRead::Leave) StopKeepingGameInPlay();
 
   struct Found {
     bool found = false;
@@ -899,7 +1019,7 @@ PrefsDatabaseClass::SaveGameRead PrefsDatabaseClass::ReadSaveGame(const QString&
     bool winnable = false;
   };
   auto read = std::make_shared<Found>();
-  const bool done = Write([name, read, after, now = NowText()](SqlConnection& db) {
+  const bool done = Write([name, read, after](SqlConnection& db) {
     *read = Found();
     {
       SqlStatement s =
@@ -918,8 +1038,6 @@ PrefsDatabaseClass::SaveGameRead PrefsDatabaseClass::ReadSaveGame(const QString&
     if (!read->readable || after == AfterRead::Remove) {
       DeleteSaveGame(db, name);
       EndInPlay(db, name);
-    } else if (after == AfterRead::PutInPlay) {
-      WritePref(db, kInPlayPref, name, now);
     }
   });
   if (!done || !read->found) return SaveGameRead::None;
@@ -932,7 +1050,6 @@ PrefsDatabaseClass::SaveGameRead PrefsDatabaseClass::ReadSaveGame(const QString&
 }
 
 void PrefsDatabaseClass::ClearSaveGame(const QString& name) {
-  StopKeepingGameInPlay();
   Write([name](SqlConnection& db) {
     DeleteSaveGame(db, name);
     if (!db.HasError()) EndInPlay(db, name);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -110,7 +111,8 @@ class PrefsDatabaseClass {
   // clearing it, ends the game in play (below): its end has been decided.
   void SetSaveGame(const QString& name, const QByteArray& block, qint32 gameNumber, bool isWinnable);
   // What a read does with the row it read: removes it, so that it is resumed once; leaves
-  // it; or leaves it as the game in play, the game on the table from now on.
+  // it; or leaves it for the game in play, the game on the table from now on, whose
+  // first copy replaces it.
   enum class AfterRead { Remove, Leave, PutInPlay };
   // Reads the saved game of name. True with the block, save time, deal number and
   // winnable flag filled in; false when there is none (isWinnable is then left as it
@@ -129,17 +131,51 @@ class PrefsDatabaseClass {
 
   // --- The game in play: the game on the table, kept in the file as it is played, so
   // that an end the program is never told of (a kill, a crash, a display that went)
-  // loses no more than its last moments. It is the saved game of its name, marked as in
-  // play until its end is decided (saved, cleared, or counted with its copy cleared).
-  // Asks for block to be that copy; returns at once: the write follows on a connection
-  // of its own, and a later request replaces one not yet written.
-  void KeepGameInPlay(const QString& name, const QByteArray& block, qint32 gameNumber, bool isWinnable);
-  // Returns once the requested copy is in the file (or its write failed once).
+  // loses no more than its last moments. It has a table of its own, beside the saved
+  // games: its position (the card table's block without its undo list), its clock, and
+  // each of its undo records as a row, so that a move writes its own record and not the
+  // whole game again. At most one game is in play; its end (a save, or a count with its
+  // copy cleared) removes it.
+  struct InPlayStep {
+    // A new copy: whatever the file holds in play goes first, and with replacesSavedGame
+    // also the saved game of this name, which the copy carries on.
+    bool whole = false;
+    bool replacesSavedGame = false;
+    QString name;
+    qint32 gameNumber = 0;
+    bool isWinnable = false;
+    qint32 seconds = 0;
+    // Null: only the clock changed.
+    QByteArray position;
+    // The undo records from this index on are replaced by records.
+    qint32 keptRecords = 0;
+    std::vector<QByteArray> records;
+  };
+  // Asks for step to reach the copy; returns at once: the write follows on a connection
+  // of its own, after every step asked before.
+  void KeepGameInPlay(InPlayStep step);
+  // Whether a step failed for good (it would never fit the file): the next one must
+  // then be whole. Asking clears it.
+  bool GameInPlayNeedsWholeCopy();
+  // Returns once the requested steps are in the file (or their write failed once).
   void FinishKeepingGameInPlay();
-  // The game a run left in play, its end never decided; empty when there is none.
+  struct InPlayCopy {
+    QString name;
+    qint32 gameNumber = 0;
+    bool isWinnable = false;
+    qint32 seconds = 0;
+    QByteArray position;
+    std::vector<QByteArray> records;
+  };
+  // The game a run left in play, its end never decided; false when there is none.
+  bool ReadGameInPlay(InPlayCopy& copy);
+  // Its name; empty when there is none.
   QString GameLeftInPlay();
-  // The game left in play stays only as a saved game of its name.
+  // Removes the game left in play, and the mark of one that an earlier release kept
+  // among the preferences (its copy is an ordinary saved game).
   void ForgetGameLeftInPlay();
+  // Whether such a mark is there.
+  bool HasEarlierInPlayMark();
 
   // --- Favourites, sorted by name. Adding one that is there already changes nothing.
   QStringList GetFavorites();
@@ -188,7 +224,6 @@ class PrefsDatabaseClass {
   struct Pending {
     Change change;
     OnFailure onFailure;
-    bool inPlay = false;  // a copy of the game in play: a later one replaces it
   };
 
   void OpenOrCreate();
@@ -208,11 +243,9 @@ class PrefsDatabaseClass {
 
   // Runs a change on the file, or on the copy (keeping it to write later) when the file
   // cannot take it now; false when it failed (and was reported).
-  bool Write(Change change, OnFailure onFailure = OnFailure::RollBack, bool inPlay = false);
+  bool Write(Change change, OnFailure onFailure = OnFailure::RollBack);
   // A change of the open transaction could not reach the file: it all waits for the file.
   void AbandonTogether();
-  // Nothing the game-in-play writer still holds may land after what comes next.
-  void StopKeepingGameInPlay();
   // The connection reads go to: the copy while changes wait for the file, else the file.
   // The next read or write may replace it, so its statements are made and used at once.
   SqlConnection& Reader();
@@ -242,6 +275,9 @@ class PrefsDatabaseClass {
   int mTogetherErrorCode = 0;     // the first change of it that was wrong in itself
   QString mTogetherErrorMessage;
   std::unique_ptr<GameInPlayWriter> mInPlayWriter;
+  bool mInPlayDropped = false;  // a step written here failed for good
+  // A step found no copy to build on (set on the writer's thread too).
+  std::shared_ptr<std::atomic<bool>> mInPlayMisfit = std::make_shared<std::atomic<bool>>(false);
 };
 
 // The global preferences database, created at start-up after gPrefs and released right

@@ -5,12 +5,14 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <functional>
 #include <limits>
 #include <thread>
 
 namespace {
 // Set while a background writer's transaction holds the file.
 std::atomic<bool> gBackgroundWriteUnderWay{false};
+std::function<void()> gAfterCommit;
 const char* const kClosedText = "the file was closed while the statement was held";
 }  // namespace
 
@@ -197,7 +199,7 @@ bool SqlConnection::CreateFile(const QString& path) {
     Close();
     return false;
   }
-  SetBusyTimeout(kBusyTimeoutMs);
+  UseFileSettings();
   return true;
 }
 
@@ -210,9 +212,18 @@ bool SqlConnection::Connect(const QString& path) {
     Close();
     return false;
   }
-  SetBusyTimeout(kBusyTimeoutMs);
+  UseFileSettings();
   return true;
 }
+
+void SqlConnection::UseFileSettings() {
+  SetBusyTimeout(kBusyTimeoutMs);
+  // Nothing in this file is secret: a build that zeroes what a change replaces would write
+  // every freed page again, a long game's copy many times over.
+  sqlite3_exec(mDb, "PRAGMA secure_delete = OFF", nullptr, nullptr, nullptr);
+}
+
+void SqlConnection::SetAfterCommitForTesting(std::function<void()> observer) { gAfterCommit = std::move(observer); }
 
 bool SqlConnection::IsReadOnly() const { return mDb && sqlite3_db_readonly(mDb, "main") == 1; }
 
@@ -318,6 +329,7 @@ bool SqlConnection::Commit() {
   if (!InTransaction()) return true;
   if (RunStatement("COMMIT")) {
     if (mBackgroundWriter) gBackgroundWriteUnderWay = false;
+    if (gAfterCommit) gAfterCommit();
     return true;
   }
   Rollback();
@@ -336,6 +348,8 @@ void SqlConnection::RollbackToSavepoint() {
 }
 
 bool SqlConnection::ReleaseSavepoint() { return RunStatement("RELEASE change"); }
+
+int SqlConnection::ChangedRows() const { return mDb ? sqlite3_changes(mDb) : 0; }
 
 bool SqlConnection::InTransaction() const { return mDb && sqlite3_get_autocommit(mDb) == 0; }
 

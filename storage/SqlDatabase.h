@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -108,6 +109,8 @@ class SqlConnection {
   bool Commit();
   void Rollback();
   bool InTransaction() const;
+  // Rows the last statement inserted, changed or deleted.
+  int ChangedRows() const;
   // A savepoint inside the open transaction: a change that fails goes back to it alone.
   bool Savepoint();
   void RollbackToSavepoint();
@@ -130,6 +133,10 @@ class SqlConnection {
   enum class Blocker { None, OtherProgram, ReadOnly };
   Blocker BlockedBy() const;
 
+  // Tests see the file after every commit of any connection, on the committing thread,
+  // to tell one commit from two; empty ends it. Set only while no connection writes.
+  static void SetAfterCommitForTesting(std::function<void()> observer);
+
   // Records the connection's current failure unless one is already kept.
   void NoteError(int code);
   void NoteError(int code, const QString& message);
@@ -143,6 +150,8 @@ class SqlConnection {
   // Finalises the statements handed out and not yet given back.
   void FinaliseHandedOut();
   bool RunStatement(const char* sql);
+  // What every connection to the file sets once it is open.
+  void UseFileSettings();
 
   // Compiled statements by their text (the statement's own copy of it); only while open.
   static constexpr std::size_t kMaxKeptStatements = 64;

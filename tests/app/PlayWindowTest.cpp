@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <qpa/qwindowsysteminterface.h>
 
+#include "tests/harness/GameInFile.h"
 #include "ShellTestSupport.h"
 #include "app/App.h"
 #include "app/Globals.h"
@@ -65,14 +66,9 @@ int MovesOfGameInPlay(const QString& name) {
   int moves = -1;
   QTest::qWaitFor([&] {
     gPrefsDatabase->FinishKeepingGameInPlay();
-    QByteArray block;
-    QDateTime at;
-    qint32 deal = 0;
-    bool winnable = false;
-    if (gPrefsDatabase->GameLeftInPlay() != name ||
-        !gPrefsDatabase->GetSaveGame(name, block, at, deal, winnable, PrefsDatabaseClass::AfterRead::Leave))
-      return false;
-    moves = qFromBigEndian<qint32>(block.constData() + 8);
+    const GameInFile g = ReadGameInFile(*gPrefsDatabase, name);
+    if (!g.inPlay) return false;
+    moves = g.moves;
     return moves == gTable->mCurrentGame->mMoves->GetMoves();
   });
   return moves;

@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "tests/harness/GameInFile.h"
 #include "engine/SavedGameBlock.h"
 #include "storage/PrefsDatabase.h"
 #include "storage/SqlDatabase.h"
@@ -189,25 +190,11 @@ class StopSignalTest : public ::testing::Test {
     return close > 0 && close + 2 < line.size() && line.at(close + 2) != 'Z';
   }
 
-  struct Saved {
-    bool present = false;
-    qint32 deal = 0, moves = 0, undoEntries = 0;
-  };
-  // The saved game (Klondike's unless named), left in place.
+  using Saved = GameInFile;
+  // What the file keeps of the game (Klondike's unless named), left in place.
   Saved SavedGame(const QString& name = QStringLiteral("Klondike")) {
     PrefsDatabaseClass db(PrefsPath());
-    Saved s;
-    QByteArray block;
-    QDateTime at;
-    bool winnable = false;
-    s.present = db.GetSaveGame(name, block, at, s.deal, winnable, PrefsDatabaseClass::AfterRead::Leave);
-    if (!s.present) return s;
-    auto word = [&](int at) { return qFromBigEndian<qint32>(block.constData() + at); };
-    if (block.size() < 26) return s;
-    s.moves = word(8);
-    const qint32 cards = word(18);
-    if (block.size() >= 26 + 20 * cards) s.undoEntries = word(22 + 20 * cards);
-    return s;
+    return ReadGameInFile(db, name);
   }
 
   // A resumed Forty Thieves whose Auto Play flies all 104 cards home: eight columns,
@@ -252,11 +239,12 @@ class StopSignalTest : public ::testing::Test {
     EXPECT_EQ(second.Said(QStringLiteral("title")), first.Said(QStringLiteral("title")));
     EXPECT_EQ(MovesIn(second.Said(QStringLiteral("status"))), saved.moves) << second.Transcript();
     EXPECT_EQ(second.Said(QStringLiteral("undo")), QStringLiteral("on"));
-    // Resumed, it is the game in play: the file holds it as played since, not another copy.
+    // Resumed, it is the game in play: the file holds it as played since, in one copy
+    // (the saved game until the first copy in play takes its place).
     const Saved inPlay = SavedGame();
     EXPECT_TRUE(inPlay.present);
+    EXPECT_FALSE(inPlay.alsoSaved);
     EXPECT_EQ(inPlay.moves, saved.moves);
-    EXPECT_EQ(PrefsDatabaseClass(PrefsPath()).GameLeftInPlay(), QStringLiteral("Klondike"));
   }
 
   QTemporaryDir mHome;

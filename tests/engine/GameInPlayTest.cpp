@@ -1,36 +1,90 @@
 // The game in progress is in the file as it is played, and its end (a win, a loss, a
 // save) replaces that copy in one commit; a run that ended without closing the game has
 // it counted or resumed by the next start.
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <mutex>
+
 #include "engine/GameClass.h"
 #include "engine/GameTimerClass.h"
 #include "tests/engine/HarnessPatience.h"
+#include "storage/SqlDatabase.h"
+#include "tests/harness/GameInFile.h"
 #include "tests/harness/TableHarness.h"
 
 namespace {
 
 const QString kPatience = QString::fromLatin1(HarnessPatience::kName);
 const QString kSorted = QString::fromLatin1(HarnessPatience::kSortedName);
+using Copy = GameInFile;
 
-struct Copy {
-  bool present = false;
-  qint32 deal = 0;
-  qint32 moves = -1;
+// After every commit of any connection: whether the file holds the game in play of
+// name and how many games of it are counted, read on a connection of its own.
+class CommitWatch {
+ public:
+  struct State {
+    bool inPlay = false;
+    bool saved = false;
+    int counted = 0;
+  };
+  CommitWatch(const QString& path, const QString& name) {
+    sqlite3_open_v2(path.toUtf8().constData(), &mDb, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_busy_timeout(mDb, 5000);
+    const QByteArray n = name.toUtf8();
+    SqlConnection::SetAfterCommitForTesting([this, n] {
+      State state;
+      state.inPlay = Count("SELECT COUNT(*) FROM GameInPlay WHERE Record = 0 AND GameName = ?1", n) > 0;
+      state.saved = Count("SELECT COUNT(*) FROM SaveGame WHERE GameName = ?1", n) > 0;
+      state.counted = Count("SELECT Total FROM Stats WHERE GameName = ?1", n);
+      std::lock_guard lock(mMutex);
+      mStates.push_back(state);
+    });
+  }
+  ~CommitWatch() {
+    SqlConnection::SetAfterCommitForTesting({});
+    sqlite3_close(mDb);
+  }
+  std::vector<State> States() {
+    std::lock_guard lock(mMutex);
+    return mStates;
+  }
+
+ private:
+  int Count(const char* sql, const QByteArray& name) {
+    sqlite3_stmt* stmt = nullptr;
+    int n = 0;
+    if (sqlite3_prepare_v2(mDb, sql, -1, &stmt, nullptr) == SQLITE_OK) {
+      sqlite3_bind_text(stmt, 1, name.constData(), -1, SQLITE_TRANSIENT);
+      if (sqlite3_step(stmt) == SQLITE_ROW) n = sqlite3_column_int(stmt, 0);
+    }
+    sqlite3_finalize(stmt);
+    return n;
+  }
+  sqlite3* mDb = nullptr;
+  std::mutex mMutex;
+  std::vector<State> mStates;
 };
 
-// The saved game of name as the file holds it, left there.
-Copy CopyOf(PrefsDatabaseClass& db, const QString& name) {
-  Copy c;
-  QByteArray block;
-  QDateTime at;
-  bool winnable = false;
-  c.present = db.GetSaveGame(name, block, at, c.deal, winnable, PrefsDatabaseClass::AfterRead::Leave);
-  if (c.present && block.size() >= 12) c.moves = qFromBigEndian<qint32>(block.constData() + 8);
-  return c;
+// Once in the file, the game in play leaves it only in the commit that decides its end.
+void ExpectEndedInOneCommit(const std::vector<CommitWatch::State>& states, bool counted, bool saved) {
+  bool wasInPlay = false;
+  for (const CommitWatch::State& s : states) {
+    EXPECT_FALSE(s.inPlay && s.counted > 0) << "counted while still in play";
+    if (wasInPlay && !s.inPlay) {
+      EXPECT_EQ(s.counted, counted ? 1 : 0) << "its copy gone without its end, or the other way";
+      EXPECT_EQ(s.saved, saved);
+    }
+    wasInPlay = wasInPlay || s.inPlay;
+  }
+  EXPECT_TRUE(wasInPlay);
 }
+
+Copy CopyOf(PrefsDatabaseClass& db, const QString& name) { return ReadGameInFile(db, name); }
 
 void ClickStock(TableHarness& h) { h.Click(h.PointOnPile(h.Game<HarnessPatience>()->stock)); }
 
@@ -38,7 +92,8 @@ void ClickStock(TableHarness& h) { h.Click(h.PointOnPile(h.Game<HarnessPatience>
 bool WaitForCopyWithMoves(TableHarness& h, const QString& name, int moves) {
   return QTest::qWaitFor([&] {
     h.Database().FinishKeepingGameInPlay();
-    return h.Database().GameLeftInPlay() == name && CopyOf(h.Database(), name).moves == moves;
+    const Copy copy = CopyOf(h.Database(), name);
+    return copy.inPlay && !copy.alsoSaved && copy.moves == moves;
   });
 }
 
@@ -61,6 +116,7 @@ TEST(GameInPlayTest, EachMoveReachesTheFileAndItsEndReplacesTheCopyInOneCommit) 
     SCOPED_TRACE(c.what);
     TableHarness h;
     h.Prefs().SetSaveGames(c.saveGames);
+    CommitWatch watch(h.Database().FilePath(), kPatience);
     ASSERT_TRUE(h.NewGame(kPatience, 5));
     EXPECT_FALSE(CopyOf(h.Database(), kPatience).present);  // a deal alone is no game yet
     ClickStock(h);
@@ -77,11 +133,13 @@ TEST(GameInPlayTest, EachMoveReachesTheFileAndItsEndReplacesTheCopyInOneCommit) 
     EXPECT_EQ(h.Database().GetStats(kPatience).mTotal, c.counted ? 1 : 0);
     EXPECT_EQ(CopyOf(h.Database(), kPatience).present, c.saved);
     EXPECT_TRUE(h.Database().GameLeftInPlay().isEmpty());
+    ExpectEndedInOneCommit(watch.States(), c.counted, c.saved);
   }
 }
 
 TEST(GameInPlayTest, AWinIsCountedAndItsCopyGoneAtOnce) {
   TableHarness h;
+  CommitWatch watch(h.Database().FilePath(), kSorted);
   ASSERT_TRUE(h.NewGame(kSorted, 3));
   h.Click(QPoint(650, 450));
   ASSERT_TRUE(WaitForCopyWithMoves(h, kSorted, h.Game()->mMoves->GetMoves()));
@@ -92,6 +150,7 @@ TEST(GameInPlayTest, AWinIsCountedAndItsCopyGoneAtOnce) {
   EXPECT_EQ(h.Database().GetStats(kSorted).mWins, 1);
   EXPECT_FALSE(CopyOf(h.Database(), kSorted).present);
   EXPECT_TRUE(h.Database().GameLeftInPlay().isEmpty());
+  ExpectEndedInOneCommit(watch.States(), true, false);
   // A save asked for while the table was busy finds the game won: nothing is held.
   h.Table().SaveGame();
   EXPECT_FALSE(CopyOf(h.Database(), kSorted).present);
@@ -108,10 +167,67 @@ TEST(GameInPlayTest, AResumedGameIsTheGameInPlayAndUndoReachesTheFileToo) {
   h.Game()->mStarted = false;  // dealt again without counting a loss
   ASSERT_TRUE(h.NewGame(kPatience, 9));
   ASSERT_EQ(h.Game()->mGameNumber, 8);
-  EXPECT_EQ(h.Database().GameLeftInPlay(), kPatience);
-  EXPECT_EQ(CopyOf(h.Database(), kPatience).moves, 2);
+  // Its first copy takes the saved game's place.
+  ASSERT_TRUE(WaitForCopyWithMoves(h, kPatience, 2));
+  EXPECT_EQ(CopyOf(h.Database(), kPatience).undoEntries, 2);
   h.Table().GameUndo();
   ASSERT_TRUE(WaitForCopyWithMoves(h, kPatience, 1));
+  EXPECT_EQ(CopyOf(h.Database(), kPatience).undoEntries, 1);
+}
+
+// Two moves that commute, undone and played again the other way round: the position and
+// the length of the undo list are as before, the history is not. A run that ends untold
+// here comes back with the history the player had.
+TEST(GameInPlayTest, AResumeAfterAnUntoldEndUndoesThroughThePositionsThePlayerHad) {
+  QTemporaryDir prefs;
+  QStringList played;  // the table after each move of the history kept
+  {
+    TableHarness h(700, 500, prefs.path());
+    ASSERT_TRUE(h.NewGame(kPatience, 1));
+    auto* game = h.Game<HarnessPatience>();
+    auto toFoundation = [&] { h.DragCard(game->tableau[1]->mTopCard, game->foundation[0]); };
+    auto acrossTableau = [&] { h.DragCard(game->tableau[2]->mTopCard, game->tableau[5]); };
+    played << h.TableText();
+    toFoundation();
+    const QString first = h.TableText();
+    acrossTableau();
+    const QString both = h.TableText();
+    ASSERT_TRUE(WaitForCopyWithMoves(h, kPatience, 2));
+    h.Table().GameUndo();
+    h.Table().GameUndo();
+    acrossTableau();
+    played << h.TableText();
+    ASSERT_NE(played.back(), first);
+    toFoundation();
+    ASSERT_EQ(h.TableText(), both);
+    played << both;
+    h.Click(h.PointOnPile(game->stock));
+    played << h.TableText();
+    ASSERT_TRUE(WaitForCopyWithMoves(h, kPatience, 3));
+  }
+  TableHarness h(700, 500, prefs.path());
+  h.Prefs().SetShowGameLoadedMessage(false);
+  TableClass::SettleGameLeftInPlay();
+  ASSERT_TRUE(h.NewGame(kPatience, 2));
+  ASSERT_EQ(h.Game()->mGameNumber, 1);
+  for (int i = static_cast<int>(played.size()) - 1; i >= 0; --i) {
+    EXPECT_EQ(h.TableText(), played[i]) << i;
+    h.Table().GameUndo();
+  }
+}
+
+// The clock of a game thought over reaches the file without a move.
+TEST(GameInPlayTest, TheClockReachesTheFileWhileThePlayerThinks) {
+  TableHarness h;
+  ASSERT_TRUE(h.NewGame(kPatience, 4));
+  ClickStock(h);
+  ASSERT_TRUE(WaitForCopyWithMoves(h, kPatience, 1));
+  h.TickTimer(31);
+  h.Database().FinishKeepingGameInPlay();
+  const Copy copy = CopyOf(h.Database(), kPatience);
+  EXPECT_GE(copy.seconds, 31 - 3);
+  EXPECT_LE(copy.seconds, 31);
+  EXPECT_EQ(copy.moves, 1);
 }
 
 // What the next start does with a game the last run left in play.

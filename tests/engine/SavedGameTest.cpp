@@ -1,3 +1,4 @@
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -176,7 +177,15 @@ TEST_F(SavedGameTableTest, SaveQuitAndLoad) {
   EXPECT_EQ(TableHarness::PileText(game->tableau[1]), QStringLiteral("[8S] AC"));
   // Resumed, it is the game in play: what the file holds of it from now on is the game as
   // played, not a second copy to resume.
-  EXPECT_EQ(h.Database().GameLeftInPlay(), kPatience);
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    h.Database().FinishKeepingGameInPlay();
+    return h.Database().GameLeftInPlay() == kPatience;
+  }));
+  QByteArray block;
+  QDateTime at;
+  qint32 deal = 0;
+  bool winnable = false;
+  EXPECT_FALSE(h.Database().GetSaveGame(kPatience, block, at, deal, winnable, PrefsDatabaseClass::AfterRead::Leave));
 }
 
 TEST_F(SavedGameTableTest, CardsBeingDraggedAreSavedOnTheirPile) {

@@ -1,6 +1,10 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <atomic>
+
+#include "storage/GameInPlayWriter.h"
+
 #include "tests/storage/StorageTestSupport.h"
 
 namespace {
@@ -372,42 +376,109 @@ TEST_F(SharedFileTest, WritesTogetherWhileAnotherProgramHoldsTheFileAreWrittenWh
   }
 }
 
-// The game in play is written on a connection of its own: a copy asked for while another
-// program holds the file waits for it without a word, and lands once it lets go.
+PrefsDatabaseClass::InPlayStep WholeCopy(const char* position, qint32 deal, std::vector<QByteArray> records = {}) {
+  PrefsDatabaseClass::InPlayStep step;
+  step.whole = true;
+  step.name = "Klondike";
+  step.gameNumber = deal;
+  step.position = position;
+  step.records = std::move(records);
+  return step;
+}
+
+PrefsDatabaseClass::InPlayStep Move(const char* position, qint32 kept, std::vector<QByteArray> records) {
+  PrefsDatabaseClass::InPlayStep step;
+  step.name = "Klondike";
+  step.gameNumber = 11;
+  step.position = position;
+  step.keptRecords = kept;
+  step.records = std::move(records);
+  return step;
+}
+
+// The game in play is written on a connection of its own: steps asked for while another
+// program holds the file wait for it without a word, and land once it lets go, in order.
 TEST_F(SharedFileTest, TheGameInPlayWaitsForAFileHeldByAnotherProgram) {
   PrefsDatabaseClass& db = Open();
   {
     OtherProgram other(PrefsPath(), "BEGIN IMMEDIATE");
-    db.KeepGameInPlay("Klondike", "first", 11, false);
-    db.KeepGameInPlay("Klondike", "latest", 12, true);
+    db.KeepGameInPlay(WholeCopy("first", 11, {"a"}));
+    db.KeepGameInPlay(Move("second", 1, {"b"}));
     QThread::msleep(1500);  // longer than a try waits: the write fails once, and comes again
-    EXPECT_TRUE(Rows("SELECT COUNT(*) FROM SaveGame") == QStringList{"0"});
+    db.KeepGameInPlay(Move("latest", 2, {"c"}));
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM sqlite_master WHERE name = 'GameInPlay'"), QStringList{"0"});
   }
   db.FinishKeepingGameInPlay();
   EXPECT_TRUE(mMessages.isEmpty());
-  EXPECT_EQ(db.GameLeftInPlay(), QStringLiteral("Klondike"));
-  const Resumed r = Resume(db, "Klondike");
-  EXPECT_EQ(r.block, QByteArray("latest"));
-  EXPECT_EQ(r.deal, 12);
-  EXPECT_TRUE(db.GameLeftInPlay().isEmpty());  // removed with its copy
+  PrefsDatabaseClass::InPlayCopy copy;
+  ASSERT_TRUE(db.ReadGameInPlay(copy));
+  EXPECT_EQ(copy.position, QByteArray("latest"));
+  EXPECT_EQ(copy.records, (std::vector<QByteArray>{"a", "b", "c"}));
+  EXPECT_EQ(copy.gameNumber, 11);
+  db.ClearSaveGame("Klondike");
+  EXPECT_TRUE(db.GameLeftInPlay().isEmpty());  // its end removes it
 }
 
-// An end decided right after a copy was asked for is never undone by that copy, and the
-// file holds either the game in play or its end, never both.
+// An end decided while a copy asked for before it is still being written is never undone
+// by that copy, and the file holds either the game in play or its end, never both. Each
+// write is held back at its start, so the end always comes while it is under way.
 TEST_F(SharedFileTest, AGamesEndLandsAfterEveryCopyOfItAskedForBefore) {
   PrefsDatabaseClass& db = Open();
+  std::atomic<int> started{0};
+  GameInPlayWriter::SetBeforeWriteForTesting([&started] {
+    ++started;
+    QThread::msleep(30);
+  });
   enum class End { Clear, Save, Resume };
   for (const End end : {End::Clear, End::Save, End::Resume})
-    for (int round = 0; round < 20; ++round) {
+    for (int round = 0; round < 5; ++round) {
       SCOPED_TRACE(round);
-      db.KeepGameInPlay("Klondike", "in play", round, false);
+      const int before = started;
+      if (end == End::Resume) db.SetSaveGame("Klondike", "saved", round, false);
+      PrefsDatabaseClass::InPlayStep step = WholeCopy("in play", round);
+      step.replacesSavedGame = end == End::Resume;
+      db.KeepGameInPlay(std::move(step));
+      for (int ms = 0; ms < 5000 && started == before; ++ms) QThread::msleep(1);
+      ASSERT_GT(started, before);
       if (end == End::Clear) db.ClearSaveGame("Klondike");
       if (end == End::Save) db.SetSaveGame("Klondike", "saved", round, false);
-      if (end == End::Resume) Resume(db, "Klondike");
       db.FinishKeepingGameInPlay();
-      EXPECT_TRUE(db.GameLeftInPlay().isEmpty());
+      // A resumed game's first copy takes its saved game's place.
+      EXPECT_EQ(db.GameLeftInPlay().isEmpty(), end != End::Resume);
       EXPECT_EQ(Rows("SELECT COUNT(*) FROM SaveGame"), QStringList{end == End::Save ? "1" : "0"});
+      db.ClearSaveGame("Klondike");
     }
+  GameInPlayWriter::SetBeforeWriteForTesting({});
+}
+
+// A move writes its own records: the file's history is the one played, after an undo and
+// another move too, and the clock goes alone.
+TEST_F(SharedFileTest, EachStepOfTheGameInPlayChangesOnlyWhatItNames) {
+  PrefsDatabaseClass& db = Open();
+  db.KeepGameInPlay(WholeCopy("p1", 11, {"a", "b"}));
+  db.KeepGameInPlay(Move("p2", 2, {"c"}));
+  db.KeepGameInPlay(Move("p3", 1, {"x"}));  // two undos, another move
+  PrefsDatabaseClass::InPlayStep clock;
+  clock.name = "Klondike";
+  clock.seconds = 31;
+  db.KeepGameInPlay(clock);
+  db.FinishKeepingGameInPlay();
+  PrefsDatabaseClass::InPlayCopy copy;
+  ASSERT_TRUE(db.ReadGameInPlay(copy));
+  EXPECT_EQ(copy.name, QStringLiteral("Klondike"));
+  EXPECT_EQ(copy.position, QByteArray("p3"));
+  EXPECT_EQ(copy.records, (std::vector<QByteArray>{"a", "x"}));
+  EXPECT_EQ(copy.seconds, 31);
+  EXPECT_FALSE(db.GameInPlayNeedsWholeCopy());
+
+  // Cleared behind the program's back: a step has nothing to build on, and says so.
+  db.ForgetGameLeftInPlay();
+  db.KeepGameInPlay(Move("p4", 2, {"y"}));
+  db.FinishKeepingGameInPlay();
+  EXPECT_FALSE(db.ReadGameInPlay(copy));
+  EXPECT_TRUE(db.GameInPlayNeedsWholeCopy());
+  EXPECT_FALSE(db.GameInPlayNeedsWholeCopy());  // told once
+  EXPECT_TRUE(mMessages.isEmpty());
 }
 
 }  // namespace
