@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "engine/GameClass.h"
+#include "engine/SavedGameBlock.h"
 #include "engine/GameTimerClass.h"
 #include "tests/engine/HarnessPatience.h"
 #include "storage/SqlDatabase.h"
@@ -261,6 +262,46 @@ TEST(GameInPlayTest, TheNextStartCountsAGameLeftInPlayUnderNeverSaveAndOffersItO
       EXPECT_EQ(kept.deal, 1234);
       EXPECT_EQ(kept.moves, 2);
     }
+  }
+}
+
+// A release that knows nothing of the game in play, run on the file in between: a game it
+// kept is kept, whatever an earlier run left behind, and nothing is counted for it.
+TEST(GameInPlayTest, AGameAnotherReleaseKeptIsNeverCountedForAnEarlierRunsLeftovers) {
+  enum class Left { AMarkAmongThePreferences, ACopyInPlay };
+  for (const Left left : {Left::AMarkAmongThePreferences, Left::ACopyInPlay}) {
+    SCOPED_TRACE(left == Left::ACopyInPlay ? "a copy in play" : "a mark");
+    TableHarness h;
+    ASSERT_TRUE(h.NewGame(kPatience, 77));
+    ClickStock(h);
+    ClickStock(h);
+    ASSERT_TRUE(WaitForCopyWithMoves(h, kPatience, 2));
+    const QByteArray kept = ReadGameInFile(h.Database(), kPatience).block;
+    // The other release resumed the game (or dealt it again) and kept it at a stop.
+    h.Database().SetSaveGame(kPatience, kept, 88, false);
+    ASSERT_FALSE(ReadGameInFile(h.Database(), kPatience).inPlay);
+    if (left == Left::ACopyInPlay) {
+      // It found no saved game beside the copy this release left: the copy stays behind.
+      PrefsDatabaseClass::InPlayStep step;
+      step.whole = true;
+      step.name = kPatience;
+      step.gameNumber = 77;
+      step.position = kept;
+      h.Database().KeepGameInPlay(step);
+      h.Database().FinishKeepingGameInPlay();
+      ASSERT_TRUE(ReadGameInFile(h.Database(), kPatience).alsoSaved);
+    } else {
+      h.Database().SetPref(QStringLiteral("GameInPlay"), kPatience);
+    }
+    h.Prefs().SetSaveGames(1);
+
+    TableClass::SettleGameLeftInPlay();
+    EXPECT_EQ(h.Database().GetStats(kPatience).mTotal, 0);
+    const Copy after = ReadGameInFile(h.Database(), kPatience);
+    EXPECT_TRUE(after.present);
+    EXPECT_FALSE(after.inPlay);
+    EXPECT_EQ(after.deal, 88);
+    EXPECT_FALSE(h.Database().HasEarlierInPlayMark());
   }
 }
 
