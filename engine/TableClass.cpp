@@ -41,7 +41,7 @@ constexpr int kDoubleClickDistance = 5;
 // one write, and an end the program is not told of loses well under a second.
 constexpr int kKeepInPlayMs = 250;
 // How far the file's clock may fall behind while the player thinks.
-constexpr int32_t kKeepClockSeconds = 3;
+constexpr int32_t kKeepClockSeconds = 4;
 const QString kAutoPlayButton = QStringLiteral("AutoPlayToolItem");
 bool gFlightsEndAtOnce = false;
 

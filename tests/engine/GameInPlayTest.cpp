@@ -226,7 +226,7 @@ TEST(GameInPlayTest, TheClockReachesTheFileWhileThePlayerThinks) {
   h.TickTimer(31);
   h.Database().FinishKeepingGameInPlay();
   const Copy copy = CopyOf(h.Database(), kPatience);
-  EXPECT_GE(copy.seconds, 31 - 3);
+  EXPECT_GE(copy.seconds, 31 - 4);
   EXPECT_LE(copy.seconds, 31);
   EXPECT_EQ(copy.moves, 1);
 }
