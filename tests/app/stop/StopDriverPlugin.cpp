@@ -1,7 +1,7 @@
-// A Qt input plugin that plays a few moves of Klondike in the real program, the way a
-// player would (Play in the finder, clicks on the stock), and then waits to be stopped.
+// A Qt input plugin that plays a game in the real program, the way a player would (Play
+// in the finder, clicks on the stock), and then waits to be stopped.
 // What it does is set by DECKLANE_STOPDRIVER:
-//   moves     deal, click the stock, say "ready"
+//   moves     deal Klondike, click the stock, say "ready"
 //   question  the same, then choose Quit and say "ready" once the save question shows
 //   flight    the same, then raise SIGTERM from within one more click's flying card
 //   sheet     the same, then open the play-deal-number sheet and say "ready"
@@ -19,9 +19,20 @@
 //   draws     deal, click the stock 12 times 300 ms apart with every sync slowed from the
 //             first, say the event thread's longest stall from the first click until 5 s
 //             after the last ("stall: <ms>"), the status line and "ready"
-// The resume mode takes any game's play window. In the autoplay modes, with the slow VFS
-// in place, "syncs: <n>" tells 2 s after the win how often the file was synced since the
-// Auto Play began.
+//   pace      deal the game of DECKLANE_STOPDRIVER_GAME (Klondike unless set), then click
+//             its stock every DECKLANE_STOPDRIVER_PACE_MS (300 unless set) milliseconds,
+//             saying "click: <n>" after the n-th and nothing else, until killed or
+//             DECKLANE_STOPDRIVER_CLICKS clicks are made. With DECKLANE_STOPDRIVER_THEN=
+//             newgame, 2 s after the last click it deals a new game of that name from the
+//             Game menu, answers Play to the question, and says "newgame" once it shows.
+//   idle      the same as pace with 3 clicks 300 ms apart, then the status line and
+//             "ready", and nothing more while the clock runs on
+// The resume mode takes any game's play window; with DECKLANE_STOPDRIVER_GAME set it picks
+// that game in the finder first. In the autoplay modes, with the slow VFS in place,
+// "syncs: <n>" tells 2 s after the win how often the file was synced since the Auto Play
+// began. The pace and idle modes find the stock by pointing at the card backs until the
+// pile help says "Stock: ...", and click it through the window system's queue: a click
+// made while cards fly waits for them to land, as a player's would.
 // With DECKLANE_STOPDRIVER_SYNCMS set, every sync of the preferences file takes that many
 // milliseconds more from "ready" on.
 // Once "ready" is said, a message shown ends the program at once with status 4 ("shown:
@@ -35,20 +46,24 @@
 #include <QGenericPlugin>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qwindowsysteminterface.h>
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <optional>
 #include <unistd.h>
+#include <vector>
 
 #include "tests/app/PluginDriver.h"
 #include "tests/app/stop/SlowSync.h"
@@ -100,6 +115,71 @@ void Click(QWidget* table, QPoint at) {
   QApplication::sendEvent(table, &release);
 }
 
+// A pointer event as the window system hands it to Qt, to the window and from there to the
+// widget under the pointer. Queued, it waits while the program takes no input (cards in
+// flight), as a player's does; else it is handled before this returns.
+void PointerEvent(QWidget* widget, QPoint at, QEvent::Type type, Qt::MouseButtons buttons, Qt::MouseButton button,
+                  bool queued) {
+  QWidget* top = widget->window();
+  QWindow* window = top->windowHandle();
+  if (!window) return;
+  const QPointF local = widget->mapTo(top, at);
+  const QPointF global = widget->mapToGlobal(at);
+  if (queued)
+    QWindowSystemInterface::handleMouseEvent(window, local, global, buttons, button, type);
+  else
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(window, local, global,
+                                                                                          buttons, button, type);
+}
+
+void PointAt(QWidget* widget, QPoint at) {
+  PointerEvent(widget, at, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, false);
+}
+
+void WindowSystemClick(QWidget* widget, QPoint at, bool queued) {
+  PointerEvent(widget, at, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, queued);
+  PointerEvent(widget, at, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, queued);
+  PointerEvent(widget, at, QEvent::MouseButtonRelease, Qt::NoButton, Qt::LeftButton, queued);
+}
+
+// Where a stock may lie, likeliest first: the first card back from the top left
+// (Klondike's), the first from the top right (Spider's, Forty Thieves'), then card backs
+// all over the table. Which one it is, only the pile's help tells.
+std::vector<QPoint> StockCandidates(const QImage& table) {
+  std::vector<QPoint> points;
+  auto back = [&table](int x, int y) { return plugindriver::IsCardBackColour(table.pixelColor(x, y)); };
+  for (int y = 0; y < table.height() && points.empty(); ++y)
+    for (int x = 0; x < table.width(); ++x)
+      if (back(x, y)) {
+        points.emplace_back(x + 20, y + 20);
+        break;
+      }
+  for (int x = table.width() - 1, found = 0; x >= 0 && !found; --x)
+    for (int y = 0; y < table.height(); ++y)
+      if (back(x, y)) {
+        points.emplace_back(x - 20, y + 20);
+        found = 1;
+        break;
+      }
+  constexpr int kGrid = 16;
+  for (int y = kGrid / 2; y < table.height(); y += kGrid)
+    for (int x = kGrid / 2; x < table.width(); x += kGrid)
+      if (back(x, y)) points.emplace_back(x, y);
+  return points;
+}
+
+// The pile help at the end of the status line names the stock; the lead's "Stock: <n>" is
+// only its count.
+bool ShowsStockHelp(const QString& status) {
+  static const QRegularExpression help(QStringLiteral("Stock: \\D"));
+  return help.match(status).hasMatch();
+}
+
+int MovesIn(const QString& status) {
+  const auto m = QRegularExpression(QStringLiteral("Moves: (\\d+)")).match(status);
+  return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
 QString StatusLine(QWidget* play) {
   play->grab();  // the line is set as the window paints
   QWidget* bar = play->findChild<QWidget*>(QStringLiteral("StatusBarBgCanvas"));
@@ -111,7 +191,14 @@ class StopDriver : public QObject {
  public:
   StopDriver()
       : mMode(qEnvironmentVariable("DECKLANE_STOPDRIVER")),
-        mSyncMs(qEnvironmentVariableIntValue("DECKLANE_STOPDRIVER_SYNCMS")) {
+        mSyncMs(qEnvironmentVariableIntValue("DECKLANE_STOPDRIVER_SYNCMS")),
+        mGame(qEnvironmentVariable("DECKLANE_STOPDRIVER_GAME",
+                                   Paces() ? QStringLiteral("Klondike") : QString())),
+        mPaceMs(Idles() || !qEnvironmentVariableIsSet("DECKLANE_STOPDRIVER_PACE_MS")
+                    ? 300
+                    : qEnvironmentVariableIntValue("DECKLANE_STOPDRIVER_PACE_MS")),
+        mPaceClicks(Idles() ? 3 : qEnvironmentVariableIntValue("DECKLANE_STOPDRIVER_CLICKS")),
+        mThenNewGame(qEnvironmentVariable("DECKLANE_STOPDRIVER_THEN") == QLatin1String("newgame")) {
     // Before the program opens its file, which then opens through it.
     if (mSyncMs > 0 && !slowsync::Install()) Say(QStringLiteral("failed: no slow VFS"));
     connect(&mTick, &QTimer::timeout, this, [this] { Step(); });
@@ -141,6 +228,99 @@ class StopDriver : public QObject {
   }
 
   bool AutoPlays() const { return mMode.startsWith(QLatin1String("autoplay")); }
+  bool Idles() const { return qEnvironmentVariable("DECKLANE_STOPDRIVER") == QLatin1String("idle"); }
+  // The modes that click the stock at a steady pace.
+  bool Paces() const {
+    const QString mode = qEnvironmentVariable("DECKLANE_STOPDRIVER");
+    return mode == QLatin1String("pace") || mode == QLatin1String("idle");
+  }
+
+  // Selects the game in the finder's list as a player does, with a click on its row; true
+  // once it is the selected one.
+  bool PickedInFinder(QWidget* finder) {
+    auto* list = finder->findChild<QListWidget*>(QStringLiteral("GamesListBox"));
+    if (!list) {
+      Fail(QStringLiteral("no game list"));
+      return false;
+    }
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    if (selected.size() == 1 && selected.first()->text() == mGame) return true;
+    // One click, then time for it to take: a second one soon after would be a double
+    // click, which deals.
+    if (mPickTicks > 0) {
+      if (++mPickTicks > 40) Fail(QStringLiteral("the click did not select ") + mGame);
+      return false;
+    }
+    const QList<QListWidgetItem*> rows = list->findItems(mGame, Qt::MatchExactly);
+    if (rows.isEmpty()) {
+      Fail(QStringLiteral("no ") + mGame + QStringLiteral(" in the finder"));
+      return false;
+    }
+    list->scrollToItem(rows.first());
+    WindowSystemClick(list->viewport(), list->visualItemRect(rows.first()).center(), false);
+    mPickTicks = 1;
+    return false;
+  }
+
+  // One probe a tick: the status line of the last one read, then the next pointed at.
+  void FindStock() {
+    if (mProbe > 0 && ShowsStockHelp(StatusLine(mPlay))) {
+      mStock = mCandidates[mProbe - 1];
+      return StartPace();
+    }
+    if (mProbe >= mCandidates.size()) return Fail(QStringLiteral("no stock"));
+    PointAt(mTable, mCandidates[mProbe++]);
+  }
+
+  void StartPace() {
+    mStep = 6;
+    mPace.setTimerType(Qt::PreciseTimer);
+    connect(&mPace, &QTimer::timeout, this, [this] { PaceClick(); });
+    mPace.start(mPaceMs);
+    PaceClick();
+  }
+
+  // Queued: one due while cards fly waits for them, and the pace goes on meanwhile.
+  void PaceClick() {
+    WindowSystemClick(mTable, mStock, true);
+    Say(QStringLiteral("click: ") + QString::number(++mPaced));
+    if (mPaceClicks <= 0 || mPaced < mPaceClicks) return;
+    mPace.stop();
+    if (Idles()) {
+      QTimer::singleShot(mPaceMs, this, [this] {
+        Say(QStringLiteral("status: ") + StatusLine(mPlay));
+        Ready();
+      });
+    } else if (mThenNewGame) {
+      // Time for the last click to reach the file.
+      QTimer::singleShot(2000, this, [this] {
+        QAction* item = ActionNamed(mPlay, QStringLiteral("GameNew"));
+        if (!item || !item->isEnabled()) return Fail(QStringLiteral("no New item"));
+        mStep = 7;
+        // From the event loop: its question has a loop of its own, where this ticks on.
+        QTimer::singleShot(0, item, &QAction::trigger);
+      });
+    }
+  }
+
+  // The Game menu's New: "Play" to its question, then the new deal's first status line.
+  void NewGameStep(QMessageBox* box) {
+    if (box) {
+      if (mStep != 7 || box->text() != QStringLiteral("Are you sure you want to play a new game of ") + mGame +
+                                            QLatin1Char('?'))
+        return Fail(QStringLiteral("message ") + box->text());
+      for (QAbstractButton* b : box->buttons())
+        if (b->text().remove(QLatin1Char('&')) == QLatin1String("Play")) {
+          mStep = 8;
+          QTimer::singleShot(0, b, &QAbstractButton::click);
+          return;
+        }
+      return Fail(QStringLiteral("no Play button"));
+    }
+    if (MovesIn(StatusLine(mPlay)) != 0) return;
+    Say(QStringLiteral("newgame"));
+    mStep = 9;
+  }
 
   bool AwaitsTheWin() const {
     return mMode == QLatin1String("autoplaywin") || mMode == QLatin1String("autoplaysave");
@@ -201,6 +381,7 @@ class StopDriver : public QObject {
       if (box) return Fail(QStringLiteral("message ") + box->text());
       QWidget* finder = ShownWindow(QStringLiteral("Decklane Game Finder"));
       if (!finder) return;
+      if (!mGame.isEmpty() && !PickedInFinder(finder)) return;
       for (QPushButton* b : finder->findChildren<QPushButton*>())
         if (b->text() == QLatin1String("Play") && b->isEnabled()) {
           mStep = 1;
@@ -223,6 +404,7 @@ class StopDriver : public QObject {
         return;
       }
       mPlay = mMode == QLatin1String("resume") ? ShownPlayWindow()
+              : Paces()                        ? ShownWindow(mGame + QStringLiteral(" - Deal #"))
               : ShownWindow(AutoPlays() ? QStringLiteral("Forty Thieves - Deal #") : QStringLiteral("Klondike - Deal #"));
       if (!mPlay) return;
       mTable = mPlay->findChild<QWidget*>(QStringLiteral("Table"));
@@ -254,10 +436,24 @@ class StopDriver : public QObject {
         QCoreApplication::exit(0);
         return;
       }
+      if (Paces()) {
+        mCandidates = StockCandidates(mTable->grab().toImage());
+        mStep = 5;
+        return;
+      }
       const auto stock = StockPosition(mTable->grab().toImage());
       if (!stock) return Fail(QStringLiteral("no stock"));
       mStock = *stock;
       mStep = 2;
+    } else if (mStep == 5) {
+      FindStock();
+    } else if (mStep == 6 && box) {
+      // Nobody answers it, and the clicks would go nowhere.
+      Say(QStringLiteral("shown: ") + box->text());
+      std::fflush(stdout);
+      _exit(4);
+    } else if (mStep == 7 || mStep == 8) {
+      NewGameStep(box);
     } else if (mStep == 2 && mMode == QLatin1String("draws")) {
       mStep = 3;
       Draw();
@@ -314,6 +510,15 @@ class StopDriver : public QObject {
   static constexpr int kDraws = 12;
   const QString mMode;
   const int mSyncMs;
+  const QString mGame;  // the game to pick in the finder; none: the one it shows
+  const int mPaceMs;
+  const int mPaceClicks;  // 0: on until the end
+  const bool mThenNewGame;
+  int mPickTicks = 0;
+  std::vector<QPoint> mCandidates;
+  size_t mProbe = 0;
+  QTimer mPace;
+  int mPaced = 0;
   QTimer mTick;
   int mStep = 0;
   int mClicks = 0;
