@@ -102,17 +102,7 @@ TEST_P(KeepPaceTest, AKillFindsTheGameKeptAsPlayed) {
       break;
     }
     case PaceCase::Then::CountedAsLost: {
-      EXPECT_TRUE(message.isEmpty()) << next.Transcript();
-      EXPECT_EQ(moves, 0) << next.Transcript();
-      EXPECT_EQ(stats.mTotal, 1);
-      EXPECT_EQ(stats.mWins, 0);
-      // Counted once: a later start finds nothing more of it.
-      const ProgramRun third = StartAgain(game);
-      ASSERT_EQ(third.exitCode, 0) << third.Transcript();
-      EXPECT_TRUE(third.Said(QStringLiteral("message")).isEmpty()) << third.Transcript();
-      const StatClass later = PrefsDatabaseClass(PrefsPath()).GetStats(game);
-      EXPECT_EQ(later.mTotal, 1);
-      EXPECT_EQ(later.mWins, 0);
+      ExpectCountedOnce(next, game, [&] { return StartAgain(game); });
       break;
     }
   }

@@ -388,20 +388,9 @@ TEST_P(UntoldEndingTest, TheNextStartResumesTheGameAsPlayedOrHasCountedItsEnd) {
           << next.Transcript();
       EXPECT_EQ(stats.mTotal, 0);
       break;
-    case UntoldCase::Then::CountedAsLost: {
-      EXPECT_TRUE(message.isEmpty()) << next.Transcript();
-      EXPECT_EQ(MovesIn(next.Said(QStringLiteral("status"))), 0) << next.Transcript();
-      EXPECT_EQ(stats.mTotal, 1);
-      EXPECT_EQ(stats.mWins, 0);
-      // Counted once: a later start finds nothing more of it.
-      const ProgramRun third = Start(QStringLiteral("resume"), 0);
-      ASSERT_EQ(third.exitCode, 0) << third.Transcript();
-      EXPECT_TRUE(third.Said(QStringLiteral("message")).isEmpty()) << third.Transcript();
-      const StatClass later = PrefsDatabaseClass(PrefsPath()).GetStats(game);
-      EXPECT_EQ(later.mTotal, 1);
-      EXPECT_EQ(later.mWins, 0);
+    case UntoldCase::Then::CountedAsLost:
+      ExpectCountedOnce(next, game, [&] { return Start(QStringLiteral("resume"), 0); });
       break;
-    }
     case UntoldCase::Then::HeldOrWon: {
       // Exactly one of the two: the game held (nothing counted yet), or the win counted.
       const bool held = resumed && stats.mTotal == 0;

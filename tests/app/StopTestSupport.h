@@ -204,6 +204,22 @@ class RealProgramTest : public ::testing::Test {
   static qint32 DealIn(const QString& title) {
     return QRegularExpression(QStringLiteral("Deal #(\\d+)")).match(title).captured(1).toInt();
   }
+  // The next start found the game a run left in play counted as lost, once: it offered
+  // nothing, and a later start (startAgain) finds nothing more of it.
+  void ExpectCountedOnce(const ProgramRun& next, const QString& game, const std::function<ProgramRun()>& startAgain) {
+    const StatClass stats = PrefsDatabaseClass(PrefsPath()).GetStats(game);
+    EXPECT_TRUE(next.Said(QStringLiteral("message")).isEmpty()) << next.Transcript();
+    EXPECT_EQ(MovesIn(next.Said(QStringLiteral("status"))), 0) << next.Transcript();
+    EXPECT_EQ(stats.mTotal, 1);
+    EXPECT_EQ(stats.mWins, 0);
+    const ProgramRun third = startAgain();
+    ASSERT_EQ(third.exitCode, 0) << third.Transcript();
+    EXPECT_TRUE(third.Said(QStringLiteral("message")).isEmpty()) << third.Transcript();
+    const StatClass later = PrefsDatabaseClass(PrefsPath()).GetStats(game);
+    EXPECT_EQ(later.mTotal, 1);
+    EXPECT_EQ(later.mWins, 0);
+  }
+
   static int MovesIn(const QString& status) {
     const auto m = QRegularExpression(QStringLiteral("Moves: (\\d+)")).match(status);
     return m.hasMatch() ? m.captured(1).toInt() : -1;
