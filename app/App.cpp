@@ -241,11 +241,11 @@ void App::Event_Close() {
   // A stop's writes end in the one transaction they make.
   if (mStopWrites && gPrefsDatabase) gPrefsDatabase->EndTogether();
   mStopWrites = false;
-  // What waits for the file now gets one more try as the database closes; until that is
-  // known to have written it, it counts as lost.
+  // What waits for the file goes to it as the database closes; until it is written, a
+  // late end loses it.
   const bool allWritten = !gPrefsDatabase || gPrefsDatabase->AllWritten();
   if (!allWritten) StopSignals::SetWhatALateEndLoses("the changes that waited for the preferences file");
-  gPrefsDatabase.reset();  // reports a pending error, then closes
+  gPrefsDatabase.reset();  // writes what waits, reports what could not be written, then closes
   gPrefsWindow = nullptr;
   gHelpWindow = nullptr;
   if (gGameFinderWindow) {
@@ -256,7 +256,7 @@ void App::Event_Close() {
   delete Globals::ThePlayWindow();
   gTable = nullptr;
   gPlayWindow = nullptr;
-  if (allWritten) StopSignals::SetWhatALateEndLoses({});
+  StopSignals::SetWhatALateEndLoses({});
 }
 
 void App::Quit() {

@@ -1,8 +1,13 @@
 #include "storage/PrefsDatabase.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QObject>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <limits>
 #include <vector>
@@ -11,7 +16,6 @@
 #include "platform/FolderItem.h"
 #include "platform/MessageDialog.h"
 #include "platform/StopSignals.h"
-#include "storage/GameInPlayWriter.h"
 #include "storage/SqlDatabase.h"
 
 namespace {
@@ -251,32 +255,6 @@ void WriteStats(SqlConnection& db, const QString& name, const StatClass& record,
   s.Run();
 }
 
-// One change in its own transaction; true when it was committed whole (or, when it may
-// keep the rest, with the statements that worked). A file that cannot take changes now
-// always gets nothing, so that the whole change can be written later.
-bool RunChange(SqlConnection& db, const std::function<void(SqlConnection&)>& change, bool keepTheRest) {
-  if (!db.Begin()) return false;
-  change(db);
-  if (db.HasError() && (!keepTheRest || db.BlockedBy() != SqlConnection::Blocker::None)) {
-    db.Rollback();
-    return false;
-  }
-  return db.Commit() && !db.HasError();
-}
-
-// The same inside an open transaction, back to where it began when it fails.
-bool RunChangeWithin(SqlConnection& db, const std::function<void(SqlConnection&)>& change, bool keepTheRest) {
-  if (!db.Savepoint()) return false;
-  change(db);
-  if (db.HasError() && (!keepTheRest || db.BlockedBy() != SqlConnection::Blocker::None)) {
-    db.RollbackToSavepoint();
-    db.ReleaseSavepoint();
-    return false;
-  }
-  db.ReleaseSavepoint();
-  return !db.HasError();
-}
-
 // Where an earlier release marked its game in play, among the preferences.
 const QString kInPlayPref = QStringLiteral("GameInPlay");
 
@@ -291,51 +269,51 @@ QString PrefsDatabaseClass::DefaultFilePath() {
   return file ? file->Path() : QString();
 }
 
-PrefsDatabaseClass::PrefsDatabaseClass()
-    : mPath(DefaultFilePath()), mDB(std::make_unique<SqlConnection>()), mWaitMs(SqlConnection::kBusyTimeoutMs) {
-  OpenOrCreate();
-}
+PrefsDatabaseClass::PrefsDatabaseClass() : PrefsDatabaseClass(DefaultFilePath()) {}
 
 PrefsDatabaseClass::PrefsDatabaseClass(const QString& filePath)
     : mPath(filePath), mDB(std::make_unique<SqlConnection>()), mWaitMs(SqlConnection::kBusyTimeoutMs) {
   OpenOrCreate();
+  if ((mState == OpenState::Opened || mState == OpenState::Created) && !StartWorkingOnACopy()) {
+    mDB->Close();
+    mState = OpenState::OpenFailed;
+    ShowFatal(kOpenFailedText);
+  }
 }
 
 PrefsDatabaseClass::~PrefsDatabaseClass() {
-  // The copy of the game in play it still holds goes to the file first.
-  mInPlayWriter.reset();
   if (mTogetherDepth > 0) {
     mTogetherDepth = 1;
     EndTogether();
   }
-  if (IsOpen()) {
-    if (mDetached) {
-      // The last chance for the waiting changes: wait for a lock as any write does.
-      mDB->SetBusyTimeout(mWaitMs);
-      CatchUp();
-    }
-    if (!mUnsaved.empty()) {
-      MessageDialog d;
-      d.icon = MessageDialog::Icon::Caution;
-      d.message = kLostText;
-      d.explanation = QDir::toNativeSeparators(mPath);
-      d.ShowModalWithin(nullptr);
-    }
-    ReportError();
+  if (mWriter) {
+    // Everything goes to the file, however slow its disk; a file that cannot take it
+    // gets a little more time, and then what waits is lost, and told.
+    mWriter->Drain(mWaitMs);
+    mWriter->Stop();
+    const bool written = mWriter->AllWritten();  // the last try may have made it
+    mWriter.reset();
+    // What the writer told on its way is said before the end.
+    QCoreApplication::sendPostedEvents(mContext.get());
+    mContext.reset();
+    if (!written) ShowMessage(kLostText, QDir::toNativeSeparators(mPath));
   }
+  if (IsOpen()) ReportError();
   mCopy.reset();
   mDB->Close();
+  if (mHeaderFd >= 0) ::close(mHeaderFd);
 }
 
-bool PrefsDatabaseClass::AllWritten() const { return mUnsaved.empty(); }
+bool PrefsDatabaseClass::AllWritten() const { return !mWriter || mWriter->AllWritten(); }
 
-void PrefsDatabaseClass::WaitBrieflyForTheFile() {
-  mWaitMs = kStopWaitMs;
-  if (!mDetached) mDB->SetBusyTimeout(mWaitMs);
+void PrefsDatabaseClass::FinishWriting() {
+  if (mWriter) mWriter->Finish();
 }
+
+void PrefsDatabaseClass::WaitBrieflyForTheFile() { mWaitMs = kStopWaitMs; }
 
 bool PrefsDatabaseClass::IsOpen() const {
-  return mDB->IsOpen() && (mState == OpenState::Opened || mState == OpenState::Created);
+  return mCopy && mDB->IsOpen() && (mState == OpenState::Opened || mState == OpenState::Created);
 }
 
 void PrefsDatabaseClass::ShowFatal(const QString& message, const QString& explanation) {
@@ -351,112 +329,172 @@ void PrefsDatabaseClass::ShowFatal(const QString& message, const QString& explan
   d.ShowModalWithin(nullptr);
 }
 
-void PrefsDatabaseClass::ReportError() {
-  // A file that cannot take changes now is told once, not for every statement.
-  if (IsOpen() && mDB->BlockedBy() != SqlConnection::Blocker::None) Detach();
-  SqlConnection* failed = mDB->HasError() ? mDB.get() : (mCopy && mCopy->HasError() ? mCopy.get() : nullptr);
-  if (!failed) return;
+void PrefsDatabaseClass::ShowMessage(const QString& message, const QString& explanation) {
   MessageDialog d;
   d.icon = MessageDialog::Icon::Caution;
-  d.message = QStringLiteral("Database Error ") + QString::number(failed->ErrorCode()) + QStringLiteral(": ") +
-              failed->ErrorMessage();
-  mDB->ClearError();
-  if (mCopy) mCopy->ClearError();
+  d.message = message;
+  d.explanation = explanation;
   d.ShowModalWithin(nullptr);
+}
+
+void PrefsDatabaseClass::ReportError() {
+  if (!mCopy || !mCopy->HasError()) return;
+  const QString message = QStringLiteral("Database Error ") + QString::number(mCopy->ErrorCode()) +
+                          QStringLiteral(": ") + mCopy->ErrorMessage();
+  mCopy->ClearError();
+  ShowMessage(message, {});
+}
+
+void PrefsDatabaseClass::TellWaiting(SqlConnection::Blocker blocker) {
+  if (mToldWaiting) return;
+  mToldWaiting = true;
+  ShowMessage(blocker == SqlConnection::Blocker::ReadOnly ? kReadOnlyText : kInUseText,
+              kKeptText + QStringLiteral("\n\n") + QDir::toNativeSeparators(mPath));
+}
+
+void PrefsDatabaseClass::TellWrong(int code, const QString& message) {
+  ShowMessage(QStringLiteral("Database Error ") + QString::number(code) + QStringLiteral(": ") + message, {});
+}
+
+void PrefsDatabaseClass::AdoptCopy(std::unique_ptr<SqlConnection> copy, uint64_t upTo) {
+  // The changes it lacks were let go: the copy is taken from the file once it can be.
+  if (upTo < mForgottenUpTo) {
+    mTakeTheFileAnew = true;
+    return;
+  }
+  // The file as another program left it, and on it again what the file does not hold yet.
+  while (!mUnsaved.empty() && mUnsaved.front().first <= upTo) mUnsaved.pop_front();
+  for (const auto& [number, batch] : mUnsaved) {
+    if (number <= upTo) continue;
+    for (const FileWriter::Pending& p : batch) RunChange(*copy, p.change, p.keepTheRest);
+  }
+  for (const FileWriter::Pending& p : mTogether) RunChange(*copy, p.change, p.keepTheRest);
+  copy->ClearError();
+  mCopy = std::move(copy);
+}
+
+namespace {
+// The change counter in the file's header, which every commit changes.
+quint32 ChangeCounter(int fd) {
+  unsigned char bytes[4] = {};
+  if (fd < 0 || ::pread(fd, bytes, sizeof bytes, 24) != static_cast<ssize_t>(sizeof bytes)) return 0;
+  return (quint32(bytes[0]) << 24) | (quint32(bytes[1]) << 16) | (quint32(bytes[2]) << 8) | quint32(bytes[3]);
+}
+}  // namespace
+
+SqlConnection& PrefsDatabaseClass::Reader() {
+  CatchUpWithTheFile();
+  return *mCopy;
+}
+
+void PrefsDatabaseClass::CatchUpWithTheFile() {
+  if (!mWriter) return;
+  const quint32 counter = ChangeCounter(mHeaderFd);
+  if (!mTakeTheFileAnew) {
+    if (qint64(counter) == mSyncedCounter) return;
+    if (counter == mWriter->CounterAfterLastWrite()) {  // none never equals
+      mSyncedCounter = counter;
+      return;
+    }
+  }
+  // Changes on their way to the file would be missing from a copy made now: the writer
+  // brings one with its next write instead.
+  if (!mWriter->AllWritten()) return;
+  auto copy = std::make_unique<SqlConnection>();
+  if (!copy->OpenCopyOf(*mDB)) return;  // held by that program: the copy stays as it is
+  mTakeTheFileAnew = false;
+  mForgottenUpTo = 0;
+  mUnsaved.clear();  // all in the file, and so in the copy
+  AdoptCopy(std::move(copy), mWriter->Written());
+  mSyncedCounter = counter;
+}
+
+bool PrefsDatabaseClass::StartWorkingOnACopy() {
+  // Kept open until the end: closing any descriptor of the file would drop the locks
+  // SQLite holds on it.
+  if (mHeaderFd < 0) mHeaderFd = ::open(QFile::encodeName(mPath).constData(), O_RDONLY | O_CLOEXEC);
+  // Read before the copy is made: a change in between only makes the copy come again.
+  mSyncedCounter = ChangeCounter(mHeaderFd);
+  auto copy = std::make_unique<SqlConnection>();
+  if (!copy->OpenCopyOf(*mDB)) return false;
+  mCopy = std::move(copy);
+  // From now on it only reads, and never waits.
+  mDB->SetBusyTimeout(0);
+  mContext = std::make_unique<QObject>();
+  QObject* context = mContext.get();
+  FileWriter::Events events;
+  events.waitedLong = [this, context](SqlConnection::Blocker blocker) {
+    QMetaObject::invokeMethod(context, [this, blocker] { TellWaiting(blocker); }, Qt::QueuedConnection);
+  };
+  events.wrong = [this, context](int code, const QString& message) {
+    QMetaObject::invokeMethod(context, [this, code, message] { TellWrong(code, message); }, Qt::QueuedConnection);
+  };
+  events.changeCounter = [fd = mHeaderFd] { return ChangeCounter(fd); };
+  events.changedOutside = [this, context](std::unique_ptr<SqlConnection> fresh, uint64_t upTo) {
+    auto held = std::make_shared<std::unique_ptr<SqlConnection>>(std::move(fresh));
+    QMetaObject::invokeMethod(
+        context,
+        [this, held, upTo] {
+          AdoptCopy(std::move(*held), upTo);
+          mSyncedCounter = -1;
+        },
+        Qt::QueuedConnection);
+  };
+  mWriter = std::make_unique<FileWriter>(mPath, std::move(events), static_cast<quint32>(mSyncedCounter));
+  return true;
+}
+
+void PrefsDatabaseClass::Hand(FileWriter::Batch batch) {
+  // What the file holds is let go now and then: a copy the writer made before it can no
+  // longer be brought up to date, and the file is read anew instead.
+  if (mUnsaved.size() >= 64) {
+    mForgottenUpTo = mWriter->Written();
+    while (!mUnsaved.empty() && mUnsaved.front().first <= mForgottenUpTo) mUnsaved.pop_front();
+  }
+  const uint64_t number = mWriter->Put(batch);
+  mUnsaved.emplace_back(number, std::move(batch));
 }
 
 bool PrefsDatabaseClass::Write(Change change, OnFailure onFailure) {
   if (!IsOpen()) return false;
-  // What the game-in-play writer still holds was asked for first: it lands first, in the
-  // same transaction.
-  if (Change waiting = mInPlayWriter ? mInPlayWriter->Take() : nullptr) {
-    change = [waiting = std::move(waiting), change = std::move(change)](SqlConnection& db) {
-      waiting(db);
-      if (!db.HasError()) change(db);
-    };
-  }
-  // A stop on a slow disk goes on while its writes end, however long each took.
-  struct NoteProgress {
-    ~NoteProgress() { StopSignals::NoteProgress(); }
-  } progress;
+  CatchUpWithTheFile();
   const bool keepTheRest = onFailure == OnFailure::KeepTheRest;
-  CatchUp();
-  if (mTogetherOpen) {
-    if (RunChangeWithin(*mDB, change, keepTheRest)) {
-      mTogether.push_back({std::move(change), onFailure});
-      return true;
-    }
-    if (mDB->BlockedBy() == SqlConnection::Blocker::None) {
-      // Wrong in itself: told when the transaction ends, which nothing may interrupt.
+  // On the copy first: what the program reads next sees the change.
+  const bool made = RunChange(*mCopy, change, keepTheRest);
+  if (!made) {
+    if (mTogetherDepth > 0) {
+      // Wrong in itself: told when the writes together end.
       if (mTogetherErrorCode == 0) {
-        mTogetherErrorCode = mDB->ErrorCode();
-        mTogetherErrorMessage = mDB->ErrorMessage();
+        mTogetherErrorCode = mCopy->ErrorCode();
+        mTogetherErrorMessage = mCopy->ErrorMessage();
       }
-      mDB->ClearError();
-      if (keepTheRest) mTogether.push_back({std::move(change), onFailure});
-      return false;
-    }
-    AbandonTogether();
-  } else if (!mDetached) {
-    if (RunChange(*mDB, change, keepTheRest)) return true;
-    if (mDB->BlockedBy() == SqlConnection::Blocker::None) {
+      mCopy->ClearError();
+    } else {
       ReportError();
-      return false;
     }
-    Detach();
+    // What worked of a change that keeps the rest goes to the file too.
+    if (!keepTheRest) return false;
   }
-  // Without a copy (the file cannot even be read now) the change only waits for the file.
-  if (HaveCopy() && !RunChange(*mCopy, change, keepTheRest)) {
-    ReportError();
-    return false;
-  }
-  mUnsaved.push_back({std::move(change), onFailure});
-  return true;
+  if (mTogetherDepth > 0)
+    mTogether.push_back({std::move(change), keepTheRest});
+  else
+    Hand({{std::move(change), keepTheRest}});
+  return made;
 }
 
-void PrefsDatabaseClass::BeginTogether() {
-  if (mTogetherDepth++ > 0 || !IsOpen()) return;
-  CatchUp();
-  // A copy of the game the writer still holds joins these writes, in its place: left to
-  // the writer it would wait for their lock, and land after them.
-  Change waiting = mInPlayWriter ? mInPlayWriter->Take() : nullptr;
-  if (!mDetached) {
-    if (mDB->Begin())
-      mTogetherOpen = true;
-    else if (mDB->BlockedBy() != SqlConnection::Blocker::None)
-      Detach();
-    else
-      ReportError();
-  }
-  if (waiting && !Write(std::move(waiting))) mInPlayDropped = true;
-}
+void PrefsDatabaseClass::BeginTogether() { ++mTogetherDepth; }
 
 void PrefsDatabaseClass::EndTogether() {
   if (mTogetherDepth == 0 || --mTogetherDepth > 0) return;
-  if (!mTogetherOpen) return;
-  mTogetherOpen = false;
-  const bool committed = mDB->Commit();
-  StopSignals::NoteProgress();
-  // Commit rolled it all back: it waits for the file, as each change would have.
-  if (!committed && mDB->BlockedBy() != SqlConnection::Blocker::None) AbandonTogether();
+  if (!mTogether.empty() && mWriter) Hand(std::move(mTogether));
   mTogether.clear();
-  if (mTogetherErrorCode != 0 && !mDB->HasError()) mDB->NoteError(mTogetherErrorCode, mTogetherErrorMessage);
-  mTogetherErrorCode = 0;
-  mTogetherErrorMessage.clear();
-  ReportError();
-}
-
-void PrefsDatabaseClass::AbandonTogether() {
-  mDB->Rollback();
-  mTogetherOpen = false;
-  std::vector<Pending> changes = std::move(mTogether);
-  mTogether.clear();
-  Detach();
-  for (Pending& p : changes) {
-    if (HaveCopy()) RunChange(*mCopy, p.change, p.onFailure == OnFailure::KeepTheRest);
-    mUnsaved.push_back(std::move(p));
+  if (mTogetherErrorCode != 0) {
+    const QString message = QStringLiteral("Database Error ") + QString::number(mTogetherErrorCode) +
+                            QStringLiteral(": ") + mTogetherErrorMessage;
+    mTogetherErrorCode = 0;
+    mTogetherErrorMessage.clear();
+    ShowMessage(message, {});
   }
-  if (mCopy) mCopy->ClearError();
 }
 
 PrefsDatabaseClass::WritesTogether::WritesTogether(PrefsDatabaseClass* db) : mDB(db) {
@@ -465,86 +503,6 @@ PrefsDatabaseClass::WritesTogether::WritesTogether(PrefsDatabaseClass* db) : mDB
 
 PrefsDatabaseClass::WritesTogether::~WritesTogether() {
   if (mDB) mDB->EndTogether();
-}
-
-SqlConnection& PrefsDatabaseClass::Reader() {
-  CatchUp();
-  if (mDetached) HaveCopy();
-  return mCopy ? *mCopy : *mDB;
-}
-
-void PrefsDatabaseClass::Detach() {
-  const SqlConnection::Blocker blocker = mDB->BlockedBy();
-  mDB->ClearError();
-  if (mDetached) return;
-  mDetached = true;
-  // From now on the file is only tried, never waited for: no freeze on every step of play.
-  mDB->SetBusyTimeout(0);
-  if (mToldDetached) return;
-  mToldDetached = true;
-  MessageDialog d;
-  d.icon = MessageDialog::Icon::Caution;
-  d.message = blocker == SqlConnection::Blocker::ReadOnly ? kReadOnlyText : kInUseText;
-  d.explanation = kKeptText + QStringLiteral("\n\n") + QDir::toNativeSeparators(mPath);
-  d.ShowModalWithin(nullptr);
-}
-
-void PrefsDatabaseClass::CatchUp() {
-  if (!mDetached) return;
-  // A file the system let us only read stays read-only for its connection: once it can
-  // be written, it takes a new one.
-  if (mDB->IsReadOnly()) {
-    auto writable = std::make_unique<SqlConnection>();
-    if (!writable->Connect(mPath) || writable->IsReadOnly()) return;
-    writable->SetBusyTimeout(mDB->BusyTimeout());
-    mDB = std::move(writable);
-  }
-  // Writing must work again before anything is taken off the list, also when nothing
-  // waits and only a read had failed. What waits goes in one transaction: a replay of many
-  // changes costs the syncs of one.
-  if (!mDB->Begin()) {
-    mDB->ClearError();
-    return;
-  }
-  int wrongCode = 0;
-  QString wrongMessage;
-  for (const Pending& p : mUnsaved) {
-    if (RunChangeWithin(*mDB, p.change, p.onFailure == OnFailure::KeepTheRest)) continue;
-    if (mDB->BlockedBy() != SqlConnection::Blocker::None) {
-      mDB->Rollback();
-      mDB->ClearError();
-      return;
-    }
-    // Wrong in itself, it will never fit the file; the changes after it still do.
-    if (wrongCode == 0) {
-      wrongCode = mDB->ErrorCode();
-      wrongMessage = mDB->ErrorMessage();
-    }
-    mDB->ClearError();
-  }
-  if (!mDB->Commit()) {
-    mDB->ClearError();
-    return;
-  }
-  StopSignals::NoteProgress();
-  mUnsaved.clear();
-  mDetached = false;
-  mCopy.reset();
-  mDB->SetBusyTimeout(mWaitMs);
-  if (wrongCode != 0) {
-    mDB->NoteError(wrongCode, wrongMessage);
-    ReportError();
-  }
-}
-
-bool PrefsDatabaseClass::HaveCopy() {
-  if (mCopy) return true;
-  auto copy = std::make_unique<SqlConnection>();
-  if (!copy->OpenCopyOf(*mDB)) return false;
-  for (const Pending& p : mUnsaved) RunChange(*copy, p.change, p.onFailure == OnFailure::KeepTheRest);
-  copy->ClearError();
-  mCopy = std::move(copy);
-  return true;
 }
 
 void PrefsDatabaseClass::OpenOrCreate() {
@@ -786,19 +744,21 @@ StatClass PrefsDatabaseClass::GetStats(const QString& name) {
 }
 
 StatClass PrefsDatabaseClass::UpdateStats(const QString& name, const std::function<void(StatClass&)>& change) {
-  auto record = std::make_shared<StatClass>();
   if (!IsOpen()) {
-    change(*record);
-    return *record;
+    StatClass record;
+    change(record);
+    return record;
   }
   // The record read and written in one transaction, so a game another copy of the
-  // program counted in the meantime stays counted.
-  Write([name, change, record, now = NowText()](SqlConnection& db) {
-    *record = ReadStats(db, name);
-    change(*record);
-    if (!db.HasError()) WriteStats(db, name, *record, now);
+  // program counted in the meantime stays counted in the file.
+  Write([name, change, now = NowText()](SqlConnection& db) {
+    StatClass record = ReadStats(db, name);
+    change(record);
+    if (!db.HasError()) WriteStats(db, name, record, now);
   });
-  return *record;
+  const StatClass record = ReadStats(Reader(), name);
+  ReportError();
+  return record;
 }
 
 void PrefsDatabaseClass::ClearStats(const QString& name) { SetStats(name, StatClass()); }
@@ -924,24 +884,13 @@ void PrefsDatabaseClass::KeepGameInPlay(InPlayStep step) {
   Change change = [step = std::move(step), now = NowText(), misfit = mInPlayMisfit](SqlConnection& db) {
     if (!WriteInPlayStep(db, step, now)) *misfit = true;
   };
-  // While the file waits for the copy's changes, or an open transaction holds it, the
-  // step goes with them, in their order.
-  if (mDetached || mTogetherOpen) {
-    if (!Write(std::move(change))) mInPlayDropped = true;
-    return;
-  }
-  if (!mInPlayWriter) mInPlayWriter = std::make_unique<GameInPlayWriter>(mPath);
-  mInPlayWriter->Put(std::move(change));
+  if (!Write(std::move(change))) mInPlayDropped = true;
 }
 
 bool PrefsDatabaseClass::GameInPlayNeedsWholeCopy() {
-  const bool dropped = (mInPlayWriter && mInPlayWriter->TakeDropped()) || mInPlayDropped || mInPlayMisfit->exchange(false);
+  const bool dropped = mInPlayDropped || mInPlayMisfit->exchange(false);
   mInPlayDropped = false;
   return dropped;
-}
-
-void PrefsDatabaseClass::FinishKeepingGameInPlay() {
-  if (mInPlayWriter) mInPlayWriter->Finish();
 }
 
 bool PrefsDatabaseClass::ReadGameInPlay(InPlayCopy& copy) {
@@ -1005,47 +954,40 @@ PrefsDatabaseClass::SaveGameRead PrefsDatabaseClass::ReadSaveGame(const QString&
   savedAt = QDateTime();
   gameNumber = 0;
   if (!IsOpen()) return SaveGameRead::None;
-  // A saved game is taken off the file only where it was read: while the file cannot
-  // even be read it stays there, for a later try.
-  Reader();
-  if (mDetached && !mCopy) return SaveGameRead::None;
-
-  struct Found {
-    bool found = false;
-    bool readable = false;
-    QByteArray data;
-    QDateTime when;
-    qint32 number = 0;
-    bool winnable = false;
-  };
-  auto read = std::make_shared<Found>();
-  const bool done = Write([name, read, after](SqlConnection& db) {
-    *read = Found();
-    {
-      SqlStatement s =
-          db.Prepare("SELECT GameData, Timestamp, GameNumber, IsWinnable FROM SaveGame WHERE GameName = ?1");
-      s.BindText(1, name);
-      if (s.Next() == SqlStatement::Step::Row) {
-        read->found = true;
-        read->readable = DecodeBase64(StoredText(s.Value(0)), read->data);
-        read->when = QDateTime::fromString(StoredText(s.Value(1)), QLatin1String(kDateTimeFormat));
-        read->number = StoredInt(s.Value(2)).value_or(0);
-        read->winnable = StoredInt(s.Value(3)).value_or(0) != 0;
-      }
+  bool found = false, readable = false;
+  QByteArray data;
+  QDateTime when;
+  qint32 number = 0;
+  bool winnable = false;
+  {
+    SqlStatement s =
+        Reader().Prepare("SELECT GameData, Timestamp, GameNumber, IsWinnable FROM SaveGame WHERE GameName = ?1");
+    s.BindText(1, name);
+    if (s.Next() == SqlStatement::Step::Row) {
+      found = true;
+      readable = DecodeBase64(StoredText(s.Value(0)), data);
+      when = QDateTime::fromString(StoredText(s.Value(1)), QLatin1String(kDateTimeFormat));
+      number = StoredInt(s.Value(2)).value_or(0);
+      winnable = StoredInt(s.Value(3)).value_or(0) != 0;
     }
-    // After any database failure the row stays where it was, for a later try.
-    if (!read->found || db.HasError()) return;
-    if (!read->readable || after == AfterRead::Remove) {
-      DeleteSaveGame(db, name);
-      EndInPlay(db, name);
-    }
-  });
-  if (!done || !read->found) return SaveGameRead::None;
-  if (!read->readable) return SaveGameRead::Unreadable;
-  block = read->data;
-  savedAt = read->when;
-  gameNumber = read->number;
-  isWinnable = read->winnable;
+  }
+  // After any database failure the row stays where it was, for a later try.
+  if (Reader().HasError()) {
+    ReportError();
+    return SaveGameRead::None;
+  }
+  if (!found) return SaveGameRead::None;
+  // Resumed once: a row that cannot be taken off stays, for a later try.
+  if ((!readable || after == AfterRead::Remove) && !Write([name](SqlConnection& db) {
+        DeleteSaveGame(db, name);
+        if (!db.HasError()) EndInPlay(db, name);
+      }))
+    return SaveGameRead::None;
+  if (!readable) return SaveGameRead::Unreadable;
+  block = data;
+  savedAt = when;
+  gameNumber = number;
+  isWinnable = winnable;
   return SaveGameRead::Read;
 }
 

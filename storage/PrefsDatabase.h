@@ -13,23 +13,26 @@
 #include <optional>
 #include <vector>
 
+#include "storage/FileWriter.h"
+#include "storage/SqlDatabase.h"
 #include "storage/Stat.h"
 
-class GameInPlayWriter;
-class SqlConnection;
+class QObject;
 
 // The preferences file: every setting, statistics record, favourite, recent game, card
 // size, saved game and winnable deal the program keeps between runs. One object per run,
-// held in gPrefsDatabase. Every read goes to the file and every write has committed (or
-// rolled back whole) before it returns. A database failure during an operation is shown
-// once, as "Database Error <code>: <message>", and the operation returns what it has.
+// held in gPrefsDatabase. The program works on its own copy of the file in memory, made
+// when it opens: every read goes to the copy, and every change is made on it at once and
+// carried to the file by one writer of its own thread, in the order the program made the
+// changes, so that the player never waits for the disk or for another program's lock.
+// A database failure during an operation is shown once, as "Database Error <code>:
+// <message>", and the operation returns what it has.
 //
 // A file that cannot take changes for a while (another program holds its lock, or the
-// file or its folder cannot be written) is told to the player once, not per statement.
-// Play goes on with a copy in memory: reads and writes go to the copy, and the changes
-// made on it are written to the file in their order as soon as it takes them again, at
-// the latest on closing; what cannot be written even then is reported when the object
-// goes.
+// file or its folder cannot be written) keeps them waiting, every one, until it takes
+// them; a player whose changes waited longer than a few seconds is told once. What cannot
+// be written even at closing is reported when the object goes. Changes another program
+// makes to the file reach the copy with the writer's next write.
 class PrefsDatabaseClass {
  public:
   static inline const QString kFileName = QStringLiteral("com.brightfen.decklane.prefs");
@@ -57,6 +60,8 @@ class PrefsDatabaseClass {
   bool IsOpen() const;
   // No change waits for the file: everything made so far is in it.
   bool AllWritten() const;
+  // Returns once every change made so far is in the file, or was tried once and failed.
+  void FinishWriting();
   // For an end that must come soon (a stop): a lock another program holds is waited for
   // only briefly from now on, the last write at closing included.
   void WaitBrieflyForTheFile();
@@ -158,7 +163,7 @@ class PrefsDatabaseClass {
   // then be whole. Asking clears it.
   bool GameInPlayNeedsWholeCopy();
   // Returns once the requested steps are in the file (or their write failed once).
-  void FinishKeepingGameInPlay();
+  void FinishKeepingGameInPlay() { FinishWriting(); }
   struct InPlayCopy {
     QString name;
     qint32 gameNumber = 0;
@@ -217,14 +222,10 @@ class PrefsDatabaseClass {
   void DeleteUnsyncedWinnableGames();
 
  private:
-  // One change of the file's contents, run inside a transaction on the file or the copy.
+  // One change of the file's contents, run inside a transaction on the copy and the file.
   using Change = std::function<void(SqlConnection&)>;
   // What a change that fails part-way keeps: nothing, or the statements that worked.
   enum class OnFailure { RollBack, KeepTheRest };
-  struct Pending {
-    Change change;
-    OnFailure onFailure;
-  };
 
   void OpenOrCreate();
   bool CreateSchema(const QString& now);
@@ -238,44 +239,50 @@ class PrefsDatabaseClass {
   // something afterwards is rolled back and false is returned.
   bool Repair(const QString& olderVersion, const QString& now);
   bool HasCompleteSchema();
+  // The copy in memory and its writer, once the file is open and whole.
+  bool StartWorkingOnACopy();
   void ReportError();
   void ShowFatal(const QString& message, const QString& explanation = {});
+  void ShowMessage(const QString& message, const QString& explanation);
 
-  // Runs a change on the file, or on the copy (keeping it to write later) when the file
-  // cannot take it now; false when it failed (and was reported).
+  // Makes a change on the copy and hands it to the writer (with the writes that belong
+  // together, when they are open); false when it failed (and was reported).
   bool Write(Change change, OnFailure onFailure = OnFailure::RollBack);
-  // A change of the open transaction could not reach the file: it all waits for the file.
-  void AbandonTogether();
-  // The connection reads go to: the copy while changes wait for the file, else the file.
-  // The next read or write may replace it, so its statements are made and used at once.
+  void Hand(FileWriter::Batch batch);
+  // The connection reads go to: the copy, caught up with the file first.
   SqlConnection& Reader();
-  // After a failure that says the file cannot take changes now: tell the player once and
-  // stop waiting for the file's lock until it takes changes again.
-  void Detach();
-  // While detached: writes the waiting changes to the file if it takes them now, and then
-  // goes back to the file.
-  void CatchUp();
-  // The copy in memory, made from the file and the waiting changes when there is none yet;
-  // false when the file cannot even be read now.
-  bool HaveCopy();
+  // When another program changed the file and nothing of this program's is on its way
+  // to it, the copy is made anew from the file.
+  void CatchUpWithTheFile();
+  // What the writer tells, on this object's thread.
+  void TellWaiting(SqlConnection::Blocker blocker);
+  void TellWrong(int code, const QString& message);
+  void AdoptCopy(std::unique_ptr<SqlConnection> copy, uint64_t upTo);
 
   QString mPath;
   OpenState mState = OpenState::OpenFailed;
   std::unique_ptr<SqlConnection> mDB;
   std::unique_ptr<SqlConnection> mCopy;
-  std::deque<Pending> mUnsaved;  // made on the copy (or queued), not yet in the file
-  bool mDetached = false;
-  bool mToldDetached = false;
-  int mWaitMs;  // how long a write waits for another program's lock
+  std::unique_ptr<FileWriter> mWriter;
+  std::unique_ptr<QObject> mContext;  // delivers what the writer tells on this thread
+  // Handed to the writer and not yet known to be in the file, by the writer's numbers:
+  // what a fresh copy of the file is given again.
+  std::deque<std::pair<uint64_t, FileWriter::Batch>> mUnsaved;
+  uint64_t mForgottenUpTo = 0;  // handed batches no longer kept here, up to this one
+  bool mTakeTheFileAnew = false;  // a copy the writer made came too late to be used
+  bool mToldWaiting = false;
+  int mHeaderFd = -1;  // the file, for its change counter
+  // The change counter of the file the copy was last made from or found equal to; -1
+  // when a copy the writer made came since, whose count is not known here.
+  qint64 mSyncedCounter = -1;
+  int mWaitMs;  // how long closing waits for a file that cannot take the changes
   int mStatsReads = 0;
-  // The open transaction of writes that belong together.
+  // The writes that belong together, while they are open.
   int mTogetherDepth = 0;
-  bool mTogetherOpen = false;
-  std::vector<Pending> mTogether;  // its changes, to write later should it fail
-  int mTogetherErrorCode = 0;     // the first change of it that was wrong in itself
+  FileWriter::Batch mTogether;
+  int mTogetherErrorCode = 0;  // the first change of it that was wrong in itself
   QString mTogetherErrorMessage;
-  std::unique_ptr<GameInPlayWriter> mInPlayWriter;
-  bool mInPlayDropped = false;  // a step written here failed for good
+  bool mInPlayDropped = false;  // a step failed for good
   // A step found no copy to build on (set on the writer's thread too).
   std::shared_ptr<std::atomic<bool>> mInPlayMisfit = std::make_shared<std::atomic<bool>>(false);
 };

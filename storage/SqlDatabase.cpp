@@ -10,8 +10,6 @@
 #include <thread>
 
 namespace {
-// Set while a background writer's transaction holds the file.
-std::atomic<bool> gBackgroundWriteUnderWay{false};
 std::function<void()> gAfterCommit;
 const char* const kClosedText = "the file was closed while the statement was held";
 }  // namespace
@@ -257,7 +255,6 @@ void SqlConnection::Close() {
   mKept.clear();
   sqlite3_close_v2(mDb);
   mDb = nullptr;
-  if (mBackgroundWriter) gBackgroundWriteUnderWay = false;
 }
 
 SqlStatement SqlConnection::Prepare(const char* sql) {
@@ -320,16 +317,13 @@ bool SqlConnection::Execute(const char* sql) {
 }
 
 bool SqlConnection::Begin() {
-  const bool begun = RunStatement("BEGIN IMMEDIATE");
-  if (begun && mBackgroundWriter) gBackgroundWriteUnderWay = true;
-  return begun;
+  return RunStatement("BEGIN IMMEDIATE");
 }
 
 bool SqlConnection::Commit() {
   if (!InTransaction()) return true;
   if (RunStatement("COMMIT")) {
-    if (mBackgroundWriter) gBackgroundWriteUnderWay = false;
-    if (gAfterCommit) gAfterCommit();
+      if (gAfterCommit) gAfterCommit();
     return true;
   }
   Rollback();
@@ -338,7 +332,6 @@ bool SqlConnection::Commit() {
 
 void SqlConnection::Rollback() {
   if (mDb && InTransaction()) sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
-  if (mBackgroundWriter) gBackgroundWriteUnderWay = false;
 }
 
 bool SqlConnection::Savepoint() { return RunStatement("SAVEPOINT change"); }
@@ -350,6 +343,8 @@ void SqlConnection::RollbackToSavepoint() {
 bool SqlConnection::ReleaseSavepoint() { return RunStatement("RELEASE change"); }
 
 int SqlConnection::ChangedRows() const { return mDb ? sqlite3_changes(mDb) : 0; }
+
+qint64 SqlConnection::TotalChangedRows() const { return mDb ? sqlite3_total_changes64(mDb) : 0; }
 
 bool SqlConnection::InTransaction() const { return mDb && sqlite3_get_autocommit(mDb) == 0; }
 
@@ -364,8 +359,7 @@ void SqlConnection::SetBusyTimeout(int ms) {
 int SqlConnection::WaitWhileBusy(void* connection, int tries) {
   auto* self = static_cast<SqlConnection*>(connection);
   const auto now = std::chrono::steady_clock::now();
-  // Our own background write is no other program's lock: it ends, so wait it out.
-  if (tries == 0 || (!self->mBackgroundWriter && gBackgroundWriteUnderWay.load())) self->mBusySince = now;
+  if (tries == 0) self->mBusySince = now;
   if (now - self->mBusySince >= std::chrono::milliseconds(self->mBusyTimeoutMs)) return 0;
   std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return 1;
@@ -396,4 +390,26 @@ void SqlConnection::NoteError(int code, const QString& message) {
   if (mErrorCode != 0 || code == 0) return;
   mErrorCode = code;
   mErrorMessage = message;
+}
+
+bool RunChange(SqlConnection& db, const std::function<void(SqlConnection&)>& change, bool keepTheRest) {
+  if (!db.Begin()) return false;
+  change(db);
+  if (db.HasError() && (!keepTheRest || db.BlockedBy() != SqlConnection::Blocker::None)) {
+    db.Rollback();
+    return false;
+  }
+  return db.Commit() && !db.HasError();
+}
+
+bool RunChangeWithin(SqlConnection& db, const std::function<void(SqlConnection&)>& change, bool keepTheRest) {
+  if (!db.Savepoint()) return false;
+  change(db);
+  if (db.HasError() && (!keepTheRest || db.BlockedBy() != SqlConnection::Blocker::None)) {
+    db.RollbackToSavepoint();
+    db.ReleaseSavepoint();
+    return false;
+  }
+  db.ReleaseSavepoint();
+  return !db.HasError();
 }

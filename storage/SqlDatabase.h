@@ -111,14 +111,12 @@ class SqlConnection {
   bool InTransaction() const;
   // Rows the last statement inserted, changed or deleted.
   int ChangedRows() const;
+  // Rows every statement of this connection inserted, changed or deleted so far.
+  qint64 TotalChangedRows() const;
   // A savepoint inside the open transaction: a change that fails goes back to it alone.
   bool Savepoint();
   void RollbackToSavepoint();
   bool ReleaseSavepoint();
-  // This connection writes in the background for the program itself. While one of its
-  // transactions holds the file, the program's other connections wait for it without
-  // counting that wait against their timeout: it is no other program's lock, and it ends.
-  void MarkAsBackgroundWriter() { mBackgroundWriter = true; }
   // How long a statement waits for another program's lock before it fails.
   void SetBusyTimeout(int ms);
   int BusyTimeout() const { return mBusyTimeoutMs; }
@@ -159,9 +157,15 @@ class SqlConnection {
   SqlStatement* mHandedOut = nullptr;  // first of the statements not given back
 
   sqlite3* mDb = nullptr;
-  bool mBackgroundWriter = false;
   int mBusyTimeoutMs = kBusyTimeoutMs;
   std::chrono::steady_clock::time_point mBusySince;
   int mErrorCode = 0;
   QString mErrorMessage;
 };
+
+// One change in its own transaction; true when it was committed whole (or, when it may
+// keep the rest, with the statements that worked). A file that cannot take changes now
+// always gets nothing, so that the whole change can be written later.
+bool RunChange(SqlConnection& db, const std::function<void(SqlConnection&)>& change, bool keepTheRest);
+// The same inside an open transaction, back to where it began when it fails.
+bool RunChangeWithin(SqlConnection& db, const std::function<void(SqlConnection&)>& change, bool keepTheRest);

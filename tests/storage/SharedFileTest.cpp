@@ -3,7 +3,7 @@
 
 #include <atomic>
 
-#include "storage/GameInPlayWriter.h"
+#include "storage/FileWriter.h"
 
 #include "tests/storage/StorageTestSupport.h"
 
@@ -55,6 +55,7 @@ TEST_F(SharedFileTest, WhileAnotherProgramHoldsTheLockPlayGoesOnAndEverythingIsW
   start.mTotal = 3;
   db.SetStats("Klondike", start);
   db.SetSaveGame("Yukon", "earlier save", 7, false);
+  db.FinishWriting();
   {
     OtherProgram other(PrefsPath(), "BEGIN IMMEDIATE");
     other.Run("UPDATE Stats SET Total = Total + 10 WHERE GameName = 'Klondike'");
@@ -66,8 +67,11 @@ TEST_F(SharedFileTest, WhileAnotherProgramHoldsTheLockPlayGoesOnAndEverythingIsW
       db.AddRecentGame(QString("Game %1").arg(i % 3));
       db.SetCardSize("Klondike", i % 3 + 1);
     }
-    // One wait for the lock, not one for every statement.
-    EXPECT_LT(clock.elapsed(), 8000);
+    // Nothing waits for the lock.
+    EXPECT_LT(clock.elapsed(), 500);
+    EXPECT_TRUE(mMessages.isEmpty());
+    // Changes that waited longer than a setting would are told, once.
+    Deliver(3000);
     EXPECT_EQ(mMessages, QStringList{kInUse});
 
     // Play reads back what it wrote.
@@ -112,29 +116,33 @@ TEST_F(SharedFileTest, ALockHeldUntilClosingLosesTheWaitingChangesAndSaysSo) {
   EXPECT_EQ(Rows("SELECT COUNT(*) FROM Stats"), QStringList{"0"});
 }
 
-TEST_F(SharedFileTest, AFileThatCannotEvenBeReadForAWhileKeepsItsSavedGameAndGetsTheChangesLater) {
+TEST_F(SharedFileTest, AFileThatCannotEvenBeReadForAWhileGetsEveryChangeOnceItCan) {
   PrefsDatabaseClass& db = Open();
   db.SetSaveGame("Yukon", "keep me", 3, false);
   db.SetPref("CardBack", 1);
+  db.FinishWriting();
   {
     OtherProgram other(PrefsPath(), "BEGIN EXCLUSIVE");
     QElapsedTimer clock;
     clock.start();
-    EXPECT_FALSE(db.GetPref("CardBack").isValid());
+    // The program reads its own copy: what it had, and what it changed since.
+    EXPECT_EQ(PrefToInt(db.GetPref("CardBack")), 1);
     for (int i = 0; i < 10; ++i) {
       db.SetPref("CardBack", 3);
       db.UpdateStats("Klondike", CountAGame);
       EXPECT_EQ(db.GetFavorites(), QStringList{});
     }
+    const Resumed resumed = Resume(db, "Yukon");
+    ASSERT_EQ(resumed.read, PrefsDatabaseClass::SaveGameRead::Read);
+    EXPECT_EQ(resumed.block, "keep me");
     EXPECT_EQ(Resume(db, "Yukon").read, PrefsDatabaseClass::SaveGameRead::None);
-    EXPECT_LT(clock.elapsed(), 8000);
+    EXPECT_LT(clock.elapsed(), 500);
+    Deliver(3000);
     EXPECT_EQ(mMessages, QStringList{kInUse});
   }
-  EXPECT_EQ(PrefToInt(db.GetPref("CardBack")), 3);
-  EXPECT_EQ(db.GetStats("Klondike").mTotal, 10);
-  const Resumed resumed = Resume(db, "Yukon");
-  ASSERT_EQ(resumed.read, PrefsDatabaseClass::SaveGameRead::Read);
-  EXPECT_EQ(resumed.block, "keep me");
+  EXPECT_EQ(Rows("SELECT PrefValue FROM Prefs WHERE PrefName = 'CardBack'"), QStringList{"3"});
+  EXPECT_EQ(Rows("SELECT Total FROM Stats WHERE GameName = 'Klondike'"), QStringList{"10"});
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM SaveGame"), QStringList{"0"});  // resumed once
   gPrefsDatabase.reset();
   EXPECT_EQ(mMessages, QStringList{kInUse});
 }
@@ -155,6 +163,8 @@ QString PlayOnAFileThatCannotTakeChanges(const QString& path, const QStringList&
     db.AddFavorite("Yukon");
     if (counted.mTotal != 4 || db.GetStats("Klondike").mTotal != 4) failures << "the game was not counted";
     if (PrefToInt(db.GetPref("CardBack")) != 2 || !db.IsFavorite("Yukon")) failures << "changes not read back";
+    if (!messages.isEmpty()) failures << "at once: " + messages.join(" / ");
+    Deliver(3000);
     if (messages != QStringList{kReadOnly}) failures << "while playing: " + messages.join(" / ");
     beforeQuitting();
   }
@@ -324,6 +334,10 @@ TEST_F(SharedFileTest, TwoProcessesCountingGamesOfOneRecordAtOnceCountThemAll) {
   close(go[1]);
   play(db, false);
   EXPECT_EQ(child.Wait(), 0) << child.Report().toStdString();
+  // The file has every game; the program's copy catches up once its own last write is in.
+  EXPECT_EQ(Rows("SELECT Total, Wins FROM Stats WHERE GameName = 'Klondike'"),
+            QStringList{QString("%1|%2").arg(2 * kGames).arg(kGames)});
+  Deliver();
   const StatClass s = db.GetStats("Klondike");
   EXPECT_EQ(s.mTotal, 2 * kGames);
   EXPECT_EQ(s.mWins, kGames);
@@ -361,14 +375,18 @@ TEST_F(SharedFileTest, WritesTogetherWhileAnotherProgramHoldsTheFileAreWrittenWh
     {
       OtherProgram other(PrefsPath(), heldFromTheStart ? "BEGIN IMMEDIATE" : "BEGIN");
       if (!heldFromTheStart) other.Run("SELECT COUNT(*) FROM Prefs");
-      PrefsDatabaseClass::WritesTogether together(&db);
-      db.SetPref("CardBack", 2);
-      db.UpdateStats("Klondike", CountAGame);
+      {
+        PrefsDatabaseClass::WritesTogether together(&db);
+        db.SetPref("CardBack", 2);
+        db.UpdateStats("Klondike", CountAGame);
+        EXPECT_EQ(db.GetStats("Klondike").mTotal, 1);
+      }
+      db.SetPref("Round", 1);
+      Deliver(3000);
+      EXPECT_EQ(mMessages, QStringList{kInUse});
       EXPECT_EQ(db.GetStats("Klondike").mTotal, 1);
     }
-    EXPECT_EQ(mMessages, QStringList{kInUse});
-    EXPECT_EQ(db.GetStats("Klondike").mTotal, 1);
-    db.SetPref("Round", 1);  // the next write finds the file free and brings the rest
+    // The writer brings everything once the other program lets go.
     EXPECT_EQ(Rows("SELECT PrefValue FROM Prefs WHERE PrefName IN ('CardBack', 'Round') ORDER BY PrefName"),
               (QStringList{"2", "1"}));
     EXPECT_EQ(Rows("SELECT Total FROM Stats WHERE GameName = 'Klondike'"), QStringList{"1"});
@@ -425,7 +443,7 @@ TEST_F(SharedFileTest, TheGameInPlayWaitsForAFileHeldByAnotherProgram) {
 TEST_F(SharedFileTest, AGamesEndLandsAfterEveryCopyOfItAskedForBefore) {
   PrefsDatabaseClass& db = Open();
   std::atomic<int> started{0};
-  GameInPlayWriter::SetBeforeWriteForTesting([&started] {
+  FileWriter::SetBeforeWriteForTesting([&started] {
     ++started;
     QThread::msleep(30);
   });
@@ -448,7 +466,7 @@ TEST_F(SharedFileTest, AGamesEndLandsAfterEveryCopyOfItAskedForBefore) {
       EXPECT_EQ(Rows("SELECT COUNT(*) FROM SaveGame"), QStringList{end == End::Save ? "1" : "0"});
       db.ClearSaveGame("Klondike");
     }
-  GameInPlayWriter::SetBeforeWriteForTesting({});
+  FileWriter::SetBeforeWriteForTesting({});
 }
 
 // A move writes its own records: the file's history is the one played, after an undo and

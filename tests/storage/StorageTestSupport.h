@@ -1,5 +1,8 @@
 #pragma once
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -18,6 +21,16 @@
 // Readable failure output.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QStringList& l, std::ostream* os) { *os << "[" << l.join(", ").toStdString() << "]"; }
+
+// Lets the events of this thread run for ms: what the writer tells is said.
+inline void Deliver(int ms = 0) {
+  QElapsedTimer clock;
+  clock.start();
+  do {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (ms > 0) QThread::msleep(5);
+  } while (clock.elapsed() < ms);
+}
 
 // A temporary preferences folder and a record of every message the storage shows.
 class StorageTest : public ::testing::Test {
@@ -39,8 +52,10 @@ class StorageTest : public ::testing::Test {
 
   QString PrefsPath() const { return mDir.filePath(PrefsDatabaseClass::kFileName); }
 
-  // Runs SQL straight on the file, behind the storage's back.
+  // Runs SQL straight on the file, behind the storage's back, once the program's own
+  // writes are in (or were tried).
   void Sql(const QString& sql, const QString& path = {}) {
+    if (gPrefsDatabase) gPrefsDatabase->FinishWriting();
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((path.isEmpty() ? PrefsPath() : path).toUtf8().constData(), &db), SQLITE_OK);
     char* error = nullptr;
@@ -51,8 +66,10 @@ class StorageTest : public ::testing::Test {
     ASSERT_EQ(rc, SQLITE_OK) << sql.toStdString() << ": " << message.toStdString();
   }
 
-  // The rows of a query on the file, each row's columns joined by "|".
+  // The rows of a query on the file, each row's columns joined by "|", once the program's
+  // own writes are in (or were tried).
   QStringList Rows(const QString& sql) {
+    if (gPrefsDatabase) gPrefsDatabase->FinishWriting();
     QStringList rows;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(PrefsPath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {

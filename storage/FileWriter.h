@@ -1,0 +1,102 @@
+#pragma once
+#include <QString>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "storage/SqlDatabase.h"
+
+// Carries every change of the preferences file to it, on a thread and a connection of
+// its own, so that the player never waits for a sync or for another program's lock. What
+// waits is written in the order it was put, in one transaction; a batch (changes that
+// belong together) is never split. A file that cannot take the changes now (another
+// program holds it, it cannot be written) is tried again, every change kept, until it
+// takes them.
+class FileWriter {
+ public:
+  using Change = std::function<void(SqlConnection&)>;
+  struct Pending {
+    Change change;
+    bool keepTheRest = false;  // a change that fails part-way keeps the statements that worked
+  };
+  using Batch = std::vector<Pending>;
+
+  // What the writer tells, from its own thread.
+  struct Events {
+    // Changes have waited longer than a setting waits for the file: said once a run.
+    std::function<void(SqlConnection::Blocker)> waitedLong;
+    // A change that will never fit the file (its statement or its data is wrong).
+    std::function<void(int code, const QString& message)> wrong;
+    // Another program changed the file, or it refused a change: a copy of it as it is
+    // now, with every batch up to upTo in it.
+    std::function<void(std::unique_ptr<SqlConnection> copy, uint64_t upTo)> changedOutside;
+    // The file's change counter as it is now, read without a lock.
+    std::function<quint32()> changeCounter;
+  };
+
+  // counterOfTheCopy: the file's change counter when the program's copy was made.
+  FileWriter(QString path, Events events, quint32 counterOfTheCopy);
+  // Ends the thread; what still waits is left unwritten (Drain first).
+  ~FileWriter();
+  FileWriter(const FileWriter&) = delete;
+  FileWriter& operator=(const FileWriter&) = delete;
+
+  // Queues batch after the ones before; returns its number (they count from 1).
+  uint64_t Put(Batch batch);
+  // The number of the last batch the file holds.
+  uint64_t Written() const { return mWritten; }
+  // The file's change counter after this writer's last commit; none when the file may
+  // hold another program's changes that no copy brought.
+  std::optional<quint32> CounterAfterLastWrite() const {
+    const qint64 counter = mCounter;
+    return counter < 0 ? std::nullopt : std::optional<quint32>(static_cast<quint32>(counter));
+  }
+  bool AllWritten();
+  // Returns once what waits has been written, or tried once and failed.
+  void Finish();
+  // Returns true once everything is written. While the file cannot take it, it is tried
+  // at once and again, and given up (false) after blockedMs without a write; a write that
+  // is making its way is always waited for, however slow the disk.
+  bool Drain(int blockedMs);
+  // Ends the thread once the try under way is over; what still waits stays unwritten.
+  void Stop();
+
+  // Runs on the writer's thread before each write begins (tests make a write slow).
+  static void SetBeforeWriteForTesting(std::function<void()> hook);
+
+ private:
+  struct Queued {
+    uint64_t number;
+    std::chrono::steady_clock::time_point since;
+    Batch batch;
+  };
+  enum class Outcome { Written, Blocked };
+  void Run();
+  Outcome Write(const std::deque<Queued>& queued, SqlConnection::Blocker& blocker);
+
+  const QString mPath;
+  const Events mEvents;
+  std::mutex mMutex;
+  std::condition_variable mWake;  // a batch, a hurry or the end
+  std::condition_variable mIdle;  // a write ended
+  std::deque<Queued> mWaiting;    // oldest first
+  uint64_t mLastNumber = 0;
+  std::atomic<uint64_t> mWritten{0};
+  std::atomic<qint64> mCounter{-1};
+  bool mWriting = false;
+  bool mRetrying = false;  // the last try failed: the next comes after a pause
+  bool mHurry = false;     // try again at once
+  uint64_t mTries = 0;     // writes ended, written or not
+  bool mEnding = false;
+  bool mToldWaiting = false;
+  std::unique_ptr<SqlConnection> mDB;  // the thread's own
+  std::thread mThread;
+};
