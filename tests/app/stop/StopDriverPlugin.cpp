@@ -27,6 +27,26 @@
 //             Game menu, answers Play to the question, and says "newgame" once it shows.
 //   idle      the same as pace with 3 clicks 300 ms apart, then the status line and
 //             "ready", and nothing more while the clock runs on
+//   action    deal Klondike (a saved Klondike is resumed, its message answered), click its
+//             stock once with every sync slowed from just before, and 300 ms later do
+//             DECKLANE_STOPDRIVER_ACTION: "newgame" (the Game menu's New, "Play" to its
+//             question when it asks, "question: ..."; "newgame" once the deal shows),
+//             "size" (the View menu's Large Cards, or Small when they are large; "size:
+//             <item>") or "win" (Auto Play; the win's message is said, "won: ...", and
+//             answered). Then the event thread's longest stall from the click until 5 s
+//             after the action's end ("stall: <ms>"), the status line and "ready". With
+//             DECKLANE_STOPDRIVER_HELD set to a path, it says "hold" instead of the 300 ms
+//             and acts once that file exists (another program holds the preferences file
+//             by then); the message that the file cannot be saved is said ("held: ...")
+//             and left up, and "released" is said once the file at the path is gone.
+//   heldsetting  deal Klondike, say "hold" and wait for the file DECKLANE_STOPDRIVER_HELD
+//             names; then, with every sync slowed, change the card size as in action
+//             ("setting call: <ms>", the time the View menu's item took), answer the message
+//             that the file cannot be saved 300 ms after it shows ("held: ..."), and from
+//             500 ms after the setting click the stock 10 times 500 ms apart. Says the
+//             longest stall from the setting until the first click ("setting stall: <ms>"),
+//             the one from the first click until 5 s after the last ("stall: <ms>"), the
+//             status line and "ready".
 // The resume mode takes any game's play window; with DECKLANE_STOPDRIVER_GAME set it picks
 // that game in the finder first. In the autoplay modes, with the slow VFS in place,
 // "syncs: <n>" tells 2 s after the win how often the file was synced since the Auto Play
@@ -34,15 +54,18 @@
 // pile help says "Stock: ...", and click it through the window system's queue: a click
 // made while cards fly waits for them to land, as a player's would.
 // With DECKLANE_STOPDRIVER_SYNCMS set, every sync of the preferences file takes that many
-// milliseconds more from "ready" on.
+// milliseconds more from "ready" on, or from where the draws, action and heldsetting
+// modes say.
 // Once "ready" is said, a message shown ends the program at once with status 4 ("shown:
-// ..."): a stop that shows one would wait for an answer nobody gives. Any other window
-// that maps from then on is told as "mapped: <title>".
+// ..."): a stop that shows one would wait for an answer nobody gives; in the modes that
+// wait for a held file, the message that it cannot be saved is the exception. Any other
+// window that maps from then on is told as "mapped: <title>".
 // Everything it reports is a line "stopdriver: ..." on standard output.
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGenericPlugin>
 #include <QImage>
 #include <QLabel>
@@ -51,6 +74,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -198,11 +222,16 @@ class StopDriver : public QObject {
                     ? 300
                     : qEnvironmentVariableIntValue("DECKLANE_STOPDRIVER_PACE_MS")),
         mPaceClicks(Idles() ? 3 : qEnvironmentVariableIntValue("DECKLANE_STOPDRIVER_CLICKS")),
-        mThenNewGame(qEnvironmentVariable("DECKLANE_STOPDRIVER_THEN") == QLatin1String("newgame")) {
+        mThenNewGame(qEnvironmentVariable("DECKLANE_STOPDRIVER_THEN") == QLatin1String("newgame")),
+        mAction(qEnvironmentVariable("DECKLANE_STOPDRIVER_ACTION")),
+        mHeldPath(qEnvironmentVariable("DECKLANE_STOPDRIVER_HELD")) {
     // Before the program opens its file, which then opens through it.
     if (mSyncMs > 0 && !slowsync::Install()) Say(QStringLiteral("failed: no slow VFS"));
     connect(&mTick, &QTimer::timeout, this, [this] { Step(); });
     mTick.start(50);
+    mStallTick.setTimerType(Qt::PreciseTimer);
+    connect(&mStallTick, &QTimer::timeout, this,
+            [this] { mLongestStallMs = std::max(mLongestStallMs, mSinceTick.restart()); });
     // Every window that maps gets its show event, however briefly it stays.
     QCoreApplication::instance()->installEventFilter(this);
   }
@@ -228,6 +257,8 @@ class StopDriver : public QObject {
   }
 
   bool AutoPlays() const { return mMode.startsWith(QLatin1String("autoplay")); }
+  bool Acts() const { return mMode == QLatin1String("action"); }
+  QString PlayedGame() const { return mGame.isEmpty() ? QStringLiteral("Klondike") : mGame; }
   bool Idles() const { return qEnvironmentVariable("DECKLANE_STOPDRIVER") == QLatin1String("idle"); }
   // The modes that click the stock at a steady pace.
   bool Paces() const {
@@ -306,11 +337,12 @@ class StopDriver : public QObject {
   // The Game menu's New: "Play" to its question, then the new deal's first status line.
   void NewGameStep(QMessageBox* box) {
     if (box) {
-      if (mStep != 7 || box->text() != QStringLiteral("Are you sure you want to play a new game of ") + mGame +
-                                            QLatin1Char('?'))
+      if (mStep != 7 || box->text() != QStringLiteral("Are you sure you want to play a new game of ") +
+                                            PlayedGame() + QLatin1Char('?'))
         return Fail(QStringLiteral("message ") + box->text());
       for (QAbstractButton* b : box->buttons())
         if (b->text().remove(QLatin1Char('&')) == QLatin1String("Play")) {
+          if (Acts()) Say(QStringLiteral("question: ") + box->text());
           mStep = 8;
           QTimer::singleShot(0, b, &QAbstractButton::click);
           return;
@@ -320,6 +352,7 @@ class StopDriver : public QObject {
     if (MovesIn(StatusLine(mPlay)) != 0) return;
     Say(QStringLiteral("newgame"));
     mStep = 9;
+    if (Acts()) ActionDone();
   }
 
   bool AwaitsTheWin() const {
@@ -344,32 +377,147 @@ class StopDriver : public QObject {
     Ready();
   }
 
+  // From now on a 5 ms timer on the event thread keeps the longest gap between its ticks.
+  void WatchStalls() {
+    mLongestStallMs = 0;
+    mSinceTick.start();
+    mStallTick.start(5);
+  }
+
+  // The longest gap since the watch began or since the last call, a gap under way included.
+  qint64 TakeStall() {
+    const qint64 longest = std::max(mLongestStallMs, mSinceTick.elapsed());
+    mLongestStallMs = 0;
+    return longest;
+  }
+
+  void SayStallAndEnd() {
+    Say(QStringLiteral("stall: ") + QString::number(TakeStall()));
+    mStallTick.stop();
+    Say(QStringLiteral("status: ") + StatusLine(mPlay));
+    Ready();
+  }
+
   // One stock click of the draws mode; the next 300 ms after it, then the stall said.
   void Draw() {
     if (mDraws == 0) {
       slowsync::SetDelayMs(mSyncMs);
-      mSinceTick.start();
-      connect(&mStallTick, &QTimer::timeout, this, [this] {
-        mLongestStallMs = std::max(mLongestStallMs, mSinceTick.restart());
-      });
-      mStallTick.setTimerType(Qt::PreciseTimer);
-      mStallTick.start(5);
+      WatchStalls();
     }
     Click(mTable, mStock);
     if (++mDraws < kDraws) {
       QTimer::singleShot(300, this, [this] { Draw(); });
       return;
     }
-    QTimer::singleShot(5000, this, [this] {
-      mStallTick.stop();
-      Say(QStringLiteral("stall: ") + QString::number(std::max(mLongestStallMs, mSinceTick.elapsed())));
-      Say(QStringLiteral("status: ") + StatusLine(mPlay));
-      Ready();
+    QTimer::singleShot(5000, this, [this] { SayStallAndEnd(); });
+  }
+
+  static bool SaysTheFileIsHeld(const QMessageBox* box) {
+    return box->text().startsWith(QLatin1String("Decklane cannot save to its preferences file"));
+  }
+
+  // The message that the file cannot take the changes: said, and in heldsetting answered
+  // as a player would; in action left up, for the program must go on without an answer.
+  void HeldMessage(QMessageBox* box) {
+    mHeld = box;
+    Say(QStringLiteral("held: ") + box->text() + QLatin1Char(' ') + box->informativeText().simplified());
+    if (mMode != QLatin1String("heldsetting")) return;
+    QTimer::singleShot(300, this, [box = QPointer<QMessageBox>(box)] {
+      if (box && !box->buttons().isEmpty()) box->buttons().first()->click();
     });
+  }
+
+  // Large Cards, or Small when they are large; the item's name, empty when there is none.
+  QString ChangeCardSize() {
+    QAction* large = ActionNamed(mPlay, QStringLiteral("ViewLargeCards"));
+    QAction* item = large && large->isChecked() ? ActionNamed(mPlay, QStringLiteral("ViewSmallCards")) : large;
+    if (!item || !item->isEnabled()) return QString();
+    item->trigger();
+    return item->objectName();
+  }
+
+  // The action mode's one stock click, the slow syncs and the watch from just before it.
+  void StartAction() {
+    if (mAction != QLatin1String("newgame") && mAction != QLatin1String("size") && mAction != QLatin1String("win"))
+      return Fail(QStringLiteral("no action ") + mAction);
+    mStep = 10;
+    slowsync::SetDelayMs(mSyncMs);
+    WatchStalls();
+    Click(mTable, mStock);
+    QTimer::singleShot(300, this, [this] {
+      if (mHeldPath.isEmpty()) return Act();
+      mStep = 11;
+      Say(QStringLiteral("hold"));
+    });
+  }
+
+  void Act() {
+    if (mAction == QLatin1String("newgame")) {
+      QAction* item = ActionNamed(mPlay, QStringLiteral("GameNew"));
+      if (!item || !item->isEnabled()) return Fail(QStringLiteral("no New item"));
+      mStep = 7;
+      // From the event loop: its question has a loop of its own, where this ticks on.
+      QTimer::singleShot(0, item, &QAction::trigger);
+    } else if (mAction == QLatin1String("size")) {
+      const QString item = ChangeCardSize();
+      if (item.isEmpty()) return Fail(QStringLiteral("no card size item"));
+      Say(QStringLiteral("size: ") + item);
+      ActionDone();
+    } else {
+      QAction* autoPlay = ActionNamed(mPlay, QStringLiteral("AutoPlayToolItem"));
+      if (!autoPlay || !autoPlay->isEnabled()) return Fail(QStringLiteral("no Auto Play button"));
+      mStep = 12;
+      // From the event loop: the whole Auto Play runs inside this call.
+      QTimer::singleShot(0, autoPlay, &QAction::trigger);
+    }
+  }
+
+  void ActionDone() {
+    mStep = 13;
+    QTimer::singleShot(5000, this, [this] { SayStallAndEnd(); });
+  }
+
+  // heldsetting: the card size changed while the file is held, then the clicks.
+  void HeldSetting() {
+    mStep = 21;
+    slowsync::SetDelayMs(mSyncMs);
+    WatchStalls();
+    QElapsedTimer call;
+    call.start();
+    const QString item = ChangeCardSize();
+    const qint64 callMs = call.elapsed();
+    if (item.isEmpty()) return Fail(QStringLiteral("no card size item"));
+    Say(QStringLiteral("size: ") + item);
+    Say(QStringLiteral("setting call: ") + QString::number(callMs));
+    QTimer::singleShot(500, this, [this] {
+      Say(QStringLiteral("setting stall: ") + QString::number(TakeStall()));
+      // The new size has moved the stock.
+      const auto stock = StockPosition(mTable->grab().toImage());
+      if (!stock) return Fail(QStringLiteral("no stock after the size change"));
+      mStock = *stock;
+      HeldClick();
+    });
+  }
+
+  void HeldClick() {
+    Click(mTable, mStock);
+    if (++mDraws < kHeldClicks) {
+      QTimer::singleShot(500, this, [this] { HeldClick(); });
+      return;
+    }
+    QTimer::singleShot(5000, this, [this] { SayStallAndEnd(); });
   }
 
   void Step() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!mHeldPath.isEmpty()) {
+      if (box && box != mHeld && SaysTheFileIsHeld(box)) return HeldMessage(box);
+      if (box && box == mHeld) box = nullptr;  // nobody needs its answer
+      if (mHoldSeen && !mReleased && !QFile::exists(mHeldPath)) {
+        mReleased = true;
+        Say(QStringLiteral("released"));
+      }
+    }
     if (AwaitsTheWin() && mStep == 3 && box && box != mQuestion && box->text().startsWith(QLatin1String("You won")))
       return Won(box);
     if (mReady && box && box != mQuestion) {
@@ -392,7 +540,7 @@ class StopDriver : public QObject {
         }
     } else if (mStep == 1) {
       if (box) {
-        if (!mMode.startsWith(QLatin1String("resume")) && !AutoPlays())
+        if (!mMode.startsWith(QLatin1String("resume")) && !AutoPlays() && !Acts())
           return Fail(QStringLiteral("message ") + box->text());
         Say(QStringLiteral("message: ") + box->text() + QLatin1Char(' ') + box->informativeText());
         if (mMode == QLatin1String("resumedie")) {
@@ -457,6 +605,23 @@ class StopDriver : public QObject {
     } else if (mStep == 2 && mMode == QLatin1String("draws")) {
       mStep = 3;
       Draw();
+    } else if (mStep == 2 && Acts()) {
+      StartAction();
+    } else if (mStep == 2 && mMode == QLatin1String("heldsetting")) {
+      if (mHeldPath.isEmpty()) return Fail(QStringLiteral("no DECKLANE_STOPDRIVER_HELD"));
+      mStep = 20;
+      Say(QStringLiteral("hold"));
+    } else if (mStep == 11 || mStep == 20) {
+      if (!QFile::exists(mHeldPath)) return;
+      mHoldSeen = true;
+      if (mStep == 11) return Act();
+      HeldSetting();
+    } else if (mStep == 12 && box) {
+      if (!box->text().startsWith(QLatin1String("You won"))) return Fail(QStringLiteral("message ") + box->text());
+      mQuestion = box;
+      Say(QStringLiteral("won: ") + box->text());
+      QTimer::singleShot(0, box->buttons().first(), &QPushButton::click);
+      ActionDone();
     } else if (mStep == 2) {
       if (mClicks < kClicks) {
         Click(mTable, mStock);
@@ -508,12 +673,18 @@ class StopDriver : public QObject {
 
   static constexpr int kClicks = 5;
   static constexpr int kDraws = 12;
+  static constexpr int kHeldClicks = 10;
   const QString mMode;
   const int mSyncMs;
   const QString mGame;  // the game to pick in the finder; none: the one it shows
   const int mPaceMs;
   const int mPaceClicks;  // 0: on until the end
   const bool mThenNewGame;
+  const QString mAction;    // what the action mode does after its click
+  const QString mHeldPath;  // a file that exists while another program holds the preferences file
+  QPointer<QMessageBox> mHeld;  // the message that the file cannot be saved
+  bool mHoldSeen = false;
+  bool mReleased = false;
   int mPickTicks = 0;
   std::vector<QPoint> mCandidates;
   size_t mProbe = 0;
