@@ -1009,7 +1009,7 @@ void TableClass::SettleGameLeftInPlay() {
     return;
   }
   // Kept as a stop keeps it: resumed when its game is dealt next.
-  gPrefsDatabase->SetSaveGame(copy.name, block, copy.gameNumber, copy.isWinnable);
+  gPrefsDatabase->KeepGameLeftInPlayAsSaved(copy, block);
   if (earlierMark) gPrefsDatabase->ForgetGameLeftInPlay();
 }
 

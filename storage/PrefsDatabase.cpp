@@ -900,7 +900,8 @@ bool PrefsDatabaseClass::ReadGameInPlay(InPlayCopy& copy) {
   bool found = false;
   if (HasInPlayTable(db)) {
     SqlStatement s = db.Prepare(
-        "SELECT Record, GameName, GameNumber, IsWinnable, Seconds, GameData FROM GameInPlay ORDER BY Record");
+        "SELECT Record, GameName, GameNumber, IsWinnable, Seconds, GameData, Timestamp FROM GameInPlay "
+        "ORDER BY Record");
     while (s.Next() == SqlStatement::Step::Row) {
       const qint64 record = s.Value(0).toLongLong();
       QByteArray data = s.Value(5).toByteArray();
@@ -911,6 +912,7 @@ bool PrefsDatabaseClass::ReadGameInPlay(InPlayCopy& copy) {
         copy.isWinnable = StoredInt(s.Value(3)).value_or(0) != 0;
         copy.seconds = StoredInt(s.Value(4)).value_or(0);
         copy.position = std::move(data);
+        copy.keptAt = StoredText(s.Value(6));
       } else if (found && record == static_cast<qint64>(copy.records.size()) + 1) {
         copy.records.push_back(std::move(data));
       } else {
@@ -930,6 +932,16 @@ QString PrefsDatabaseClass::GameLeftInPlay() {
   const QString name = InPlayName(Reader());
   ReportError();
   return name;
+}
+
+void PrefsDatabaseClass::KeepGameLeftInPlayAsSaved(const InPlayCopy& copy, const QByteArray& block) {
+  if (block.isNull()) return;
+  const bool known = QDateTime::fromString(copy.keptAt, QLatin1String(kDateTimeFormat)).isValid();
+  Write([name = copy.name, data = EncodeBase64Lines(block, 76), gameNumber = copy.gameNumber,
+         isWinnable = copy.isWinnable, at = known ? copy.keptAt : NowText()](SqlConnection& db) {
+    WriteSaveGame(db, name, data, gameNumber, isWinnable, at);
+    if (!db.HasError()) EndInPlay(db, name);
+  });
 }
 
 bool PrefsDatabaseClass::HasEarlierInPlayMark() { return GetPref(kInPlayPref).isValid(); }

@@ -171,11 +171,15 @@ class PrefsDatabaseClass {
     qint32 seconds = 0;
     QByteArray position;
     std::vector<QByteArray> records;
+    QString keptAt;  // when it was last written, as the file keeps times
   };
   // The game a run left in play, its end never decided; false when there is none.
   bool ReadGameInPlay(InPlayCopy& copy);
   // Its name; empty when there is none.
   QString GameLeftInPlay();
+  // Keeps it as the ordinary saved game of its name, block, last played when it was last
+  // written, and removes it, in one commit.
+  void KeepGameLeftInPlayAsSaved(const InPlayCopy& copy, const QByteArray& block);
   // Removes the game left in play, and the mark of one that an earlier release kept
   // among the preferences (its copy is an ordinary saved game).
   void ForgetGameLeftInPlay();

@@ -242,8 +242,19 @@ TEST(GameInPlayTest, TheNextStartCountsAGameLeftInPlayUnderNeverSaveAndOffersItO
     ClickStock(h);
     ASSERT_TRUE(WaitForCopyWithMoves(h, kPatience, 2));
     const int score = h.Game()->mScore->GetScore();
-    // The run ends here, told nothing: its table is left as it is.
+    // The run ends here, told nothing: its table is left as it is. It was last written
+    // long ago, as far as the next start can tell.
     h.Prefs().SetSaveGames(saveGames);
+    {
+      h.Database().FinishWriting();
+      sqlite3* db = nullptr;
+      ASSERT_EQ(sqlite3_open(h.Database().FilePath().toUtf8().constData(), &db), SQLITE_OK);
+      sqlite3_busy_timeout(db, 5000);
+      EXPECT_EQ(sqlite3_exec(db, "UPDATE GameInPlay SET Timestamp = '2026-01-02 03:04:05' WHERE Record = 0", nullptr,
+                             nullptr, nullptr),
+                SQLITE_OK);
+      sqlite3_close(db);
+    }
 
     TableClass::SettleGameLeftInPlay();
     TableClass::SettleGameLeftInPlay();  // a second start finds nothing more to do
@@ -261,6 +272,13 @@ TEST(GameInPlayTest, TheNextStartCountsAGameLeftInPlayUnderNeverSaveAndOffersItO
       EXPECT_TRUE(kept.present);
       EXPECT_EQ(kept.deal, 1234);
       EXPECT_EQ(kept.moves, 2);
+      // Its message says when it was last played, not when the next start kept it.
+      QByteArray block;
+      QDateTime at;
+      qint32 deal = 0;
+      bool winnable = false;
+      ASSERT_TRUE(h.Database().GetSaveGame(kPatience, block, at, deal, winnable, PrefsDatabaseClass::AfterRead::Leave));
+      EXPECT_EQ(at, QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));
     }
   }
 }
