@@ -835,11 +835,16 @@ bool TableClass::NewGame(QString name, int32_t dealNumber) {
 }
 
 namespace {
+std::vector<SavedCardRecord> CardRecordsOf(const UndoDeckClass& deck) {
+  std::vector<SavedCardRecord> cards;
+  cards.reserve(deck.mUndoDeck.size());
+  for (const UndoCardClass& c : deck.mUndoDeck) cards.push_back({c.mFace, c.mRank, c.mStackID, c.mStackOrder, c.mSuit});
+  return cards;
+}
+
 SavedUndoRecord RecordOf(const UndoSnapshot& snapshot) {
   SavedUndoRecord record;
-  record.cards.reserve(snapshot.deck.mUndoDeck.size());
-  for (const UndoCardClass& c : snapshot.deck.mUndoDeck)
-    record.cards.push_back({c.mFace, c.mRank, c.mStackID, c.mStackOrder, c.mSuit});
+  record.cards = CardRecordsOf(snapshot.deck);
   record.score = snapshot.score;
   record.extraData = snapshot.extraData;
   record.moves = snapshot.moves;
@@ -854,8 +859,7 @@ SavedGameBlock PositionOf(const GameClass& game, const UndoDeckClass& deck) {
   block.won = game.mWon;
   block.usedUndo = game.mUsedUndo;
   block.extraData = game.mExtraData;
-  block.cards.reserve(deck.mUndoDeck.size());
-  for (const UndoCardClass& c : deck.mUndoDeck) block.cards.push_back({c.mFace, c.mRank, c.mStackID, c.mStackOrder, c.mSuit});
+  block.cards = CardRecordsOf(deck);
   return block;
 }
 }  // namespace
@@ -1022,9 +1026,9 @@ bool TableClass::LoadGame(const QString& name, int32_t numDecks) {
   QDateTime savedAt;
   qint32 dealNumber = 0;
   bool winnable = false;
-  // The resumed game stays in the file, as the game in play from now on.
+  // The resumed game stays in the file until its first copy in play takes its place.
   const auto read =
-      gPrefsDatabase->ReadSaveGame(name, data, savedAt, dealNumber, winnable, PrefsDatabaseClass::AfterRead::PutInPlay);
+      gPrefsDatabase->ReadSaveGame(name, data, savedAt, dealNumber, winnable, PrefsDatabaseClass::AfterRead::Leave);
   if (read == PrefsDatabaseClass::SaveGameRead::None) return false;
 
   auto refuse = [&]() {

@@ -15,7 +15,6 @@
 #include "platform/Base64.h"
 #include "platform/FolderItem.h"
 #include "platform/MessageDialog.h"
-#include "platform/StopSignals.h"
 #include "storage/SqlDatabase.h"
 
 namespace {
@@ -339,10 +338,10 @@ void PrefsDatabaseClass::ShowMessage(const QString& message, const QString& expl
 
 void PrefsDatabaseClass::ReportError() {
   if (!mCopy || !mCopy->HasError()) return;
-  const QString message = QStringLiteral("Database Error ") + QString::number(mCopy->ErrorCode()) +
-                          QStringLiteral(": ") + mCopy->ErrorMessage();
+  const int code = mCopy->ErrorCode();
+  const QString message = mCopy->ErrorMessage();
   mCopy->ClearError();
-  ShowMessage(message, {});
+  TellWrong(code, message);
 }
 
 void PrefsDatabaseClass::TellWaiting(SqlConnection::Blocker blocker) {
@@ -364,10 +363,8 @@ void PrefsDatabaseClass::AdoptCopy(std::unique_ptr<SqlConnection> copy, uint64_t
   }
   // The file as another program left it, and on it again what the file does not hold yet.
   while (!mUnsaved.empty() && mUnsaved.front().first <= upTo) mUnsaved.pop_front();
-  for (const auto& [number, batch] : mUnsaved) {
-    if (number <= upTo) continue;
+  for (const auto& [number, batch] : mUnsaved)
     for (const FileWriter::Pending& p : batch) RunChange(*copy, p.change, p.keepTheRest);
-  }
   for (const FileWriter::Pending& p : mTogether) RunChange(*copy, p.change, p.keepTheRest);
   copy->ClearError();
   mCopy = std::move(copy);
@@ -489,11 +486,11 @@ void PrefsDatabaseClass::EndTogether() {
   if (!mTogether.empty() && mWriter) Hand(std::move(mTogether));
   mTogether.clear();
   if (mTogetherErrorCode != 0) {
-    const QString message = QStringLiteral("Database Error ") + QString::number(mTogetherErrorCode) +
-                            QStringLiteral(": ") + mTogetherErrorMessage;
+    const int code = mTogetherErrorCode;
+    const QString message = std::move(mTogetherErrorMessage);
     mTogetherErrorCode = 0;
     mTogetherErrorMessage.clear();
-    ShowMessage(message, {});
+    TellWrong(code, message);
   }
 }
 
@@ -872,9 +869,14 @@ bool WriteInPlayStep(SqlConnection& db, const PrefsDatabaseClass::InPlayStep& st
 
 void PrefsDatabaseClass::SetSaveGame(const QString& name, const QByteArray& block, qint32 gameNumber,
                                      bool isWinnable) {
+  WriteSavedGame(name, block, gameNumber, isWinnable, NowText());
+}
+
+void PrefsDatabaseClass::WriteSavedGame(const QString& name, const QByteArray& block, qint32 gameNumber,
+                                        bool isWinnable, const QString& savedAt) {
   if (block.isNull()) return;
-  Write([name, data = EncodeBase64Lines(block, 76), gameNumber, isWinnable, now = NowText()](SqlConnection& db) {
-    WriteSaveGame(db, name, data, gameNumber, isWinnable, now);
+  Write([name, data = EncodeBase64Lines(block, 76), gameNumber, isWinnable, savedAt](SqlConnection& db) {
+    WriteSaveGame(db, name, data, gameNumber, isWinnable, savedAt);
     if (!db.HasError()) EndInPlay(db, name);
   });
 }
@@ -935,13 +937,8 @@ QString PrefsDatabaseClass::GameLeftInPlay() {
 }
 
 void PrefsDatabaseClass::KeepGameLeftInPlayAsSaved(const InPlayCopy& copy, const QByteArray& block) {
-  if (block.isNull()) return;
   const bool known = QDateTime::fromString(copy.keptAt, QLatin1String(kDateTimeFormat)).isValid();
-  Write([name = copy.name, data = EncodeBase64Lines(block, 76), gameNumber = copy.gameNumber,
-         isWinnable = copy.isWinnable, at = known ? copy.keptAt : NowText()](SqlConnection& db) {
-    WriteSaveGame(db, name, data, gameNumber, isWinnable, at);
-    if (!db.HasError()) EndInPlay(db, name);
-  });
+  WriteSavedGame(copy.name, block, copy.gameNumber, copy.isWinnable, known ? copy.keptAt : NowText());
 }
 
 bool PrefsDatabaseClass::HasEarlierInPlayMark() { return GetPref(kInPlayPref).isValid(); }
@@ -971,9 +968,9 @@ PrefsDatabaseClass::SaveGameRead PrefsDatabaseClass::ReadSaveGame(const QString&
   QDateTime when;
   qint32 number = 0;
   bool winnable = false;
+  SqlConnection& db = Reader();
   {
-    SqlStatement s =
-        Reader().Prepare("SELECT GameData, Timestamp, GameNumber, IsWinnable FROM SaveGame WHERE GameName = ?1");
+    SqlStatement s = db.Prepare("SELECT GameData, Timestamp, GameNumber, IsWinnable FROM SaveGame WHERE GameName = ?1");
     s.BindText(1, name);
     if (s.Next() == SqlStatement::Step::Row) {
       found = true;
@@ -984,7 +981,7 @@ PrefsDatabaseClass::SaveGameRead PrefsDatabaseClass::ReadSaveGame(const QString&
     }
   }
   // After any database failure the row stays where it was, for a later try.
-  if (Reader().HasError()) {
+  if (db.HasError()) {
     ReportError();
     return SaveGameRead::None;
   }

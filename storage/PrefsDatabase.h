@@ -115,13 +115,12 @@ class PrefsDatabaseClass {
   // --- Saved games, one per game name. A null block stores nothing. Saving a game, or
   // clearing it, ends the game in play (below): its end has been decided.
   void SetSaveGame(const QString& name, const QByteArray& block, qint32 gameNumber, bool isWinnable);
-  // What a read does with the row it read: removes it, so that it is resumed once; leaves
-  // it; or leaves it for the game in play, the game on the table from now on, whose
-  // first copy replaces it.
-  enum class AfterRead { Remove, Leave, PutInPlay };
+  // What a read does with the row it read: removes it, so that it is resumed once, or
+  // leaves it (a resumed game's first copy in play takes its place).
+  enum class AfterRead { Remove, Leave };
   // Reads the saved game of name. True with the block, save time, deal number and
   // winnable flag filled in; false when there is none (isWinnable is then left as it
-  // was). The row is removed (or put in play) only when it was read whole: after a
+  // was). The row is removed only when it was read whole: after a
   // database error it stays and the result is false. A row whose data is not valid
   // Base64 cannot be resumed and is removed. To put a game back after a read (a restore
   // that cannot go on), call SetSaveGame with what was read.
@@ -248,6 +247,9 @@ class PrefsDatabaseClass {
   void ReportError();
   void ShowFatal(const QString& message, const QString& explanation = {});
   void ShowMessage(const QString& message, const QString& explanation);
+  // Writes the saved game of name, saved at the time given, and ends its game in play.
+  void WriteSavedGame(const QString& name, const QByteArray& block, qint32 gameNumber, bool isWinnable,
+                      const QString& savedAt);
 
   // Makes a change on the copy and hands it to the writer (with the writes that belong
   // together, when they are open); false when it failed (and was reported).

@@ -323,7 +323,7 @@ bool SqlConnection::Begin() {
 bool SqlConnection::Commit() {
   if (!InTransaction()) return true;
   if (RunStatement("COMMIT")) {
-      if (gAfterCommit) gAfterCommit();
+    if (gAfterCommit) gAfterCommit();
     return true;
   }
   Rollback();

@@ -119,7 +119,6 @@ class SqlConnection {
   bool ReleaseSavepoint();
   // How long a statement waits for another program's lock before it fails.
   void SetBusyTimeout(int ms);
-  int BusyTimeout() const { return mBusyTimeoutMs; }
 
   bool HasError() const { return mErrorCode != 0; }
   int ErrorCode() const { return mErrorCode; }
