@@ -39,8 +39,7 @@ class PlacedMessageBox : public QMessageBox {
   }
 };
 
-MessageDialog::Button ShowWithQt(const MessageDialog& d, QWidget* parent) {
-  PlacedMessageBox box(parent);
+void SetUp(QMessageBox& box, const MessageDialog& d) {
   switch (d.icon) {
     case MessageDialog::Icon::Note: box.setIcon(QMessageBox::Information); break;
     case MessageDialog::Icon::Caution: box.setIcon(QMessageBox::Warning); break;
@@ -50,6 +49,11 @@ MessageDialog::Button ShowWithQt(const MessageDialog& d, QWidget* parent) {
   box.setWindowTitle(d.title.isEmpty() ? QApplication::applicationDisplayName() : d.title);
   box.setText(d.message);
   box.setInformativeText(d.explanation);
+}
+
+MessageDialog::Button ShowWithQt(const MessageDialog& d, QWidget* parent) {
+  PlacedMessageBox box(parent);
+  SetUp(box, d);
   if (parent) box.setWindowModality(Qt::WindowModal);
   QPushButton* action = box.addButton(d.actionCaption, QMessageBox::AcceptRole);
   QPushButton* cancel = d.cancelVisible ? box.addButton(d.cancelCaption, QMessageBox::RejectRole) : nullptr;
@@ -69,6 +73,23 @@ MessageDialog::Button MessageDialog::ShowModalWithin(QWidget* parent) const {
   if (gToStandardError) return WriteToStandardError(*this);
   if (gPresenter) return gPresenter(*this, parent);
   return ShowWithQt(*this, parent);
+}
+
+void MessageDialog::ShowWithin(QWidget* parent) const {
+  if (gToStandardError) {
+    WriteToStandardError(*this);
+    return;
+  }
+  if (gPresenter) {
+    gPresenter(*this, parent);
+    return;
+  }
+  auto* box = new PlacedMessageBox(parent);
+  SetUp(*box, *this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::NonModal);
+  box->addButton(actionCaption, QMessageBox::AcceptRole);
+  box->show();
 }
 
 void SetMessagePresenter(MessagePresenter presenter) { gPresenter = std::move(presenter); }

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-// A modal message with up to three buttons, as the game shows them. The presenter is a
+// A message with up to three buttons, as the game shows them. The presenter is a
 // service: the real one shows a QMessageBox, tests install a scripted one.
 struct MessageDialog {
   enum class Icon { Note, Caution, Stop, Question };
@@ -22,6 +22,9 @@ struct MessageDialog {
 
   // Shows the dialog modally over parent (may be null) and returns the button pressed.
   Button ShowModalWithin(QWidget* parent) const;
+  // Shows it and returns at once: what goes on behind it stays in the player's hands.
+  // Its button only closes it.
+  void ShowWithin(QWidget* parent) const;
 };
 
 using MessagePresenter = std::function<MessageDialog::Button(const MessageDialog&, QWidget*)>;

@@ -1,5 +1,16 @@
 #include "storage/FileWriter.h"
 
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
 #include "platform/StopSignals.h"
 
 namespace {
@@ -7,16 +18,50 @@ namespace {
 // change lands within a second of the file letting go.
 constexpr int kTryWaitMs = 250;
 constexpr auto kRetryPause = std::chrono::milliseconds(250);
+// A file that refuses for longer is asked less often: it still gets everything within
+// a second or so of taking changes again.
+constexpr auto kLongRetryPause = std::chrono::milliseconds(1000);
 // What a setting waited for the file before it was told.
 constexpr auto kTellAfter = std::chrono::seconds(2);
+
+std::mutex gHookMutex;
 std::function<void()> gBeforeWrite;
+
+std::optional<std::pair<quint64, quint64>> IdOfPath(const QString& path) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
+  return std::make_pair(quint64(st.st_dev), quint64(st.st_ino));
+}
+
+// A folder's entries reach the disk only when the folder itself is synced.
+void SyncFolderOf(const QString& path) {
+  const int fd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+void RemoveWithJournal(const QString& path) {
+  QFile::remove(path + QStringLiteral("-journal"));
+  QFile::remove(path);
+}
 
 }  // namespace
 
-FileWriter::FileWriter(QString path, Events events, quint32 counterOfTheCopy)
-    : mPath(std::move(path)), mEvents(std::move(events)), mCounter(counterOfTheCopy), mThread([this] { Run(); }) {}
+FileWriter::FileWriter(QString path, Events events) : mPath(std::move(path)), mEvents(std::move(events)) {
+  OpenHeader();
+  if (const auto id = IdOfPath(mPath)) mFileId = FileId{id->first, id->second};
+  mCounter = ChangeCounter();
+  // Started last: everything above is the thread's from now on.
+  mThread = std::thread([this] { Run(); });
+}
 
-FileWriter::~FileWriter() { Stop(); }
+FileWriter::~FileWriter() {
+  Stop();
+  // Closing a descriptor of the file drops every lock this process holds on it: only now.
+  if (const int fd = mHeaderFd.exchange(-1); fd >= 0) ::close(fd);
+  for (int fd : mOldHeaderFds) ::close(fd);
+}
 
 void FileWriter::Stop() {
   if (!mThread.joinable()) return;
@@ -28,14 +73,43 @@ void FileWriter::Stop() {
   mThread.join();
 }
 
-void FileWriter::SetBeforeWriteForTesting(std::function<void()> hook) { gBeforeWrite = std::move(hook); }
+void FileWriter::SetBeforeWriteForTesting(std::function<void()> hook) {
+  std::lock_guard lock(gHookMutex);
+  gBeforeWrite = std::move(hook);
+}
+
+void FileWriter::OpenHeader() {
+  const int fd = ::open(QFile::encodeName(mPath).constData(), O_RDONLY | O_CLOEXEC);
+  const int old = mHeaderFd.exchange(fd);
+  if (old >= 0) mOldHeaderFds.push_back(old);
+}
+
+quint32 FileWriter::ChangeCounter() const {
+  // The counter in the file's header, which every commit that writes changes.
+  unsigned char bytes[4] = {};
+  const int fd = mHeaderFd;
+  if (fd < 0 || ::pread(fd, bytes, sizeof bytes, 24) != static_cast<ssize_t>(sizeof bytes)) return 0;
+  return (quint32(bytes[0]) << 24) | (quint32(bytes[1]) << 16) | (quint32(bytes[2]) << 8) | quint32(bytes[3]);
+}
 
 uint64_t FileWriter::Put(Batch batch) {
   uint64_t number;
   {
     std::lock_guard lock(mMutex);
     number = ++mLastNumber;
-    mWaiting.push_back({number, std::chrono::steady_clock::now(), std::move(batch)});
+    mWaiting.push_back({number, std::chrono::steady_clock::now(), std::move(batch), nullptr});
+  }
+  mWake.notify_all();
+  return number;
+}
+
+uint64_t FileWriter::Remake(std::unique_ptr<SqlConnection> everything) {
+  uint64_t number;
+  {
+    std::lock_guard lock(mMutex);
+    number = ++mLastNumber;
+    mWaiting.push_back({number, std::chrono::steady_clock::now(), {}, std::move(everything)});
+    mHurry = true;
   }
   mWake.notify_all();
   return number;
@@ -78,10 +152,12 @@ bool FileWriter::Drain(int blockedMs) {
 void FileWriter::Run() {
   std::unique_lock lock(mMutex);
   for (;;) {
-    if (mRetrying && !mHurry)
-      mWake.wait_for(lock, kRetryPause, [this] { return mEnding || mHurry; });
-    else
+    if (mRetrying && !mHurry) {
+      const bool long_ = mBlockedSince && std::chrono::steady_clock::now() - *mBlockedSince >= kTellAfter;
+      mWake.wait_for(lock, long_ ? kLongRetryPause : kRetryPause, [this] { return mEnding || mHurry; });
+    } else {
       mWake.wait(lock, [this] { return mEnding || !mWaiting.empty(); });
+    }
     if (mEnding) break;
     if (mWaiting.empty()) {
       mHurry = false;
@@ -94,9 +170,16 @@ void FileWriter::Run() {
     mWaiting.clear();
     lock.unlock();
 
-    if (gBeforeWrite) gBeforeWrite();
+    std::function<void()> hook;
+    {
+      std::lock_guard hookLock(gHookMutex);
+      hook = gBeforeWrite;
+    }
+    if (hook) hook();
+    const auto tryStart = std::chrono::steady_clock::now();
     SqlConnection::Blocker blocker = SqlConnection::Blocker::None;
-    const Outcome outcome = Write(queued, blocker);
+    bool gone = false;
+    const Outcome outcome = Write(queued, blocker, gone);
     bool tell = false;
 
     lock.lock();
@@ -105,16 +188,21 @@ void FileWriter::Run() {
     if (outcome == Outcome::Written) {
       mWritten = queued.back().number;
       mRetrying = false;
+      mBlockedSince.reset();
     } else {
-      const auto since = queued.front().since;
       for (auto it = queued.rbegin(); it != queued.rend(); ++it) mWaiting.push_front(std::move(*it));
       mRetrying = true;
-      if (!mToldWaiting && std::chrono::steady_clock::now() - since >= kTellAfter) tell = mToldWaiting = true;
+      // Told once the file has refused for a while, from the first try it refused, not
+      // from when a change came: one that waited behind a slow write was not refused.
+      const auto now = std::chrono::steady_clock::now();
+      if (!mBlockedSince) mBlockedSince = tryStart;
+      if (!mToldWaiting && now - *mBlockedSince >= kTellAfter) tell = mToldWaiting = true;
     }
     mIdle.notify_all();
-    if (tell && mEvents.waitedLong) {
+    if ((tell && mEvents.waitedLong) || (gone && mEvents.gone)) {
       lock.unlock();
-      mEvents.waitedLong(blocker);
+      if (gone && mEvents.gone) mEvents.gone();
+      if (tell && mEvents.waitedLong) mEvents.waitedLong(blocker);
       lock.lock();
     }
   }
@@ -122,49 +210,154 @@ void FileWriter::Run() {
   mDB.reset();
 }
 
-FileWriter::Outcome FileWriter::Write(const std::deque<Queued>& queued, SqlConnection::Blocker& blocker) {
+bool FileWriter::MakeAgain(SqlConnection& everything, bool& replaced) {
+  // Made aside and put in place whole, so that the path never shows half a file, and a
+  // file another program put there meanwhile is never written over.
+  const QString made = mPath + QStringLiteral("-new");
+  RemoveWithJournal(made);
+  bool ok;
+  {
+    SqlConnection file;
+    ok = file.CreateFile(made) && everything.CopyTo(file);
+  }
+  if (!ok) {
+    RemoveWithJournal(made);
+    return false;
+  }
+  const QByteArray from = QFile::encodeName(made), to = QFile::encodeName(mPath);
+  int rc = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+  if (rc != 0 && errno != EEXIST) {
+    // A file system without it: a link is made only where no file is.
+    rc = ::link(from.constData(), to.constData());
+    if (rc == 0) ::unlink(from.constData());
+  }
+  if (rc != 0) {
+    const bool there = errno == EEXIST;
+    RemoveWithJournal(made);
+    if (!there) return false;
+    replaced = true;
+    return true;
+  }
+  SyncFolderOf(mPath);
+  return true;
+}
+
+FileWriter::Outcome FileWriter::Write(const std::deque<Queued>& queued, SqlConnection::Blocker& blocker,
+                                      bool& gone) {
+  blocker = SqlConnection::Blocker::CannotWrite;
+  // The file the writer wrote may no longer be at the path: nothing goes to a file that
+  // nobody will read again.
+  const Queued* remake = nullptr;
+  for (const Queued& q : queued)
+    if (q.remake && q.number > mRemadeUpTo) remake = &q;
+  bool replaced = false;
+  auto at = IdOfPath(mPath);
+  if (!at) {
+    if (!remake) {
+      if (!mAskedToRemake) gone = mAskedToRemake = true;
+      return Outcome::Blocked;
+    }
+    if (!MakeAgain(*remake->remake, replaced)) return Outcome::Blocked;
+    at = IdOfPath(mPath);
+    if (!at) return Outcome::Blocked;
+    mAskedToRemake = false;
+    if (!replaced) {
+      // The program's own file again, with every batch up to the remake in it.
+      mRemadeUpTo = remake->number;
+      mDB.reset();
+      mFileId = FileId{at->first, at->second};
+      OpenHeader();
+      mCounter = ChangeCounter();
+      ++mGeneration;
+    }
+  }
+  if (mFileId && *mFileId != FileId{at->first, at->second}) replaced = true;
+  if (replaced) {
+    // Another file at the path: another program's change, taken as such.
+    mAskedToRemake = false;
+    mDB.reset();
+    mFileId = FileId{at->first, at->second};
+    OpenHeader();
+    mCounter = -1;
+    ++mGeneration;
+  }
+
   // A file the system let this connection only read stays so for it: a new one may write.
   if (mDB && mDB->IsOpen() && mDB->IsReadOnly()) mDB.reset();
   if (!mDB || !mDB->IsOpen()) {
     mDB = std::make_unique<SqlConnection>();
     if (!mDB->Connect(mPath)) {
+      const auto cause = mDB->BlockedBy();
+      if (cause != SqlConnection::Blocker::None) blocker = cause;
       mDB.reset();
-      blocker = SqlConnection::Blocker::OtherProgram;
       return Outcome::Blocked;
+    }
+    if (!mFileId) {
+      if (const auto id = IdOfPath(mPath)) mFileId = FileId{id->first, id->second};
     }
   }
   SqlConnection& db = *mDB;
   db.ClearError();
   db.SetBusyTimeout(kTryWaitMs);
   auto blocked = [&] {
-    blocker = db.BlockedBy();
-    if (blocker == SqlConnection::Blocker::None) blocker = SqlConnection::Blocker::OtherProgram;
+    const auto cause = db.BlockedBy();
+    if (cause != SqlConnection::Blocker::None) blocker = cause;
     db.Rollback();
     db.ClearError();
     return Outcome::Blocked;
   };
-  if (!db.Begin()) return blocked();
-  // Nobody else can commit before this transaction ends: its own commit is the next count,
-  // and a count other than the one after this writer's last is another program's.
-  const quint32 counter = mEvents.changeCounter ? mEvents.changeCounter() : 0;
-  const qint64 rowsBefore = db.TotalChangedRows();
-  const bool changedOutside = mCounter != qint64(counter);
   struct Wrong {
     int code;
     QString message;
   };
   std::vector<Wrong> wrong;
-  for (const Queued& q : queued)
-    for (const Pending& p : q.batch) {
-      if (RunChangeWithin(db, p.change, p.keepTheRest)) continue;
-      if (db.BlockedBy() != SqlConnection::Blocker::None) return blocked();
-      // Wrong in itself, it will never fit the file; the changes after it still do.
-      wrong.push_back({db.ErrorCode(), db.ErrorMessage()});
-      db.ClearError();
+  std::vector<const Pending*> dropped;  // wrong in themselves: they will never fit
+  quint32 counter = 0;
+  bool changedOutside = false;
+  qint64 pagesBefore = 0;
+  for (bool again = true; again;) {
+    again = false;
+    if (!db.Begin()) return blocked();
+    // Nobody else can commit before this transaction ends: its own commit is the next
+    // count, and a count other than the one after this writer's last is another program's.
+    counter = ChangeCounter();
+    changedOutside = mCounter != qint64(counter);
+    pagesBefore = db.PagesWritten();
+    for (const Queued& q : queued) {
+      if (q.remake || q.number <= mRemadeUpTo) continue;
+      for (const Pending& p : q.batch) {
+        if (changedOutside && p.buildsOnOurRows) continue;
+        if (std::find(dropped.begin(), dropped.end(), &p) != dropped.end()) continue;
+        if (!RunChangeWithin(db, p.change, p.keepTheRest)) {
+          if (db.BlockedBy() != SqlConnection::Blocker::None) return blocked();
+          wrong.push_back({db.ErrorCode(), db.ErrorMessage()});
+          dropped.push_back(&p);
+          db.ClearError();
+          // SQLite may have ended the whole transaction with it: everything again, without it.
+          if (!db.InTransaction()) {
+            again = true;
+            break;
+          }
+        } else if (!db.InTransaction()) {
+          return blocked();
+        }
+      }
+      if (again) break;
     }
-  const bool changesTheFile = db.TotalChangedRows() != rowsBefore;
-  if (!db.Commit()) return blocked();
-  qint64 ours = changesTheFile ? qint64(quint32(counter + 1)) : qint64(counter);
+  }
+  bool wrotePages;
+  if (db.Commit()) {
+    // A commit that wrote no page leaves the counter as it was.
+    wrotePages = db.PagesWritten() != pagesBefore;
+  } else {
+    // One that failed once its journal was gone (the folder's sync after it) is in the
+    // file all the same: written again, a game would be counted twice.
+    const QFileInfo journal(mPath + QStringLiteral("-journal"));
+    if (ChangeCounter() != quint32(counter + 1) || (journal.exists() && journal.size() > 0)) return blocked();
+    db.ClearError();
+    wrotePages = true;
+  }
+  qint64 ours = wrotePages ? qint64(quint32(counter + 1)) : qint64(counter);
   StopSignals::NoteProgress();
   if (changedOutside || !wrong.empty()) {
     auto copy = std::make_unique<SqlConnection>();

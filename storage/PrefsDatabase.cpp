@@ -6,8 +6,6 @@
 #include <QFileInfo>
 #include <QObject>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <limits>
 #include <vector>
@@ -30,6 +28,8 @@ const QString kInUseText =
     QStringLiteral("Decklane cannot save to its preferences file: another program is using it.");
 const QString kReadOnlyText =
     QStringLiteral("Decklane cannot save to its preferences file: the file or its folder cannot be written.");
+const QString kDiskFullText =
+    QStringLiteral("Decklane cannot save to its preferences file: the disk is full.");
 const QString kKeptText = QStringLiteral(
     "You can go on playing. Your changes are kept and saved as soon as the file can be written again.");
 const QString kLostText =
@@ -280,19 +280,49 @@ PrefsDatabaseClass::PrefsDatabaseClass(const QString& filePath)
   }
 }
 
+// What the program's copy needs of the file and its writer.
+class PrefsDatabaseClass::TheFile : public FileCopy::File {
+ public:
+  explicit TheFile(PrefsDatabaseClass& db) : mDB(db) {}
+  quint32 ChangeCounter() override { return mDB.mWriter->ChangeCounter(); }
+  std::optional<quint32> WritersCounter() override { return mDB.mWriter->CounterAfterLastWrite(); }
+  bool AllWritten() override { return mDB.mWriter->AllWritten(); }
+  uint64_t Written() override { return mDB.mWriter->Written(); }
+  std::unique_ptr<SqlConnection> TakeCopy() override {
+    // Another file at the path since: it is the one to read.
+    const uint64_t generation = mDB.mWriter->FileGeneration();
+    if (generation != mDB.mDBGeneration) {
+      auto file = std::make_unique<SqlConnection>();
+      if (!file->Connect(mDB.mPath)) return nullptr;
+      file->SetBusyTimeout(0);
+      mDB.mDB = std::move(file);
+      mDB.mDBGeneration = generation;
+    }
+    auto copy = std::make_unique<SqlConnection>();
+    if (!copy->OpenCopyOf(*mDB.mDB)) return nullptr;
+    return copy;
+  }
+
+ private:
+  PrefsDatabaseClass& mDB;
+};
+
 PrefsDatabaseClass::~PrefsDatabaseClass() {
   if (mTogetherDepth > 0) {
     mTogetherDepth = 1;
     EndTogether();
   }
   if (mWriter) {
+    // What the writer told on its way comes first: a copy it brought, a file gone.
+    QCoreApplication::sendPostedEvents(mContext.get());
+    if (!QFileInfo::exists(mPath)) MakeTheFileAgain();
     // Everything goes to the file, however slow its disk; a file that cannot take it
     // gets a little more time, and then what waits is lost, and told.
     mWriter->Drain(mWaitMs);
     mWriter->Stop();
     const bool written = mWriter->AllWritten();  // the last try may have made it
     mWriter.reset();
-    // What the writer told on its way is said before the end.
+    // What the writer told since is said before the end; it changes nothing any more.
     QCoreApplication::sendPostedEvents(mContext.get());
     mContext.reset();
     if (!written) ShowMessage(kLostText, QDir::toNativeSeparators(mPath));
@@ -300,7 +330,6 @@ PrefsDatabaseClass::~PrefsDatabaseClass() {
   if (IsOpen()) ReportError();
   mCopy.reset();
   mDB->Close();
-  if (mHeaderFd >= 0) ::close(mHeaderFd);
 }
 
 bool PrefsDatabaseClass::AllWritten() const { return !mWriter || mWriter->AllWritten(); }
@@ -337,86 +366,35 @@ void PrefsDatabaseClass::ShowMessage(const QString& message, const QString& expl
 }
 
 void PrefsDatabaseClass::ReportError() {
-  if (!mCopy || !mCopy->HasError()) return;
-  const int code = mCopy->ErrorCode();
-  const QString message = mCopy->ErrorMessage();
-  mCopy->ClearError();
+  if (!mCopy || !mCopy->Db().HasError()) return;
+  SqlConnection& copy = mCopy->Db();
+  const int code = copy.ErrorCode();
+  const QString message = copy.ErrorMessage();
+  copy.ClearError();
   TellWrong(code, message);
 }
 
 void PrefsDatabaseClass::TellWaiting(SqlConnection::Blocker blocker) {
-  if (mToldWaiting) return;
+  // Said at the end too, before what was lost; not once the file took everything.
+  if (mToldWaiting || (mWriter && mWriter->AllWritten())) return;
   mToldWaiting = true;
-  ShowMessage(blocker == SqlConnection::Blocker::ReadOnly ? kReadOnlyText : kInUseText,
-              kKeptText + QStringLiteral("\n\n") + QDir::toNativeSeparators(mPath));
+  MessageDialog d;
+  d.icon = MessageDialog::Icon::Caution;
+  d.message = blocker == SqlConnection::Blocker::OtherProgram ? kInUseText
+              : blocker == SqlConnection::Blocker::DiskFull   ? kDiskFullText
+                                                              : kReadOnlyText;
+  d.explanation = kKeptText + QStringLiteral("\n\n") + QDir::toNativeSeparators(mPath);
+  // The table goes on taking moves while it shows.
+  d.ShowWithin(nullptr);
 }
 
 void PrefsDatabaseClass::TellWrong(int code, const QString& message) {
   ShowMessage(QStringLiteral("Database Error ") + QString::number(code) + QStringLiteral(": ") + message, {});
 }
 
-void PrefsDatabaseClass::AdoptCopy(std::unique_ptr<SqlConnection> copy, uint64_t upTo) {
-  // The changes it lacks were let go: the copy is taken from the file once it can be.
-  if (upTo < mForgottenUpTo) {
-    mTakeTheFileAnew = true;
-    return;
-  }
-  // The file as another program left it, and on it again what the file does not hold yet.
-  while (!mUnsaved.empty() && mUnsaved.front().first <= upTo) mUnsaved.pop_front();
-  for (const auto& [number, batch] : mUnsaved)
-    for (const FileWriter::Pending& p : batch) RunChange(*copy, p.change, p.keepTheRest);
-  for (const FileWriter::Pending& p : mTogether) RunChange(*copy, p.change, p.keepTheRest);
-  copy->ClearError();
-  mCopy = std::move(copy);
-}
-
-namespace {
-// The change counter in the file's header, which every commit changes.
-quint32 ChangeCounter(int fd) {
-  unsigned char bytes[4] = {};
-  if (fd < 0 || ::pread(fd, bytes, sizeof bytes, 24) != static_cast<ssize_t>(sizeof bytes)) return 0;
-  return (quint32(bytes[0]) << 24) | (quint32(bytes[1]) << 16) | (quint32(bytes[2]) << 8) | quint32(bytes[3]);
-}
-}  // namespace
-
-SqlConnection& PrefsDatabaseClass::Reader() {
-  CatchUpWithTheFile();
-  return *mCopy;
-}
-
-void PrefsDatabaseClass::CatchUpWithTheFile() {
-  if (!mWriter) return;
-  const quint32 counter = ChangeCounter(mHeaderFd);
-  if (!mTakeTheFileAnew) {
-    if (qint64(counter) == mSyncedCounter) return;
-    if (counter == mWriter->CounterAfterLastWrite()) {  // none never equals
-      mSyncedCounter = counter;
-      return;
-    }
-  }
-  // Changes on their way to the file would be missing from a copy made now: the writer
-  // brings one with its next write instead.
-  if (!mWriter->AllWritten()) return;
-  auto copy = std::make_unique<SqlConnection>();
-  if (!copy->OpenCopyOf(*mDB)) return;  // held by that program: the copy stays as it is
-  mTakeTheFileAnew = false;
-  mForgottenUpTo = 0;
-  mUnsaved.clear();  // all in the file, and so in the copy
-  AdoptCopy(std::move(copy), mWriter->Written());
-  mSyncedCounter = counter;
-}
+SqlConnection& PrefsDatabaseClass::Reader() { return mWriter ? mCopy->CaughtUp(mTogether) : mCopy->Db(); }
 
 bool PrefsDatabaseClass::StartWorkingOnACopy() {
-  // Kept open until the end: closing any descriptor of the file would drop the locks
-  // SQLite holds on it.
-  if (mHeaderFd < 0) mHeaderFd = ::open(QFile::encodeName(mPath).constData(), O_RDONLY | O_CLOEXEC);
-  // Read before the copy is made: a change in between only makes the copy come again.
-  mSyncedCounter = ChangeCounter(mHeaderFd);
-  auto copy = std::make_unique<SqlConnection>();
-  if (!copy->OpenCopyOf(*mDB)) return false;
-  mCopy = std::move(copy);
-  // From now on it only reads, and never waits.
-  mDB->SetBusyTimeout(0);
   mContext = std::make_unique<QObject>();
   QObject* context = mContext.get();
   FileWriter::Events events;
@@ -426,56 +404,82 @@ bool PrefsDatabaseClass::StartWorkingOnACopy() {
   events.wrong = [this, context](int code, const QString& message) {
     QMetaObject::invokeMethod(context, [this, code, message] { TellWrong(code, message); }, Qt::QueuedConnection);
   };
-  events.changeCounter = [fd = mHeaderFd] { return ChangeCounter(fd); };
   events.changedOutside = [this, context](std::unique_ptr<SqlConnection> fresh, uint64_t upTo) {
     auto held = std::make_shared<std::unique_ptr<SqlConnection>>(std::move(fresh));
     QMetaObject::invokeMethod(
-        context,
-        [this, held, upTo] {
-          AdoptCopy(std::move(*held), upTo);
-          mSyncedCounter = -1;
-        },
+        context, [this, held, upTo] { if (mWriter) mCopy->Adopt(std::move(*held), upTo, mTogether); },
         Qt::QueuedConnection);
   };
-  mWriter = std::make_unique<FileWriter>(mPath, std::move(events), static_cast<quint32>(mSyncedCounter));
+  events.gone = [this, context] {
+    QMetaObject::invokeMethod(context, [this] { MakeTheFileAgain(); }, Qt::QueuedConnection);
+  };
+  // The writer reads the counter before the copy is made: a change in between only makes
+  // the copy come again.
+  mWriter = std::make_unique<FileWriter>(mPath, std::move(events));
+  const quint32 counter = mWriter->ChangeCounter();
+  auto copy = std::make_unique<SqlConnection>();
+  if (!copy->OpenCopyOf(*mDB)) {
+    mWriter.reset();
+    mContext.reset();
+    return false;
+  }
+  mTheFile = std::make_unique<TheFile>(*this);
+  mCopy = std::make_unique<FileCopy>(*mTheFile, std::move(copy), counter);
+  mCopy->adopting = [this] { mInPlayMisfitBefore = *mInPlayMisfit; };
+  mCopy->adopted = [this](SqlConnection& before) {
+    *mInPlayMisfit = mInPlayMisfitBefore;
+    KeepTheGameInPlayOf(before);
+  };
+  mInPlayMisfitInFile = std::make_shared<std::function<void()>>([this, context] {
+    QMetaObject::invokeMethod(context, [this] { WriteTheGameInPlayWhole(); }, Qt::QueuedConnection);
+  });
+  // From now on it only reads, and never waits.
+  mDB->SetBusyTimeout(0);
   return true;
 }
 
-void PrefsDatabaseClass::Hand(FileWriter::Batch batch) {
-  // What the file holds is let go now and then: a copy the writer made before it can no
-  // longer be brought up to date, and the file is read anew instead.
-  if (mUnsaved.size() >= 64) {
-    mForgottenUpTo = mWriter->Written();
-    while (!mUnsaved.empty() && mUnsaved.front().first <= mForgottenUpTo) mUnsaved.pop_front();
+void PrefsDatabaseClass::MakeTheFileAgain() {
+  if (!mWriter || !mCopy) return;
+  // Changes made on the copy and not yet handed would come twice: after them.
+  if (mTogetherDepth > 0) {
+    mMakeAgainAfterTogether = true;
+    return;
   }
-  const uint64_t number = mWriter->Put(batch);
-  mUnsaved.emplace_back(number, std::move(batch));
+  mMakeAgainAfterTogether = false;
+  if (auto everything = mCopy->Everything()) mWriter->Remake(std::move(everything));
 }
 
-bool PrefsDatabaseClass::Write(Change change, OnFailure onFailure) {
+void PrefsDatabaseClass::Hand(FileWriter::Batch batch) {
+  if (!mWriter) return;
+  const uint64_t number = mWriter->Put(batch);
+  mCopy->Handed(number, std::move(batch));
+}
+
+bool PrefsDatabaseClass::Write(Change change, OnFailure onFailure, bool buildsOnOurRows) {
   if (!IsOpen()) return false;
-  CatchUpWithTheFile();
+  SqlConnection& copy = Reader();
   const bool keepTheRest = onFailure == OnFailure::KeepTheRest;
   // On the copy first: what the program reads next sees the change.
-  const bool made = RunChange(*mCopy, change, keepTheRest);
+  const bool made = RunChange(copy, change, keepTheRest);
   if (!made) {
     if (mTogetherDepth > 0) {
       // Wrong in itself: told when the writes together end.
       if (mTogetherErrorCode == 0) {
-        mTogetherErrorCode = mCopy->ErrorCode();
-        mTogetherErrorMessage = mCopy->ErrorMessage();
+        mTogetherErrorCode = copy.ErrorCode();
+        mTogetherErrorMessage = copy.ErrorMessage();
       }
-      mCopy->ClearError();
+      copy.ClearError();
     } else {
       ReportError();
     }
     // What worked of a change that keeps the rest goes to the file too.
     if (!keepTheRest) return false;
   }
+  FileWriter::Pending pending{std::move(change), keepTheRest, buildsOnOurRows};
   if (mTogetherDepth > 0)
-    mTogether.push_back({std::move(change), keepTheRest});
+    mTogether.push_back(std::move(pending));
   else
-    Hand({{std::move(change), keepTheRest}});
+    Hand({std::move(pending)});
   return made;
 }
 
@@ -485,6 +489,7 @@ void PrefsDatabaseClass::EndTogether() {
   if (mTogetherDepth == 0 || --mTogetherDepth > 0) return;
   if (!mTogether.empty() && mWriter) Hand(std::move(mTogether));
   mTogether.clear();
+  if (mMakeAgainAfterTogether) MakeTheFileAgain();
   if (mTogetherErrorCode != 0) {
     const int code = mTogetherErrorCode;
     const QString message = std::move(mTogetherErrorMessage);
@@ -840,30 +845,65 @@ bool WriteInPlayStep(SqlConnection& db, const PrefsDatabaseClass::InPlayStep& st
     InsertInPlayRecords(db, step);
     return true;
   }
+  // A step builds on the copy before it: without one (ended meanwhile, or cleared or
+  // given back older by another program) it writes nothing, and the copy goes whole.
+  if (!HasInPlayTable(db)) return db.HasError();
   if (step.position.isNull()) {
     SqlStatement clock = db.Prepare("UPDATE GameInPlay SET Timestamp = ?1, Seconds = ?2 WHERE Record = 0");
     clock.BindText(1, now).BindInt(2, step.seconds).Run();
-  } else {
-    SqlStatement head = db.Prepare(
-        "UPDATE GameInPlay SET Timestamp = ?1, GameNumber = ?2, IsWinnable = ?3, Seconds = ?4, GameData = ?5 "
-        "WHERE Record = 0 AND GameName = ?6");
-    head.BindText(1, now)
-        .BindInt(2, step.gameNumber)
-        .BindInt(3, step.isWinnable ? 1 : 0)
-        .BindInt(4, step.seconds)
-        .Bind(5, step.position)
-        .BindText(6, step.name)
-        .Run();
+    return db.HasError() || db.ChangedRows() == 1;
   }
+  {
+    SqlStatement fits = db.Prepare(
+        "SELECT (SELECT COUNT(*) FROM GameInPlay WHERE Record = 0 AND GameName = ?1), "
+        "(SELECT COUNT(*) FROM GameInPlay WHERE Record BETWEEN 1 AND ?2)");
+    fits.BindText(1, step.name).BindInt(2, step.keptRecords);
+    if (fits.Next() != SqlStatement::Step::Row) return true;
+    if (fits.Value(0).toLongLong() != 1 || fits.Value(1).toLongLong() != step.keptRecords) return false;
+  }
+  SqlStatement head = db.Prepare(
+      "UPDATE GameInPlay SET Timestamp = ?1, GameNumber = ?2, IsWinnable = ?3, Seconds = ?4, GameData = ?5 "
+      "WHERE Record = 0");
+  head.BindText(1, now)
+      .BindInt(2, step.gameNumber)
+      .BindInt(3, step.isWinnable ? 1 : 0)
+      .BindInt(4, step.seconds)
+      .Bind(5, step.position)
+      .Run();
   if (db.HasError()) return true;
-  // A step builds on the copy before it: without one (ended meanwhile, or cleared by
-  // another program) it writes nothing, and the next step is whole again.
-  if (db.ChangedRows() != 1) return false;
-  if (step.position.isNull()) return true;
   SqlStatement drop = db.Prepare("DELETE FROM GameInPlay WHERE Record > ?1");
   drop.BindInt(1, step.keptRecords).Run();
   InsertInPlayRecords(db, step);
   return true;
+}
+
+// Every row of the game in play as it is kept, for a copy of it; none without the table.
+std::optional<std::vector<QVariantList>> InPlayRows(SqlConnection& db) {
+  if (!HasInPlayTable(db)) return std::nullopt;
+  std::vector<QVariantList> rows;
+  SqlStatement s = db.Prepare(
+      "SELECT Record, GameName, Timestamp, GameNumber, IsWinnable, Seconds, GameData FROM GameInPlay "
+      "ORDER BY Record");
+  while (s.Next() == SqlStatement::Step::Row) {
+    QVariantList row;
+    for (int i = 0; i < 7; ++i) row << s.Value(i);
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+void WriteInPlayRows(SqlConnection& db, const std::vector<QVariantList>& rows) {
+  db.Execute(kCreateInPlaySql);
+  if (!db.HasError()) db.Execute("DELETE FROM GameInPlay");
+  SqlStatement insert = db.Prepare(
+      "INSERT INTO GameInPlay (Record, GameName, Timestamp, GameNumber, IsWinnable, Seconds, GameData) "
+      "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+  for (const QVariantList& row : rows) {
+    if (db.HasError()) return;
+    insert.Reset();
+    for (int i = 0; i < 7; ++i) insert.Bind(i + 1, row[i]);
+    insert.Run();
+  }
 }
 }  // namespace
 
@@ -883,16 +923,47 @@ void PrefsDatabaseClass::WriteSavedGame(const QString& name, const QByteArray& b
 
 void PrefsDatabaseClass::KeepGameInPlay(InPlayStep step) {
   if (!IsOpen()) return;
-  Change change = [step = std::move(step), now = NowText(), misfit = mInPlayMisfit](SqlConnection& db) {
-    if (!WriteInPlayStep(db, step, now)) *misfit = true;
+  const bool whole = step.whole;
+  Change change = [step = std::move(step), now = NowText(), misfit = mInPlayMisfit,
+                   inFile = mInPlayMisfitInFile](SqlConnection& db) {
+    if (WriteInPlayStep(db, step, now)) return;
+    // The copy lacks what the step builds on: the table's next step is whole. The file
+    // lacks it: the copy, which has it, goes to the file whole.
+    if (db.IsCopy())
+      *misfit = true;
+    else
+      (*inFile)();
   };
-  if (!Write(std::move(change))) mInPlayDropped = true;
+  if (!Write(std::move(change), OnFailure::RollBack, !whole)) mInPlayDropped = true;
 }
 
 bool PrefsDatabaseClass::GameInPlayNeedsWholeCopy() {
-  const bool dropped = mInPlayDropped || mInPlayMisfit->exchange(false);
-  mInPlayDropped = false;
+  const bool dropped = mInPlayDropped || *mInPlayMisfit;
+  mInPlayDropped = *mInPlayMisfit = false;
   return dropped;
+}
+
+void PrefsDatabaseClass::KeepTheGameInPlayOf(SqlConnection& before) {
+  if (!mWriter) return;
+  // The file another program changed or gave back older may hold another game in play,
+  // or this one with a hole: the one the table plays is what the copy before held.
+  const auto was = InPlayRows(before);
+  if (!was) return;
+  // When it was written is the file's to say; the rest is the game.
+  auto game = [](std::vector<QVariantList> rows) {
+    for (QVariantList& row : rows) row[2] = QVariant();
+    return rows;
+  };
+  const auto now = InPlayRows(mCopy->Db());
+  if (now && game(*was) == game(*now)) return;
+  Write([rows = *was](SqlConnection& db) { WriteInPlayRows(db, rows); });
+}
+
+void PrefsDatabaseClass::WriteTheGameInPlayWhole() {
+  if (!mWriter || !IsOpen()) return;
+  const auto rows = InPlayRows(mCopy->Db());
+  if (!rows) return;
+  Write([rows = *rows](SqlConnection& db) { WriteInPlayRows(db, rows); });
 }
 
 bool PrefsDatabaseClass::ReadGameInPlay(InPlayCopy& copy) {

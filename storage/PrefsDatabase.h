@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "storage/FileCopy.h"
 #include "storage/FileWriter.h"
 #include "storage/SqlDatabase.h"
 #include "storage/Stat.h"
@@ -253,34 +254,31 @@ class PrefsDatabaseClass {
 
   // Makes a change on the copy and hands it to the writer (with the writes that belong
   // together, when they are open); false when it failed (and was reported).
-  bool Write(Change change, OnFailure onFailure = OnFailure::RollBack);
+  bool Write(Change change, OnFailure onFailure = OnFailure::RollBack, bool buildsOnOurRows = false);
   void Hand(FileWriter::Batch batch);
   // The connection reads go to: the copy, caught up with the file first.
   SqlConnection& Reader();
-  // When another program changed the file and nothing of this program's is on its way
-  // to it, the copy is made anew from the file.
-  void CatchUpWithTheFile();
   // What the writer tells, on this object's thread.
   void TellWaiting(SqlConnection::Blocker blocker);
   void TellWrong(int code, const QString& message);
-  void AdoptCopy(std::unique_ptr<SqlConnection> copy, uint64_t upTo);
+  // No file is at the path any more: it is made again from everything the copy holds.
+  void MakeTheFileAgain();
+  // The game in play as the copy before held it, where the file gave the copy another.
+  void KeepTheGameInPlayOf(SqlConnection& before);
+  // The file lacks a step of the game in play: the copy's goes to it whole.
+  void WriteTheGameInPlayWhole();
 
+  class TheFile;
   QString mPath;
   OpenState mState = OpenState::OpenFailed;
-  std::unique_ptr<SqlConnection> mDB;
-  std::unique_ptr<SqlConnection> mCopy;
+  std::unique_ptr<SqlConnection> mDB;  // the file, read only to copy it
+  uint64_t mDBGeneration = 0;  // the writer's file generation mDB reads
   std::unique_ptr<FileWriter> mWriter;
+  std::unique_ptr<TheFile> mTheFile;
+  std::unique_ptr<FileCopy> mCopy;
   std::unique_ptr<QObject> mContext;  // delivers what the writer tells on this thread
-  // Handed to the writer and not yet known to be in the file, by the writer's numbers:
-  // what a fresh copy of the file is given again.
-  std::deque<std::pair<uint64_t, FileWriter::Batch>> mUnsaved;
-  uint64_t mForgottenUpTo = 0;  // handed batches no longer kept here, up to this one
-  bool mTakeTheFileAnew = false;  // a copy the writer made came too late to be used
   bool mToldWaiting = false;
-  int mHeaderFd = -1;  // the file, for its change counter
-  // The change counter of the file the copy was last made from or found equal to; -1
-  // when a copy the writer made came since, whose count is not known here.
-  qint64 mSyncedCounter = -1;
+  bool mMakeAgainAfterTogether = false;
   int mWaitMs;  // how long closing waits for a file that cannot take the changes
   int mStatsReads = 0;
   // The writes that belong together, while they are open.
@@ -289,8 +287,11 @@ class PrefsDatabaseClass {
   int mTogetherErrorCode = 0;  // the first change of it that was wrong in itself
   QString mTogetherErrorMessage;
   bool mInPlayDropped = false;  // a step failed for good
-  // A step found no copy to build on (set on the writer's thread too).
-  std::shared_ptr<std::atomic<bool>> mInPlayMisfit = std::make_shared<std::atomic<bool>>(false);
+  // A step found no copy to build on in the program's copy.
+  std::shared_ptr<bool> mInPlayMisfit = std::make_shared<bool>(false);
+  bool mInPlayMisfitBefore = false;  // while a fresh copy takes the waiting steps again
+  // Asked on the writer's thread when a step found nothing to build on in the file.
+  std::shared_ptr<std::function<void()>> mInPlayMisfitInFile;
 };
 
 // The global preferences database, created at start-up after gPrefs and released right

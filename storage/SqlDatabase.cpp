@@ -7,9 +7,11 @@
 #include <atomic>
 #include <functional>
 #include <limits>
+#include <mutex>
 #include <thread>
 
 namespace {
+std::mutex gAfterCommitMutex;
 std::function<void()> gAfterCommit;
 const char* const kClosedText = "the file was closed while the statement was held";
 }  // namespace
@@ -221,9 +223,25 @@ void SqlConnection::UseFileSettings() {
   sqlite3_exec(mDb, "PRAGMA secure_delete = OFF", nullptr, nullptr, nullptr);
 }
 
-void SqlConnection::SetAfterCommitForTesting(std::function<void()> observer) { gAfterCommit = std::move(observer); }
+void SqlConnection::SetAfterCommitForTesting(std::function<void()> observer) {
+  std::lock_guard lock(gAfterCommitMutex);
+  gAfterCommit = std::move(observer);
+}
 
 bool SqlConnection::IsReadOnly() const { return mDb && sqlite3_db_readonly(mDb, "main") == 1; }
+
+bool SqlConnection::CopyTo(SqlConnection& target) {
+  if (!mDb || !target.mDb) return false;
+  sqlite3_backup* backup = sqlite3_backup_init(target.mDb, "main", mDb, "main");
+  if (!backup) {
+    target.NoteError(sqlite3_errcode(target.mDb));
+    return false;
+  }
+  const bool whole = sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+  const int rc = sqlite3_backup_finish(backup);
+  if (rc != SQLITE_OK) target.NoteError(rc);
+  return whole && rc == SQLITE_OK;
+}
 
 bool SqlConnection::OpenCopyOf(SqlConnection& source) {
   Close();
@@ -244,6 +262,7 @@ bool SqlConnection::OpenCopyOf(SqlConnection& source) {
     Close();
     return false;
   }
+  mIsCopy = true;
   return true;
 }
 
@@ -255,6 +274,7 @@ void SqlConnection::Close() {
   mKept.clear();
   sqlite3_close_v2(mDb);
   mDb = nullptr;
+  mIsCopy = false;
 }
 
 SqlStatement SqlConnection::Prepare(const char* sql) {
@@ -323,7 +343,12 @@ bool SqlConnection::Begin() {
 bool SqlConnection::Commit() {
   if (!InTransaction()) return true;
   if (RunStatement("COMMIT")) {
-    if (gAfterCommit) gAfterCommit();
+    std::function<void()> observer;
+    {
+      std::lock_guard lock(gAfterCommitMutex);
+      observer = gAfterCommit;
+    }
+    if (observer) observer();
     return true;
   }
   Rollback();
@@ -353,15 +378,18 @@ void SqlConnection::SetBusyTimeout(int ms) {
   if (mDb) sqlite3_busy_handler(mDb, ms > 0 ? &SqlConnection::WaitWhileBusy : nullptr, this);
 }
 
-// SQLite's own wait sleeps longer and longer between tries, up to 100 ms, and can miss
-// every moment at which another copy that writes often leaves the file free: try again
-// every millisecond instead.
+// A lock another program lets go of at once is caught within a millisecond or two; one it
+// keeps (a reader left open, a backup) is asked for ever more rarely, up to every 50 ms,
+// so that waiting for it costs a few wake-ups, not hundreds.
 int SqlConnection::WaitWhileBusy(void* connection, int tries) {
   auto* self = static_cast<SqlConnection*>(connection);
   const auto now = std::chrono::steady_clock::now();
   if (tries == 0) self->mBusySince = now;
-  if (now - self->mBusySince >= std::chrono::milliseconds(self->mBusyTimeoutMs)) return 0;
-  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  const auto timeout = std::chrono::milliseconds(self->mBusyTimeoutMs);
+  const auto waited = now - self->mBusySince;
+  if (waited >= timeout) return 0;
+  const auto step = std::chrono::milliseconds(tries < 3 ? 1 : std::min(50, 2 << std::min(tries - 3, 5)));
+  std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(step, timeout - waited));
   return 1;
 }
 
@@ -370,16 +398,38 @@ void SqlConnection::ClearError() {
   mErrorMessage.clear();
 }
 
-SqlConnection::Blocker SqlConnection::BlockedBy() const {
-  switch (mErrorCode & 0xFF) {
+SqlConnection::Blocker SqlConnection::BlockedBy() const { return BlockerOf(mErrorCode); }
+
+SqlConnection::Blocker SqlConnection::BlockerOf(int code) {
+  switch (code & 0xFF) {
+    case SQLITE_OK:
+      return Blocker::None;
+    // The statement or its data: the same change fails on any file.
+    case SQLITE_ERROR:
+    case SQLITE_CONSTRAINT:
+    case SQLITE_MISMATCH:
+    case SQLITE_RANGE:
+    case SQLITE_TOOBIG:
+    case SQLITE_MISUSE:
+    case SQLITE_FORMAT:
+      return Blocker::None;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
       return Blocker::OtherProgram;
-    case SQLITE_READONLY:
-      return Blocker::ReadOnly;
+    case SQLITE_FULL:
+      return Blocker::DiskFull;
+    // Read-only, no journal, an I/O error, a file replaced by something else: the file
+    // may take the same change later.
     default:
-      return Blocker::None;
+      return Blocker::CannotWrite;
   }
+}
+
+qint64 SqlConnection::PagesWritten() const {
+  if (!mDb) return 0;
+  int current = 0, highest = 0;
+  sqlite3_db_status(mDb, SQLITE_DBSTATUS_CACHE_WRITE, &current, &highest, 0);
+  return current;
 }
 
 void SqlConnection::NoteError(int code) {

@@ -95,6 +95,8 @@ class SqlConnection {
   // Opens a database in memory holding what source holds now; false when source cannot
   // be read (another program keeps it to itself).
   bool OpenCopyOf(SqlConnection& source);
+  // Writes what this connection holds over what target holds, in one transaction.
+  bool CopyTo(SqlConnection& target);
   void Close();
   bool IsOpen() const { return mDb != nullptr; }
 
@@ -125,13 +127,20 @@ class SqlConnection {
   const QString& ErrorMessage() const { return mErrorMessage; }
   void ClearError();
   // Whether the kept failure says the file cannot take changes now, rather than that the
-  // statement or the data is wrong: another program holds its lock, or the file or its
-  // folder cannot be written.
-  enum class Blocker { None, OtherProgram, ReadOnly };
+  // statement or the data is wrong: another program holds its lock, the disk is full, or
+  // the file or its folder cannot be written (read-only, no journal can be made, an I/O
+  // error). Only a wrong statement or data (a constraint, a missing table) is None.
+  enum class Blocker { None, OtherProgram, DiskFull, CannotWrite };
   Blocker BlockedBy() const;
+  static Blocker BlockerOf(int code);
+  // A database in memory (a copy), not a file.
+  bool IsCopy() const { return mIsCopy; }
+  // Pages this connection has written to its file so far: a commit that wrote none left
+  // the file's change counter as it was.
+  qint64 PagesWritten() const;
 
   // Tests see the file after every commit of any connection, on the committing thread,
-  // to tell one commit from two; empty ends it. Set only while no connection writes.
+  // to tell one commit from two; empty ends it. Safe to set while connections write.
   static void SetAfterCommitForTesting(std::function<void()> observer);
 
   // Records the connection's current failure unless one is already kept.
@@ -140,7 +149,7 @@ class SqlConnection {
 
  private:
   friend class SqlStatement;
-  // SQLite's busy handler: waits for a locked file in short steps until the timeout.
+  // SQLite's busy handler: waits for a locked file in growing steps until the timeout.
   static int WaitWhileBusy(void* connection, int tries);
   // Takes back a statement that is done with: kept for its text, or finalised.
   void Recycle(sqlite3_stmt* stmt, bool reusable);
@@ -156,6 +165,7 @@ class SqlConnection {
   SqlStatement* mHandedOut = nullptr;  // first of the statements not given back
 
   sqlite3* mDb = nullptr;
+  bool mIsCopy = false;
   int mBusyTimeoutMs = kBusyTimeoutMs;
   std::chrono::steady_clock::time_point mBusySince;
   int mErrorCode = 0;

@@ -420,6 +420,7 @@ class StopDriver : public QObject {
   // as a player would; in action left up, for the program must go on without an answer.
   void HeldMessage(QMessageBox* box) {
     mHeld = box;
+    if (box->isModal() || box->windowModality() != Qt::NonModal) Say(QStringLiteral("(the message blocks the table)"));
     Say(QStringLiteral("held: ") + box->text() + QLatin1Char(' ') + box->informativeText().simplified());
     if (mMode != QLatin1String("heldsetting")) return;
     QTimer::singleShot(300, this, [box = QPointer<QMessageBox>(box)] {
@@ -512,6 +513,11 @@ class StopDriver : public QObject {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!mHeldPath.isEmpty()) {
       if (box && box != mHeld && SaysTheFileIsHeld(box)) return HeldMessage(box);
+      // It leaves the table in the player's hands: not modal, and so found among the windows.
+      if (!mHeld)
+        for (QWidget* w : QApplication::topLevelWidgets())
+          if (auto* shown = qobject_cast<QMessageBox*>(w); shown && shown->isVisible() && SaysTheFileIsHeld(shown))
+            return HeldMessage(shown);
       if (box && box == mHeld) box = nullptr;  // nobody needs its answer
       if (mHoldSeen && !mReleased && !QFile::exists(mHeldPath)) {
         mReleased = true;

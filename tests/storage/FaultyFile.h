@@ -1,0 +1,27 @@
+#pragma once
+#include <climits>
+
+// An I/O shim under SQLite for tests: every file the process opens goes through it, and a
+// fault set here makes the calls it names fail as a real file system fails them. Calls
+// are counted from the last Set (or Count), so that a fault can be put at each call of a
+// recorded stretch in turn.
+namespace faultyfile {
+
+enum class Fault {
+  None,
+  DiskFull,      // writes fail: SQLITE_FULL
+  NoJournal,     // no journal can be made, as in a folder that cannot be written
+  IoError,       // writes and syncs fail: SQLITE_IOERR_WRITE, SQLITE_IOERR_FSYNC
+  GoneButFailed  // a journal's removal is done, then fails (its folder's sync)
+};
+
+// Makes the shim the default file system; safe to call again.
+bool Install();
+// From now on, the calls numbered from..from+calls-1 (counting from 0) fail with fault.
+void Set(Fault fault, int from = 0, int calls = INT_MAX);
+// Starts counting calls again, with no fault.
+void Count();
+// Calls since the last Set or Count.
+int Calls();
+
+}  // namespace faultyfile

@@ -1,0 +1,354 @@
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <sqlite3.h>
+
+#include "storage/FileWriter.h"
+#include "tests/storage/FaultyFile.h"
+#include "tests/storage/StorageTestSupport.h"
+
+// A file that cannot take a change keeps it waiting, whatever the cause, and a file changed
+// under the program breaks nothing: the game in play always lands whole, without a hole.
+namespace {
+
+using faultyfile::Fault;
+
+const QString kInUse = "Decklane cannot save to its preferences file: another program is using it.";
+const QString kCannotWrite =
+    "Decklane cannot save to its preferences file: the file or its folder cannot be written.";
+const QString kFull = "Decklane cannot save to its preferences file: the disk is full.";
+
+void CountAGame(StatClass& s) { s.mTotal += 1; }
+
+// The card table's side of the game in play: a whole copy first, then each move's own
+// record, and whole again whenever the storage asks for it.
+class PlayedGame {
+ public:
+  explicit PlayedGame(PrefsDatabaseClass& db) : mDB(db) {}
+  void Deal() {
+    mRecords.clear();
+    mWhole = true;
+    Keep();
+  }
+  void Move() {
+    mRecords.push_back("move " + QByteArray::number(++mMoves));
+    Keep();
+  }
+  void Undo() {
+    mRecords.pop_back();
+    Keep();
+  }
+  // The rows the file must hold: the position, then every record in order.
+  QStringList Rows() const {
+    QStringList rows{"0|position " + QString::number(mMoves)};
+    for (size_t i = 0; i < mRecords.size(); ++i) rows << QString::number(i + 1) + "|" + QString(mRecords[i]);
+    return rows;
+  }
+
+ private:
+  void Keep() {
+    if (mDB.GameInPlayNeedsWholeCopy()) mWhole = true;
+    PrefsDatabaseClass::InPlayStep step;
+    step.whole = mWhole;
+    step.name = "Klondike";
+    step.gameNumber = 11;
+    step.position = "position " + QByteArray::number(mMoves);
+    const size_t kept = mWhole ? 0 : std::min(mKept, mRecords.size());
+    step.keptRecords = static_cast<qint32>(kept);
+    step.records.assign(mRecords.begin() + static_cast<std::ptrdiff_t>(kept), mRecords.end());
+    mDB.KeepGameInPlay(std::move(step));
+    mKept = mRecords.size();
+    mWhole = false;
+  }
+
+  PrefsDatabaseClass& mDB;
+  std::vector<QByteArray> mRecords;
+  size_t mKept = 0;
+  int mMoves = 0;
+  bool mWhole = true;
+};
+
+const char* const kInPlayRows = "SELECT Record, CAST(GameData AS TEXT) FROM GameInPlay ORDER BY Record";
+
+class FileFaultTest : public StorageTest {
+ protected:
+  void SetUp() override {
+    StorageTest::SetUp();
+    ASSERT_TRUE(faultyfile::Install());
+    faultyfile::Count();
+  }
+  void TearDown() override {
+    faultyfile::Count();
+    StorageTest::TearDown();
+  }
+  // Lets the writer and what it tells run until everything is in the file.
+  static bool WaitUntilWritten(PrefsDatabaseClass& db, int ms = 5000) {
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+      Deliver();
+      db.FinishWriting();
+      Deliver();
+      if (db.AllWritten()) return true;
+      if (clock.elapsed() > ms) return false;
+      Deliver(10);
+    }
+  }
+  QStringList Errors() const { return mMessages.filter("Database Error"); }
+  void StartAgain() {
+    gPrefsDatabase.reset();
+    faultyfile::Count();
+    RemoveFile(PrefsPath());
+    mMessages.clear();
+  }
+  static void RemoveFile(const QString& path) {
+    QFile::remove(path + "-journal");
+    QFile::remove(path);
+  }
+};
+
+// Another program's connection holding the file's lock while it lives.
+class Holder {
+ public:
+  explicit Holder(const QString& path) {
+    EXPECT_EQ(sqlite3_open(path.toUtf8().constData(), &mDb), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(mDb, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  ~Holder() {
+    sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(mDb);
+  }
+
+ private:
+  sqlite3* mDb = nullptr;
+};
+
+TEST_F(FileFaultTest, AFileThatCannotTakeAChangeKeepsEveryOneAndGetsThemOnceItCan) {
+  enum class Cause { DiskFull, FolderCannotBeWritten, IoError, AnotherProgram };
+  struct Case {
+    Cause cause;
+    const char* name;
+    Fault fault;
+    QString told;
+  };
+  const Case cases[] = {
+      {Cause::DiskFull, "a full disk", Fault::DiskFull, kFull},
+      {Cause::FolderCannotBeWritten, "a folder where no journal can be made", Fault::NoJournal, kCannotWrite},
+      {Cause::IoError, "an I/O error", Fault::IoError, kCannotWrite},
+      {Cause::AnotherProgram, "another program's lock", Fault::None, kInUse},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAgain();
+    PrefsDatabaseClass& db = Open();
+    PlayedGame game(db);
+    game.Deal();
+    game.Move();
+    ASSERT_TRUE(WaitUntilWritten(db));
+
+    std::unique_ptr<Holder> holder;
+    if (c.cause == Cause::AnotherProgram)
+      holder = std::make_unique<Holder>(PrefsPath());
+    else
+      faultyfile::Set(c.fault);
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 3; ++i) game.Move();
+    db.SetPref("CardBack", 3);
+    db.UpdateStats("Klondike", CountAGame);
+    db.AddFavorite("Spider");
+    // Nothing waits for the file, and play reads what it did.
+    EXPECT_LT(clock.elapsed(), 300);
+    EXPECT_EQ(db.GetPref("CardBack").toInt(), 3);
+    EXPECT_EQ(db.GetStats("Klondike").mTotal, 1);
+    EXPECT_TRUE(db.IsFavorite("Spider"));
+
+    // Told once the file has refused for 2 s, not before, and in words for the cause.
+    Deliver(1500);
+    EXPECT_TRUE(mMessages.isEmpty()) << mMessages.join(" / ").toStdString();
+    Deliver(1500);
+    EXPECT_EQ(mMessages, QStringList{c.told});
+    game.Move();
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM GameInPlay"), QStringList{"2"});
+
+    holder.reset();
+    faultyfile::Count();
+    ASSERT_TRUE(WaitUntilWritten(db));
+    EXPECT_EQ(Rows(kInPlayRows), game.Rows());
+    EXPECT_EQ(Rows("SELECT PrefValue FROM Prefs WHERE PrefName = 'CardBack'"), QStringList{"3"});
+    EXPECT_EQ(Rows("SELECT Total FROM Stats WHERE GameName = 'Klondike'"), QStringList{"1"});
+    EXPECT_EQ(Rows("SELECT GameName FROM Favorites"), QStringList{"Spider"});
+    gPrefsDatabase.reset();
+    EXPECT_EQ(mMessages, QStringList{c.told});
+  }
+}
+
+// As SQLite's own I/O-error tests do: a fault at each I/O call of one stretch of play in
+// turn, for a few calls, then gone. Whatever call it hits, nothing is lost or made twice.
+TEST_F(FileFaultTest, AFaultAtAnyIOCallOfAStretchOfPlayLosesNothing) {
+  auto stretch = [](PrefsDatabaseClass& db, PlayedGame& game) {
+    game.Move();
+    db.FinishWriting();
+    game.Move();
+    db.SetPref("CardBack", 4);
+    db.FinishWriting();
+    db.UpdateStats("Klondike", CountAGame);
+    db.FinishWriting();
+    game.Undo();
+    db.FinishWriting();
+    game.Move();
+    db.AddFavorite("Spider");
+    db.FinishWriting();
+  };
+  QStringList expected;
+  int calls = 0;
+  {
+    PrefsDatabaseClass& db = Open();
+    PlayedGame game(db);
+    game.Deal();
+    ASSERT_TRUE(WaitUntilWritten(db));
+    faultyfile::Count();
+    stretch(db, game);
+    ASSERT_TRUE(WaitUntilWritten(db));
+    calls = faultyfile::Calls();
+    expected = game.Rows();
+    ASSERT_EQ(Rows(kInPlayRows), expected);
+  }
+  ASSERT_GT(calls, 10);
+  const Fault faults[] = {Fault::DiskFull, Fault::NoJournal, Fault::IoError, Fault::GoneButFailed};
+  for (int call = 0; call < calls; ++call) {
+    for (const Fault fault : faults) {
+      SCOPED_TRACE(testing::Message() << "call " << call << " of " << calls << ", fault " << int(fault));
+      StartAgain();
+      PrefsDatabaseClass& db = Open();
+      PlayedGame game(db);
+      game.Deal();
+      ASSERT_TRUE(WaitUntilWritten(db));
+      faultyfile::Set(fault, call, 3);
+      stretch(db, game);
+      faultyfile::Count();
+      ASSERT_TRUE(WaitUntilWritten(db));
+      EXPECT_EQ(Rows(kInPlayRows), expected);
+      EXPECT_EQ(Rows("SELECT PrefValue FROM Prefs WHERE PrefName = 'CardBack'"), QStringList{"4"});
+      EXPECT_EQ(Rows("SELECT Total FROM Stats WHERE GameName = 'Klondike'"), QStringList{"1"});
+      EXPECT_EQ(Rows("SELECT GameName FROM Favorites"), QStringList{"Spider"});
+      EXPECT_TRUE(Errors().isEmpty()) << Errors().join(" / ").toStdString();
+      if (HasFailure()) return;
+    }
+  }
+}
+
+TEST_F(FileFaultTest, AnOlderCopyWrittenBackInPlaceGetsTheGameAsTheTableHoldsIt) {
+  PrefsDatabaseClass& db = Open();
+  PlayedGame game(db);
+  game.Deal();
+  for (int i = 0; i < 3; ++i) game.Move();
+  ASSERT_TRUE(WaitUntilWritten(db));
+  QFile file(PrefsPath());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray older = file.readAll();
+  file.close();
+  for (int i = 0; i < 3; ++i) game.Move();
+  ASSERT_TRUE(WaitUntilWritten(db));
+  // A backup restored, a sync tool: the same file, its old content.
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  file.write(older);
+  file.resize(older.size());
+  file.close();
+  for (int i = 0; i < 2; ++i) game.Move();
+  ASSERT_TRUE(WaitUntilWritten(db));
+  EXPECT_EQ(Rows(kInPlayRows), game.Rows());
+  EXPECT_EQ(game.Rows().size(), 9);
+  PrefsDatabaseClass::InPlayCopy copy;
+  ASSERT_TRUE(db.ReadGameInPlay(copy));
+  EXPECT_EQ(copy.records.size(), 8u);
+  EXPECT_TRUE(Errors().isEmpty()) << Errors().join(" / ").toStdString();
+}
+
+TEST_F(FileFaultTest, AFileReplacedUnderTheProgramIsTakenAsAnotherProgramsChange) {
+  const QString other = mDir.filePath("other.prefs");
+  {
+    PrefsDatabaseClass elsewhere(other);
+    StatClass stats;
+    stats.mTotal = 5;
+    elsewhere.SetStats("Spider", stats);
+  }
+  PrefsDatabaseClass& db = Open();
+  PlayedGame game(db);
+  game.Deal();
+  for (int i = 0; i < 3; ++i) game.Move();
+  db.SetPref("CardBack", 2);
+  ASSERT_TRUE(WaitUntilWritten(db));
+  // Moved over it, as sync tools and restores write.
+  ASSERT_EQ(::rename(other.toUtf8().constData(), PrefsPath().toUtf8().constData()), 0);
+  for (int i = 0; i < 3; ++i) game.Move();
+  ASSERT_TRUE(WaitUntilWritten(db));
+  EXPECT_EQ(Rows(kInPlayRows), game.Rows());
+  EXPECT_EQ(Rows("SELECT Total FROM Stats WHERE GameName = 'Spider'"), QStringList{"5"});
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM Prefs WHERE PrefName = 'CardBack'"), QStringList{"0"});
+  // The copy follows the file it now writes.
+  EXPECT_EQ(db.GetStats("Spider").mTotal, 5);
+  db.SetPref("After", 1);
+  ASSERT_TRUE(WaitUntilWritten(db));
+  EXPECT_EQ(Rows("SELECT PrefValue FROM Prefs WHERE PrefName = 'After'"), QStringList{"1"});
+  EXPECT_TRUE(Errors().isEmpty()) << Errors().join(" / ").toStdString();
+}
+
+TEST_F(FileFaultTest, AFileDeletedUnderTheProgramIsMadeAgainWithEverythingItHolds) {
+  for (const bool whileItPlays : {true, false}) {
+    SCOPED_TRACE(whileItPlays ? "deleted while it plays" : "deleted just before it closes");
+    StartAgain();
+    PrefsDatabaseClass& db = Open();
+    PlayedGame game(db);
+    db.SetPref("CardBack", 2);
+    db.AddFavorite("Yukon");
+    game.Deal();
+    for (int i = 0; i < 3; ++i) game.Move();
+    ASSERT_TRUE(WaitUntilWritten(db));
+    RemoveFile(PrefsPath());
+    if (whileItPlays) {
+      for (int i = 0; i < 3; ++i) game.Move();
+      db.SetPref("After", 1);
+      ASSERT_TRUE(WaitUntilWritten(db));
+      EXPECT_EQ(Rows(kInPlayRows), game.Rows());
+      EXPECT_EQ(Rows("SELECT PrefValue FROM Prefs WHERE PrefName = 'After'"), QStringList{"1"});
+    }
+    db.SetSaveGame("Klondike", "the game at its end", 11, false);
+    gPrefsDatabase.reset();
+    EXPECT_EQ(Rows("SELECT CAST(GameData AS TEXT) FROM SaveGame").size(), 1);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM GameInPlay"), QStringList{"0"});
+    EXPECT_EQ(Rows("SELECT PrefValue FROM Prefs WHERE PrefName = 'CardBack'"), QStringList{"2"});
+    EXPECT_EQ(Rows("SELECT GameName FROM Favorites"), QStringList{"Yukon"});
+    EXPECT_TRUE(mMessages.isEmpty()) << mMessages.join(" / ").toStdString();
+  }
+}
+
+// The writer tells another program's commit from its own by the file's change counter: a
+// commit of its own that wrote no page is no other program's.
+TEST_F(FileFaultTest, ACommitThatWritesNoPageIsNotTakenForAnotherProgramsChange) {
+  const QString path = PrefsPath();
+  sqlite3* outside = nullptr;
+  ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &outside), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(outside, "CREATE TABLE T (X)", nullptr, nullptr, nullptr), SQLITE_OK);
+  int copies = 0;
+  FileWriter::Events events;
+  events.changedOutside = [&copies](std::unique_ptr<SqlConnection>, uint64_t) { ++copies; };
+  FileWriter writer(path, events);
+  auto put = [&writer](const char* sql) {
+    writer.Put({{[sql](SqlConnection& db) { db.Execute(sql); }}});
+    writer.Finish();
+  };
+  for (const char* sql : {"DELETE FROM T", "CREATE TABLE IF NOT EXISTS T (X)", "INSERT INTO T VALUES (1)",
+                          "DELETE FROM T WHERE X = 2"}) {
+    SCOPED_TRACE(sql);
+    put(sql);
+    EXPECT_EQ(copies, 0);
+    EXPECT_EQ(writer.CounterAfterLastWrite(), std::optional<quint32>(writer.ChangeCounter()));
+  }
+  ASSERT_EQ(sqlite3_exec(outside, "INSERT INTO T VALUES (3)", nullptr, nullptr, nullptr), SQLITE_OK);
+  put("DELETE FROM T WHERE X = 2");
+  EXPECT_EQ(copies, 1);
+  sqlite3_close(outside);
+}
+
+}  // namespace
