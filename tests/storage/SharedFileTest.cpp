@@ -2,6 +2,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <mutex>
 
 #include "storage/FileWriter.h"
 
@@ -345,22 +346,45 @@ TEST_F(SharedFileTest, TwoProcessesCountingGamesOfOneRecordAtOnceCountThemAll) {
   EXPECT_TRUE(mMessages.isEmpty()) << mMessages.join(" / ").toStdString();
 }
 
-// Writes that belong together reach the file in one commit: another program sees none of
-// them before the last, while the writer's own reads see each at once.
+// Writes that belong together reach the file in one commit: seen from outside after every
+// commit, the file holds all of them or none, while the writer's own reads see each at once.
 TEST_F(SharedFileTest, WritesTogetherLandInOneCommit) {
+  std::mutex mutex;
+  QStringList seen;
+  const QByteArray path = PrefsPath().toUtf8();
+  SqlConnection::SetAfterCommitForTesting([&] {
+    sqlite3* file = nullptr;
+    if (sqlite3_open_v2(path.constData(), &file, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+      sqlite3_stmt* s = nullptr;
+      if (sqlite3_prepare_v2(file,
+                             "SELECT (SELECT COUNT(*) FROM Prefs WHERE PrefName = 'CardBack') || '|' || "
+                             "(SELECT COUNT(*) FROM Stats) || '|' || (SELECT COUNT(*) FROM SaveGame)",
+                             -1, &s, nullptr) == SQLITE_OK &&
+          sqlite3_step(s) == SQLITE_ROW) {
+        std::lock_guard lock(mutex);
+        seen << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+      }
+      sqlite3_finalize(s);
+    }
+    sqlite3_close(file);
+  });
   PrefsDatabaseClass& db = Open();
   {
     PrefsDatabaseClass::WritesTogether together(&db);
+    // Time enough between them for the writer to take each on its own, were it handed one.
     db.SetPref("CardBack", 2);
+    Deliver(100);
     db.UpdateStats("Klondike", CountAGame);
+    Deliver(100);
     db.SetSaveGame("Yukon", "kept", 3, false);
+    Deliver(100);
     EXPECT_EQ(db.GetPref("CardBack").toInt(), 2);
     EXPECT_EQ(db.GetStats("Klondike").mTotal, 1);
-    EXPECT_EQ(Rows("SELECT COUNT(*) FROM Prefs WHERE PrefName = 'CardBack'"), QStringList{"0"});
-    EXPECT_EQ(Rows("SELECT COUNT(*) FROM Stats"), QStringList{"0"});
   }
-  EXPECT_EQ(Rows("SELECT PrefValue FROM Prefs WHERE PrefName = 'CardBack'"), QStringList{"2"});
-  EXPECT_EQ(Rows("SELECT Total FROM Stats WHERE GameName = 'Klondike'"), QStringList{"1"});
+  db.FinishWriting();
+  SqlConnection::SetAfterCommitForTesting({});
+  EXPECT_TRUE(seen.contains("1|1|1")) << seen.join(", ").toStdString();
+  for (const QString& state : seen) EXPECT_TRUE(state == "0|0|0" || state == "1|1|1") << state.toStdString();
   EXPECT_EQ(Resume(db, "Yukon").block, QByteArray("kept"));
   EXPECT_TRUE(mMessages.isEmpty());
 }
