@@ -61,8 +61,6 @@ class PrefsDatabaseClass {
   bool IsOpen() const;
   // No change waits for the file: everything made so far is in it.
   bool AllWritten() const;
-  // Returns once every change made so far is in the file, or was tried once and failed.
-  void FinishWriting();
   // For an end that must come soon (a stop): a lock another program holds is waited for
   // only briefly from now on, the last write at closing included.
   void WaitBrieflyForTheFile();
@@ -85,8 +83,6 @@ class PrefsDatabaseClass {
   void SetStats(const QString& name, const StatClass& record);
   StatClass GetStats(const QString& name);
   void ClearStats(const QString& name);
-  // How many times GetStats read the file: a deal reads its game's record once.
-  int StatsReadCount() const { return mStatsReads; }
   // Changes the stored record in one transaction, safe against another program writing
   // it at the same time: reads it, applies change, writes it back and returns it. change
   // may run more than once (again on the copy while the file cannot be written, and when
@@ -162,8 +158,6 @@ class PrefsDatabaseClass {
   // Whether a step failed for good (it would never fit the file): the next one must
   // then be whole. Asking clears it.
   bool GameInPlayNeedsWholeCopy();
-  // Returns once the requested steps are in the file (or their write failed once).
-  void FinishKeepingGameInPlay() { FinishWriting(); }
   struct InPlayCopy {
     QString name;
     qint32 gameNumber = 0;
@@ -226,6 +220,8 @@ class PrefsDatabaseClass {
   void DeleteUnsyncedWinnableGames();
 
  private:
+  friend struct PrefsDatabaseTesting;
+  void FinishWriting();
   // One change of the file's contents, run inside a transaction on the copy and the file.
   using Change = std::function<void(SqlConnection&)>;
   // What a change that fails part-way keeps: nothing, or the statements that worked.

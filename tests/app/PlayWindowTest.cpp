@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <qpa/qwindowsysteminterface.h>
 
+#include "tests/support/PrefsDatabaseTesting.h"
 #include "tests/harness/GameInFile.h"
 #include "ShellTestSupport.h"
 #include "app/App.h"
@@ -65,7 +66,7 @@ bool HasSavedGame(const QString& name) {
 int MovesOfGameInPlay(const QString& name) {
   int moves = -1;
   QTest::qWaitFor([&] {
-    gPrefsDatabase->FinishKeepingGameInPlay();
+    PrefsDatabaseTesting::FinishWriting(*gPrefsDatabase);
     const GameInFile g = ReadGameInFile(*gPrefsDatabase, name);
     if (!g.inPlay) return false;
     moves = g.moves;

@@ -10,6 +10,7 @@
 
 #include <mutex>
 
+#include "tests/support/PrefsDatabaseTesting.h"
 #include "engine/GameClass.h"
 #include "engine/SavedGameBlock.h"
 #include "engine/GameTimerClass.h"
@@ -92,7 +93,7 @@ void ClickStock(TableHarness& h) { h.Click(h.PointOnPile(h.Game<HarnessPatience>
 // Lets the table's timers run until the file holds the game in play with these moves.
 bool WaitForCopyWithMoves(TableHarness& h, const QString& name, int moves) {
   return QTest::qWaitFor([&] {
-    h.Database().FinishKeepingGameInPlay();
+    PrefsDatabaseTesting::FinishWriting(h.Database());
     const Copy copy = CopyOf(h.Database(), name);
     return copy.inPlay && !copy.alsoSaved && copy.moves == moves;
   });
@@ -130,7 +131,7 @@ TEST(GameInPlayTest, EachMoveReachesTheFileAndItsEndReplacesTheCopyInOneCommit) 
     h.NewGame(c.sameGame ? kPatience : kSorted, 6);
     // Let any write that was asked for come in: none may bring the ended game back.
     QTest::qWait(400);
-    h.Database().FinishKeepingGameInPlay();
+    PrefsDatabaseTesting::FinishWriting(h.Database());
     EXPECT_EQ(h.Database().GetStats(kPatience).mTotal, c.counted ? 1 : 0);
     EXPECT_EQ(CopyOf(h.Database(), kPatience).present, c.saved);
     EXPECT_TRUE(h.Database().GameLeftInPlay().isEmpty());
@@ -147,7 +148,7 @@ TEST(GameInPlayTest, AWinIsCountedAndItsCopyGoneAtOnce) {
   h.Table().GameAutoPlay();
   ASSERT_TRUE(h.Game()->mWon);
   QTest::qWait(400);
-  h.Database().FinishKeepingGameInPlay();
+  PrefsDatabaseTesting::FinishWriting(h.Database());
   EXPECT_EQ(h.Database().GetStats(kSorted).mWins, 1);
   EXPECT_FALSE(CopyOf(h.Database(), kSorted).present);
   EXPECT_TRUE(h.Database().GameLeftInPlay().isEmpty());
@@ -224,7 +225,7 @@ TEST(GameInPlayTest, TheClockReachesTheFileWhileThePlayerThinks) {
   ClickStock(h);
   ASSERT_TRUE(WaitForCopyWithMoves(h, kPatience, 1));
   h.TickTimer(31);
-  h.Database().FinishKeepingGameInPlay();
+  PrefsDatabaseTesting::FinishWriting(h.Database());
   const Copy copy = CopyOf(h.Database(), kPatience);
   EXPECT_GE(copy.seconds, 31 - 4);
   EXPECT_LE(copy.seconds, 31);
@@ -246,7 +247,7 @@ TEST(GameInPlayTest, TheNextStartCountsAGameLeftInPlayUnderNeverSaveAndOffersItO
     // long ago, as far as the next start can tell.
     h.Prefs().SetSaveGames(saveGames);
     {
-      h.Database().FinishWriting();
+      PrefsDatabaseTesting::FinishWriting(h.Database());
       sqlite3* db = nullptr;
       ASSERT_EQ(sqlite3_open(h.Database().FilePath().toUtf8().constData(), &db), SQLITE_OK);
       sqlite3_busy_timeout(db, 5000);
@@ -306,7 +307,7 @@ TEST(GameInPlayTest, AGameAnotherReleaseKeptIsNeverCountedForAnEarlierRunsLeftov
       step.gameNumber = 77;
       step.position = kept;
       h.Database().KeepGameInPlay(step);
-      h.Database().FinishKeepingGameInPlay();
+      PrefsDatabaseTesting::FinishWriting(h.Database());
       ASSERT_TRUE(ReadGameInFile(h.Database(), kPatience).alsoSaved);
     } else {
       h.Database().SetPref(QStringLiteral("GameInPlay"), kPatience);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/PrefsDatabaseTesting.h"
 #include "tests/engine/HarnessPatience.h"
 #include "tests/harness/TableHarness.h"
 
@@ -221,13 +222,13 @@ TEST(GameOutcomeTest, AGameNeverStartedLeavesNoTrace) {
 TEST(GameOutcomeTest, ADealReadsTheStatisticsOnceAndSeesTheLossItCounted) {
   TableHarness h;
   h.Prefs().SetSaveGames(1);  // the game left is counted as lost, asking nothing
-  const int before = h.Database().StatsReadCount();
+  const int before = PrefsDatabaseTesting::StatsReads(h.Database());
   ASSERT_TRUE(h.NewGame(kPatience, 1));
-  EXPECT_EQ(h.Database().StatsReadCount() - before, 1);
+  EXPECT_EQ(PrefsDatabaseTesting::StatsReads(h.Database()) - before, 1);
   h.Click(QPoint(650, 450));  // starts the game
-  const int second = h.Database().StatsReadCount();
+  const int second = PrefsDatabaseTesting::StatsReads(h.Database());
   ASSERT_TRUE(h.NewGame(kPatience, 2));
-  EXPECT_EQ(h.Database().StatsReadCount() - second, 1);
+  EXPECT_EQ(PrefsDatabaseTesting::StatsReads(h.Database()) - second, 1);
   // The record read is the one the loss was written to.
   EXPECT_EQ(h.Game()->mStats.mTotal, 1);
   EXPECT_EQ(h.Game()->mStats, h.Database().GetStats(kPatience));

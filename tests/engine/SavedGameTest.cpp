@@ -6,6 +6,7 @@
 #include <functional>
 #include <random>
 
+#include "tests/support/PrefsDatabaseTesting.h"
 #include "engine/SavedGameBlock.h"
 #include "tests/engine/HarnessPatience.h"
 #include "tests/harness/TableHarness.h"
@@ -178,7 +179,7 @@ TEST_F(SavedGameTableTest, SaveQuitAndLoad) {
   // Resumed, it is the game in play: what the file holds of it from now on is the game as
   // played, not a second copy to resume.
   EXPECT_TRUE(QTest::qWaitFor([&] {
-    h.Database().FinishKeepingGameInPlay();
+    PrefsDatabaseTesting::FinishWriting(h.Database());
     return h.Database().GameLeftInPlay() == kPatience;
   }));
   QByteArray block;

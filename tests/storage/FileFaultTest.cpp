@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include "tests/support/PrefsDatabaseTesting.h"
 #include "storage/FileWriter.h"
 #include "tests/storage/FaultyFile.h"
 #include "tests/storage/StorageTestSupport.h"
@@ -87,7 +88,7 @@ class FileFaultTest : public StorageTest {
     clock.start();
     for (;;) {
       Deliver();
-      db.FinishWriting();
+      PrefsDatabaseTesting::FinishWriting(db);
       Deliver();
       if (db.AllWritten()) return true;
       if (clock.elapsed() > ms) return false;
@@ -188,17 +189,17 @@ TEST_F(FileFaultTest, AFileThatCannotTakeAChangeKeepsEveryOneAndGetsThemOnceItCa
 TEST_F(FileFaultTest, AFaultAtAnyIOCallOfAStretchOfPlayLosesNothing) {
   auto stretch = [](PrefsDatabaseClass& db, PlayedGame& game) {
     game.Move();
-    db.FinishWriting();
+    PrefsDatabaseTesting::FinishWriting(db);
     game.Move();
     db.SetPref("CardBack", 4);
-    db.FinishWriting();
+    PrefsDatabaseTesting::FinishWriting(db);
     db.UpdateStats("Klondike", CountAGame);
-    db.FinishWriting();
+    PrefsDatabaseTesting::FinishWriting(db);
     game.Undo();
-    db.FinishWriting();
+    PrefsDatabaseTesting::FinishWriting(db);
     game.Move();
     db.AddFavorite("Spider");
-    db.FinishWriting();
+    PrefsDatabaseTesting::FinishWriting(db);
   };
   QStringList expected;
   int calls = 0;

@@ -57,7 +57,7 @@ TEST_F(PrefsTest, KeysAreExactAndEachWriteRestampsItsOneRow) {
 
 // SQLite counts, in the file's header, every transaction that changed the file.
 static quint32 FileChangeCounter(const QString& path) {
-  if (gPrefsDatabase) gPrefsDatabase->FinishWriting();
+  if (gPrefsDatabase) PrefsDatabaseTesting::FinishWriting(*gPrefsDatabase);
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return 0;
   const QByteArray head = file.read(28);

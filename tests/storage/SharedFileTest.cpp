@@ -4,6 +4,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "tests/support/PrefsDatabaseTesting.h"
 #include "storage/FileWriter.h"
 
 #include "tests/storage/StorageTestSupport.h"
@@ -56,7 +57,7 @@ TEST_F(SharedFileTest, WhileAnotherProgramHoldsTheLockPlayGoesOnAndEverythingIsW
   start.mTotal = 3;
   db.SetStats("Klondike", start);
   db.SetSaveGame("Yukon", "earlier save", 7, false);
-  db.FinishWriting();
+  PrefsDatabaseTesting::FinishWriting(db);
   {
     OtherProgram other(PrefsPath(), "BEGIN IMMEDIATE");
     other.Run("UPDATE Stats SET Total = Total + 10 WHERE GameName = 'Klondike'");
@@ -121,7 +122,7 @@ TEST_F(SharedFileTest, AFileThatCannotEvenBeReadForAWhileGetsEveryChangeOnceItCa
   PrefsDatabaseClass& db = Open();
   db.SetSaveGame("Yukon", "keep me", 3, false);
   db.SetPref("CardBack", 1);
-  db.FinishWriting();
+  PrefsDatabaseTesting::FinishWriting(db);
   {
     OtherProgram other(PrefsPath(), "BEGIN EXCLUSIVE");
     QElapsedTimer clock;
@@ -381,7 +382,7 @@ TEST_F(SharedFileTest, WritesTogetherLandInOneCommit) {
     EXPECT_EQ(db.GetPref("CardBack").toInt(), 2);
     EXPECT_EQ(db.GetStats("Klondike").mTotal, 1);
   }
-  db.FinishWriting();
+  PrefsDatabaseTesting::FinishWriting(db);
   SqlConnection::SetAfterCommitForTesting({});
   EXPECT_TRUE(seen.contains("1|1|1")) << seen.join(", ").toStdString();
   for (const QString& state : seen) EXPECT_TRUE(state == "0|0|0" || state == "1|1|1") << state.toStdString();
@@ -450,7 +451,7 @@ TEST_F(SharedFileTest, TheGameInPlayWaitsForAFileHeldByAnotherProgram) {
     db.KeepGameInPlay(Move("latest", 2, {"c"}));
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM sqlite_master WHERE name = 'GameInPlay'"), QStringList{"0"});
   }
-  db.FinishKeepingGameInPlay();
+  PrefsDatabaseTesting::FinishWriting(db);
   EXPECT_TRUE(mMessages.isEmpty());
   PrefsDatabaseClass::InPlayCopy copy;
   ASSERT_TRUE(db.ReadGameInPlay(copy));
@@ -484,7 +485,7 @@ TEST_F(SharedFileTest, AGamesEndLandsAfterEveryCopyOfItAskedForBefore) {
       ASSERT_GT(started, before);
       if (end == End::Clear) db.ClearSaveGame("Klondike");
       if (end == End::Save) db.SetSaveGame("Klondike", "saved", round, false);
-      db.FinishKeepingGameInPlay();
+      PrefsDatabaseTesting::FinishWriting(db);
       // A resumed game's first copy takes its saved game's place.
       EXPECT_EQ(db.GameLeftInPlay().isEmpty(), end != End::Resume);
       EXPECT_EQ(Rows("SELECT COUNT(*) FROM SaveGame"), QStringList{end == End::Save ? "1" : "0"});
@@ -504,7 +505,7 @@ TEST_F(SharedFileTest, EachStepOfTheGameInPlayChangesOnlyWhatItNames) {
   clock.name = "Klondike";
   clock.seconds = 31;
   db.KeepGameInPlay(clock);
-  db.FinishKeepingGameInPlay();
+  PrefsDatabaseTesting::FinishWriting(db);
   PrefsDatabaseClass::InPlayCopy copy;
   ASSERT_TRUE(db.ReadGameInPlay(copy));
   EXPECT_EQ(copy.name, QStringLiteral("Klondike"));
@@ -516,7 +517,7 @@ TEST_F(SharedFileTest, EachStepOfTheGameInPlayChangesOnlyWhatItNames) {
   // Cleared behind the program's back: a step has nothing to build on, and says so.
   db.ForgetGameLeftInPlay();
   db.KeepGameInPlay(Move("p4", 2, {"y"}));
-  db.FinishKeepingGameInPlay();
+  PrefsDatabaseTesting::FinishWriting(db);
   EXPECT_FALSE(db.ReadGameInPlay(copy));
   EXPECT_TRUE(db.GameInPlayNeedsWholeCopy());
   EXPECT_FALSE(db.GameInPlayNeedsWholeCopy());  // told once

@@ -14,6 +14,7 @@
 
 #include <functional>
 
+#include "tests/support/PrefsDatabaseTesting.h"
 #include "platform/FolderItem.h"
 #include "platform/MessageDialog.h"
 #include "storage/PrefsDatabase.h"
@@ -55,7 +56,7 @@ class StorageTest : public ::testing::Test {
   // Runs SQL straight on the file, behind the storage's back, once the program's own
   // writes are in (or were tried).
   void Sql(const QString& sql, const QString& path = {}) {
-    if (gPrefsDatabase) gPrefsDatabase->FinishWriting();
+    if (gPrefsDatabase) PrefsDatabaseTesting::FinishWriting(*gPrefsDatabase);
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((path.isEmpty() ? PrefsPath() : path).toUtf8().constData(), &db), SQLITE_OK);
     char* error = nullptr;
@@ -69,7 +70,7 @@ class StorageTest : public ::testing::Test {
   // The rows of a query on the file, each row's columns joined by "|", once the program's
   // own writes are in (or were tried).
   QStringList Rows(const QString& sql) {
-    if (gPrefsDatabase) gPrefsDatabase->FinishWriting();
+    if (gPrefsDatabase) PrefsDatabaseTesting::FinishWriting(*gPrefsDatabase);
     QStringList rows;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(PrefsPath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
