@@ -25,8 +25,9 @@
 //             DECKLANE_STOPDRIVER_CLICKS clicks are made. With DECKLANE_STOPDRIVER_THEN=
 //             newgame, 2 s after the last click it deals a new game of that name from the
 //             Game menu, answers Play to the question, and says "newgame" once it shows.
-//   idle      the same as pace with 3 clicks 300 ms apart, then the status line and
-//             "ready", and nothing more while the clock runs on
+//   idle      the same as pace with 3 clicks 300 ms apart (DECKLANE_STOPDRIVER_CLICKS when
+//             set), then the status line and "ready", and nothing more while the clock
+//             runs on
 //   action    deal Klondike (a saved Klondike is resumed, its message answered), click its
 //             stock once with every sync slowed from just before, and 300 ms later do
 //             DECKLANE_STOPDRIVER_ACTION: "newgame" (the Game menu's New, "Play" to its
@@ -221,7 +222,9 @@ class StopDriver : public QObject {
         mPaceMs(Idles() || !qEnvironmentVariableIsSet("DECKLANE_STOPDRIVER_PACE_MS")
                     ? 300
                     : qEnvironmentVariableIntValue("DECKLANE_STOPDRIVER_PACE_MS")),
-        mPaceClicks(Idles() ? 3 : qEnvironmentVariableIntValue("DECKLANE_STOPDRIVER_CLICKS")),
+        mPaceClicks(Idles() && !qEnvironmentVariableIsSet("DECKLANE_STOPDRIVER_CLICKS")
+                        ? 3
+                        : qEnvironmentVariableIntValue("DECKLANE_STOPDRIVER_CLICKS")),
         mThenNewGame(qEnvironmentVariable("DECKLANE_STOPDRIVER_THEN") == QLatin1String("newgame")),
         mAction(qEnvironmentVariable("DECKLANE_STOPDRIVER_ACTION")),
         mHeldPath(qEnvironmentVariable("DECKLANE_STOPDRIVER_HELD")) {
