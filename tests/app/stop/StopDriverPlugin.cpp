@@ -55,8 +55,8 @@
 //             3 stock draws 300 ms apart ("draws"), DECKLANE_STOPDRIVER_THINK_MS (40000
 //             unless set) without a move ("thought"), Undo ("undo"), 1 s later a new deal
 //             from the Game menu with Play to its question ("question: ..."), the game
-//             counted as lost ("newgame"), 1 s later a card-size change ("size: <item>"), and 2 s later
-//             "ready", to be stopped.
+//             counted as lost ("newgame"), 1 s later a card-size change ("size: <item>"),
+//             and 2 s later "ready", to be stopped.
 // The resume mode takes any game's play window; with DECKLANE_STOPDRIVER_GAME set it picks
 // that game in the finder first. In the autoplay modes, with the slow VFS in place,
 // "syncs: <n>" tells 2 s after the win how often the file was synced since the Auto Play
