@@ -40,8 +40,10 @@ constexpr int kDoubleClickDistance = 5;
 // How soon after a move the game in play goes to the file: a run of quick moves costs
 // one write, and an end the program is not told of loses well under a second.
 constexpr int kKeepInPlayMs = 250;
-// How far the file's clock may fall behind while the player thinks.
-constexpr int32_t kKeepClockSeconds = 4;
+// How far the file's clock may fall behind while the player thinks: each write is a
+// whole transaction with its syncs, so a player who thinks costs two a minute, and an end
+// the program is not told of loses at most this much of the thought.
+constexpr int32_t kKeepClockSeconds = 30;
 const QString kAutoPlayButton = QStringLiteral("AutoPlayToolItem");
 bool gFlightsEndAtOnce = false;
 

@@ -221,6 +221,11 @@ void SqlConnection::UseFileSettings() {
   // Nothing in this file is secret: a build that zeroes what a change replaces would write
   // every freed page again, a long game's copy many times over.
   sqlite3_exec(mDb, "PRAGMA secure_delete = OFF", nullptr, nullptr, nullptr);
+  // A commit is the journal's removal, which only a sync of the folder makes outlive a
+  // power cut: without it the last commit stays undoable until the next transaction, the
+  // stop's for good. One sync more a transaction; the journal stays the rollback one (no
+  // WAL, which a network home folder cannot share), so any release opens the file as ever.
+  sqlite3_exec(mDb, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
 }
 
 void SqlConnection::SetAfterCommitForTesting(std::function<void()> observer) {

@@ -17,7 +17,7 @@ using namespace stoptest;
 struct PaceCase {
   const char* name;
   const char* game = "Klondike";
-  int paceMs = 300;        // between stock clicks; 0: the idle mode's three, then none
+  int paceMs = 300;        // between stock clicks; 0: the idle mode's one, then none
   int killAfterMs = 5000;  // from the first click; idle: from the driver's "ready"
   int saveGames = -1;      // the setting, when not the default "Ask me"
   // What the next start finds: the game with its clicks, its end counted, or its clock.
@@ -63,6 +63,8 @@ TEST_P(KeepPaceTest, AKillFindsTheGameKeptAsPlayed) {
   if (!idle) {
     launch.driver.insert(QStringLiteral("PACE_MS"), QString::number(c.paceMs));
     launch.signalsAfter = QStringLiteral("click: 1");
+  } else {
+    launch.driver.insert(QStringLiteral("CLICKS"), QStringLiteral("1"));
   }
   const ProgramRun first =
       Start(idle ? QStringLiteral("idle") : QStringLiteral("pace"), {{SIGKILL, c.killAfterMs}}, {}, launch);
@@ -95,9 +97,11 @@ TEST_P(KeepPaceTest, AKillFindsTheGameKeptAsPlayed) {
         const int atKill =
             SecondsIn(first.Said(QStringLiteral("status"))) + static_cast<int>(first.readyToEndMs / 1000);
         ASSERT_GE(first.readyToEndMs, c.killAfterMs) << first.Transcript();
-        EXPECT_NEAR(SecondsIn(next.Said(QStringLiteral("status"))), atKill, 5)
-            << "about " << atKill << " s at the kill\n"
-            << next.Transcript();
+        // Thought costs the file a write every half minute: the clock it keeps is at most
+        // that far behind, and never ahead (the sum above is up to 2 s short).
+        const int resumed = SecondsIn(next.Said(QStringLiteral("status")));
+        EXPECT_GE(resumed, atKill - 30) << "about " << atKill << " s at the kill\n" << next.Transcript();
+        EXPECT_LE(resumed, atKill + 1) << "about " << atKill << " s at the kill\n" << next.Transcript();
       }
       break;
     }
@@ -120,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
         PaceCase{"KlondikeEvery300MsUnderNeverSave", "Klondike", 300, 5000, 1, Then::CountedAsLost},
         // Each deal flies ten cards for longer than the pace: the table is hardly ever settled.
         PaceCase{"SpiderDealsEvery800Ms", "Spider", 800, 3500, -1, Then::Resumed, 2},
-        // Nothing moves for half a minute: only the clock's own writes keep its time.
-        PaceCase{"IdleForThirtySeconds", "Klondike", 0, 30000, -1, Then::ClockKept, 0}),
+        // One draw, then a minute without a move: only the clock's own writes keep its time.
+        PaceCase{"OneDrawThenAMinuteOfThought", "Klondike", 0, 60000, -1, Then::ClockKept, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

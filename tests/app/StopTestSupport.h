@@ -155,7 +155,10 @@ class RealProgramTest : public ::testing::Test {
     QObject::connect(&program, &QProcess::readyReadStandardOutput, read);
     program.start(QStringLiteral(DECKLANE_PROGRAM), {});
     if (!program.waitForStarted(kWaitMs)) return run;
-    if (!QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, kWaitMs)) {
+    // The signals' own delays are waited out inside it: only a hang may run into the rest.
+    int delaysMs = 0;
+    for (const Signal& s : stopSignals) delaysMs += s.afterMs;
+    if (!QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, kWaitMs + delaysMs)) {
       program.kill();
       program.waitForFinished();
       run.lines << QStringLiteral("(hung)");

@@ -40,9 +40,12 @@ class CommitWatch {
     const QByteArray n = name.toUtf8();
     SqlConnection::SetAfterCommitForTesting([this, n] {
       State state;
+      // One read transaction: the file as one commit left it, not as two.
+      sqlite3_exec(mDb, "BEGIN", nullptr, nullptr, nullptr);
       state.inPlay = Count("SELECT COUNT(*) FROM GameInPlay WHERE Record = 0 AND GameName = ?1", n) > 0;
       state.saved = Count("SELECT COUNT(*) FROM SaveGame WHERE GameName = ?1", n) > 0;
       state.counted = Count("SELECT Total FROM Stats WHERE GameName = ?1", n);
+      sqlite3_exec(mDb, "COMMIT", nullptr, nullptr, nullptr);
       std::lock_guard lock(mMutex);
       mStates.push_back(state);
     });
@@ -218,18 +221,48 @@ TEST(GameInPlayTest, AResumeAfterAnUntoldEndUndoesThroughThePositionsThePlayerHa
   }
 }
 
-// The clock of a game thought over reaches the file without a move.
-TEST(GameInPlayTest, TheClockReachesTheFileWhileThePlayerThinks) {
+// The clock of a game thought over reaches the file without a move, at most half a minute
+// behind and at most twice a minute (each write is a transaction with its syncs); a move
+// carries it at once.
+TEST(GameInPlayTest, TheClockReachesTheFileTwiceAMinuteWhileThePlayerThinks) {
   TableHarness h;
   ASSERT_TRUE(h.NewGame(kPatience, 4));
   ClickStock(h);
   ASSERT_TRUE(WaitForCopyWithMoves(h, kPatience, 1));
-  h.TickTimer(31);
-  PrefsDatabaseTesting::FinishWriting(h.Database());
-  const Copy copy = CopyOf(h.Database(), kPatience);
-  EXPECT_GE(copy.seconds, 31 - 4);
-  EXPECT_LE(copy.seconds, 31);
-  EXPECT_EQ(copy.moves, 1);
+  sqlite3* file = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(h.Database().FilePath().toUtf8().constData(), &file, SQLITE_OPEN_READONLY, nullptr),
+            SQLITE_OK);
+  sqlite3_busy_timeout(file, 5000);
+  auto fileSeconds = [file] {
+    sqlite3_stmt* stmt = nullptr;
+    int seconds = -1;
+    if (sqlite3_prepare_v2(file, "SELECT Seconds FROM GameInPlay WHERE Record = 0", -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW)
+      seconds = sqlite3_column_int(stmt, 0);
+    sqlite3_finalize(stmt);
+    return seconds;
+  };
+  const GameTimerClass& clock = *h.Game()->mTimer;
+  int kept = fileSeconds();
+  ASSERT_GE(kept, 0);
+  int writes = 0;
+  for (int i = 0; i < 120; ++i) {
+    h.TickTimer(1);
+    PrefsDatabaseTesting::FinishWriting(h.Database());
+    const int now = fileSeconds();
+    writes += now != kept;
+    kept = now;
+    EXPECT_LE(clock.mElapsedSeconds - kept, 30) << "after " << i + 1 << " s";
+    EXPECT_LE(kept, clock.mElapsedSeconds);
+  }
+  EXPECT_LE(writes, 4);
+  EXPECT_GE(writes, 3);
+  h.TickTimer(10);
+  ClickStock(h);
+  ASSERT_TRUE(WaitForCopyWithMoves(h, kPatience, 2));
+  EXPECT_EQ(fileSeconds(), clock.mElapsedSeconds);
+  EXPECT_EQ(CopyOf(h.Database(), kPatience).seconds, clock.mElapsedSeconds);
+  sqlite3_close(file);
 }
 
 // What the next start does with a game the last run left in play.

@@ -59,6 +59,13 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
   return rc;
 }
 
+// The removal of a journal that must outlive a power cut syncs its folder: as slow as any
+// other sync on such a disk.
+int Delete(sqlite3_vfs*, const char* name, int syncFolder) {
+  if (const int ms = gDelayMs.load(); ms > 0 && syncFolder) usleep(static_cast<useconds_t>(ms) * 1000);
+  return gReal->xDelete(gReal, name, syncFolder);
+}
+
 }  // namespace
 
 bool Install() {
@@ -69,6 +76,7 @@ bool Install() {
   gVfs.zName = "decklane-test-slowsync";
   gVfs.pNext = nullptr;
   gVfs.xOpen = Open;
+  gVfs.xDelete = Delete;
   return sqlite3_vfs_register(&gVfs, 1) == SQLITE_OK;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-// Makes every sync of the program's SQLite files (the preferences file, its journal)
-// take the given time more, as on a slow disk or a network home folder: a VFS of our
-// own, made the default, that passes everything to the one it replaces. Until a delay
-// is set, syncs take what they take.
+// Makes every sync of the program's SQLite files (the preferences file, its journal, and
+// their folder when a journal's removal syncs it) take the given time more, as on a slow
+// disk or a network home folder: a VFS of our own, made the default, that passes
+// everything to the one it replaces. Until a delay is set, syncs take what they take.
 namespace slowsync {
 bool Install();
 void SetDelayMs(int ms);

@@ -25,8 +25,9 @@
 //             DECKLANE_STOPDRIVER_CLICKS clicks are made. With DECKLANE_STOPDRIVER_THEN=
 //             newgame, 2 s after the last click it deals a new game of that name from the
 //             Game menu, answers Play to the question, and says "newgame" once it shows.
-//   idle      the same as pace with 3 clicks 300 ms apart, then the status line and
-//             "ready", and nothing more while the clock runs on
+//   idle      the same as pace with 3 clicks 300 ms apart (DECKLANE_STOPDRIVER_CLICKS when
+//             set), then the status line and "ready", and nothing more while the clock
+//             runs on
 //   action    deal Klondike (a saved Klondike is resumed, its message answered), click its
 //             stock once with every sync slowed from just before, and 300 ms later do
 //             DECKLANE_STOPDRIVER_ACTION: "newgame" (the Game menu's New, "Play" to its
@@ -47,6 +48,15 @@
 //             longest stall from the setting until the first click ("setting stall: <ms>"),
 //             the one from the first click until 5 s after the last ("stall: <ms>"), the
 //             status line and "ready".
+//   stretch   a stretch of real play on a saved Klondike the bench wrote (one stock click
+//             and an Auto Play from its win): the loaded-game message answered ("message:
+//             ..."), the stock clicked ("click"), Auto Play 300 ms later, the win's message
+//             answered ("won: ..."), a new deal from the finder's Play ("dealt: <title>"),
+//             3 stock draws 300 ms apart ("draws"), DECKLANE_STOPDRIVER_THINK_MS (40000
+//             unless set) without a move ("thought"), Undo ("undo"), 1 s later a new deal
+//             from the Game menu with Play to its question ("question: ..."), the game
+//             counted as lost ("newgame"), 1 s later a card-size change ("size: <item>"),
+//             and 2 s later "ready", to be stopped.
 // The resume mode takes any game's play window; with DECKLANE_STOPDRIVER_GAME set it picks
 // that game in the finder first. In the autoplay modes, with the slow VFS in place,
 // "syncs: <n>" tells 2 s after the win how often the file was synced since the Auto Play
@@ -221,7 +231,9 @@ class StopDriver : public QObject {
         mPaceMs(Idles() || !qEnvironmentVariableIsSet("DECKLANE_STOPDRIVER_PACE_MS")
                     ? 300
                     : qEnvironmentVariableIntValue("DECKLANE_STOPDRIVER_PACE_MS")),
-        mPaceClicks(Idles() ? 3 : qEnvironmentVariableIntValue("DECKLANE_STOPDRIVER_CLICKS")),
+        mPaceClicks(Idles() && !qEnvironmentVariableIsSet("DECKLANE_STOPDRIVER_CLICKS")
+                        ? 3
+                        : qEnvironmentVariableIntValue("DECKLANE_STOPDRIVER_CLICKS")),
         mThenNewGame(qEnvironmentVariable("DECKLANE_STOPDRIVER_THEN") == QLatin1String("newgame")),
         mAction(qEnvironmentVariable("DECKLANE_STOPDRIVER_ACTION")),
         mHeldPath(qEnvironmentVariable("DECKLANE_STOPDRIVER_HELD")) {
@@ -258,6 +270,7 @@ class StopDriver : public QObject {
 
   bool AutoPlays() const { return mMode.startsWith(QLatin1String("autoplay")); }
   bool Acts() const { return mMode == QLatin1String("action"); }
+  bool Stretches() const { return mMode == QLatin1String("stretch"); }
   QString PlayedGame() const { return mGame.isEmpty() ? QStringLiteral("Klondike") : mGame; }
   bool Idles() const { return qEnvironmentVariable("DECKLANE_STOPDRIVER") == QLatin1String("idle"); }
   // The modes that click the stock at a steady pace.
@@ -342,7 +355,7 @@ class StopDriver : public QObject {
         return Fail(QStringLiteral("message ") + box->text());
       for (QAbstractButton* b : box->buttons())
         if (b->text().remove(QLatin1Char('&')) == QLatin1String("Play")) {
-          if (Acts()) Say(QStringLiteral("question: ") + box->text());
+          if (Acts() || Stretches()) Say(QStringLiteral("question: ") + box->text());
           mStep = 8;
           QTimer::singleShot(0, b, &QAbstractButton::click);
           return;
@@ -353,6 +366,89 @@ class StopDriver : public QObject {
     Say(QStringLiteral("newgame"));
     mStep = 9;
     if (Acts()) ActionDone();
+    if (Stretches()) QTimer::singleShot(1000, this, [this] { StretchSize(); });
+  }
+
+  // stretch: the saved game's one stock click, then its Auto Play wins.
+  void StartStretch() {
+    mStep = 30;
+    Click(mTable, mStock);
+    Say(QStringLiteral("click"));
+    QTimer::singleShot(300, this, [this] {
+      QAction* autoPlay = ActionNamed(mPlay, QStringLiteral("AutoPlayToolItem"));
+      if (!autoPlay || !autoPlay->isEnabled()) return Fail(QStringLiteral("no Auto Play button"));
+      mStep = 31;
+      mWonTitle = mPlay->windowTitle();
+      // From the event loop: the whole Auto Play runs inside this call.
+      QTimer::singleShot(0, autoPlay, &QAction::trigger);
+    });
+  }
+
+  // stretch: the new deal shows; its draws, then the thought.
+  void StretchDraw() {
+    Click(mTable, mStock);
+    if (++mDraws < kStretchDraws) {
+      QTimer::singleShot(300, this, [this] { StretchDraw(); });
+      return;
+    }
+    Say(QStringLiteral("draws"));
+    const int thinkMs = qEnvironmentVariableIsSet("DECKLANE_STOPDRIVER_THINK_MS")
+                            ? qEnvironmentVariableIntValue("DECKLANE_STOPDRIVER_THINK_MS")
+                            : 40000;
+    QTimer::singleShot(thinkMs, this, [this] {
+      Say(QStringLiteral("thought"));
+      QAction* undo = ActionNamed(mPlay, QStringLiteral("UndoToolItem"));
+      if (!undo || !undo->isEnabled()) return Fail(QStringLiteral("no Undo item"));
+      undo->trigger();
+      Say(QStringLiteral("undo"));
+      QTimer::singleShot(1000, this, [this] {
+        QAction* item = ActionNamed(mPlay, QStringLiteral("GameNew"));
+        if (!item || !item->isEnabled()) return Fail(QStringLiteral("no New item"));
+        mStep = 7;
+        // From the event loop: its question has a loop of its own, where this ticks on.
+        QTimer::singleShot(0, item, &QAction::trigger);
+      });
+    });
+  }
+
+  void StretchSize() {
+    const QString item = ChangeCardSize();
+    if (item.isEmpty()) return Fail(QStringLiteral("no card size item"));
+    Say(QStringLiteral("size: ") + item);
+    QTimer::singleShot(2000, this, [this] { Ready(); });
+  }
+
+  void StretchStep(QMessageBox* box) {
+    if (mStep == 31) {
+      if (!box) return;
+      if (!box->text().startsWith(QLatin1String("You won"))) return Fail(QStringLiteral("message ") + box->text());
+      Say(QStringLiteral("won: ") + box->text());
+      mStep = 32;
+      QTimer::singleShot(0, box->buttons().first(), &QPushButton::click);
+    } else if (mStep == 32) {
+      if (box) return;
+      QWidget* finder = ShownWindow(QStringLiteral("Decklane Game Finder"));
+      if (!finder) return;
+      for (QPushButton* b : finder->findChildren<QPushButton*>())
+        if (b->text() == QLatin1String("Play") && b->isEnabled()) {
+          mStep = 33;
+          QTimer::singleShot(0, b, &QPushButton::click);
+          return;
+        }
+    } else if (mStep == 33) {
+      if (box) return Fail(QStringLiteral("message ") + box->text());
+      QWidget* play = ShownWindow(QStringLiteral("Klondike - Deal #"));
+      if (!play || play->windowTitle() == mWonTitle) return;
+      mPlay = play;
+      mTable = mPlay->findChild<QWidget*>(QStringLiteral("Table"));
+      if (!mTable) return Fail(QStringLiteral("no table"));
+      const auto stock = StockPosition(mTable->grab().toImage());
+      if (!stock) return Fail(QStringLiteral("no stock"));
+      mStock = *stock;
+      Say(QStringLiteral("dealt: ") + mPlay->windowTitle());
+      mStep = 34;
+      StretchDraw();
+    }
   }
 
   bool AwaitsTheWin() const {
@@ -546,7 +642,7 @@ class StopDriver : public QObject {
         }
     } else if (mStep == 1) {
       if (box) {
-        if (!mMode.startsWith(QLatin1String("resume")) && !AutoPlays() && !Acts())
+        if (!mMode.startsWith(QLatin1String("resume")) && !AutoPlays() && !Acts() && !Stretches())
           return Fail(QStringLiteral("message ") + box->text());
         Say(QStringLiteral("message: ") + box->text() + QLatin1Char(' ') + box->informativeText());
         if (mMode == QLatin1String("resumedie")) {
@@ -613,6 +709,10 @@ class StopDriver : public QObject {
       Draw();
     } else if (mStep == 2 && Acts()) {
       StartAction();
+    } else if (mStep == 2 && Stretches()) {
+      StartStretch();
+    } else if (mStep >= 31 && mStep <= 33) {
+      StretchStep(box);
     } else if (mStep == 2 && mMode == QLatin1String("heldsetting")) {
       if (mHeldPath.isEmpty()) return Fail(QStringLiteral("no DECKLANE_STOPDRIVER_HELD"));
       mStep = 20;
@@ -680,6 +780,7 @@ class StopDriver : public QObject {
   static constexpr int kClicks = 5;
   static constexpr int kDraws = 12;
   static constexpr int kHeldClicks = 10;
+  static constexpr int kStretchDraws = 3;
   const QString mMode;
   const int mSyncMs;
   const QString mGame;  // the game to pick in the finder; none: the one it shows
@@ -705,6 +806,7 @@ class StopDriver : public QObject {
   QWidget* mTable = nullptr;
   QMessageBox* mQuestion = nullptr;  // the one message this mode waits for
   QPoint mStock;
+  QString mWonTitle;  // stretch: the won game's window title, which the new deal changes
   int mSyncsBefore = 0;
   int mDraws = 0;
   QTimer mStallTick;
