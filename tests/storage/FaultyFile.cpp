@@ -2,7 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <mutex>
+#include <string>
 
 namespace faultyfile {
 namespace {
@@ -20,11 +26,37 @@ Fault Hit() {
   return n >= gFrom && n - gFrom < gCalls ? gFault : Fault::None;
 }
 
+// A followed file: what is written, and what a power cut would leave of it.
+struct Content {
+  std::string now, synced;
+};
+std::string gFollowed;  // the folder, with its slash; empty when none
+std::map<std::string, Content> gContents;
+
+bool Followed(const std::string& path) { return !gFollowed.empty() && path.rfind(gFollowed, 0) == 0; }
+
+std::string OnDisk(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A file met first now (opened before it was followed) is as the disk holds it.
+Content& Entry(const std::string& path) {
+  auto it = gContents.find(path);
+  if (it == gContents.end()) {
+    const std::string there = OnDisk(path);
+    it = gContents.emplace(path, Content{there, there}).first;
+  }
+  return it->second;
+}
+
 // The file as the real file system opened it follows ours in memory.
 struct File {
   sqlite3_file base;
   sqlite3_file* real;
+  char path[512];
 };
+std::string PathOf(sqlite3_file* f) { return reinterpret_cast<File*>(f)->path; }
 sqlite3_file* Real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
 
 int Close(sqlite3_file* f) {
@@ -38,15 +70,35 @@ int Write(sqlite3_file* f, const void* b, int n, sqlite3_int64 at) {
   const Fault fault = Hit();
   if (fault == Fault::DiskFull) return SQLITE_FULL;
   if (fault == Fault::IoError) return SQLITE_IOERR_WRITE;
-  return Real(f)->pMethods->xWrite(Real(f), b, n, at);
+  const std::string path = PathOf(f);
+  std::lock_guard lock(gMutex);
+  if (Followed(path)) Entry(path);
+  const int rc = Real(f)->pMethods->xWrite(Real(f), b, n, at);
+  if (rc == SQLITE_OK && Followed(path)) {
+    std::string& now = gContents[path].now;
+    if (now.size() < size_t(at + n)) now.resize(size_t(at + n));
+    std::memcpy(now.data() + at, b, size_t(n));
+  }
+  return rc;
 }
 int Truncate(sqlite3_file* f, sqlite3_int64 size) {
   if (Hit() == Fault::IoError) return SQLITE_IOERR_TRUNCATE;
-  return Real(f)->pMethods->xTruncate(Real(f), size);
+  std::lock_guard lock(gMutex);
+  if (Followed(PathOf(f))) Entry(PathOf(f));
+  const int rc = Real(f)->pMethods->xTruncate(Real(f), size);
+  if (rc == SQLITE_OK && Followed(PathOf(f))) gContents[PathOf(f)].now.resize(size_t(size));
+  return rc;
 }
 int Sync(sqlite3_file* f, int flags) {
   if (Hit() == Fault::IoError) return SQLITE_IOERR_FSYNC;
-  return Real(f)->pMethods->xSync(Real(f), flags);
+  std::lock_guard lock(gMutex);
+  if (Followed(PathOf(f))) Entry(PathOf(f));
+  const int rc = Real(f)->pMethods->xSync(Real(f), flags);
+  if (rc == SQLITE_OK && Followed(PathOf(f))) {
+    Content& c = gContents[PathOf(f)];
+    c.synced = c.now;
+  }
+  return rc;
 }
 int FileSize(sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); }
 int Lock(sqlite3_file* f, int level) { return Real(f)->pMethods->xLock(Real(f), level); }
@@ -64,9 +116,21 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* o
   auto* file = reinterpret_cast<File*>(f);
   file->real = reinterpret_cast<sqlite3_file*>(file + 1);
   f->pMethods = nullptr;
+  std::snprintf(file->path, sizeof file->path, "%s", name ? name : "");
   if ((flags & SQLITE_OPEN_MAIN_JOURNAL) && Hit() == Fault::NoJournal) return SQLITE_CANTOPEN;
   const int rc = gReal->xOpen(gReal, name, file->real, flags, outFlags);
   if (file->real->pMethods) f->pMethods = &kMethods;
+  std::lock_guard lock(gMutex);
+  // What it holds now is what the disk holds; what a power cut leaves of a file made
+  // again over one whose removal did not last is still the old one's.
+  if (rc == SQLITE_OK && name && Followed(name)) {
+    const std::string there = OnDisk(name);
+    auto it = gContents.find(name);
+    if (it == gContents.end())
+      gContents.emplace(name, Content{there, there});
+    else
+      it->second.now = there;
+  }
   return rc;
 }
 
@@ -74,6 +138,12 @@ int Delete(sqlite3_vfs*, const char* name, int syncDir) {
   const Fault fault = Hit();
   if (fault == Fault::NoJournal) return SQLITE_IOERR_DELETE;
   const int rc = gReal->xDelete(gReal, name, syncDir);
+  {
+    // Removed for good only once its folder is synced; until then a power cut may bring
+    // it back as it was last synced.
+    std::lock_guard lock(gMutex);
+    if (rc == SQLITE_OK && syncDir && Followed(name)) gContents.erase(name);
+  }
   if (rc == SQLITE_OK && fault == Fault::GoneButFailed) return SQLITE_IOERR_DIR_FSYNC;
   return rc;
 }
@@ -106,6 +176,22 @@ void Count() { Set(Fault::None); }
 int Calls() {
   std::lock_guard lock(gMutex);
   return gCount;
+}
+
+void Follow(const char* folder) {
+  std::lock_guard lock(gMutex);
+  gFollowed = folder ? std::string(folder) + "/" : std::string();
+  gContents.clear();
+}
+
+bool PowerCutInto(const char* folder) {
+  std::lock_guard lock(gMutex);
+  if (gFollowed.empty()) return false;
+  for (const auto& [path, content] : gContents) {
+    std::ofstream out(std::string(folder) + "/" + path.substr(gFollowed.size()), std::ios::binary);
+    out << content.synced;
+  }
+  return true;
 }
 
 }  // namespace faultyfile

@@ -24,4 +24,12 @@ void Count();
 // Calls since the last Set or Count.
 int Calls();
 
+// From now on every file in folder is followed as a power cut would leave it: what was
+// synced of each, and a file whose removal was never made to outlive a power cut (its
+// folder synced) still there. Files already open are taken as they are on the disk.
+void Follow(const char* folder);
+// Writes the files of the followed folder into another as a power cut now would leave
+// them; false when nothing is followed.
+bool PowerCutInto(const char* folder);
+
 }  // namespace faultyfile

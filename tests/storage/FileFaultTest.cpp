@@ -79,6 +79,7 @@ class FileFaultTest : public StorageTest {
     faultyfile::Count();
   }
   void TearDown() override {
+    faultyfile::Follow(nullptr);
     faultyfile::Count();
     StorageTest::TearDown();
   }
@@ -322,6 +323,55 @@ TEST_F(FileFaultTest, AFileDeletedUnderTheProgramIsMadeAgainWithEverythingItHold
     EXPECT_EQ(Rows("SELECT GameName FROM Favorites"), QStringList{"Yukon"});
     EXPECT_TRUE(mMessages.isEmpty()) << mMessages.join(" / ").toStdString();
   }
+}
+
+// Once the writer counts a change written, a power cut leaves it in the file: the journal's
+// removal that makes the commit has outlived it too.
+TEST_F(FileFaultTest, EveryCommitOutlivesAPowerCutOnceItIsWritten) {
+  PrefsDatabaseClass& db = Open();
+  PlayedGame game(db);
+  game.Deal();
+  ASSERT_TRUE(WaitUntilWritten(db));
+  faultyfile::Follow(mDir.path().toUtf8().constData());
+  for (int round = 1; round <= 4; ++round) {
+    SCOPED_TRACE(round);
+    game.Move();
+    db.SetPref("Round", round);
+    if (round == 3) db.UpdateStats("Klondike", CountAGame);
+    ASSERT_TRUE(WaitUntilWritten(db));
+    QTemporaryDir cut;
+    ASSERT_TRUE(faultyfile::PowerCutInto(cut.path().toUtf8().constData()));
+    sqlite3* file = nullptr;
+    ASSERT_EQ(sqlite3_open(cut.filePath(PrefsDatabaseClass::kFileName).toUtf8().constData(), &file), SQLITE_OK);
+    auto value = [file](const char* sql) {
+      sqlite3_stmt* s = nullptr;
+      QStringList rows;
+      if (sqlite3_prepare_v2(file, sql, -1, &s, nullptr) == SQLITE_OK)
+        while (sqlite3_step(s) == SQLITE_ROW)
+          rows << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0))) + "|" +
+                      QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
+      sqlite3_finalize(s);
+      return rows;
+    };
+    EXPECT_EQ(value("SELECT PrefName, PrefValue FROM Prefs WHERE PrefName = 'Round'"),
+              QStringList{"Round|" + QString::number(round)});
+    EXPECT_EQ(value(kInPlayRows), game.Rows());
+    EXPECT_EQ(value("SELECT GameName, Total FROM Stats"), round >= 3 ? QStringList{"Klondike|1"} : QStringList{});
+    sqlite3_close(file);
+  }
+  // The stop's own last commit too.
+  db.SetSaveGame("Klondike", "at the stop", 11, false);
+  gPrefsDatabase.reset();
+  QTemporaryDir cut;
+  ASSERT_TRUE(faultyfile::PowerCutInto(cut.path().toUtf8().constData()));
+  sqlite3* file = nullptr;
+  ASSERT_EQ(sqlite3_open(cut.filePath(PrefsDatabaseClass::kFileName).toUtf8().constData(), &file), SQLITE_OK);
+  sqlite3_stmt* s = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(file, "SELECT GameNumber FROM SaveGame WHERE GameName = 'Klondike'", -1, &s, nullptr),
+            SQLITE_OK);
+  EXPECT_EQ(sqlite3_step(s), SQLITE_ROW);
+  sqlite3_finalize(s);
+  sqlite3_close(file);
 }
 
 // The writer tells another program's commit from its own by the file's change counter: a
