@@ -27,12 +27,6 @@ constexpr auto kTellAfter = std::chrono::seconds(2);
 std::mutex gHookMutex;
 std::function<void()> gBeforeWrite;
 
-std::optional<std::pair<quint64, quint64>> IdOfPath(const QString& path) {
-  struct stat st {};
-  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
-  return std::make_pair(quint64(st.st_dev), quint64(st.st_ino));
-}
-
 // A folder's entries reach the disk only when the folder itself is synced.
 void SyncFolderOf(const QString& path) {
   const int fd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -48,9 +42,15 @@ void RemoveWithJournal(const QString& path) {
 
 }  // namespace
 
+std::optional<FileWriter::FileId> FileWriter::IdOf(const QString& path) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
+  return FileId{quint64(st.st_dev), quint64(st.st_ino)};
+}
+
 FileWriter::FileWriter(QString path, Events events) : mPath(std::move(path)), mEvents(std::move(events)) {
   OpenHeader();
-  if (const auto id = IdOfPath(mPath)) mFileId = FileId{id->first, id->second};
+  mFileId = IdOf(mPath);
   mCounter = ChangeCounter();
   // Started last: everything above is the thread's from now on.
   mThread = std::thread([this] { Run(); });
@@ -153,8 +153,8 @@ void FileWriter::Run() {
   std::unique_lock lock(mMutex);
   for (;;) {
     if (mRetrying && !mHurry) {
-      const bool long_ = mBlockedSince && std::chrono::steady_clock::now() - *mBlockedSince >= kTellAfter;
-      mWake.wait_for(lock, long_ ? kLongRetryPause : kRetryPause, [this] { return mEnding || mHurry; });
+      const bool refusedLong = mBlockedSince && std::chrono::steady_clock::now() - *mBlockedSince >= kTellAfter;
+      mWake.wait_for(lock, refusedLong ? kLongRetryPause : kRetryPause, [this] { return mEnding || mHurry; });
     } else {
       mWake.wait(lock, [this] { return mEnding || !mWaiting.empty(); });
     }
@@ -251,32 +251,32 @@ FileWriter::Outcome FileWriter::Write(const std::deque<Queued>& queued, SqlConne
   for (const Queued& q : queued)
     if (q.remake && q.number > mRemadeUpTo) remake = &q;
   bool replaced = false;
-  auto at = IdOfPath(mPath);
+  std::optional<FileId> at = IdOf(mPath);
   if (!at) {
     if (!remake) {
       if (!mAskedToRemake) gone = mAskedToRemake = true;
       return Outcome::Blocked;
     }
     if (!MakeAgain(*remake->remake, replaced)) return Outcome::Blocked;
-    at = IdOfPath(mPath);
+    at = IdOf(mPath);
     if (!at) return Outcome::Blocked;
     mAskedToRemake = false;
     if (!replaced) {
       // The program's own file again, with every batch up to the remake in it.
       mRemadeUpTo = remake->number;
       mDB.reset();
-      mFileId = FileId{at->first, at->second};
+      mFileId = at;
       OpenHeader();
       mCounter = ChangeCounter();
       ++mGeneration;
     }
   }
-  if (mFileId && *mFileId != FileId{at->first, at->second}) replaced = true;
+  if (mFileId && mFileId != at) replaced = true;
   if (replaced) {
     // Another file at the path: another program's change, taken as such.
     mAskedToRemake = false;
     mDB.reset();
-    mFileId = FileId{at->first, at->second};
+    mFileId = at;
     OpenHeader();
     mCounter = -1;
     ++mGeneration;
@@ -292,9 +292,7 @@ FileWriter::Outcome FileWriter::Write(const std::deque<Queued>& queued, SqlConne
       mDB.reset();
       return Outcome::Blocked;
     }
-    if (!mFileId) {
-      if (const auto id = IdOfPath(mPath)) mFileId = FileId{id->first, id->second};
-    }
+    if (!mFileId) mFileId = IdOf(mPath);
   }
   SqlConnection& db = *mDB;
   db.ClearError();

@@ -96,6 +96,8 @@ class FileWriter {
     quint64 device = 0, inode = 0;
     bool operator==(const FileId&) const = default;
   };
+  // The file now at path; none when there is none.
+  static std::optional<FileId> IdOf(const QString& path);
   void Run();
   Outcome Write(const std::deque<Queued>& queued, SqlConnection::Blocker& blocker, bool& gone);
   // Makes the file again at the path from everything; false when it cannot be made now.

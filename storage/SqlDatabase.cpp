@@ -242,6 +242,7 @@ bool SqlConnection::CopyTo(SqlConnection& target) {
     target.NoteError(sqlite3_errcode(target.mDb));
     return false;
   }
+  // Finishing does not keep a lock the copy ran into: the step says whether it is whole.
   const bool whole = sqlite3_backup_step(backup, -1) == SQLITE_DONE;
   const int rc = sqlite3_backup_finish(backup);
   if (rc != SQLITE_OK) target.NoteError(rc);
@@ -251,19 +252,8 @@ bool SqlConnection::CopyTo(SqlConnection& target) {
 bool SqlConnection::OpenCopyOf(SqlConnection& source) {
   Close();
   if (!source.mDb) return false;
-  int rc = sqlite3_open_v2(":memory:", &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-  if (rc == SQLITE_OK) {
-    sqlite3_backup* backup = sqlite3_backup_init(mDb, "main", source.mDb, "main");
-    if (!backup) {
-      rc = sqlite3_errcode(mDb);
-    } else {
-      // Finishing does not keep a lock the copy ran into: the step says whether it is whole.
-      const bool whole = sqlite3_backup_step(backup, -1) == SQLITE_DONE;
-      rc = sqlite3_backup_finish(backup);
-      if (!whole && rc == SQLITE_OK) rc = SQLITE_BUSY;
-    }
-  }
-  if (rc != SQLITE_OK) {
+  if (sqlite3_open_v2(":memory:", &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK ||
+      !source.CopyTo(*this)) {
     Close();
     return false;
   }
@@ -403,12 +393,9 @@ void SqlConnection::ClearError() {
   mErrorMessage.clear();
 }
 
-SqlConnection::Blocker SqlConnection::BlockedBy() const { return BlockerOf(mErrorCode); }
-
-SqlConnection::Blocker SqlConnection::BlockerOf(int code) {
-  switch (code & 0xFF) {
+SqlConnection::Blocker SqlConnection::BlockedBy() const {
+  switch (mErrorCode & 0xFF) {
     case SQLITE_OK:
-      return Blocker::None;
     // The statement or its data: the same change fails on any file.
     case SQLITE_ERROR:
     case SQLITE_CONSTRAINT:

@@ -132,7 +132,6 @@ class SqlConnection {
   // error). Only a wrong statement or data (a constraint, a missing table) is None.
   enum class Blocker { None, OtherProgram, DiskFull, CannotWrite };
   Blocker BlockedBy() const;
-  static Blocker BlockerOf(int code);
   // A database in memory (a copy), not a file.
   bool IsCopy() const { return mIsCopy; }
   // Pages this connection has written to its file so far: a commit that wrote none left

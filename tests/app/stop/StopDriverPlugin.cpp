@@ -281,6 +281,19 @@ class StopDriver : public QObject {
 
   // Selects the game in the finder's list as a player does, with a click on its row; true
   // once it is the selected one.
+  // The finder's Play, once it can be pressed; the step after it comes next.
+  void PressPlay(QWidget* finder, int next) {
+    if (!finder) return;
+    for (QPushButton* b : finder->findChildren<QPushButton*>())
+      if (b->text() == QLatin1String("Play") && b->isEnabled()) {
+        mStep = next;
+        // From the event loop, not inside this tick: a message it opens has a loop of
+        // its own, in which this timer must go on ticking.
+        QTimer::singleShot(0, b, &QPushButton::click);
+        return;
+      }
+  }
+
   bool PickedInFinder(QWidget* finder) {
     auto* list = finder->findChild<QListWidget*>(QStringLiteral("GamesListBox"));
     if (!list) {
@@ -427,14 +440,7 @@ class StopDriver : public QObject {
       QTimer::singleShot(0, box->buttons().first(), &QPushButton::click);
     } else if (mStep == 32) {
       if (box) return;
-      QWidget* finder = ShownWindow(QStringLiteral("Decklane Game Finder"));
-      if (!finder) return;
-      for (QPushButton* b : finder->findChildren<QPushButton*>())
-        if (b->text() == QLatin1String("Play") && b->isEnabled()) {
-          mStep = 33;
-          QTimer::singleShot(0, b, &QPushButton::click);
-          return;
-        }
+      PressPlay(ShownWindow(QStringLiteral("Decklane Game Finder")), 33);
     } else if (mStep == 33) {
       if (box) return Fail(QStringLiteral("message ") + box->text());
       QWidget* play = ShownWindow(QStringLiteral("Klondike - Deal #"));
@@ -632,14 +638,7 @@ class StopDriver : public QObject {
       QWidget* finder = ShownWindow(QStringLiteral("Decklane Game Finder"));
       if (!finder) return;
       if (!mGame.isEmpty() && !PickedInFinder(finder)) return;
-      for (QPushButton* b : finder->findChildren<QPushButton*>())
-        if (b->text() == QLatin1String("Play") && b->isEnabled()) {
-          mStep = 1;
-          // From the event loop, not inside this tick: a message it opens has a loop of
-          // its own, in which this timer must go on ticking.
-          QTimer::singleShot(0, b, &QPushButton::click);
-          return;
-        }
+      PressPlay(finder, 1);
     } else if (mStep == 1) {
       if (box) {
         if (!mMode.startsWith(QLatin1String("resume")) && !AutoPlays() && !Acts() && !Stretches())
