@@ -1,15 +1,9 @@
 #include "storage/FileWriter.h"
 
-#include <QFile>
 #include <QFileInfo>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <sqlite3.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 
 #include "platform/StopSignals.h"
 
@@ -27,41 +21,17 @@ constexpr auto kTellAfter = std::chrono::seconds(2);
 std::mutex gHookMutex;
 std::function<void()> gBeforeWrite;
 
-// A folder's entries reach the disk only when the folder itself is synced.
-void SyncFolderOf(const QString& path) {
-  const int fd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-void RemoveWithJournal(const QString& path) {
-  QFile::remove(path + QStringLiteral("-journal"));
-  QFile::remove(path);
-}
-
 }  // namespace
 
-std::optional<FileWriter::FileId> FileWriter::IdOf(const QString& path) {
-  struct stat st {};
-  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
-  return FileId{quint64(st.st_dev), quint64(st.st_ino)};
-}
-
-FileWriter::FileWriter(QString path, Events events) : mPath(std::move(path)), mEvents(std::move(events)) {
-  OpenHeader();
-  mFileId = IdOf(mPath);
-  mCounter = ChangeCounter();
+FileWriter::FileWriter(QString path, quint32 counter, FilePlace::IsOurs isOurs, Events events)
+    : mPlace(std::move(path), std::move(isOurs)), mEvents(std::move(events)) {
+  mFileId = mPlace.IdNow();
+  mCounter = counter;
   // Started last: everything above is the thread's from now on.
   mThread = std::thread([this] { Run(); });
 }
 
-FileWriter::~FileWriter() {
-  Stop();
-  // Closing a descriptor of the file drops every lock this process holds on it: only now.
-  if (const int fd = mHeaderFd.exchange(-1); fd >= 0) ::close(fd);
-  for (int fd : mOldHeaderFds) ::close(fd);
-}
+FileWriter::~FileWriter() { Stop(); }
 
 void FileWriter::Stop() {
   if (!mThread.joinable()) return;
@@ -76,20 +46,6 @@ void FileWriter::Stop() {
 void FileWriter::SetBeforeWriteForTesting(std::function<void()> hook) {
   std::lock_guard lock(gHookMutex);
   gBeforeWrite = std::move(hook);
-}
-
-void FileWriter::OpenHeader() {
-  const int fd = ::open(QFile::encodeName(mPath).constData(), O_RDONLY | O_CLOEXEC);
-  const int old = mHeaderFd.exchange(fd);
-  if (old >= 0) mOldHeaderFds.push_back(old);
-}
-
-quint32 FileWriter::ChangeCounter() const {
-  // The counter in the file's header, which every commit that writes changes.
-  unsigned char bytes[4] = {};
-  const int fd = mHeaderFd;
-  if (fd < 0 || ::pread(fd, bytes, sizeof bytes, 24) != static_cast<ssize_t>(sizeof bytes)) return 0;
-  return (quint32(bytes[0]) << 24) | (quint32(bytes[1]) << 16) | (quint32(bytes[2]) << 8) | quint32(bytes[3]);
 }
 
 uint64_t FileWriter::Put(Batch batch) {
@@ -130,7 +86,7 @@ void FileWriter::Finish() {
   mIdle.wait(lock, [&] { return (mWaiting.empty() && !mWriting) || mTries > tries; });
 }
 
-bool FileWriter::Drain(int blockedMs) {
+bool FileWriter::Drain(int blockedMs, const std::function<void()>& meanwhile) {
   std::unique_lock lock(mMutex);
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(blockedMs);
   uint64_t written = mWritten;
@@ -139,6 +95,11 @@ bool FileWriter::Drain(int blockedMs) {
     mHurry = true;
     mWake.notify_all();
     mIdle.wait_for(lock, kRetryPause);
+    if (meanwhile) {
+      lock.unlock();
+      meanwhile();
+      lock.lock();
+    }
     if (mWritten != written) {
       // It goes on: the time it may be blocked starts again.
       written = mWritten;
@@ -199,8 +160,13 @@ void FileWriter::Run() {
       if (!mToldWaiting && now - *mBlockedSince >= kTellAfter) tell = mToldWaiting = true;
     }
     mIdle.notify_all();
-    if ((tell && mEvents.waitedLong) || (gone && mEvents.gone)) {
+    // Moved aside in this write, on this thread alone.
+    std::vector<std::pair<FilePlace::What, QString>> movedAside = std::move(mMovedAside);
+    mMovedAside.clear();
+    if ((tell && mEvents.waitedLong) || (gone && mEvents.gone) || !movedAside.empty()) {
       lock.unlock();
+      if (mEvents.movedAside)
+        for (const auto& [what, where] : movedAside) mEvents.movedAside(what, where);
       if (gone && mEvents.gone) mEvents.gone();
       if (tell && mEvents.waitedLong) mEvents.waitedLong(blocker);
       lock.lock();
@@ -210,90 +176,97 @@ void FileWriter::Run() {
   mDB.reset();
 }
 
-bool FileWriter::MakeAgain(SqlConnection& everything, bool& replaced) {
-  // Made aside and put in place whole, so that the path never shows half a file, and a
-  // file another program put there meanwhile is never written over.
-  const QString made = mPath + QStringLiteral("-new");
-  RemoveWithJournal(made);
-  bool ok;
-  {
-    SqlConnection file;
-    ok = file.CreateFile(made) && everything.CopyTo(file);
-  }
-  if (!ok) {
-    RemoveWithJournal(made);
+bool FileWriter::Connect(SqlConnection::Blocker& blocker) {
+  // A file the system let this connection only read stays so for it: a new one may write.
+  if (mDB && mDB->IsOpen() && mDB->IsReadOnly()) mDB.reset();
+  if (mDB && mDB->IsOpen()) return true;
+  mDB = std::make_unique<SqlConnection>();
+  if (!mDB->Connect(mPlace.Target())) {
+    const auto cause = mDB->BlockedBy();
+    if (cause != SqlConnection::Blocker::None) blocker = cause;
+    mDB.reset();
     return false;
   }
-  const QByteArray from = QFile::encodeName(made), to = QFile::encodeName(mPath);
-  int rc = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
-  if (rc != 0 && errno != EEXIST) {
-    // A file system without it: a link is made only where no file is.
-    rc = ::link(from.constData(), to.constData());
-    if (rc == 0) ::unlink(from.constData());
-  }
-  if (rc != 0) {
-    const bool there = errno == EEXIST;
-    RemoveWithJournal(made);
-    if (!there) return false;
-    replaced = true;
+  return true;
+}
+
+bool FileWriter::AtTheFile(const Queued* remake, SqlConnection::Blocker& blocker, bool& gone) {
+  using What = FilePlace::What;
+  // A file made again may meet another program's at the path: that one is looked at next.
+  for (int look = 0; look < 3; ++look) {
+    const std::optional<FilePlace::Id> at = mPlace.IdNow();
+    What what;
+    if (mForeign) {
+      what = *mForeign;
+      mForeign.reset();
+    } else if (!at) {
+      what = What::Missing;
+    } else if (mFileId && *at == *mFileId) {
+      return Connect(blocker);
+    } else {
+      what = mPlace.Examine();
+    }
+    if (what == What::Unknown) return false;
+    mDB.reset();
+    if (what == What::Ours) {
+      // Another copy of the preferences: another program's change, taken as such.
+      mAskedToRemake = false;
+      mFileId = at;
+      mCounter = -1;
+      ++mGeneration;
+      return Connect(blocker);
+    }
+    if (what != What::Missing) {
+      const QString aside = mPlace.MoveAside(what);
+      if (aside.isEmpty()) return false;
+      mMovedAside.emplace_back(what, aside);
+      mFileId.reset();
+      ++mGeneration;
+    }
+    if (!remake) {
+      // The program's copy holds everything: the file is made again from it.
+      if (!mAskedToRemake) gone = mAskedToRemake = true;
+      return false;
+    }
+    const FilePlace::Made made = mPlace.MakeFrom(*remake->remake);
+    if (made == FilePlace::Made::Failed) return false;
+    if (made == FilePlace::Made::Taken) continue;
+    // The program's own file again, with every batch up to the remake in it.
+    mAskedToRemake = false;
+    mInFileUpTo = std::max(mInFileUpTo, remake->number);
+    mFileId = mPlace.IdNow();
+    ++mGeneration;
+    if (!Connect(blocker)) {
+      mCounter = -1;
+      return false;
+    }
+    mCounter = mDB->ChangeCounter();
     return true;
   }
-  SyncFolderOf(mPath);
-  return true;
+  return false;
 }
 
 FileWriter::Outcome FileWriter::Write(const std::deque<Queued>& queued, SqlConnection::Blocker& blocker,
                                       bool& gone) {
   blocker = SqlConnection::Blocker::CannotWrite;
-  // The file the writer wrote may no longer be at the path: nothing goes to a file that
-  // nobody will read again.
+  // A commit already in the file outlives a power cut only once its folder is synced.
+  if (mFolderUnsynced) {
+    if (!FilePlace::SyncFolderOf(mPlace.Target())) return Outcome::Blocked;
+    mFolderUnsynced = false;
+  }
   const Queued* remake = nullptr;
   for (const Queued& q : queued)
-    if (q.remake && q.number > mRemadeUpTo) remake = &q;
-  bool replaced = false;
-  std::optional<FileId> at = IdOf(mPath);
-  if (!at) {
-    if (!remake) {
-      if (!mAskedToRemake) gone = mAskedToRemake = true;
-      return Outcome::Blocked;
-    }
-    if (!MakeAgain(*remake->remake, replaced)) return Outcome::Blocked;
-    at = IdOf(mPath);
-    if (!at) return Outcome::Blocked;
-    mAskedToRemake = false;
-    if (!replaced) {
-      // The program's own file again, with every batch up to the remake in it.
-      mRemadeUpTo = remake->number;
-      mDB.reset();
-      mFileId = at;
-      OpenHeader();
-      mCounter = ChangeCounter();
-      ++mGeneration;
-    }
+    if (q.remake && q.number > mInFileUpTo) remake = &q;
+  // Nothing goes to a file that is not the program's, or that nobody will read again.
+  for (int round = 0; round < 3; ++round) {
+    if (!AtTheFile(remake, blocker, gone)) return Outcome::Blocked;
+    const Outcome outcome = Transaction(queued, blocker);
+    if (outcome != Outcome::NotOurs) return outcome;
   }
-  if (mFileId && mFileId != at) replaced = true;
-  if (replaced) {
-    // Another file at the path: another program's change, taken as such.
-    mAskedToRemake = false;
-    mDB.reset();
-    mFileId = at;
-    OpenHeader();
-    mCounter = -1;
-    ++mGeneration;
-  }
+  return Outcome::Blocked;
+}
 
-  // A file the system let this connection only read stays so for it: a new one may write.
-  if (mDB && mDB->IsOpen() && mDB->IsReadOnly()) mDB.reset();
-  if (!mDB || !mDB->IsOpen()) {
-    mDB = std::make_unique<SqlConnection>();
-    if (!mDB->Connect(mPath)) {
-      const auto cause = mDB->BlockedBy();
-      if (cause != SqlConnection::Blocker::None) blocker = cause;
-      mDB.reset();
-      return Outcome::Blocked;
-    }
-    if (!mFileId) mFileId = IdOf(mPath);
-  }
+FileWriter::Outcome FileWriter::Transaction(const std::deque<Queued>& queued, SqlConnection::Blocker& blocker) {
   SqlConnection& db = *mDB;
   db.ClearError();
   db.SetBusyTimeout(kTryWaitMs);
@@ -304,6 +277,12 @@ FileWriter::Outcome FileWriter::Write(const std::deque<Queued>& queued, SqlConne
     db.ClearError();
     return Outcome::Blocked;
   };
+  auto notOurs = [&](FilePlace::What what) {
+    db.Rollback();
+    db.ClearError();
+    mForeign = what;
+    return Outcome::NotOurs;
+  };
   struct Wrong {
     int code;
     QString message;
@@ -313,16 +292,25 @@ FileWriter::Outcome FileWriter::Write(const std::deque<Queued>& queued, SqlConne
   quint32 counter = 0;
   bool changedOutside = false;
   qint64 pagesBefore = 0;
-  for (bool again = true; again;) {
+  for (bool again = true, first = true; again; first = false) {
     again = false;
-    if (!db.Begin()) return blocked();
+    if (!db.BeginExclusive()) {
+      if ((db.ErrorCode() & 0xFF) == SQLITE_NOTADB) return notOurs(FilePlace::What::NotADatabase);
+      return blocked();
+    }
     // Nobody else can commit before this transaction ends: its own commit is the next
     // count, and a count other than the one after this writer's last is another program's.
-    counter = ChangeCounter();
+    counter = db.ChangeCounter();
     changedOutside = mCounter != qint64(counter);
+    if (changedOutside && first) {
+      // Changed by another program: still the program's file, or something else now.
+      const FilePlace::What what = mPlace.ExamineWithin(db);
+      if (what == FilePlace::What::Unknown) return blocked();
+      if (what != FilePlace::What::Ours) return notOurs(what);
+    }
     pagesBefore = db.PagesWritten();
     for (const Queued& q : queued) {
-      if (q.remake || q.number <= mRemadeUpTo) continue;
+      if (q.remake || q.number <= mInFileUpTo) continue;
       for (const Pending& p : q.batch) {
         if (changedOutside && p.buildsOnOurRows) continue;
         if (std::find(dropped.begin(), dropped.end(), &p) != dropped.end()) continue;
@@ -349,11 +337,18 @@ FileWriter::Outcome FileWriter::Write(const std::deque<Queued>& queued, SqlConne
     wrotePages = db.PagesWritten() != pagesBefore;
   } else {
     // One that failed once its journal was gone (the folder's sync after it) is in the
-    // file all the same: written again, a game would be counted twice.
-    const QFileInfo journal(mPath + QStringLiteral("-journal"));
-    if (ChangeCounter() != quint32(counter + 1) || (journal.exists() && journal.size() > 0)) return blocked();
+    // file all the same: written again, a game would be counted twice. It counts as
+    // written once the folder is synced.
+    const QFileInfo journal(mPlace.Target() + QStringLiteral("-journal"));
+    if (db.ChangeCounter() != quint32(counter + 1) || (journal.exists() && journal.size() > 0)) return blocked();
     db.ClearError();
     wrotePages = true;
+    mInFileUpTo = std::max(mInFileUpTo, queued.back().number);
+    if (!FilePlace::SyncFolderOf(mPlace.Target())) {
+      mFolderUnsynced = true;
+      mCounter = changedOutside ? -1 : qint64(quint32(counter + 1));
+      return blocked();
+    }
   }
   qint64 ours = wrotePages ? qint64(quint32(counter + 1)) : qint64(counter);
   StopSignals::NoteProgress();

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "storage/FilePlace.h"
 #include "storage/SqlDatabase.h"
 
 // Carries every change of the preferences file to it, on a thread and a connection of
@@ -19,8 +20,10 @@
 // waits is written in the order it was put, in one transaction; a batch (changes that
 // belong together) is never split. A file that cannot take the changes now (another
 // program holds it, the disk is full, it cannot be written, an I/O error) is tried again,
-// every change kept, until it takes them. A file replaced at its path is written from
-// then on; a file deleted is made again from what the program holds (Remake).
+// every change kept, until it takes them. Which file is at the path is FilePlace's to
+// tell: another copy of the preferences there is written from then on, as another
+// program's change; anything else is moved aside, and the file made again from what the
+// program holds (Remake), as for a file deleted.
 class FileWriter {
  public:
   using Change = std::function<void(SqlConnection&)>;
@@ -42,12 +45,14 @@ class FileWriter {
     // Another program changed the file, or it refused a change: a copy of it as it is
     // now, with every batch up to upTo in it.
     std::function<void(std::unique_ptr<SqlConnection> copy, uint64_t upTo)> changedOutside;
-    // No file is at the path any more: the writer waits for a Remake.
+    // No file of the program's is at the path any more: the writer waits for a Remake.
     std::function<void()> gone;
+    // What was at the path was not the program's file: it is at where now.
+    std::function<void(FilePlace::What what, const QString& where)> movedAside;
   };
 
-  // Opens the file's header for its change counter, which counts as the program's copy's.
-  FileWriter(QString path, Events events);
+  // counter: the file's change counter when the program's copy was made of it.
+  FileWriter(QString path, quint32 counter, FilePlace::IsOurs isOurs, Events events);
   // Ends the thread; what still waits is left unwritten (Drain first).
   ~FileWriter();
   FileWriter(const FileWriter&) = delete;
@@ -60,8 +65,6 @@ class FileWriter {
   uint64_t Remake(std::unique_ptr<SqlConnection> everything);
   // The number of the last batch the file holds.
   uint64_t Written() const { return mWritten; }
-  // The file's change counter as it is now, read without a lock.
-  quint32 ChangeCounter() const;
   // Counts the files this writer has written to: another one means another file at the path.
   uint64_t FileGeneration() const { return mGeneration; }
   // The file's change counter after this writer's last commit; none when the file may
@@ -75,8 +78,9 @@ class FileWriter {
   void Finish();
   // Returns true once everything is written. While the file cannot take it, it is tried
   // at once and again, and given up (false) after blockedMs without a write; a write that
-  // is making its way is always waited for, however slow the disk.
-  bool Drain(int blockedMs);
+  // is making its way is always waited for, however slow the disk. meanwhile runs on the
+  // caller's thread between waits (what the writer told may ask for more to write).
+  bool Drain(int blockedMs, const std::function<void()>& meanwhile = {});
   // Ends the thread once the try under way is over; what still waits stays unwritten.
   void Stop();
 
@@ -90,23 +94,18 @@ class FileWriter {
     Batch batch;
     std::shared_ptr<SqlConnection> remake;
   };
-  enum class Outcome { Written, Blocked };
-  // Where a file is: its device and inode.
-  struct FileId {
-    quint64 device = 0, inode = 0;
-    bool operator==(const FileId&) const = default;
-  };
-  // The file now at path; none when there is none.
-  static std::optional<FileId> IdOf(const QString& path);
+  enum class Outcome { Written, Blocked, NotOurs };
   void Run();
   Outcome Write(const std::deque<Queued>& queued, SqlConnection::Blocker& blocker, bool& gone);
-  // Makes the file again at the path from everything; false when it cannot be made now.
-  // A file another program put there meanwhile stays, and replaced says so.
-  bool MakeAgain(SqlConnection& everything, bool& replaced);
-  // The header of the file now at the path, for its counter.
-  void OpenHeader();
+  // Connects mDB to the program's file at the path: another copy of it is taken as such,
+  // anything else moved aside, and the file made again from remake when none is there.
+  // False when it cannot be written now.
+  bool AtTheFile(const Queued* remake, SqlConnection::Blocker& blocker, bool& gone);
+  bool Connect(SqlConnection::Blocker& blocker);
+  // The queued batches in one transaction on mDB.
+  Outcome Transaction(const std::deque<Queued>& queued, SqlConnection::Blocker& blocker);
 
-  const QString mPath;
+  const FilePlace mPlace;
   const Events mEvents;
   std::mutex mMutex;
   std::condition_variable mWake;  // a batch, a hurry or the end
@@ -115,8 +114,6 @@ class FileWriter {
   uint64_t mLastNumber = 0;
   std::atomic<uint64_t> mWritten{0};
   std::atomic<qint64> mCounter{-1};
-  std::atomic<int> mHeaderFd{-1};
-  std::vector<int> mOldHeaderFds;  // closed only at the end: a reader may still use one
   std::atomic<uint64_t> mGeneration{0};
   bool mWriting = false;
   bool mRetrying = false;  // the last try failed: the next comes after a pause
@@ -127,8 +124,13 @@ class FileWriter {
   std::optional<std::chrono::steady_clock::time_point> mBlockedSince;  // the first failed try of these
   // The writer's own, on its thread.
   std::unique_ptr<SqlConnection> mDB;
-  std::optional<FileId> mFileId;  // of the file mDB writes
-  uint64_t mRemadeUpTo = 0;       // the batches the file made again holds
+  std::optional<FilePlace::Id> mFileId;  // of the file mDB writes
+  // The batches the file holds already: made again with them, or committed while its
+  // folder's sync, which makes the commit outlive a power cut, still waits.
+  uint64_t mInFileUpTo = 0;
+  bool mFolderUnsynced = false;
+  std::optional<FilePlace::What> mForeign;  // the file mDB wrote turned out not to be ours
+  std::vector<std::pair<FilePlace::What, QString>> mMovedAside;  // not told yet
   bool mAskedToRemake = false;
   std::thread mThread;
 };

@@ -32,6 +32,14 @@ const QString kDiskFullText =
     QStringLiteral("Decklane cannot save to its preferences file: the disk is full.");
 const QString kKeptText = QStringLiteral(
     "You can go on playing. Your changes are kept and saved as soon as the file can be written again.");
+const QString kFoundText =
+    QStringLiteral("Decklane found %1 in the place of its preferences file, and moved it aside.");
+const QString kEmptyFileText = QStringLiteral("an empty file");
+const QString kNotADatabaseText = QStringLiteral("a file that is not a database");
+const QString kOtherDatabaseText = QStringLiteral("another program's database");
+const QString kFolderText = QStringLiteral("a folder");
+const QString kMovedAsideText = QStringLiteral(
+    "Your settings, statistics and games are kept in a new preferences file. What was in its place is now at:");
 const QString kLostText =
     QStringLiteral("Your latest changes could not be saved: the preferences file still cannot be written.");
 
@@ -133,6 +141,21 @@ const UniqueKey kRequiredKeys[] = {
     {"SaveGame", "GameName"},    {"CardSizes", "GameName"},   {"RecentGames", "GameName"},
     {"WinnableGames", "GameName,GameNumber"},
 };
+
+// Whether a database holds at least one of the program's tables, the game in play's
+// among them. A table counts by its name and the column that names its rows, so that
+// another program's "Version" or "Prefs" table does not make its database look like ours.
+bool HoldsOurTables(SqlConnection& db) {
+  SqlStatement has = db.Prepare("SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2 COLLATE NOCASE");
+  auto holds = [&has](const char* table, const char* column) {
+    has.Reset();
+    has.BindText(1, QLatin1String(table)).BindText(2, QLatin1String(column));
+    return has.Next() == SqlStatement::Step::Row;
+  };
+  for (const TableDef& table : Schema())
+    if (holds(table.name, table.columns.front().name)) return true;
+  return !db.HasError() && holds("GameInPlay", "Record");
+}
 
 QString NowText() { return QDateTime::currentDateTime().toString(QLatin1String(kDateTimeFormat)); }
 
@@ -284,26 +307,37 @@ PrefsDatabaseClass::PrefsDatabaseClass(const QString& filePath)
 class PrefsDatabaseClass::TheFile : public FileCopy::File {
  public:
   explicit TheFile(PrefsDatabaseClass& db) : mDB(db) {}
-  quint32 ChangeCounter() override { return mDB.mWriter->ChangeCounter(); }
+  quint32 ChangeCounter() override { return Follow() ? mDB.mDB->ChangeCounter() : 0; }
   std::optional<quint32> WritersCounter() override { return mDB.mWriter->CounterAfterLastWrite(); }
   bool AllWritten() override { return mDB.mWriter->AllWritten(); }
   uint64_t Written() override { return mDB.mWriter->Written(); }
   std::unique_ptr<SqlConnection> TakeCopy() override {
-    // Another file at the path since: it is the one to read.
-    const uint64_t generation = mDB.mWriter->FileGeneration();
-    if (generation != mDB.mDBGeneration) {
-      auto file = std::make_unique<SqlConnection>();
-      if (!file->Connect(mDB.mPath)) return nullptr;
-      file->SetBusyTimeout(0);
-      mDB.mDB = std::move(file);
-      mDB.mDBGeneration = generation;
-    }
+    if (!Follow()) return nullptr;
     auto copy = std::make_unique<SqlConnection>();
     if (!copy->OpenCopyOf(*mDB.mDB)) return nullptr;
+    if (!HoldsOurTables(*copy)) {
+      // Something else at the path: never taken for the program's. The writer moves it
+      // aside and makes the file again.
+      mDB.mWriter->Put({});
+      return nullptr;
+    }
     return copy;
   }
 
  private:
+  // Connected to the file the writer writes: another one at the path since is the one to read.
+  bool Follow() {
+    const uint64_t generation = mDB.mWriter->FileGeneration();
+    if (generation != mDB.mDBGeneration || !mDB.mDB->IsOpen()) {
+      auto file = std::make_unique<SqlConnection>();
+      if (!file->Connect(mDB.mPath)) return false;
+      file->SetBusyTimeout(0);
+      mDB.mDB = std::move(file);
+      mDB.mDBGeneration = generation;
+    }
+    return true;
+  }
+
   PrefsDatabaseClass& mDB;
 };
 
@@ -313,12 +347,16 @@ PrefsDatabaseClass::~PrefsDatabaseClass() {
     EndTogether();
   }
   if (mWriter) {
-    // What the writer told on its way comes first: a copy it brought, a file gone.
-    QCoreApplication::sendPostedEvents(mContext.get());
+    // The file is looked at once more: another program's change since, or something else
+    // at the path, is dealt with before the end.
+    mWriter->Put({});
+    // What the writer tells on its way is acted on: a copy it brought, a file to make again.
+    auto told = [this] { QCoreApplication::sendPostedEvents(mContext.get()); };
+    told();
     if (!QFileInfo::exists(mPath)) MakeTheFileAgain();
     // Everything goes to the file, however slow its disk; a file that cannot take it
     // gets a little more time, and then what waits is lost, and told.
-    mWriter->Drain(mWaitMs);
+    mWriter->Drain(mWaitMs, told);
     mWriter->Stop();
     const bool written = mWriter->AllWritten();  // the last try may have made it
     mWriter.reset();
@@ -388,6 +426,19 @@ void PrefsDatabaseClass::TellWaiting(SqlConnection::Blocker blocker) {
   d.ShowWithin(nullptr);
 }
 
+void PrefsDatabaseClass::TellMovedAside(FilePlace::What what, const QString& where) {
+  const QString thing = what == FilePlace::What::Empty          ? kEmptyFileText
+                        : what == FilePlace::What::NotADatabase ? kNotADatabaseText
+                        : what == FilePlace::What::Folder       ? kFolderText
+                                                                : kOtherDatabaseText;
+  MessageDialog d;
+  d.icon = MessageDialog::Icon::Caution;
+  d.message = kFoundText.arg(thing);
+  d.explanation = kMovedAsideText + QStringLiteral("\n\n") + QDir::toNativeSeparators(where);
+  // Play goes on while it shows.
+  d.ShowWithin(nullptr);
+}
+
 void PrefsDatabaseClass::TellWrong(int code, const QString& message) {
   ShowMessage(QStringLiteral("Database Error ") + QString::number(code) + QStringLiteral(": ") + message, {});
 }
@@ -413,10 +464,13 @@ bool PrefsDatabaseClass::StartWorkingOnACopy() {
   events.gone = [this, context] {
     QMetaObject::invokeMethod(context, [this] { MakeTheFileAgain(); }, Qt::QueuedConnection);
   };
-  // The writer reads the counter before the copy is made: a change in between only makes
-  // the copy come again.
-  mWriter = std::make_unique<FileWriter>(mPath, std::move(events));
-  const quint32 counter = mWriter->ChangeCounter();
+  events.movedAside = [this, context](FilePlace::What what, const QString& where) {
+    QMetaObject::invokeMethod(context, [this, what, where] { TellMovedAside(what, where); }, Qt::QueuedConnection);
+  };
+  // The counter is read before the copy is made: a change in between only makes the copy
+  // come again.
+  const quint32 counter = mDB->ChangeCounter();
+  mWriter = std::make_unique<FileWriter>(mPath, counter, &HoldsOurTables, std::move(events));
   auto copy = std::make_unique<SqlConnection>();
   if (!copy->OpenCopyOf(*mDB)) {
     mWriter.reset();
@@ -516,6 +570,9 @@ void PrefsDatabaseClass::OpenOrCreate() {
     return;
   }
 
+  // A file made again under a run, its move in cut short, is that run's file.
+  if (!QFileInfo::exists(mPath)) FilePlace(mPath, &HoldsOurTables).TakeBuilt();
+
   if (!QFileInfo::exists(mPath)) {
     // Only a file this call made may be removed again, and only when its schema failed.
     if (!mDB->CreateFile(mPath) || !CreateSchema(now)) {
@@ -558,7 +615,7 @@ void PrefsDatabaseClass::OpenOrCreate() {
   }
 
   // Another program's database: nothing here may write to it.
-  const bool ours = HoldsOurTables();
+  const bool ours = HoldsOurTables(*mDB);
   if (mDB->HasError()) return fail();
   if (!ours) return fail(kNotOursText);
 
@@ -595,20 +652,6 @@ bool PrefsDatabaseClass::CreateSchema(const QString& now) {
     return false;
   }
   return mDB->Commit();
-}
-
-bool PrefsDatabaseClass::HoldsOurTables() {
-  // A table counts by its name and the column that names its rows, so that another
-  // program's "Version" or "Prefs" table does not make its database look like ours.
-  SqlStatement has = mDB->Prepare("SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2 COLLATE NOCASE");
-  for (const TableDef& table : Schema()) {
-    has.Reset();
-    has.BindText(1, QLatin1String(table.name)).BindText(2, QLatin1String(table.columns.front().name));
-    const SqlStatement::Step step = has.Next();
-    if (step == SqlStatement::Step::Error) return false;
-    if (step == SqlStatement::Step::Row) return true;
-  }
-  return false;
 }
 
 bool PrefsDatabaseClass::AddMissingSchema(const QString& now) {
@@ -946,17 +989,17 @@ bool PrefsDatabaseClass::GameInPlayNeedsWholeCopy() {
 void PrefsDatabaseClass::KeepTheGameInPlayOf(SqlConnection& before) {
   if (!mWriter) return;
   // The file another program changed or gave back older may hold another game in play,
-  // or this one with a hole: the one the table plays is what the copy before held.
-  const auto was = InPlayRows(before);
-  if (!was) return;
+  // or this one with a hole: the one the table plays is what the copy before held, and
+  // none when it held none (a game won, lost or not yet dealt never comes back).
+  const auto was = InPlayRows(before).value_or(std::vector<QVariantList>());
   // When it was written is the file's to say; the rest is the game.
   auto game = [](std::vector<QVariantList> rows) {
     for (QVariantList& row : rows) row[2] = QVariant();
     return rows;
   };
   const auto now = InPlayRows(mCopy->Db());
-  if (now && game(*was) == game(*now)) return;
-  Write([rows = *was](SqlConnection& db) { WriteInPlayRows(db, rows); });
+  if (now ? game(was) == game(*now) : was.empty()) return;
+  Write([rows = was](SqlConnection& db) { WriteInPlayRows(db, rows); });
 }
 
 void PrefsDatabaseClass::WriteTheGameInPlayWhole() {

@@ -229,8 +229,6 @@ class PrefsDatabaseClass {
 
   void OpenOrCreate();
   bool CreateSchema(const QString& now);
-  // Whether the file holds at least one of the program's tables.
-  bool HoldsOurTables();
   // Adds the tables, columns and indexes the file lacks, keeping its rows, and a version
   // table with the current version when it has none; false on the first failing statement.
   bool AddMissingSchema(const QString& now);
@@ -257,6 +255,7 @@ class PrefsDatabaseClass {
   // What the writer tells, on this object's thread.
   void TellWaiting(SqlConnection::Blocker blocker);
   void TellWrong(int code, const QString& message);
+  void TellMovedAside(FilePlace::What what, const QString& where);
   // No file is at the path any more: it is made again from everything the copy holds.
   void MakeTheFileAgain();
   // The game in play as the copy before held it, where the file gave the copy another.

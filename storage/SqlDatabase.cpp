@@ -203,10 +203,13 @@ bool SqlConnection::CreateFile(const QString& path) {
   return true;
 }
 
-bool SqlConnection::Connect(const QString& path) {
+bool SqlConnection::Connect(const QString& path) { return Open(path, SQLITE_OPEN_READWRITE); }
+
+bool SqlConnection::ConnectToRead(const QString& path) { return Open(path, SQLITE_OPEN_READONLY); }
+
+bool SqlConnection::Open(const QString& path, int flags) {
   Close();
-  const int rc = sqlite3_open_v2(path.toUtf8().constData(), &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                                 nullptr);
+  const int rc = sqlite3_open_v2(path.toUtf8().constData(), &mDb, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     NoteError(rc, mDb ? QString::fromUtf8(sqlite3_errmsg(mDb)) : QString::fromUtf8(sqlite3_errstr(rc)));
     Close();
@@ -231,6 +234,18 @@ void SqlConnection::UseFileSettings() {
 void SqlConnection::SetAfterCommitForTesting(std::function<void()> observer) {
   std::lock_guard lock(gAfterCommitMutex);
   gAfterCommit = std::move(observer);
+}
+
+quint32 SqlConnection::ChangeCounter() const {
+  // Through SQLite's own descriptor: one of ours on the file, closed, would drop every lock
+  // this process holds on it.
+  sqlite3_file* file = nullptr;
+  if (!mDb || sqlite3_file_control(mDb, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+      !file->pMethods)
+    return 0;
+  unsigned char bytes[4] = {};
+  if (file->pMethods->xRead(file, bytes, sizeof bytes, 24) != SQLITE_OK) return 0;
+  return (quint32(bytes[0]) << 24) | (quint32(bytes[1]) << 16) | (quint32(bytes[2]) << 8) | quint32(bytes[3]);
 }
 
 bool SqlConnection::IsReadOnly() const { return mDb && sqlite3_db_readonly(mDb, "main") == 1; }
@@ -335,6 +350,8 @@ bool SqlConnection::Begin() {
   return RunStatement("BEGIN IMMEDIATE");
 }
 
+bool SqlConnection::BeginExclusive() { return RunStatement("BEGIN EXCLUSIVE"); }
+
 bool SqlConnection::Commit() {
   if (!InTransaction()) return true;
   if (RunStatement("COMMIT")) {
@@ -364,7 +381,6 @@ bool SqlConnection::ReleaseSavepoint() { return RunStatement("RELEASE change"); 
 
 int SqlConnection::ChangedRows() const { return mDb ? sqlite3_changes(mDb) : 0; }
 
-qint64 SqlConnection::TotalChangedRows() const { return mDb ? sqlite3_total_changes64(mDb) : 0; }
 
 bool SqlConnection::InTransaction() const { return mDb && sqlite3_get_autocommit(mDb) == 0; }
 

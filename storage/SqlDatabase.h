@@ -90,8 +90,14 @@ class SqlConnection {
   // system lets us only read is connected for reading, and writing to it then fails as
   // read-only.
   bool Connect(const QString& path);
+  // Connects to an existing file only to read it: nothing is ever written to it, a journal
+  // left beside it included.
+  bool ConnectToRead(const QString& path);
   // Whether the connected file can only be read through this connection.
   bool IsReadOnly() const;
+  // The change counter in the connected file's header as it is now, read through the
+  // connection's own descriptor and without a lock; 0 when there is none.
+  quint32 ChangeCounter() const;
   // Opens a database in memory holding what source holds now; false when source cannot
   // be read (another program keeps it to itself).
   bool OpenCopyOf(SqlConnection& source);
@@ -108,13 +114,14 @@ class SqlConnection {
   bool Execute(const char* sql);
 
   bool Begin();
+  // A transaction that holds the file to itself from its start: a try that cannot get the
+  // file then fails before anything is written, and costs no sync.
+  bool BeginExclusive();
   bool Commit();
   void Rollback();
   bool InTransaction() const;
   // Rows the last statement inserted, changed or deleted.
   int ChangedRows() const;
-  // Rows every statement of this connection inserted, changed or deleted so far.
-  qint64 TotalChangedRows() const;
   // A savepoint inside the open transaction: a change that fails goes back to it alone.
   bool Savepoint();
   void RollbackToSavepoint();
@@ -157,6 +164,7 @@ class SqlConnection {
   bool RunStatement(const char* sql);
   // What every connection to the file sets once it is open.
   void UseFileSettings();
+  bool Open(const QString& path, int flags);
 
   // Compiled statements by their text (the statement's own copy of it); only while open.
   static constexpr std::size_t kMaxKeptStatements = 64;

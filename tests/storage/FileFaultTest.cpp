@@ -327,6 +327,272 @@ TEST_F(FileFaultTest, AFileDeletedUnderTheProgramIsMadeAgainWithEverythingItHold
   }
 }
 
+// Whatever comes to be at the path after a change, the program ends with a file of its own
+// there holding everything it held, and never writes into nor loses what is not its own.
+TEST_F(FileFaultTest, WhateverIsPutAtThePathTheProgramKeepsEverythingAndLeavesTheRestAside) {
+  enum class Left { Nothing, Kept, Empty };
+  struct Case {
+    const char* name;
+    std::function<QByteArray(const QString& path, const QString& dir)> change;  // what is put aside
+    Left left;
+    const char* suffix;
+  };
+  auto moveOver = [](const QString& from, const QString& path) {
+    return ::rename(from.toUtf8().constData(), path.toUtf8().constData()) == 0;
+  };
+  auto writeFile = [](const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    return f.write(bytes) == bytes.size();
+  };
+  auto bytesOf = [](const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  auto database = [](const QString& path, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &db);
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return rc == SQLITE_OK;
+  };
+  const std::vector<Case> cases = {
+      {"truncated in place", [](const QString& path, const QString&) {
+         EXPECT_EQ(::truncate(path.toUtf8().constData(), 0), 0);
+         return QByteArray();
+       }, Left::Empty, ".empty"},
+      {"a 0-byte file moved over it", [&](const QString& path, const QString& dir) {
+         EXPECT_TRUE(writeFile(dir + "/zero", {}));
+         EXPECT_TRUE(moveOver(dir + "/zero", path));
+         return QByteArray();
+       }, Left::Empty, ".empty"},
+      {"an empty database moved over it", [&](const QString& path, const QString& dir) {
+         EXPECT_TRUE(database(dir + "/empty.db", "PRAGMA user_version = 7"));
+         const QByteArray bytes = bytesOf(dir + "/empty.db");
+         EXPECT_TRUE(moveOver(dir + "/empty.db", path));
+         return bytes;
+       }, Left::Kept, ".empty"},
+      {"another program's database", [&](const QString& path, const QString& dir) {
+         EXPECT_TRUE(database(dir + "/notes.db", "CREATE TABLE Notes (Text); INSERT INTO Notes VALUES ('mine')"));
+         const QByteArray bytes = bytesOf(dir + "/notes.db");
+         EXPECT_TRUE(moveOver(dir + "/notes.db", path));
+         return bytes;
+       }, Left::Kept, ".other-database"},
+      {"random bytes", [&](const QString& path, const QString& dir) {
+         QByteArray bytes(8192, '\0');
+         for (int i = 0; i < bytes.size(); ++i) bytes[i] = char((i * 7919 + 13) % 251);
+         EXPECT_TRUE(writeFile(dir + "/noise", bytes));
+         EXPECT_TRUE(moveOver(dir + "/noise", path));
+         return bytes;
+       }, Left::Kept, ".not-a-database"},
+      {"a directory", [](const QString& path, const QString&) {
+         RemoveFile(path);
+         EXPECT_TRUE(QDir().mkdir(path));
+         QFile inside(path + "/kept");
+         EXPECT_TRUE(inside.open(QIODevice::WriteOnly));
+         inside.write("a folder's own file");
+         return QByteArray("a folder's own file");
+       }, Left::Kept, ".folder"},
+      {"its folder removed", [](const QString& path, const QString&) {
+         EXPECT_TRUE(QDir(QFileInfo(path).absolutePath()).removeRecursively());
+         return QByteArray();
+       }, Left::Nothing, nullptr},
+      {"a link whose target and its folder are gone", [](const QString&, const QString& dir) {
+         EXPECT_TRUE(QDir(dir + "/real").removeRecursively());
+         return QByteArray();
+       }, Left::Nothing, nullptr},
+      {"a copy of its own file moved over it", [&](const QString& path, const QString& dir) {
+         EXPECT_TRUE(writeFile(dir + "/copy", bytesOf(path)));
+         EXPECT_TRUE(moveOver(dir + "/copy", path));
+         return QByteArray();
+       }, Left::Nothing, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAgain();
+    QTemporaryDir other;
+    const bool linked = QByteArray(c.name).startsWith("a link");
+    // The prefs folder lives inside the test's own, so that removing it leaves a place to look.
+    const QString folder = mDir.filePath("config");
+    QDir(folder).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    FolderItem::SetPreferencesFolderOverride(folder);
+    const QString path = folder + "/" + PrefsDatabaseClass::kFileName;
+    if (linked) {
+      ASSERT_TRUE(QDir().mkpath(other.filePath("real")));
+      ASSERT_TRUE(QFile::link(other.filePath("real/") + PrefsDatabaseClass::kFileName, path));
+    }
+    QString target = linked ? other.filePath("real/") + PrefsDatabaseClass::kFileName : path;
+    {
+      PrefsDatabaseClass& db = Open();
+      PlayedGame game(db);
+      StatClass spider;
+      spider.mTotal = 7;
+      spider.mWins = 3;
+      db.SetStats("Spider", spider);
+      db.AddFavorite("Yukon");
+      db.SetPref("CardBack", 2);
+      game.Deal();
+      for (int i = 0; i < 3; ++i) game.Move();
+      ASSERT_TRUE(WaitUntilWritten(db));
+      const QByteArray aside = c.change(path, linked ? other.path() : folder);
+      for (int i = 0; i < 3; ++i) game.Move();
+      ASSERT_TRUE(WaitUntilWritten(db));
+      EXPECT_EQ(db.GetStats("Spider").mWins, 3);
+      EXPECT_EQ(db.GetPref("CardBack").toInt(), 2);
+      gPrefsDatabase.reset();
+      // Kept beside the path, untouched.
+      const QString asideAt = target + (c.suffix ? c.suffix : "");
+      if (c.left == Left::Nothing) {
+        EXPECT_TRUE(QDir(QFileInfo(target).absolutePath()).entryList({"*.empty", "*.*-database", "*.folder"}).isEmpty());
+      } else if (QByteArray(c.name) == "a directory") {
+        EXPECT_EQ(bytesOf(asideAt + "/kept"), aside);
+      } else {
+        EXPECT_TRUE(QFileInfo(asideAt).isFile());
+        if (c.left == Left::Kept) {
+          EXPECT_EQ(bytesOf(asideAt), aside);
+        }
+        if (c.left == Left::Empty) {
+          EXPECT_EQ(QFileInfo(asideAt).size(), 0);
+        }
+      }
+      if (QByteArray(c.suffix ? c.suffix : "") == ".other-database") {
+        sqlite3* kept = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(asideAt.toUtf8().constData(), &kept, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(kept, "SELECT group_concat(name) FROM sqlite_master", -1, &s, nullptr);
+        ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+        EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), "Notes");
+        sqlite3_finalize(s);
+        sqlite3_close(kept);
+      }
+      const int told = mMessages.filter("moved it aside").size();
+      EXPECT_EQ(told, c.left == Left::Nothing ? 0 : 1) << mMessages.join(" / ").toStdString();
+      if (told == 1) {
+        EXPECT_TRUE(mExplanations.join(" ").contains(QDir::toNativeSeparators(asideAt)));
+      }
+      EXPECT_TRUE(Errors().isEmpty()) << Errors().join(" / ").toStdString();
+      // The next start opens what is at the path (through the link) and resumes the game.
+      PrefsDatabaseClass& again = Open();
+      ASSERT_TRUE(again.IsOpen());
+      EXPECT_EQ(again.GetStats("Spider").mTotal, 7);
+      EXPECT_EQ(again.GetStats("Spider").mWins, 3);
+      EXPECT_EQ(again.GetFavorites(), QStringList{"Yukon"});
+      EXPECT_EQ(again.GetPref("CardBack").toInt(), 2);
+      PrefsDatabaseClass::InPlayCopy copy;
+      ASSERT_TRUE(again.ReadGameInPlay(copy));
+      EXPECT_EQ(copy.position, QByteArray("position 6"));
+      EXPECT_EQ(copy.records.size(), 6u);
+      gPrefsDatabase.reset();
+    }
+    FolderItem::SetPreferencesFolderOverride(mDir.path());
+    if (HasFailure()) return;
+  }
+}
+
+// A file put back older just after a game ended or a new one was dealt never brings the
+// game it held back: the file holds what the table plays, none included.
+TEST_F(FileFaultTest, AnOlderCopyPutBackAfterTheGameEndedDoesNotBringItBack) {
+  for (const bool dealtAgain : {false, true}) {
+    SCOPED_TRACE(dealtAgain ? "a new deal" : "a game ended");
+    StartAgain();
+    PrefsDatabaseClass& db = Open();
+    PlayedGame game(db);
+    game.Deal();
+    for (int i = 0; i < 3; ++i) game.Move();
+    ASSERT_TRUE(WaitUntilWritten(db));
+    QFile file(PrefsPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray older = file.readAll();
+    file.close();
+    if (dealtAgain) {
+      PlayedGame next(db);
+      next.Deal();
+      next.Move();
+      ASSERT_TRUE(WaitUntilWritten(db));
+    } else {
+      // Won or counted lost: its count and the end of its copy go together.
+      db.ClearSaveGame("Klondike");
+      ASSERT_TRUE(WaitUntilWritten(db));
+    }
+    QFile back(mDir.filePath("older"));
+    ASSERT_TRUE(back.open(QIODevice::WriteOnly));
+    back.write(older);
+    back.close();
+    ASSERT_EQ(::rename(back.fileName().toUtf8().constData(), PrefsPath().toUtf8().constData()), 0);
+    db.SetPref("After", 1);
+    ASSERT_TRUE(WaitUntilWritten(db));
+    gPrefsDatabase.reset();
+    EXPECT_EQ(Rows(kInPlayRows), dealtAgain ? QStringList({"0|position 1", "1|move 1"}) : QStringList());
+    EXPECT_EQ(Rows("SELECT PrefValue FROM Prefs WHERE PrefName = 'After'"), QStringList{"1"});
+  }
+}
+
+// Following the file costs the same descriptors however often it is replaced, and no
+// file replaced stays held open.
+TEST_F(FileFaultTest, AFileReplacedAgainAndAgainCostsNoDescriptorMore) {
+  auto descriptors = [] { return QDir("/proc/self/fd").entryList(QDir::Files | QDir::System).size(); };
+  auto heldDeleted = [] {
+    int held = 0;
+    for (const QFileInfo& fd : QDir("/proc/self/fd").entryInfoList(QDir::Files | QDir::System))
+      if (fd.symLinkTarget().endsWith(" (deleted)")) ++held;
+    return held;
+  };
+  PrefsDatabaseClass& db = Open();
+  PlayedGame game(db);
+  game.Deal();
+  game.Move();
+  ASSERT_TRUE(WaitUntilWritten(db));
+  const int before = descriptors();
+  const QString copy = mDir.filePath("copy");
+  for (int i = 0; i < 200; ++i) {
+    ASSERT_TRUE(QFile::copy(PrefsPath(), copy));
+    ASSERT_EQ(::rename(copy.toUtf8().constData(), PrefsPath().toUtf8().constData()), 0);
+    game.Move();
+    ASSERT_TRUE(WaitUntilWritten(db));
+  }
+  EXPECT_LE(descriptors(), before + 5);
+  EXPECT_EQ(heldDeleted(), 0);
+  EXPECT_EQ(Rows(kInPlayRows), game.Rows());
+}
+
+// The start never refuses a file this program wrote.
+TEST_F(FileFaultTest, TheStartTakesWhatARunOfTheProgramLeft) {
+  {
+    PrefsDatabaseClass& db = Open();
+    StatClass spider;
+    spider.mTotal = 7;
+    db.SetStats("Spider", spider);
+    PlayedGame game(db);
+    game.Deal();
+    game.Move();
+  }
+  gPrefsDatabase.reset();
+  // A remake whose move in a power cut cut short: beside the path, nothing at it.
+  ASSERT_EQ(::rename(PrefsPath().toUtf8().constData(), (PrefsPath() + "-new").toUtf8().constData()), 0);
+  {
+    PrefsDatabaseClass& db = Open();
+    ASSERT_TRUE(db.IsOpen());
+    EXPECT_EQ(db.GetStats("Spider").mTotal, 7);
+    EXPECT_FALSE(QFileInfo::exists(PrefsPath() + "-new"));
+  }
+  gPrefsDatabase.reset();
+  // Only the game in play written into it: the rest of its tables are made again.
+  for (const QString& table : Rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'GameInPlay'"))
+    Sql("DROP TABLE " + table);
+  ASSERT_EQ(Rows("SELECT name FROM sqlite_master WHERE type = 'table'"), QStringList{"GameInPlay"});
+  PrefsDatabaseClass& db = Open();
+  ASSERT_TRUE(db.IsOpen());
+  EXPECT_TRUE(mMessages.isEmpty()) << mMessages.join(" / ").toStdString();
+  PrefsDatabaseClass::InPlayCopy copy;
+  EXPECT_TRUE(db.ReadGameInPlay(copy));
+  db.SetPref("CardBack", 3);
+  db.AddFavorite("Yukon");
+  ASSERT_TRUE(WaitUntilWritten(db));
+  EXPECT_EQ(Rows("SELECT PrefValue FROM Prefs WHERE PrefName = 'CardBack'"), QStringList{"3"});
+  EXPECT_TRUE(Errors().isEmpty()) << Errors().join(" / ").toStdString();
+}
+
 // Once the writer counts a change written, a power cut leaves it in the file: the journal's
 // removal that makes the commit has outlived it too.
 TEST_F(FileFaultTest, EveryCommitOutlivesAPowerCutOnceItIsWritten) {
@@ -386,7 +652,7 @@ TEST_F(FileFaultTest, ACommitThatWritesNoPageIsNotTakenForAnotherProgramsChange)
   int copies = 0;
   FileWriter::Events events;
   events.changedOutside = [&copies](std::unique_ptr<SqlConnection>, uint64_t) { ++copies; };
-  FileWriter writer(path, events);
+  FileWriter writer(path, FileChangeCounter(path), [](SqlConnection&) { return true; }, events);
   auto put = [&writer](const char* sql) {
     writer.Put({{[sql](SqlConnection& db) { db.Execute(sql); }}});
     writer.Finish();
@@ -396,7 +662,7 @@ TEST_F(FileFaultTest, ACommitThatWritesNoPageIsNotTakenForAnotherProgramsChange)
     SCOPED_TRACE(sql);
     put(sql);
     EXPECT_EQ(copies, 0);
-    EXPECT_EQ(writer.CounterAfterLastWrite(), std::optional<quint32>(writer.ChangeCounter()));
+    EXPECT_EQ(writer.CounterAfterLastWrite(), std::optional<quint32>(FileChangeCounter(path)));
   }
   ASSERT_EQ(sqlite3_exec(outside, "INSERT INTO T VALUES (3)", nullptr, nullptr, nullptr), SQLITE_OK);
   put("DELETE FROM T WHERE X = 2");

@@ -55,16 +55,6 @@ TEST_F(PrefsTest, KeysAreExactAndEachWriteRestampsItsOneRow) {
   EXPECT_EQ(rows[0].section('|', 0, 0), perGame);
 }
 
-// SQLite counts, in the file's header, every transaction that changed the file.
-static quint32 FileChangeCounter(const QString& path) {
-  if (gPrefsDatabase) PrefsDatabaseTesting::FinishWriting(*gPrefsDatabase);
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return 0;
-  const QByteArray head = file.read(28);
-  if (head.size() < 28) return 0;
-  return (quint32(uchar(head[24])) << 24) | (quint32(uchar(head[25])) << 16) | (quint32(uchar(head[26])) << 8) |
-         quint32(uchar(head[27]));
-}
 
 TEST_F(PrefsTest, AValueAlreadyStoredIsNotWrittenAgainAndADealWritesOnce) {
   PrefsDatabaseClass& db = Open();

@@ -111,6 +111,17 @@ inline QByteArray FileHash(const QString& path) {
   return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
+// SQLite counts, in the file's header, every transaction that changed the file.
+inline quint32 FileChangeCounter(const QString& path) {
+  if (gPrefsDatabase) PrefsDatabaseTesting::FinishWriting(*gPrefsDatabase);
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return 0;
+  const QByteArray head = file.read(28);
+  if (head.size() < 28) return 0;
+  return (quint32(uchar(head[24])) << 24) | (quint32(uchar(head[25])) << 16) | (quint32(uchar(head[26])) << 8) |
+         quint32(uchar(head[27]));
+}
+
 // Display names that must survive storage unchanged.
 inline const QString kTypographic = QString::fromUtf8("Baker\u2019s Dozen");
 inline const QString kAscii = QStringLiteral("Baker's Dozen");
