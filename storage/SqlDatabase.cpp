@@ -4,6 +4,8 @@
 #include <QFile>
 #include <sqlite3.h>
 
+#include <cstring>
+
 #include <atomic>
 #include <functional>
 #include <limits>
@@ -243,9 +245,20 @@ quint32 SqlConnection::ChangeCounter() const {
   if (!mDb || sqlite3_file_control(mDb, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
       !file->pMethods)
     return 0;
-  unsigned char bytes[4] = {};
-  if (file->pMethods->xRead(file, bytes, sizeof bytes, 24) != SQLITE_OK) return 0;
-  return (quint32(bytes[0]) << 24) | (quint32(bytes[1]) << 16) | (quint32(bytes[2]) << 8) | quint32(bytes[3]);
+  unsigned char head[28] = {};
+  if (file->pMethods->xRead(file, head, sizeof head, 0) != SQLITE_OK) return 0;
+  if (head[18] != 2 || head[19] != 2)
+    return (quint32(head[24]) << 24) | (quint32(head[25]) << 16) | (quint32(head[26]) << 8) | quint32(head[27]);
+  // A file another program turned to WAL: there the header's counter stays as it was, and
+  // every commit counts in the WAL index instead. A read opens this connection's WAL,
+  // whose index is then mapped: its header's change count is at byte 8.
+  if (sqlite3_exec(mDb, "PRAGMA schema_version", nullptr, nullptr, nullptr) != SQLITE_OK) return 0;
+  volatile void* index = nullptr;
+  if (file->pMethods->iVersion < 2 || file->pMethods->xShmMap(file, 0, 32768, 0, &index) != SQLITE_OK || !index)
+    return 0;
+  quint32 changes;
+  std::memcpy(&changes, const_cast<const char*>(static_cast<volatile char*>(index)) + 8, sizeof changes);
+  return changes;
 }
 
 bool SqlConnection::IsReadOnly() const { return mDb && sqlite3_db_readonly(mDb, "main") == 1; }

@@ -108,9 +108,21 @@ int FileControl(sqlite3_file* f, int op, void* arg) { return Real(f)->pMethods->
 int SectorSize(sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); }
 int DeviceCharacteristics(sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); }
 
-// Version 1 methods only: no shared memory (no WAL) and no memory mapping.
-const sqlite3_io_methods kMethods = {1,         Close, Read, Write, Truncate, Sync, FileSize, Lock, Unlock,
-                                     CheckReservedLock, FileControl, SectorSize, DeviceCharacteristics};
+// Shared memory goes straight through, never faulted, so that a file another program
+// turned to WAL opens as it would; no memory mapping (every read is one of ours).
+int ShmMap(sqlite3_file* f, int page, int size, int extend, void volatile** p) {
+  return Real(f)->pMethods->xShmMap(Real(f), page, size, extend, p);
+}
+int ShmLock(sqlite3_file* f, int offset, int n, int flags) {
+  return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
+}
+void ShmBarrier(sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); }
+int ShmUnmap(sqlite3_file* f, int deleteFlag) { return Real(f)->pMethods->xShmUnmap(Real(f), deleteFlag); }
+
+const sqlite3_io_methods kMethods = {2,        Close,    Read,       Write,   Truncate,
+                                     Sync,     FileSize, Lock,       Unlock,  CheckReservedLock,
+                                     FileControl, SectorSize, DeviceCharacteristics, ShmMap, ShmLock,
+                                     ShmBarrier, ShmUnmap};
 
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
   auto* file = reinterpret_cast<File*>(f);

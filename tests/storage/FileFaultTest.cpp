@@ -670,4 +670,59 @@ TEST_F(FileFaultTest, ACommitThatWritesNoPageIsNotTakenForAnotherProgramsChange)
   sqlite3_close(outside);
 }
 
+// A file another program turned to WAL counts its commits in the WAL's index, not in the
+// header: the writer's own commits are still its own, and another program's are seen.
+TEST_F(FileFaultTest, InAFileAnotherProgramTurnedToWALEachCommitIsToldForWhoseItIs) {
+  const QString path = PrefsPath();
+  sqlite3* outside = nullptr;
+  ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &outside), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(outside, "PRAGMA journal_mode = WAL; CREATE TABLE T (X)", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  SqlConnection reader;
+  ASSERT_TRUE(reader.Connect(path));
+  int copies = 0;
+  FileWriter::Events events;
+  events.changedOutside = [&copies](std::unique_ptr<SqlConnection>, uint64_t) { ++copies; };
+  FileWriter writer(path, reader.ChangeCounter(), [](SqlConnection&) { return true; }, events);
+  for (int i = 0; i < 10; ++i) {
+    writer.Put({{[i](SqlConnection& db) { db.Execute(("INSERT INTO T VALUES (" + std::to_string(i) + ")").c_str()); }}});
+    writer.Finish();
+    ASSERT_EQ(writer.Written(), uint64_t(i + 1));
+    EXPECT_EQ(writer.CounterAfterLastWrite(), std::optional<quint32>(reader.ChangeCounter()));
+  }
+  EXPECT_EQ(copies, 0);
+  const quint32 before = reader.ChangeCounter();
+  ASSERT_EQ(sqlite3_exec(outside, "INSERT INTO T VALUES (99)", nullptr, nullptr, nullptr), SQLITE_OK);
+  // Seen at once by a reader, before the writer writes again.
+  EXPECT_NE(reader.ChangeCounter(), before);
+  writer.Put({{[](SqlConnection& db) { db.Execute("INSERT INTO T VALUES (100)"); }}});
+  writer.Finish();
+  EXPECT_EQ(copies, 1);
+  sqlite3_close(outside);
+}
+
+// The program reads another program's change in a WAL file without writing anything itself.
+TEST_F(FileFaultTest, AnotherProgramsChangeInAWALFileIsReadAtOnce) {
+  PrefsDatabaseClass& db = Open();
+  db.SetPref("CardBack", 1);
+  ASSERT_TRUE(WaitUntilWritten(db));
+  sqlite3* outside = nullptr;
+  ASSERT_EQ(sqlite3_open(PrefsPath().toUtf8().constData(), &outside), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(outside, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr), SQLITE_OK);
+  PlayedGame game(db);
+  game.Deal();
+  for (int i = 0; i < 5; ++i) game.Move();
+  ASSERT_TRUE(WaitUntilWritten(db));
+  EXPECT_EQ(db.GetPref("CardBack").toInt(), 1);
+  ASSERT_EQ(sqlite3_exec(outside, "UPDATE Prefs SET PrefValue = 4 WHERE PrefName = 'CardBack'", nullptr, nullptr,
+                         nullptr),
+            SQLITE_OK);
+  EXPECT_EQ(db.GetPref("CardBack").toInt(), 4);
+  game.Move();
+  ASSERT_TRUE(WaitUntilWritten(db));
+  sqlite3_close(outside);
+  EXPECT_EQ(Rows(kInPlayRows), game.Rows());
+  EXPECT_TRUE(Errors().isEmpty()) << Errors().join(" / ").toStdString();
+}
+
 }  // namespace
