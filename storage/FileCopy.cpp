@@ -1,5 +1,7 @@
 #include "storage/FileCopy.h"
 
+#include <malloc.h>
+
 FileCopy::FileCopy(File& file, std::unique_ptr<SqlConnection> copy, quint32 counterOfTheCopy)
     : mFile(file), mCopy(std::move(copy)), mSyncedCounter(counterOfTheCopy) {}
 
@@ -38,6 +40,14 @@ bool FileCopy::Adopt(std::unique_ptr<SqlConnection> fresh, uint64_t upTo, const 
 }
 
 SqlConnection& FileCopy::CaughtUp(const FileWriter::Batch& open) {
+  // A long wait for the file kept many batches; once they are all in it, they go, and the
+  // memory they took with them.
+  if (mUnsaved.size() > kMaxKept && mFile.AllWritten()) {
+    mForgottenUpTo = mFile.Written();
+    while (!mUnsaved.empty() && mUnsaved.front().first <= mForgottenUpTo) mUnsaved.pop_front();
+    mUnsaved.shrink_to_fit();
+    ::malloc_trim(0);
+  }
   const quint32 counter = mFile.ChangeCounter();
   if (!mTakeTheFileAnew) {
     if (qint64(counter) == mSyncedCounter) return *mCopy;

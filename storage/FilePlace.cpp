@@ -12,10 +12,14 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <mutex>
 
 #include "storage/SqlDatabase.h"
 
 namespace {
+
+std::mutex gObserverMutex;
+std::function<void(const QString&)> gAfterFolderSync;
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
@@ -104,7 +108,6 @@ FilePlace::What FilePlace::Examine() const {
   if (st.st_size == 0) return What::Empty;
   SqlConnection file;
   if (!file.ConnectToRead(Target())) return What::Unknown;
-  file.SetBusyTimeout(0);
   return ExamineWithin(file);
 }
 
@@ -168,9 +171,19 @@ bool FilePlace::TakeBuilt() const {
 }
 
 bool FilePlace::SyncFolderOf(const QString& path) {
-  const int fd = ::open(Native(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const QString folder = QFileInfo(path).absolutePath();
+  const int fd = ::open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
   const bool synced = ::fsync(fd) == 0;
   ::close(fd);
+  if (synced) {
+    std::lock_guard lock(gObserverMutex);
+    if (gAfterFolderSync) gAfterFolderSync(folder);
+  }
   return synced;
+}
+
+void FilePlace::SetAfterFolderSyncForTesting(std::function<void(const QString& folder)> observer) {
+  std::lock_guard lock(gObserverMutex);
+  gAfterFolderSync = std::move(observer);
 }

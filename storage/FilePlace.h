@@ -58,6 +58,8 @@ class FilePlace {
 
   // A folder's entries outlive a power cut only once it is synced; false when it failed.
   static bool SyncFolderOf(const QString& path);
+  // Runs after each folder synced, with the folder (tests follow what a power cut leaves).
+  static void SetAfterFolderSyncForTesting(std::function<void(const QString& folder)> observer);
 
  private:
   const QString mPath;

@@ -347,9 +347,11 @@ PrefsDatabaseClass::~PrefsDatabaseClass() {
     EndTogether();
   }
   if (mWriter) {
-    // The file is looked at once more: another program's change since, or something else
-    // at the path, is dealt with before the end.
-    mWriter->Put({});
+    // Something else put at the path since the last write is moved aside and the file
+    // made again before the end; a file that only refuses for now asks for nothing more.
+    const FilePlace::What at = FilePlace(mPath, &HoldsOurTables).Examine();
+    if (at != FilePlace::What::Ours && at != FilePlace::What::Missing && at != FilePlace::What::Unknown)
+      mWriter->Put({});
     // What the writer tells on its way is acted on: a copy it brought, a file to make again.
     auto told = [this] { QCoreApplication::sendPostedEvents(mContext.get()); };
     told();

@@ -205,11 +205,17 @@ bool SqlConnection::CreateFile(const QString& path) {
   return true;
 }
 
-bool SqlConnection::Connect(const QString& path) { return Open(path, SQLITE_OPEN_READWRITE); }
+bool SqlConnection::Connect(const QString& path) { return Open(path, SQLITE_OPEN_READWRITE, true); }
 
-bool SqlConnection::ConnectToRead(const QString& path) { return Open(path, SQLITE_OPEN_READONLY); }
+bool SqlConnection::ConnectToRead(const QString& path) {
+  // Without the settings for writing: one of them reads the schema, and would wait for a
+  // file another program holds.
+  if (!Open(path, SQLITE_OPEN_READONLY, false)) return false;
+  SetBusyTimeout(0);
+  return true;
+}
 
-bool SqlConnection::Open(const QString& path, int flags) {
+bool SqlConnection::Open(const QString& path, int flags, bool forWriting) {
   Close();
   const int rc = sqlite3_open_v2(path.toUtf8().constData(), &mDb, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
@@ -217,7 +223,7 @@ bool SqlConnection::Open(const QString& path, int flags) {
     Close();
     return false;
   }
-  UseFileSettings();
+  if (forWriting) UseFileSettings();
   return true;
 }
 
@@ -228,8 +234,8 @@ void SqlConnection::UseFileSettings() {
   sqlite3_exec(mDb, "PRAGMA secure_delete = OFF", nullptr, nullptr, nullptr);
   // A commit is the journal's removal, which only a sync of the folder makes outlive a
   // power cut: without it the last commit stays undoable until the next transaction, the
-  // stop's for good. One sync more a transaction; the journal stays the rollback one (no
-  // WAL, which a network home folder cannot share), so any release opens the file as ever.
+  // stop's for good. One sync more a transaction. The program never turns the file to WAL
+  // (a network home folder cannot share one), so any release opens it as ever.
   sqlite3_exec(mDb, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
 }
 

@@ -91,7 +91,7 @@ class SqlConnection {
   // read-only.
   bool Connect(const QString& path);
   // Connects to an existing file only to read it: nothing is ever written to it, a journal
-  // left beside it included.
+  // left beside it included, and a file another program holds is not waited for.
   bool ConnectToRead(const QString& path);
   // Whether the connected file can only be read through this connection.
   bool IsReadOnly() const;
@@ -164,7 +164,7 @@ class SqlConnection {
   bool RunStatement(const char* sql);
   // What every connection to the file sets once it is open.
   void UseFileSettings();
-  bool Open(const QString& path, int flags);
+  bool Open(const QString& path, int flags, bool forWriting);
 
   // Compiled statements by their text (the statement's own copy of it); only while open.
   static constexpr std::size_t kMaxKeptStatements = 64;

@@ -10,6 +10,8 @@
 #include <mutex>
 #include <string>
 
+#include <unistd.h>
+
 namespace faultyfile {
 namespace {
 
@@ -17,11 +19,32 @@ sqlite3_vfs gVfs;
 sqlite3_vfs* gReal = nullptr;
 std::mutex gMutex;
 Fault gFault = Fault::None;
-int gFrom = 0, gCalls = 0, gCount = 0;
+int gFrom = 0, gCalls = 0, gCount = 0, gChanging = 0;
 
-// Counts one call; the fault it fails with (None when it goes through).
-Fault Hit() {
+// The calls of the shim, by what they do.
+enum class Call { Write, Truncate, Sync, JournalOpen, Delete, Read, Lock, Size, Access };
+
+// Whether fault makes a call of this kind fail.
+bool Fails(Fault fault, Call call) {
+  switch (fault) {
+    case Fault::DiskFull: return call == Call::Write;
+    case Fault::IoError: return call == Call::Write || call == Call::Sync || call == Call::Truncate;
+    case Fault::NoJournal: return call == Call::JournalOpen || call == Call::Delete;
+    case Fault::GoneButFailed: return call == Call::Delete;
+    case Fault::ReadError: return call == Call::Read;
+    case Fault::LockError: return call == Call::Lock;
+    case Fault::SizeError: return call == Call::Size || call == Call::Access;
+    case Fault::None: return false;
+  }
+  return false;
+}
+
+// Counts one call; the fault it fails with (None when it goes through). The calls a
+// fault can fail are numbered on their own, so that a fault can be put at each in turn.
+Fault Hit(Call call) {
   std::lock_guard lock(gMutex);
+  if (call <= Call::Delete) ++gChanging;
+  if (!Fails(gFault, call)) return Fault::None;
   const int n = gCount++;
   return n >= gFrom && n - gFrom < gCalls ? gFault : Fault::None;
 }
@@ -65,9 +88,12 @@ int Close(sqlite3_file* f) {
   f->pMethods = nullptr;
   return rc;
 }
-int Read(sqlite3_file* f, void* b, int n, sqlite3_int64 at) { return Real(f)->pMethods->xRead(Real(f), b, n, at); }
+int Read(sqlite3_file* f, void* b, int n, sqlite3_int64 at) {
+  if (Hit(Call::Read) == Fault::ReadError) return SQLITE_IOERR_READ;
+  return Real(f)->pMethods->xRead(Real(f), b, n, at);
+}
 int Write(sqlite3_file* f, const void* b, int n, sqlite3_int64 at) {
-  const Fault fault = Hit();
+  const Fault fault = Hit(Call::Write);
   if (fault == Fault::DiskFull) return SQLITE_FULL;
   if (fault == Fault::IoError) return SQLITE_IOERR_WRITE;
   const std::string path = PathOf(f);
@@ -82,7 +108,7 @@ int Write(sqlite3_file* f, const void* b, int n, sqlite3_int64 at) {
   return rc;
 }
 int Truncate(sqlite3_file* f, sqlite3_int64 size) {
-  if (Hit() == Fault::IoError) return SQLITE_IOERR_TRUNCATE;
+  if (Hit(Call::Truncate) == Fault::IoError) return SQLITE_IOERR_TRUNCATE;
   std::lock_guard lock(gMutex);
   if (Followed(PathOf(f))) Entry(PathOf(f));
   const int rc = Real(f)->pMethods->xTruncate(Real(f), size);
@@ -90,7 +116,7 @@ int Truncate(sqlite3_file* f, sqlite3_int64 size) {
   return rc;
 }
 int Sync(sqlite3_file* f, int flags) {
-  if (Hit() == Fault::IoError) return SQLITE_IOERR_FSYNC;
+  if (Hit(Call::Sync) == Fault::IoError) return SQLITE_IOERR_FSYNC;
   std::lock_guard lock(gMutex);
   if (Followed(PathOf(f))) Entry(PathOf(f));
   const int rc = Real(f)->pMethods->xSync(Real(f), flags);
@@ -100,8 +126,14 @@ int Sync(sqlite3_file* f, int flags) {
   }
   return rc;
 }
-int FileSize(sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); }
-int Lock(sqlite3_file* f, int level) { return Real(f)->pMethods->xLock(Real(f), level); }
+int FileSize(sqlite3_file* f, sqlite3_int64* size) {
+  if (Hit(Call::Size) == Fault::SizeError) return SQLITE_IOERR_FSTAT;
+  return Real(f)->pMethods->xFileSize(Real(f), size);
+}
+int Lock(sqlite3_file* f, int level) {
+  if (Hit(Call::Lock) == Fault::LockError) return SQLITE_IOERR_LOCK;
+  return Real(f)->pMethods->xLock(Real(f), level);
+}
 int Unlock(sqlite3_file* f, int level) { return Real(f)->pMethods->xUnlock(Real(f), level); }
 int CheckReservedLock(sqlite3_file* f, int* out) { return Real(f)->pMethods->xCheckReservedLock(Real(f), out); }
 int FileControl(sqlite3_file* f, int op, void* arg) { return Real(f)->pMethods->xFileControl(Real(f), op, arg); }
@@ -129,7 +161,7 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* o
   file->real = reinterpret_cast<sqlite3_file*>(file + 1);
   f->pMethods = nullptr;
   std::snprintf(file->path, sizeof file->path, "%s", name ? name : "");
-  if ((flags & SQLITE_OPEN_MAIN_JOURNAL) && Hit() == Fault::NoJournal) return SQLITE_CANTOPEN;
+  if ((flags & SQLITE_OPEN_MAIN_JOURNAL) && Hit(Call::JournalOpen) == Fault::NoJournal) return SQLITE_CANTOPEN;
   const int rc = gReal->xOpen(gReal, name, file->real, flags, outFlags);
   if (file->real->pMethods) f->pMethods = &kMethods;
   std::lock_guard lock(gMutex);
@@ -146,15 +178,20 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* o
   return rc;
 }
 
+int Access(sqlite3_vfs*, const char* name, int flags, int* out) {
+  if (Hit(Call::Access) == Fault::SizeError) return SQLITE_IOERR_ACCESS;
+  return gReal->xAccess(gReal, name, flags, out);
+}
+
 int Delete(sqlite3_vfs*, const char* name, int syncDir) {
-  const Fault fault = Hit();
+  const Fault fault = Hit(Call::Delete);
   if (fault == Fault::NoJournal) return SQLITE_IOERR_DELETE;
   const int rc = gReal->xDelete(gReal, name, syncDir);
   {
     // Removed for good only once its folder is synced; until then a power cut may bring
     // it back as it was last synced.
     std::lock_guard lock(gMutex);
-    if (rc == SQLITE_OK && syncDir && Followed(name)) gContents.erase(name);
+    if (rc == SQLITE_OK && syncDir && fault != Fault::GoneButFailed && Followed(name)) gContents.erase(name);
   }
   if (rc == SQLITE_OK && fault == Fault::GoneButFailed) return SQLITE_IOERR_DIR_FSYNC;
   return rc;
@@ -172,6 +209,7 @@ bool Install() {
   gVfs.szOsFile = static_cast<int>(sizeof(File)) + gReal->szOsFile;
   gVfs.xOpen = Open;
   gVfs.xDelete = Delete;
+  gVfs.xAccess = Access;
   return sqlite3_vfs_register(&gVfs, 1) == SQLITE_OK;
 }
 
@@ -181,19 +219,35 @@ void Set(Fault fault, int from, int calls) {
   gFrom = from;
   gCalls = calls;
   gCount = 0;
+  gChanging = 0;
 }
 
 void Count() { Set(Fault::None); }
 
 int Calls() {
   std::lock_guard lock(gMutex);
-  return gCount;
+  return gChanging;
+}
+
+int CallsFailedBy(Fault fault) {
+  std::lock_guard lock(gMutex);
+  return gFault == fault ? gCount : 0;
 }
 
 void Follow(const char* folder) {
   std::lock_guard lock(gMutex);
   gFollowed = folder ? std::string(folder) + "/" : std::string();
   gContents.clear();
+}
+
+void FolderSynced(const char* folder) {
+  std::lock_guard lock(gMutex);
+  const std::string prefix = std::string(folder) + "/";
+  for (auto it = gContents.begin(); it != gContents.end();) {
+    const bool gone = it->first.rfind(prefix, 0) == 0 && it->first.find('/', prefix.size()) == std::string::npos &&
+                      ::access(it->first.c_str(), F_OK) != 0;
+    it = gone ? gContents.erase(it) : std::next(it);
+  }
 }
 
 bool PowerCutInto(const char* folder) {

@@ -9,25 +9,34 @@ namespace faultyfile {
 
 enum class Fault {
   None,
-  DiskFull,      // writes fail: SQLITE_FULL
-  NoJournal,     // no journal can be made, as in a folder that cannot be written
-  IoError,       // writes and syncs fail: SQLITE_IOERR_WRITE, SQLITE_IOERR_FSYNC
-  GoneButFailed  // a journal's removal is done, then fails (its folder's sync)
+  DiskFull,       // writes fail: SQLITE_FULL
+  NoJournal,      // no journal can be made, as in a folder that cannot be written
+  IoError,        // writes, truncates and syncs fail: SQLITE_IOERR_WRITE, _TRUNCATE, _FSYNC
+  GoneButFailed,  // a journal's removal is done, then fails (its folder's sync): not yet durable
+  ReadError,      // reads fail: SQLITE_IOERR_READ
+  LockError,      // taking a lock fails: SQLITE_IOERR_LOCK
+  SizeError,      // a file's size or existence cannot be told: SQLITE_IOERR_FSTAT, _ACCESS
 };
 
 // Makes the shim the default file system; safe to call again.
 bool Install();
-// From now on, the calls numbered from..from+calls-1 (counting from 0) fail with fault.
+// From now on, of the calls fault can fail, those numbered from..from+calls-1 (counting
+// from 0) fail with it.
 void Set(Fault fault, int from = 0, int calls = INT_MAX);
 // Starts counting calls again, with no fault.
 void Count();
-// Calls since the last Set or Count.
+// Calls that change files (writes, truncates, syncs, journal opens, removals) since the
+// last Set or Count.
 int Calls();
+// Calls since the last Set that the fault set then could fail, failed or not.
+int CallsFailedBy(Fault fault);
 
 // From now on every file in folder is followed as a power cut would leave it: what was
 // synced of each, and a file whose removal was never made to outlive a power cut (its
 // folder synced) still there. Files already open are taken as they are on the disk.
 void Follow(const char* folder);
+// The folder was synced: a removal in it now outlives a power cut.
+void FolderSynced(const char* folder);
 // Writes the files of the followed folder into another as a power cut now would leave
 // them; false when nothing is followed.
 bool PowerCutInto(const char* folder);

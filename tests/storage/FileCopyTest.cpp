@@ -142,4 +142,25 @@ TEST(FileCopyTest, PastTheLimitOfChangesKeptALateCopyIsRefusedAndTheFileTakenAne
   EXPECT_EQ(Values(kept.Db()), (std::vector<int>{1, 2, 3}));
 }
 
+// A long wait kept every batch; once they are all in the file, none is held any more.
+TEST(FileCopyTest, OnceALongWaitIsWrittenItsBatchesAreLetGo) {
+  FakeFile file;
+  FileCopy copy(file, file.Copy(), 7);
+  auto token = std::make_shared<int>(0);
+  const int handed = static_cast<int>(FileCopy::kMaxKept) * 4;
+  file.allWritten = false;
+  for (int n = 1; n <= handed; ++n) {
+    FileWriter::Batch batch = {{[token](SqlConnection&) {}}};
+    copy.Handed(n, std::move(batch));
+  }
+  copy.CaughtUp({});
+  EXPECT_EQ(token.use_count(), handed + 1);  // still on their way: all kept
+  file.allWritten = true;
+  file.written = handed;
+  copy.CaughtUp({});
+  EXPECT_EQ(token.use_count(), 1);
+  // A copy that would need one of them is refused, and the file taken anew instead.
+  EXPECT_FALSE(copy.Adopt(file.Copy(), handed - 1, {}));
+}
+
 }  // namespace

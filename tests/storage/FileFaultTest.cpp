@@ -1,6 +1,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <mutex>
+
 #include <sqlite3.h>
 
 #include "tests/support/PrefsDatabaseTesting.h"
@@ -25,14 +27,16 @@ void CountAGame(StatClass& s) { s.mTotal += 1; }
 // record, and whole again whenever the storage asks for it.
 class PlayedGame {
  public:
-  explicit PlayedGame(PrefsDatabaseClass& db) : mDB(db) {}
+  // A deal other than 11 names itself in its records, so that two deals never look alike.
+  explicit PlayedGame(PrefsDatabaseClass& db, qint32 deal = 11)
+      : mDB(db), mDeal(deal), mPrefix(deal == 11 ? "move " : "deal " + QByteArray::number(deal) + " move ") {}
   void Deal() {
     mRecords.clear();
     mWhole = true;
     Keep();
   }
   void Move() {
-    mRecords.push_back("move " + QByteArray::number(++mMoves));
+    mRecords.push_back(mPrefix + QByteArray::number(++mMoves));
     Keep();
   }
   void Undo() {
@@ -52,7 +56,7 @@ class PlayedGame {
     PrefsDatabaseClass::InPlayStep step;
     step.whole = mWhole;
     step.name = "Klondike";
-    step.gameNumber = 11;
+    step.gameNumber = mDeal;
     step.position = "position " + QByteArray::number(mMoves);
     const size_t kept = mWhole ? 0 : std::min(mKept, mRecords.size());
     step.keptRecords = static_cast<qint32>(kept);
@@ -63,6 +67,8 @@ class PlayedGame {
   }
 
   PrefsDatabaseClass& mDB;
+  const qint32 mDeal;
+  const QByteArray mPrefix;
   std::vector<QByteArray> mRecords;
   size_t mKept = 0;
   int mMoves = 0;
@@ -79,6 +85,7 @@ class FileFaultTest : public StorageTest {
     faultyfile::Count();
   }
   void TearDown() override {
+    FilePlace::SetAfterFolderSyncForTesting({});
     faultyfile::Follow(nullptr);
     faultyfile::Count();
     StorageTest::TearDown();
@@ -204,31 +211,39 @@ TEST_F(FileFaultTest, AFaultAtAnyIOCallOfAStretchOfPlayLosesNothing) {
     db.AddFavorite("Spider");
     PrefsDatabaseTesting::FinishWriting(db);
   };
-  QStringList expected;
-  int calls = 0;
-  {
-    PrefsDatabaseClass& db = Open();
-    PlayedGame game(db);
-    game.Deal();
-    ASSERT_TRUE(WaitUntilWritten(db));
-    faultyfile::Count();
-    stretch(db, game);
-    ASSERT_TRUE(WaitUntilWritten(db));
-    calls = faultyfile::Calls();
-    expected = game.Rows();
-    ASSERT_EQ(Rows(kInPlayRows), expected);
-  }
-  ASSERT_GT(calls, 10);
-  const Fault faults[] = {Fault::DiskFull, Fault::NoJournal, Fault::IoError, Fault::GoneButFailed};
-  for (int call = 0; call < calls; ++call) {
-    for (const Fault fault : faults) {
-      SCOPED_TRACE(testing::Message() << "call " << call << " of " << calls << ", fault " << int(fault));
+  const Fault faults[] = {Fault::DiskFull,      Fault::NoJournal, Fault::IoError,  Fault::GoneButFailed,
+                          Fault::ReadError,     Fault::LockError, Fault::SizeError};
+  for (const Fault fault : faults) {
+    // The stretch once without a fault: the calls this fault can fail, and what it leaves.
+    QStringList expected;
+    int calls = 0;
+    {
       StartAgain();
       PrefsDatabaseClass& db = Open();
       PlayedGame game(db);
       game.Deal();
       ASSERT_TRUE(WaitUntilWritten(db));
-      faultyfile::Set(fault, call, 3);
+      faultyfile::Set(fault, INT_MAX, 0);
+      stretch(db, game);
+      ASSERT_TRUE(WaitUntilWritten(db));
+      calls = faultyfile::CallsFailedBy(fault);
+      faultyfile::Count();
+      expected = game.Rows();
+      ASSERT_EQ(Rows(kInPlayRows), expected);
+    }
+    ASSERT_GT(calls, 0) << int(fault);
+    // A fault of a few calls at each call in turn; one that lasts, from the middle on.
+    for (int call = 0; call <= calls; ++call) {
+      const bool lasting = call == calls;
+      const int from = lasting ? calls / 2 : call;
+      SCOPED_TRACE(testing::Message() << "call " << from << " of " << calls << ", fault " << int(fault)
+                                      << (lasting ? ", lasting" : ""));
+      StartAgain();
+      PrefsDatabaseClass& db = Open();
+      PlayedGame game(db);
+      game.Deal();
+      ASSERT_TRUE(WaitUntilWritten(db));
+      faultyfile::Set(fault, from, lasting ? INT_MAX : 3);
       stretch(db, game);
       faultyfile::Count();
       ASSERT_TRUE(WaitUntilWritten(db));
@@ -528,6 +543,148 @@ TEST_F(FileFaultTest, AnOlderCopyPutBackAfterTheGameEndedDoesNotBringItBack) {
   }
 }
 
+// The close looks at the path once more: what came there since the last write is moved
+// aside, and a reader that only holds the file asks for nothing when nothing waits.
+TEST_F(FileFaultTest, TheCloseLooksAtThePathOnceMore) {
+  {
+    PrefsDatabaseClass& db = Open();
+    db.SetPref("CardBack", 2);
+    ASSERT_TRUE(WaitUntilWritten(db));
+    QFile noise(mDir.filePath("noise"));
+    ASSERT_TRUE(noise.open(QIODevice::WriteOnly));
+    noise.write(QByteArray(8192, '\x33'));
+    noise.close();
+    ASSERT_EQ(::rename(noise.fileName().toUtf8().constData(), PrefsPath().toUtf8().constData()), 0);
+  }
+  gPrefsDatabase.reset();
+  EXPECT_EQ(Rows("SELECT PrefValue FROM Prefs WHERE PrefName = 'CardBack'"), QStringList{"2"});
+  EXPECT_EQ(FileHash(PrefsPath() + ".not-a-database"), QCryptographicHash::hash(QByteArray(8192, '\x33'),
+                                                                               QCryptographicHash::Sha256));
+  mMessages.clear();
+  {
+    PrefsDatabaseClass& db = Open();
+    EXPECT_EQ(db.GetPref("CardBack").toInt(), 2);
+    // A database browser's open read.
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open(PrefsPath().toUtf8().constData(), &reader), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT COUNT(*) FROM Prefs", nullptr, nullptr, nullptr), SQLITE_OK);
+    gPrefsDatabase.reset();
+    sqlite3_exec(reader, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(reader);
+  }
+  EXPECT_TRUE(mMessages.isEmpty()) << mMessages.join(" / ").toStdString();
+}
+
+// A reader's open transaction (a database browser) lets no commit through: each try that
+// cannot get the file writes nothing and syncs nothing.
+TEST_F(FileFaultTest, ATryThatCannotGetTheFileCostsTheDiskNothing) {
+  PrefsDatabaseClass& db = Open();
+  PlayedGame game(db);
+  game.Deal();
+  ASSERT_TRUE(WaitUntilWritten(db));
+  sqlite3* reader = nullptr;
+  ASSERT_EQ(sqlite3_open(PrefsPath().toUtf8().constData(), &reader), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT COUNT(*) FROM Prefs", nullptr, nullptr, nullptr), SQLITE_OK);
+  faultyfile::Count();
+  for (int i = 0; i < 3; ++i) {
+    game.Move();
+    Deliver(400);
+  }
+  EXPECT_EQ(faultyfile::Calls(), 0);
+  sqlite3_exec(reader, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(reader);
+  ASSERT_TRUE(WaitUntilWritten(db));
+  EXPECT_GT(faultyfile::Calls(), 0);
+  EXPECT_EQ(Rows(kInPlayRows), game.Rows());
+}
+
+// An older file of another deal of the same game put back: the next step, which builds on
+// the records this deal wrote, is left out of it, and the deal written whole instead. No
+// commit ever leaves the records of two deals in the file.
+TEST_F(FileFaultTest, AnOlderFileOfAnotherDealPutBackNeverMixesTwoDeals) {
+  std::mutex mutex;
+  QStringList mixed;
+  const QString path = PrefsPath();
+  SqlConnection::SetAfterCommitForTesting([&] {
+    sqlite3* file = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &file, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+      sqlite3_close(file);
+      return;
+    }
+    sqlite3_stmt* s = nullptr;
+    QStringList deals;
+    if (sqlite3_prepare_v2(file,
+                           "SELECT (SELECT GameNumber FROM GameInPlay WHERE Record = 0), CAST(GameData AS TEXT) "
+                           "FROM GameInPlay WHERE Record > 0",
+                           -1, &s, nullptr) == SQLITE_OK) {
+      while (sqlite3_step(s) == SQLITE_ROW) {
+        const int deal = sqlite3_column_int(s, 0);
+        const QString record = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
+        if ((deal == 11) != record.startsWith("move ")) deals << QString::number(deal) + ": " + record;
+      }
+    }
+    sqlite3_finalize(s);
+    sqlite3_close(file);
+    std::lock_guard lock(mutex);
+    mixed << deals;
+  });
+  PrefsDatabaseClass& db = Open();
+  {
+    PlayedGame first(db, 11);
+    first.Deal();
+    for (int i = 0; i < 3; ++i) first.Move();
+  }
+  ASSERT_TRUE(WaitUntilWritten(db));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray older = file.readAll();
+  file.close();
+  PlayedGame second(db, 12);
+  second.Deal();
+  for (int i = 0; i < 3; ++i) second.Move();
+  ASSERT_TRUE(WaitUntilWritten(db));
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  file.write(older);
+  file.resize(older.size());
+  file.close();
+  second.Move();
+  ASSERT_TRUE(WaitUntilWritten(db));
+  second.Move();
+  ASSERT_TRUE(WaitUntilWritten(db));
+  SqlConnection::SetAfterCommitForTesting({});
+  EXPECT_EQ(Rows(kInPlayRows), second.Rows());
+  std::lock_guard lock(mutex);
+  EXPECT_TRUE(mixed.isEmpty()) << mixed.join(" / ").toStdString();
+}
+
+// A change that makes SQLite end the whole transaction (its own ROLLBACK) is told as
+// wrong, and every other change of the transaction is still written.
+TEST_F(FileFaultTest, AChangeThatEndsTheWholeTransactionLeavesTheOthersWritten) {
+  const QString path = PrefsPath();
+  sqlite3* outside = nullptr;
+  ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &outside), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(outside, "CREATE TABLE T (X UNIQUE); INSERT INTO T VALUES (0)", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(outside);
+  QStringList wrong;
+  FileWriter::Events events;
+  events.wrong = [&wrong](int, const QString& message) { wrong << message; };
+  FileWriter writer(path, FileChangeCounter(path), [](SqlConnection&) { return true; }, events);
+  auto insert = [](const char* sql) { return FileWriter::Batch{{[sql](SqlConnection& db) { db.Execute(sql); }}}; };
+  {
+    // Put while another program holds the file, so that the three go in one transaction.
+    Holder holder(path);
+    writer.Put(insert("INSERT INTO T VALUES (1)"));
+    writer.Put(insert("INSERT OR ROLLBACK INTO T VALUES (0)"));
+    writer.Put(insert("INSERT INTO T VALUES (2)"));
+    QThread::msleep(300);
+  }
+  ASSERT_TRUE(writer.Drain(5000));
+  EXPECT_EQ(writer.Written(), 3u);
+  EXPECT_EQ(wrong.size(), 1) << wrong.join(" / ").toStdString();
+  EXPECT_EQ(Rows("SELECT X FROM T ORDER BY X"), QStringList({"0", "1", "2"}));
+}
+
 // Following the file costs the same descriptors however often it is replaced, and no
 // file replaced stays held open.
 TEST_F(FileFaultTest, AFileReplacedAgainAndAgainCostsNoDescriptorMore) {
@@ -601,12 +758,17 @@ TEST_F(FileFaultTest, EveryCommitOutlivesAPowerCutOnceItIsWritten) {
   game.Deal();
   ASSERT_TRUE(WaitUntilWritten(db));
   faultyfile::Follow(mDir.path().toUtf8().constData());
+  FilePlace::SetAfterFolderSyncForTesting([](const QString& folder) { faultyfile::FolderSynced(folder.toUtf8()); });
   for (int round = 1; round <= 4; ++round) {
     SCOPED_TRACE(round);
+    // Round 2: each journal's removal done, its folder's sync failed; only a later sync of
+    // the folder makes the commit outlive a power cut.
+    if (round == 2) faultyfile::Set(Fault::GoneButFailed);
     game.Move();
     db.SetPref("Round", round);
     if (round == 3) db.UpdateStats("Klondike", CountAGame);
     ASSERT_TRUE(WaitUntilWritten(db));
+    faultyfile::Count();
     QTemporaryDir cut;
     ASSERT_TRUE(faultyfile::PowerCutInto(cut.path().toUtf8().constData()));
     sqlite3* file = nullptr;
