@@ -24,6 +24,7 @@
 #include "platform/System.h"
 #include "storage/GlobalPrefs.h"
 #include "storage/PrefsDatabase.h"
+#include "windows/FileNotice.h"
 #include "windows/PlayWindow.h"
 
 namespace {
@@ -128,6 +129,7 @@ App::~App() {
     Menus()->AddMenuHandler(nullptr, QString::fromLatin1(name), {});
   Menus()->SetEnableMenuItemsHandler(nullptr, {});
   if (qApp) qApp->removeEventFilter(this);
+  if (mFileNotice) PrefsDatabaseClass::SetListener(nullptr);
   if (mStopping) {
     SendMessagesToStandardError(false);
     TableClass::SetFlightsEndAtOnce(false);
@@ -188,6 +190,14 @@ bool App::Event_Open() {
   {
     auto prefs = std::make_unique<GlobalPrefsClass>();
     gPrefs = std::move(prefs);
+  }
+  if (!mFileNotice) {
+    // The notice stays above the table, or above whatever window the player is in.
+    mFileNotice = std::make_unique<FileNotice>([]() -> QWidget* {
+      if (PlayWindow* play = Globals::ThePlayWindow(); play && play->isVisible()) return play;
+      return QApplication::activeWindow();
+    });
+    PrefsDatabaseClass::SetListener(mFileNotice.get());
   }
   {
     auto database = std::make_unique<PrefsDatabaseClass>();

@@ -3,7 +3,10 @@
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
+
+class FileNotice;
 
 // The application object: start-up, shut-down and the commands about the whole
 // application. All application state lives in the globals.
@@ -87,4 +90,6 @@ class App : public QObject {
   bool mStopping = false;
   bool mKeptForSession = false;
   bool mStopWrites = false;  // the stop's writes are gathered into one transaction
+  // Tells the player what the preferences file does; outlives the database.
+  std::unique_ptr<FileNotice> mFileNotice;
 };

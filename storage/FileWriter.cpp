@@ -141,7 +141,7 @@ void FileWriter::Run() {
     SqlConnection::Blocker blocker = SqlConnection::Blocker::None;
     bool gone = false;
     const Outcome outcome = Write(queued, blocker, gone);
-    bool tell = false;
+    bool tell = false, tellChange = false, tellWritten = false;
 
     lock.lock();
     mWriting = false;
@@ -150,6 +150,12 @@ void FileWriter::Run() {
       mWritten = queued.back().number;
       mRetrying = false;
       mBlockedSince.reset();
+      mCause = SqlConnection::Blocker::None;
+      // A stretch told ends once nothing waits: the next refusals are a new one.
+      if (mToldWaiting && mWaiting.empty()) {
+        mToldWaiting = false;
+        tellWritten = true;
+      }
     } else {
       for (auto it = queued.rbegin(); it != queued.rend(); ++it) mWaiting.push_front(std::move(*it));
       mRetrying = true;
@@ -157,18 +163,25 @@ void FileWriter::Run() {
       // from when a change came: one that waited behind a slow write was not refused.
       const auto now = std::chrono::steady_clock::now();
       if (!mBlockedSince) mBlockedSince = tryStart;
-      if (!mToldWaiting && now - *mBlockedSince >= kTellAfter) tell = mToldWaiting = true;
+      if (!mToldWaiting && now - *mBlockedSince >= kTellAfter)
+        tell = mToldWaiting = true;
+      else if (mToldWaiting && blocker != mToldCause)
+        tellChange = true;
+      if (tell || tellChange) mToldCause = blocker;
+      mCause = blocker;
     }
     mIdle.notify_all();
     // Moved aside in this write, on this thread alone.
     std::vector<std::pair<FilePlace::What, QString>> movedAside = std::move(mMovedAside);
     mMovedAside.clear();
-    if ((tell && mEvents.waitedLong) || (gone && mEvents.gone) || !movedAside.empty()) {
+    if (tell || tellChange || tellWritten || gone || !movedAside.empty()) {
       lock.unlock();
       if (mEvents.movedAside)
         for (const auto& [what, where] : movedAside) mEvents.movedAside(what, where);
       if (gone && mEvents.gone) mEvents.gone();
       if (tell && mEvents.waitedLong) mEvents.waitedLong(blocker);
+      if (tellChange && mEvents.causeChanged) mEvents.causeChanged(blocker);
+      if (tellWritten && mEvents.allWritten) mEvents.allWritten();
       lock.lock();
     }
   }

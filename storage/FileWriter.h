@@ -38,8 +38,13 @@ class FileWriter {
 
   // What the writer tells, from its own thread.
   struct Events {
-    // Changes have waited longer than a setting waits for the file: said once a run.
+    // Changes have waited longer than a setting waits for the file: said once for each
+    // stretch of refusals, which ends when everything is written.
     std::function<void(SqlConnection::Blocker)> waitedLong;
+    // After waitedLong, a try refused for another cause than the one last said.
+    std::function<void(SqlConnection::Blocker)> causeChanged;
+    // After waitedLong, everything that waited is in the file.
+    std::function<void()> allWritten;
     // A change that will never fit the file (its statement or its data is wrong).
     std::function<void(int code, const QString& message)> wrong;
     // Another program changed the file, or it refused a change: a copy of it as it is
@@ -74,6 +79,8 @@ class FileWriter {
     return counter < 0 ? std::nullopt : std::optional<quint32>(static_cast<quint32>(counter));
   }
   bool AllWritten();
+  // Why the last try failed; None once a try wrote.
+  SqlConnection::Blocker Cause() const { return mCause; }
   // Returns once what waits has been written, or tried once and failed.
   void Finish();
   // Returns true once everything is written. While the file cannot take it, it is tried
@@ -121,6 +128,8 @@ class FileWriter {
   uint64_t mTries = 0;     // writes ended, written or not
   bool mEnding = false;
   bool mToldWaiting = false;
+  SqlConnection::Blocker mToldCause = SqlConnection::Blocker::None;
+  std::atomic<SqlConnection::Blocker> mCause{SqlConnection::Blocker::None};
   std::optional<std::chrono::steady_clock::time_point> mBlockedSince;  // the first failed try of these
   // The writer's own, on its thread.
   std::unique_ptr<SqlConnection> mDB;

@@ -24,24 +24,7 @@ const QString kOpenFailedText = QStringLiteral(
 
 const QString kNotOursText = QStringLiteral("This file is not a preferences file of Decklane:");
 
-const QString kInUseText =
-    QStringLiteral("Decklane cannot save to its preferences file: another program is using it.");
-const QString kReadOnlyText =
-    QStringLiteral("Decklane cannot save to its preferences file: the file or its folder cannot be written.");
-const QString kDiskFullText =
-    QStringLiteral("Decklane cannot save to its preferences file: the disk is full.");
-const QString kKeptText = QStringLiteral(
-    "You can go on playing. Your changes are kept and saved as soon as the file can be written again.");
-const QString kFoundText =
-    QStringLiteral("Decklane found %1 in the place of its preferences file, and moved it aside.");
-const QString kEmptyFileText = QStringLiteral("an empty file");
-const QString kNotADatabaseText = QStringLiteral("a file that is not a database");
-const QString kOtherDatabaseText = QStringLiteral("another program's database");
-const QString kFolderText = QStringLiteral("a folder");
-const QString kMovedAsideText = QStringLiteral(
-    "Your settings, statistics and games are kept in a new preferences file. What was in its place is now at:");
-const QString kLostText =
-    QStringLiteral("Your latest changes could not be saved: the preferences file still cannot be written.");
+PrefsFileListener* gListener = nullptr;
 
 constexpr const char* kDateTimeFormat = "yyyy-MM-dd HH:mm:ss";
 constexpr int kMaxRecentGames = 10;
@@ -347,6 +330,8 @@ PrefsDatabaseClass::~PrefsDatabaseClass() {
     EndTogether();
   }
   if (mWriter) {
+    // From now on a wait is the end's question to tell, not the notice's.
+    mClosing = true;
     // Something else put at the path since the last write is moved aside and the file
     // made again before the end; a file that only refuses for now asks for nothing more.
     const FilePlace::What at = FilePlace(mPath, &HoldsOurTables).Examine();
@@ -357,15 +342,15 @@ PrefsDatabaseClass::~PrefsDatabaseClass() {
     told();
     if (!QFileInfo::exists(mPath)) MakeTheFileAgain();
     // Everything goes to the file, however slow its disk; a file that cannot take it
-    // gets a little more time, and then what waits is lost, and told.
-    mWriter->Drain(mWaitMs, told);
+    // gets a little more time, and then the player decides, while the writer goes on
+    // trying: a file that takes everything meanwhile ends the question by itself.
+    while (!mWriter->Drain(mWaitMs, told))
+      if (AskAtTheEnd() == PrefsFileListener::EndAnswer::GiveUp) break;
     mWriter->Stop();
-    const bool written = mWriter->AllWritten();  // the last try may have made it
     mWriter.reset();
     // What the writer told since is said before the end; it changes nothing any more.
     QCoreApplication::sendPostedEvents(mContext.get());
     mContext.reset();
-    if (!written) ShowMessage(kLostText, QDir::toNativeSeparators(mPath));
   }
   if (IsOpen()) ReportError();
   mCopy.reset();
@@ -379,6 +364,21 @@ void PrefsDatabaseClass::FinishWriting() {
 }
 
 void PrefsDatabaseClass::WaitBrieflyForTheFile() { mWaitMs = kStopWaitMs; }
+
+void PrefsDatabaseClass::SetListener(PrefsFileListener* listener) { gListener = listener; }
+
+PrefsFileListener::EndAnswer PrefsDatabaseClass::AskAtTheEnd() {
+  if (!gListener) return PrefsFileListener::EndAnswer::GiveUp;
+  // What the writer told before is said first.
+  QCoreApplication::sendPostedEvents(mContext.get());
+  FileWriter& writer = *mWriter;
+  const auto cause = writer.Cause();
+  return gListener->AtTheEnd(cause == SqlConnection::Blocker::None ? SqlConnection::Blocker::CannotWrite : cause, mPath,
+                             [&writer]() -> std::optional<SqlConnection::Blocker> {
+                               if (writer.AllWritten()) return std::nullopt;
+                               return writer.Cause();
+                             });
+}
 
 bool PrefsDatabaseClass::IsOpen() const {
   return mCopy && mDB->IsOpen() && (mState == OpenState::Opened || mState == OpenState::Created);
@@ -415,30 +415,22 @@ void PrefsDatabaseClass::ReportError() {
 }
 
 void PrefsDatabaseClass::TellWaiting(SqlConnection::Blocker blocker) {
-  // Said at the end too, before what was lost; not once the file took everything.
-  if (mToldWaiting || (mWriter && mWriter->AllWritten())) return;
-  mToldWaiting = true;
-  MessageDialog d;
-  d.icon = MessageDialog::Icon::Caution;
-  d.message = blocker == SqlConnection::Blocker::OtherProgram ? kInUseText
-              : blocker == SqlConnection::Blocker::DiskFull   ? kDiskFullText
-                                                              : kReadOnlyText;
-  d.explanation = kKeptText + QStringLiteral("\n\n") + QDir::toNativeSeparators(mPath);
-  // The table goes on taking moves while it shows.
-  d.ShowWithin(nullptr);
+  // Not once the file took everything, nor at the end.
+  if (!gListener || !mWriter || mClosing || mWriter->AllWritten()) return;
+  gListener->Waiting(blocker, mPath);
+}
+
+void PrefsDatabaseClass::TellCauseChanged(SqlConnection::Blocker blocker) {
+  if (!gListener || !mWriter || mClosing || mWriter->AllWritten()) return;
+  gListener->CauseChanged(blocker);
+}
+
+void PrefsDatabaseClass::TellAllWritten() {
+  if (gListener) gListener->AllWritten();
 }
 
 void PrefsDatabaseClass::TellMovedAside(FilePlace::What what, const QString& where) {
-  const QString thing = what == FilePlace::What::Empty          ? kEmptyFileText
-                        : what == FilePlace::What::NotADatabase ? kNotADatabaseText
-                        : what == FilePlace::What::Folder       ? kFolderText
-                                                                : kOtherDatabaseText;
-  MessageDialog d;
-  d.icon = MessageDialog::Icon::Caution;
-  d.message = kFoundText.arg(thing);
-  d.explanation = kMovedAsideText + QStringLiteral("\n\n") + QDir::toNativeSeparators(where);
-  // Play goes on while it shows.
-  d.ShowWithin(nullptr);
+  if (gListener) gListener->MovedAside(what, where);
 }
 
 void PrefsDatabaseClass::TellWrong(int code, const QString& message) {
@@ -453,6 +445,12 @@ bool PrefsDatabaseClass::StartWorkingOnACopy() {
   FileWriter::Events events;
   events.waitedLong = [this, context](SqlConnection::Blocker blocker) {
     QMetaObject::invokeMethod(context, [this, blocker] { TellWaiting(blocker); }, Qt::QueuedConnection);
+  };
+  events.causeChanged = [this, context](SqlConnection::Blocker blocker) {
+    QMetaObject::invokeMethod(context, [this, blocker] { TellCauseChanged(blocker); }, Qt::QueuedConnection);
+  };
+  events.allWritten = [this, context] {
+    QMetaObject::invokeMethod(context, [this] { TellAllWritten(); }, Qt::QueuedConnection);
   };
   events.wrong = [this, context](int code, const QString& message) {
     QMetaObject::invokeMethod(context, [this, code, message] { TellWrong(code, message); }, Qt::QueuedConnection);

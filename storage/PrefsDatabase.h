@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "storage/FileCopy.h"
+#include "storage/FileListener.h"
 #include "storage/FileWriter.h"
 #include "storage/SqlDatabase.h"
 #include "storage/Stat.h"
@@ -29,11 +30,14 @@ class QObject;
 // A database failure during an operation is shown once, as "Database Error <code>:
 // <message>", and the operation returns what it has.
 //
-// A file that cannot take changes for a while (another program holds its lock, or the
-// file or its folder cannot be written) keeps them waiting, every one, until it takes
-// them; a player whose changes waited longer than a few seconds is told once. What cannot
-// be written even at closing is reported when the object goes. Changes another program
-// makes to the file reach the copy with the writer's next write.
+// A file that cannot take changes for a while (another program holds its lock, the disk
+// is full, the file or its folder cannot be written) keeps them waiting, every one, until
+// it takes them; the listener is told when they have waited a few seconds, when the cause
+// changes and when they are all written. What cannot be written even at closing is asked
+// about when the object goes, while the writer goes on trying. Something at the path that
+// is not the program's file is moved aside, the file made again, and the listener told.
+// Changes another program makes to the file reach the copy with the writer's next write,
+// or at the next read once the file's own count of commits moves.
 class PrefsDatabaseClass {
  public:
   static inline const QString kFileName = QStringLiteral("com.brightfen.decklane.prefs");
@@ -64,6 +68,9 @@ class PrefsDatabaseClass {
   // For an end that must come soon (a stop): a lock another program holds is waited for
   // only briefly from now on, the last write at closing included.
   void WaitBrieflyForTheFile();
+  // Who is told what happens to the file (none: nobody is, and a closing that cannot
+  // write what waits gives it up). Not owned; it must outlive every database.
+  static void SetListener(PrefsFileListener* listener);
   OpenState State() const { return mState; }
   const QString& FilePath() const { return mPath; }
   // Where the default constructor opens the file; empty when there is no preferences folder.
@@ -254,6 +261,10 @@ class PrefsDatabaseClass {
   SqlConnection& Reader();
   // What the writer tells, on this object's thread.
   void TellWaiting(SqlConnection::Blocker blocker);
+  void TellCauseChanged(SqlConnection::Blocker blocker);
+  void TellAllWritten();
+  // The closing could not write what waits: the listener decides.
+  PrefsFileListener::EndAnswer AskAtTheEnd();
   void TellWrong(int code, const QString& message);
   void TellMovedAside(FilePlace::What what, const QString& where);
   // No file is at the path any more: it is made again from everything the copy holds.
@@ -272,8 +283,8 @@ class PrefsDatabaseClass {
   std::unique_ptr<TheFile> mTheFile;
   std::unique_ptr<FileCopy> mCopy;
   std::unique_ptr<QObject> mContext;  // delivers what the writer tells on this thread
-  bool mToldWaiting = false;
   bool mMakeAgainAfterTogether = false;
+  bool mClosing = false;
   int mWaitMs;  // how long closing waits for a file that cannot take the changes
   int mStatsReads = 0;
   // The writes that belong together, while they are open.

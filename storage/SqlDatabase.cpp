@@ -445,8 +445,10 @@ SqlConnection::Blocker SqlConnection::BlockedBy() const {
       return Blocker::OtherProgram;
     case SQLITE_FULL:
       return Blocker::DiskFull;
-    // Read-only, no journal, an I/O error, a file replaced by something else: the file
-    // may take the same change later.
+    case SQLITE_IOERR:
+      return Blocker::IoError;
+    // Read-only, no journal, a file replaced by something else: the file may take the
+    // same change later.
     default:
       return Blocker::CannotWrite;
   }

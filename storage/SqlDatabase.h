@@ -134,10 +134,10 @@ class SqlConnection {
   const QString& ErrorMessage() const { return mErrorMessage; }
   void ClearError();
   // Whether the kept failure says the file cannot take changes now, rather than that the
-  // statement or the data is wrong: another program holds its lock, the disk is full, or
-  // the file or its folder cannot be written (read-only, no journal can be made, an I/O
-  // error). Only a wrong statement or data (a constraint, a missing table) is None.
-  enum class Blocker { None, OtherProgram, DiskFull, CannotWrite };
+  // statement or the data is wrong: another program holds its lock, the disk is full, the
+  // file or its folder cannot be written (read-only, no journal can be made), or the disk
+  // reports an I/O error. Only a wrong statement or data (a constraint, say) is None.
+  enum class Blocker { None, OtherProgram, DiskFull, CannotWrite, IoError };
   Blocker BlockedBy() const;
   // A database in memory (a copy), not a file.
   bool IsCopy() const { return mIsCopy; }

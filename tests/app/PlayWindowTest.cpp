@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -31,6 +32,7 @@
 #include "storage/GlobalPrefs.h"
 #include "storage/PrefsDatabase.h"
 #include "tests/engine/HarnessPatience.h"
+#include "windows/FileNotice.h"
 #include "windows/PaddedEditField.h"
 #include "windows/PlayGameNumberWindow.h"
 #include "windows/PlayWindow.h"
@@ -281,6 +283,56 @@ TEST_F(PlayWindowTest, MenuEnablingFollowsTheGame) {
   EXPECT_FALSE(Enabled("GameKeepInMyFavorites"));
   EXPECT_FALSE(Bar()->Choose(QStringLiteral("GameKeepInMyFavorites")));  // never added twice
   EXPECT_EQ(gPrefsDatabase->GetFavorites(), QStringList{kGame});
+}
+
+// The notice of a file that refuses changes stays in sight above the table and leaves it
+// the keyboard: the player's next shortcut, sent where the window system sends keys, is
+// answered by the table.
+TEST_F(PlayWindowTest, TheFileNoticeLeavesTheKeyboardToTheTable) {
+  PlayWindow* w = OpenWithGame();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  ClickPile(Game()->stock);
+  const int moves = gTable->mCurrentGame->mMoves->GetMoves();
+  ASSERT_GT(moves, 0);
+  FileNotice notice([w] { return w; });
+  notice.Waiting(SqlConnection::Blocker::OtherProgram, QStringLiteral("/home/player/.config/prefs"));
+  QTest::qWait(50);
+  EXPECT_TRUE(notice.isVisible());
+  EXPECT_EQ(notice.windowHandle()->transientParent(), w->windowHandle());
+  EXPECT_EQ(QGuiApplication::focusWindow(), w->windowHandle());
+  QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+      QGuiApplication::focusWindow(), QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
+  QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+      QGuiApplication::focusWindow(), QEvent::KeyRelease, Qt::Key_Z, Qt::ControlModifier);
+  QTest::qWait(20);
+  EXPECT_EQ(gTable->mCurrentGame->mMoves->GetMoves(), moves - 1);
+  // Its words follow the cause, and it goes once everything is written.
+  notice.CauseChanged(SqlConnection::Blocker::IoError);
+  EXPECT_TRUE(notice.isVisible());
+  EXPECT_EQ(notice.findChild<QLabel*>(QStringLiteral("Message"))->text(),
+            FileNotice::WaitingText(SqlConnection::Blocker::IoError));
+  notice.AllWritten();
+  EXPECT_FALSE(notice.isVisible());
+  // A later cause of its own is told again.
+  notice.Waiting(SqlConnection::Blocker::DiskFull, QStringLiteral("/home/player/.config/prefs"));
+  EXPECT_TRUE(notice.isVisible());
+  EXPECT_EQ(QGuiApplication::focusWindow(), w->windowHandle());
+}
+
+// The end's question keeps looking at the file: once it took everything, the question ends
+// by itself and the quit goes on as if nothing had happened.
+TEST_F(PlayWindowTest, TheEndsQuestionEndsByItselfOnceTheFileTookEverything) {
+  FileNotice notice({});
+  QElapsedTimer clock;
+  clock.start();
+  const auto answer = notice.AtTheEnd(SqlConnection::Blocker::DiskFull, QStringLiteral("/home/player/prefs"),
+                                      [&]() -> std::optional<SqlConnection::Blocker> {
+                                        if (clock.elapsed() < 300) return SqlConnection::Blocker::DiskFull;
+                                        return std::nullopt;
+                                      });
+  EXPECT_EQ(answer, PrefsFileListener::EndAnswer::Written);
+  EXPECT_LT(clock.elapsed(), 2000);
 }
 
 TEST_F(PlayWindowTest, WonGameOffersNoUndoRestartOrAutoPlay) {

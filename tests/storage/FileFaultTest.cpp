@@ -16,10 +16,10 @@ namespace {
 
 using faultyfile::Fault;
 
-const QString kInUse = "Decklane cannot save to its preferences file: another program is using it.";
-const QString kCannotWrite =
-    "Decklane cannot save to its preferences file: the file or its folder cannot be written.";
-const QString kFull = "Decklane cannot save to its preferences file: the disk is full.";
+const QString kInUse = "changes wait: another program";
+const QString kCannotWrite = "changes wait: cannot be written";
+const QString kFull = "changes wait: a full disk";
+const QString kIoError = "changes wait: an I/O error";
 
 void CountAGame(StatClass& s) { s.mTotal += 1; }
 
@@ -116,22 +116,6 @@ class FileFaultTest : public StorageTest {
   }
 };
 
-// Another program's connection holding the file's lock while it lives.
-class Holder {
- public:
-  explicit Holder(const QString& path) {
-    EXPECT_EQ(sqlite3_open(path.toUtf8().constData(), &mDb), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(mDb, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-  }
-  ~Holder() {
-    sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(mDb);
-  }
-
- private:
-  sqlite3* mDb = nullptr;
-};
-
 TEST_F(FileFaultTest, AFileThatCannotTakeAChangeKeepsEveryOneAndGetsThemOnceItCan) {
   enum class Cause { DiskFull, FolderCannotBeWritten, IoError, AnotherProgram };
   struct Case {
@@ -143,7 +127,7 @@ TEST_F(FileFaultTest, AFileThatCannotTakeAChangeKeepsEveryOneAndGetsThemOnceItCa
   const Case cases[] = {
       {Cause::DiskFull, "a full disk", Fault::DiskFull, kFull},
       {Cause::FolderCannotBeWritten, "a folder where no journal can be made", Fault::NoJournal, kCannotWrite},
-      {Cause::IoError, "an I/O error", Fault::IoError, kCannotWrite},
+      {Cause::IoError, "an I/O error", Fault::IoError, kIoError},
       {Cause::AnotherProgram, "another program's lock", Fault::None, kInUse},
   };
   for (const Case& c : cases) {
@@ -481,10 +465,10 @@ TEST_F(FileFaultTest, WhateverIsPutAtThePathTheProgramKeepsEverythingAndLeavesTh
         sqlite3_finalize(s);
         sqlite3_close(kept);
       }
-      const int told = mMessages.filter("moved it aside").size();
-      EXPECT_EQ(told, c.left == Left::Nothing ? 0 : 1) << mMessages.join(" / ").toStdString();
-      if (told == 1) {
-        EXPECT_TRUE(mExplanations.join(" ").contains(QDir::toNativeSeparators(asideAt)));
+      const QStringList told = mMessages.filter("moved aside: ");
+      EXPECT_EQ(told.size(), c.left == Left::Nothing ? 0 : 1) << mMessages.join(" / ").toStdString();
+      if (told.size() == 1) {
+        EXPECT_TRUE(told.front().endsWith(" to " + asideAt)) << told.front().toStdString();
       }
       EXPECT_TRUE(Errors().isEmpty()) << Errors().join(" / ").toStdString();
       // The next start opens what is at the path (through the link) and resumes the game.

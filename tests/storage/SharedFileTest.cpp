@@ -11,9 +11,10 @@
 
 namespace {
 
-const QString kInUse = "Decklane cannot save to its preferences file: another program is using it.";
-const QString kReadOnly = "Decklane cannot save to its preferences file: the file or its folder cannot be written.";
-const QString kLost = "Your latest changes could not be saved: the preferences file still cannot be written.";
+const QString kInUse = "changes wait: another program";
+const QString kReadOnly = "changes wait: cannot be written";
+const QString kLost = "lost: cannot be written";
+const QString kLostInUse = "lost: another program";
 
 // Another program's connection to the file, holding its lock from the start until it
 // commits or goes.
@@ -113,7 +114,8 @@ TEST_F(SharedFileTest, ALockHeldUntilClosingLosesTheWaitingChangesAndSaysSo) {
   db.UpdateStats("Klondike", CountAGame);
   EXPECT_EQ(db.GetStats("Klondike").mTotal, 1);
   gPrefsDatabase.reset();
-  EXPECT_EQ(mMessages, (QStringList{kInUse, kLost}));
+  // The end's question says why; no notice of the wait comes with it.
+  EXPECT_EQ(mMessages, (QStringList{kLostInUse}));
   EXPECT_EQ(Rows("SELECT COUNT(*) FROM Prefs"), QStringList{"0"});
   EXPECT_EQ(Rows("SELECT COUNT(*) FROM Stats"), QStringList{"0"});
 }

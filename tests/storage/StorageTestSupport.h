@@ -33,6 +33,57 @@ inline void Deliver(int ms = 0) {
   } while (clock.elapsed() < ms);
 }
 
+inline QString CauseName(SqlConnection::Blocker cause) {
+  switch (cause) {
+    case SqlConnection::Blocker::None: return "none";
+    case SqlConnection::Blocker::OtherProgram: return "another program";
+    case SqlConnection::Blocker::DiskFull: return "a full disk";
+    case SqlConnection::Blocker::CannotWrite: return "cannot be written";
+    case SqlConnection::Blocker::IoError: return "an I/O error";
+  }
+  return "?";
+}
+
+inline QString WhatName(FilePlace::What what) {
+  switch (what) {
+    case FilePlace::What::Empty: return "an empty file";
+    case FilePlace::What::NotADatabase: return "not a database";
+    case FilePlace::What::OtherDatabase: return "another program's database";
+    case FilePlace::What::Folder: return "a folder";
+    default: return "?";
+  }
+}
+
+// What the storage tells of the file, as words a test compares: the waits, the end's
+// question and what was moved aside among the messages ("changes wait: <cause>",
+// "lost: <cause>", "moved aside: <what> to <where>"), and every event, in order, among
+// the file's news ("cause: <cause>" and "written" too).
+class FileNewsRecorder : public PrefsFileListener {
+ public:
+  FileNewsRecorder(QStringList& messages, QStringList& news) : mMessages(messages), mNews(news) {}
+  void Waiting(Blocker cause, const QString&) override { Record(mMessages, "changes wait: " + CauseName(cause)); }
+  void CauseChanged(Blocker cause) override { mNews << "cause: " + CauseName(cause); }
+  void AllWritten() override { mNews << "written"; }
+  void MovedAside(FilePlace::What what, const QString& where) override {
+    Record(mMessages, "moved aside: " + WhatName(what) + " to " + where);
+  }
+  EndAnswer AtTheEnd(Blocker cause, const QString&,
+                     const std::function<std::optional<Blocker>()>& stillWaiting) override {
+    Record(mMessages, "lost: " + CauseName(cause));
+    return atTheEnd ? atTheEnd(cause, stillWaiting) : EndAnswer::GiveUp;
+  }
+  // How the end's question is answered; unset, it gives up at once.
+  std::function<EndAnswer(Blocker, const std::function<std::optional<Blocker>()>&)> atTheEnd;
+
+ private:
+  void Record(QStringList& list, const QString& what) {
+    list << what;
+    mNews << what;
+  }
+  QStringList& mMessages;
+  QStringList& mNews;
+};
+
 // A temporary preferences folder and a record of every message the storage shows.
 class StorageTest : public ::testing::Test {
  protected:
@@ -44,9 +95,11 @@ class StorageTest : public ::testing::Test {
       mExplanations << d.explanation;
       return MessageDialog::Button::Action;
     });
+    PrefsDatabaseClass::SetListener(&mFileNews);
   }
   void TearDown() override {
     gPrefsDatabase.reset();
+    PrefsDatabaseClass::SetListener(nullptr);
     SetMessagePresenter({});
     FolderItem::SetPreferencesFolderOverride(QString());
   }
@@ -102,7 +155,9 @@ class StorageTest : public ::testing::Test {
 
   QTemporaryDir mDir;
   QStringList mMessages;
-  QStringList mExplanations;  // one per message, empty when it had none
+  QStringList mExplanations;  // one per message shown through MessageDialog
+  QStringList mNews;          // everything told of the file, in order
+  FileNewsRecorder mFileNews{mMessages, mNews};
 };
 
 inline QByteArray FileHash(const QString& path) {
@@ -121,6 +176,22 @@ inline quint32 FileChangeCounter(const QString& path) {
   return (quint32(uchar(head[24])) << 24) | (quint32(uchar(head[25])) << 16) | (quint32(uchar(head[26])) << 8) |
          quint32(uchar(head[27]));
 }
+
+// Another program's connection holding the file's lock while it lives.
+class Holder {
+ public:
+  explicit Holder(const QString& path) {
+    EXPECT_EQ(sqlite3_open(path.toUtf8().constData(), &mDb), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(mDb, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  ~Holder() {
+    sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(mDb);
+  }
+
+ private:
+  sqlite3* mDb = nullptr;
+};
 
 // Display names that must survive storage unchanged.
 inline const QString kTypographic = QString::fromUtf8("Baker\u2019s Dozen");

@@ -514,19 +514,28 @@ class StopDriver : public QObject {
     QTimer::singleShot(5000, this, [this] { SayStallAndEnd(); });
   }
 
-  static bool SaysTheFileIsHeld(const QMessageBox* box) {
-    return box->text().startsWith(QLatin1String("Decklane cannot save to its preferences file"));
+  // A label of the notice that the file cannot take the changes; empty when there is none.
+  static QString NoticeText(const QWidget* notice, const char* label) {
+    const auto* shown = notice->findChild<QLabel*>(QLatin1String(label));
+    return shown ? shown->text() : QString();
+  }
+  static bool SaysTheFileIsHeld(const QWidget* w) {
+    return w->objectName() == QLatin1String("FileNotice") && w->isVisible() &&
+           NoticeText(w, "Message").startsWith(QLatin1String("Decklane cannot save to its preferences file"));
   }
 
-  // The message that the file cannot take the changes: said, and in heldsetting answered
+  // The notice that the file cannot take the changes: said, and in heldsetting answered
   // as a player would; in action left up, for the program must go on without an answer.
-  void HeldMessage(QMessageBox* box) {
-    mHeld = box;
-    if (box->isModal() || box->windowModality() != Qt::NonModal) Say(QStringLiteral("(the message blocks the table)"));
-    Say(QStringLiteral("held: ") + box->text() + QLatin1Char(' ') + box->informativeText().simplified());
+  void HeldMessage(QWidget* notice) {
+    mHeld = notice;
+    if (notice->isModal() || notice->windowModality() != Qt::NonModal)
+      Say(QStringLiteral("(the message blocks the table)"));
+    Say(QStringLiteral("held: ") + NoticeText(notice, "Message") + QLatin1Char(' ') +
+        NoticeText(notice, "Explanation").simplified());
     if (mMode != QLatin1String("heldsetting")) return;
-    QTimer::singleShot(300, this, [box = QPointer<QMessageBox>(box)] {
-      if (box && !box->buttons().isEmpty()) box->buttons().first()->click();
+    QTimer::singleShot(300, this, [notice = QPointer<QWidget>(notice)] {
+      if (!notice) return;
+      if (auto* ok = notice->findChild<QPushButton*>()) ok->click();
     });
   }
 
@@ -614,13 +623,10 @@ class StopDriver : public QObject {
   void Step() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!mHeldPath.isEmpty()) {
-      if (box && box != mHeld && SaysTheFileIsHeld(box)) return HeldMessage(box);
       // It leaves the table in the player's hands: not modal, and so found among the windows.
       if (!mHeld)
         for (QWidget* w : QApplication::topLevelWidgets())
-          if (auto* shown = qobject_cast<QMessageBox*>(w); shown && shown->isVisible() && SaysTheFileIsHeld(shown))
-            return HeldMessage(shown);
-      if (box && box == mHeld) box = nullptr;  // nobody needs its answer
+          if (SaysTheFileIsHeld(w)) return HeldMessage(w);
       if (mHoldSeen && !mReleased && !QFile::exists(mHeldPath)) {
         mReleased = true;
         Say(QStringLiteral("released"));
@@ -788,7 +794,7 @@ class StopDriver : public QObject {
   const bool mThenNewGame;
   const QString mAction;    // what the action mode does after its click
   const QString mHeldPath;  // a file that exists while another program holds the preferences file
-  QPointer<QMessageBox> mHeld;  // the message that the file cannot be saved
+  QPointer<QWidget> mHeld;  // the notice that the file cannot be saved
   bool mHoldSeen = false;
   bool mReleased = false;
   int mPickTicks = 0;

@@ -1,0 +1,240 @@
+#include "windows/FileNotice.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include "platform/MessageDialog.h"
+
+namespace {
+
+const QString kInUseText =
+    QStringLiteral("Decklane cannot save to its preferences file: another program is using it.");
+const QString kReadOnlyText =
+    QStringLiteral("Decklane cannot save to its preferences file: the file or its folder cannot be written.");
+const QString kDiskFullText = QStringLiteral("Decklane cannot save to its preferences file: the disk is full.");
+const QString kIoErrorText = QStringLiteral("Decklane cannot save to its preferences file: the disk reports an error.");
+const QString kKeptText = QStringLiteral(
+    "You can go on playing. Your changes are kept and saved as soon as the file can be written again.");
+
+const QString kFoundText =
+    QStringLiteral("Decklane found %1 in the place of its preferences file, and moved it aside.");
+const QString kMovedAsideText = QStringLiteral(
+    "Your settings, statistics and games are kept in a new preferences file. What was in its place is now at:");
+
+const QString kLostStart = QStringLiteral("Your latest changes could not be saved: ");
+const QString kEndText = QStringLiteral(
+    "Decklane keeps trying while this message is up, and quits by itself as soon as they are saved.");
+
+// How often the end's question looks whether the file took everything.
+constexpr int kEndPollMs = 100;
+// Where the notice sits over the window it concerns: above its bottom edge, where the
+// piles of most games leave the table empty, clear of the stock and foundations on top.
+constexpr int kFromBottom = 48;
+
+}  // namespace
+
+FileNotice::FileNotice(std::function<QWidget*()> concerns)
+    : QWidget(nullptr, Qt::Tool | Qt::WindowDoesNotAcceptFocus), mConcerns(std::move(concerns)) {
+  setObjectName(QStringLiteral("FileNotice"));
+  setWindowTitle(QApplication::applicationDisplayName());
+  // The keyboard stays with the table: the notice is shown without activating and
+  // takes no focus, not even its button's.
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  setAttribute(Qt::WA_QuitOnClose, false);
+  setFocusPolicy(Qt::NoFocus);
+
+  auto* icon = new QLabel(this);
+  const int side = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+  icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this).pixmap(side, side));
+  icon->setAlignment(Qt::AlignTop);
+  mMessage = new QLabel(this);
+  mMessage->setObjectName(QStringLiteral("Message"));
+  mMessage->setWordWrap(true);
+  QFont bold = mMessage->font();
+  bold.setBold(true);
+  mMessage->setFont(bold);
+  mExplanation = new QLabel(this);
+  mExplanation->setObjectName(QStringLiteral("Explanation"));
+  mExplanation->setWordWrap(true);
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setFocusPolicy(Qt::NoFocus);
+  connect(ok, &QPushButton::clicked, this, &QWidget::hide);
+
+  auto* text = new QVBoxLayout;
+  text->addWidget(mMessage);
+  text->addWidget(mExplanation);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  text->addLayout(buttons);
+  auto* row = new QHBoxLayout(this);
+  row->addWidget(icon);
+  row->addLayout(text, 1);
+  setFixedWidth(440);
+  // The keyboard given to the notice (on showing it, or a click on it) goes back at once.
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
+    if (now && now == windowHandle() && mKeyboardsWindow && mKeyboardsWindow != now)
+      mKeyboardsWindow->requestActivate();
+  });
+}
+
+FileNotice::~FileNotice() = default;
+
+QString FileNotice::WaitingText(Blocker cause) {
+  switch (cause) {
+    case Blocker::OtherProgram: return kInUseText;
+    case Blocker::DiskFull: return kDiskFullText;
+    case Blocker::IoError: return kIoErrorText;
+    case Blocker::None:
+    case Blocker::CannotWrite: break;
+  }
+  return kReadOnlyText;
+}
+
+QString FileNotice::LostText(Blocker cause) {
+  switch (cause) {
+    case Blocker::OtherProgram: return kLostStart + QStringLiteral("another program is using the preferences file.");
+    case Blocker::DiskFull: return kLostStart + QStringLiteral("the disk is full.");
+    case Blocker::IoError: return kLostStart + QStringLiteral("the disk reports an error.");
+    case Blocker::None:
+    case Blocker::CannotWrite: break;
+  }
+  return kLostStart + QStringLiteral("the preferences file still cannot be written.");
+}
+
+void FileNotice::Waiting(Blocker cause, const QString& file) {
+  if (mQuestion) return;  // the end's question says it
+  mCause = cause;
+  mTold.insert(cause);
+  mMessage->setText(WaitingText(cause));
+  mExplanation->setText(kKeptText + QStringLiteral("\n\n") + QDir::toNativeSeparators(file));
+  Tell();
+}
+
+void FileNotice::CauseChanged(Blocker cause) {
+  if (mQuestion || mTold.empty() || cause == mCause) return;
+  mCause = cause;
+  mMessage->setText(WaitingText(cause));
+  const bool notYetTold = mTold.insert(cause).second;
+  if (isVisible())
+    adjustSize();
+  else if (notYetTold)
+    Tell();  // a notice the player closed comes back for a cause not yet told
+}
+
+void FileNotice::MovedAside(FilePlace::What what, const QString& where) {
+  if (mQuestion) return;
+  const QString thing = what == FilePlace::What::Empty          ? QStringLiteral("an empty file")
+                        : what == FilePlace::What::NotADatabase ? QStringLiteral("a file that is not a database")
+                        : what == FilePlace::What::Folder       ? QStringLiteral("a folder")
+                                                                : QStringLiteral("another program's database");
+  mMessage->setText(kFoundText.arg(thing));
+  mExplanation->setText(kMovedAsideText + QStringLiteral("\n\n") + QDir::toNativeSeparators(where));
+  Tell();
+}
+
+void FileNotice::Tell() {
+  if (MessagesGoToStandardError()) {
+    // Nobody watches: said, and no window opens.
+    MessageDialog d;
+    d.icon = MessageDialog::Icon::Caution;
+    d.message = mMessage->text();
+    d.explanation = mExplanation->text();
+    d.ShowWithin(nullptr);
+    return;
+  }
+  Present();
+}
+
+void FileNotice::AllWritten() {
+  mTold.clear();
+  mCause = Blocker::None;
+  hide();
+  if (mQuestion) {
+    mWrittenAtTheEnd = true;
+    mQuestion->done(0);
+  }
+}
+
+void FileNotice::Present() {
+  QWidget* over = mConcerns ? mConcerns() : nullptr;
+  if (over) over = over->window();
+  // Where the keyboard is now stays its place, whatever the window system makes of a new
+  // window (some activate every one they show).
+  mKeyboardsWindow = QGuiApplication::focusWindow();
+  if (!mKeyboardsWindow && over) mKeyboardsWindow = over->windowHandle();
+  adjustSize();
+  winId();  // its window, to be kept above the one it concerns
+  if (QWindow* window = windowHandle()) window->setTransientParent(over ? over->windowHandle() : nullptr);
+  QRect frame(QPoint(0, 0), size());
+  if (over && over->isVisible()) {
+    const QRect area = over->geometry();
+    frame.moveCenter(area.center());
+    frame.moveBottom(area.bottom() - kFromBottom);
+  } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    frame.moveCenter(screen->availableGeometry().center());
+  }
+  move(frame.topLeft());
+  show();
+  raise();
+}
+
+PrefsFileListener::EndAnswer FileNotice::AtTheEnd(Blocker cause, const QString& file,
+                                                  const std::function<std::optional<Blocker>()>& stillWaiting) {
+  hide();
+  const QString explanation = kEndText + QStringLiteral("\n\n") + QDir::toNativeSeparators(file);
+  if (MessagesGoToStandardError()) {
+    // Nobody is there to decide: the end keeps its time.
+    MessageDialog d;
+    d.icon = MessageDialog::Icon::Caution;
+    d.message = LostText(cause);
+    d.explanation = explanation;
+    d.ShowModalWithin(nullptr);
+    return EndAnswer::GiveUp;
+  }
+  QMessageBox box;
+  box.setIcon(QMessageBox::Warning);
+  box.setWindowTitle(QApplication::applicationDisplayName());
+  box.setText(LostText(cause));
+  box.setInformativeText(explanation);
+  QPushButton* again = box.addButton(QStringLiteral("Try Again"), QMessageBox::AcceptRole);
+  QPushButton* quit = box.addButton(QStringLiteral("Quit Without Saving"), QMessageBox::RejectRole);
+  box.setDefaultButton(again);
+  box.setEscapeButton(quit);
+  // The writer goes on trying: the question follows it, and ends once the file took all.
+  mWrittenAtTheEnd = false;
+  Blocker shown = cause;
+  QTimer poll;
+  connect(&poll, &QTimer::timeout, &box, [&] {
+    const std::optional<Blocker> now = stillWaiting();
+    if (!now) {
+      mWrittenAtTheEnd = true;
+      box.done(0);
+    } else if (*now != Blocker::None && *now != shown) {
+      shown = *now;
+      box.setText(LostText(shown));
+    }
+  });
+  poll.start(kEndPollMs);
+  mQuestion = &box;
+  // A loop of its own, not exec(): the quit that brought the end may have asked every
+  // loop to end, and the question must still wait for the player or the file.
+  bool answered = false;
+  connect(&box, &QDialog::finished, &box, [&answered] { answered = true; });
+  box.setWindowModality(Qt::ApplicationModal);
+  box.show();
+  while (!answered) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  mQuestion = nullptr;
+  poll.stop();
+  if (mWrittenAtTheEnd || !stillWaiting()) return EndAnswer::Written;
+  return box.clickedButton() == again ? EndAnswer::TryAgain : EndAnswer::GiveUp;
+}
