@@ -114,6 +114,7 @@ QString FileNotice::LostText(Blocker cause) {
 void FileNotice::Waiting(Blocker cause, const QString& file) {
   if (mQuestion) return;  // the end's question says it
   mCause = cause;
+  mFile = file;
   mTold.insert(cause);
   mMessage->setText(WaitingText(cause));
   mExplanation->setText(kKeptText + QStringLiteral("\n\n") + QDir::toNativeSeparators(file));
@@ -124,6 +125,7 @@ void FileNotice::CauseChanged(Blocker cause) {
   if (mQuestion || mTold.empty() || cause == mCause) return;
   mCause = cause;
   mMessage->setText(WaitingText(cause));
+  mExplanation->setText(kKeptText + QStringLiteral("\n\n") + QDir::toNativeSeparators(mFile));
   const bool notYetTold = mTold.insert(cause).second;
   if (isVisible())
     adjustSize();

@@ -41,6 +41,7 @@ class FileNotice : public QWidget, public PrefsFileListener {
   QLabel* mMessage = nullptr;
   QLabel* mExplanation = nullptr;
   Blocker mCause = Blocker::None;
+  QString mFile;  // the file the changes wait for
   std::set<Blocker> mTold;  // the causes of this stretch of refusals the player has seen
   QPointer<QMessageBox> mQuestion;  // the end's, while it asks
   QPointer<QWindow> mKeyboardsWindow;  // the one that had the keyboard when it showed
