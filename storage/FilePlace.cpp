@@ -19,7 +19,7 @@
 namespace {
 
 std::mutex gObserverMutex;
-std::function<void(const QString&)> gAfterFolderSync;
+std::function<bool(const QString&)> gAfterFolderSync;
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
@@ -148,8 +148,7 @@ FilePlace::Made FilePlace::MakeFrom(SqlConnection& everything) const {
     RemoveWithJournal(made);
     return taken ? Made::Taken : Made::Failed;
   }
-  SyncFolderOf(target);
-  return Made::Made;
+  return SyncFolderOf(target) ? Made::Made : Made::MadeNotSynced;
 }
 
 bool FilePlace::TakeBuilt() const {
@@ -174,16 +173,16 @@ bool FilePlace::SyncFolderOf(const QString& path) {
   const QString folder = QFileInfo(path).absolutePath();
   const int fd = ::open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
-  const bool synced = ::fsync(fd) == 0;
+  bool synced = ::fsync(fd) == 0;
   ::close(fd);
   if (synced) {
     std::lock_guard lock(gObserverMutex);
-    if (gAfterFolderSync) gAfterFolderSync(folder);
+    if (gAfterFolderSync) synced = gAfterFolderSync(folder);
   }
   return synced;
 }
 
-void FilePlace::SetAfterFolderSyncForTesting(std::function<void(const QString& folder)> observer) {
+void FilePlace::SetAfterFolderSyncForTesting(std::function<bool(const QString& folder)> observer) {
   std::lock_guard lock(gObserverMutex);
   gAfterFolderSync = std::move(observer);
 }

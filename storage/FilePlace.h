@@ -45,9 +45,10 @@ class FilePlace {
   // could not be moved.
   QString MoveAside(What what) const;
 
-  enum class Made { Made, Taken, Failed };
+  enum class Made { Made, MadeNotSynced, Taken, Failed };
   // Makes the file at the target from everything, its folder first when that is gone:
   // written beside it and moved in whole, so that the path never shows half a file.
+  // MadeNotSynced: there, but its folder's sync failed, so a power cut may still take it.
   // Taken: another file came there meanwhile, and was left as it is.
   Made MakeFrom(SqlConnection& everything) const;
   // Where MakeFrom writes the file before it moves it in.
@@ -58,8 +59,9 @@ class FilePlace {
 
   // A folder's entries outlive a power cut only once it is synced; false when it failed.
   static bool SyncFolderOf(const QString& path);
-  // Runs after each folder synced, with the folder (tests follow what a power cut leaves).
-  static void SetAfterFolderSyncForTesting(std::function<void(const QString& folder)> observer);
+  // Runs after each folder synced, with the folder; false makes the sync count as failed
+  // (tests follow what a power cut leaves, and make syncs fail).
+  static void SetAfterFolderSyncForTesting(std::function<bool(const QString& folder)> observer);
 
  private:
   const QString mPath;

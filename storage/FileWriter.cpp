@@ -244,6 +244,9 @@ bool FileWriter::AtTheFile(const Queued* remake, SqlConnection::Blocker& blocker
     const FilePlace::Made made = mPlace.MakeFrom(*remake->remake);
     if (made == FilePlace::Made::Failed) return false;
     if (made == FilePlace::Made::Taken) continue;
+    // Its entry outlives a power cut only once the folder is synced: till then nothing
+    // written to it counts.
+    if (made == FilePlace::Made::MadeNotSynced) mFolderUnsynced = true;
     // The program's own file again, with every batch up to the remake in it.
     mAskedToRemake = false;
     mInFileUpTo = std::max(mInFileUpTo, remake->number);
@@ -274,7 +277,15 @@ FileWriter::Outcome FileWriter::Write(const std::deque<Queued>& queued, SqlConne
   for (int round = 0; round < 3; ++round) {
     if (!AtTheFile(remake, blocker, gone)) return Outcome::Blocked;
     const Outcome outcome = Transaction(queued, blocker);
-    if (outcome != Outcome::NotOurs) return outcome;
+    if (outcome == Outcome::NotOurs) continue;
+    if (outcome == Outcome::Written && mFolderUnsynced) {
+      // In the file, but not yet for good: never written twice, and counted once the
+      // folder's sync worked.
+      mInFileUpTo = std::max(mInFileUpTo, queued.back().number);
+      if (!FilePlace::SyncFolderOf(mPlace.Target())) return Outcome::Blocked;
+      mFolderUnsynced = false;
+    }
+    return outcome;
   }
   return Outcome::Blocked;
 }

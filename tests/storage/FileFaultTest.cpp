@@ -1,6 +1,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <atomic>
 #include <mutex>
 
 #include <sqlite3.h>
@@ -669,6 +670,27 @@ TEST_F(FileFaultTest, AChangeThatEndsTheWholeTransactionLeavesTheOthersWritten) 
   EXPECT_EQ(Rows("SELECT X FROM T ORDER BY X"), QStringList({"0", "1", "2"}));
 }
 
+// A file made again counts only once its folder's sync worked: until then a power cut may
+// take the new file with everything in it, and what was written to it still waits.
+TEST_F(FileFaultTest, AFileMadeAgainCountsOnlyOnceItsFolderIsSynced) {
+  std::atomic<bool> syncs{false};
+  FilePlace::SetAfterFolderSyncForTesting([&syncs](const QString&) { return syncs.load(); });
+  PrefsDatabaseClass& db = Open();
+  PlayedGame game(db);
+  game.Deal();
+  game.Move();
+  ASSERT_TRUE(WaitUntilWritten(db));
+  RemoveFile(PrefsPath());
+  game.Move();
+  game.Move();
+  EXPECT_FALSE(WaitUntilWritten(db, 1500));
+  EXPECT_TRUE(QFileInfo::exists(PrefsPath()));  // made, but not yet for good
+  syncs = true;
+  ASSERT_TRUE(WaitUntilWritten(db));
+  EXPECT_EQ(Rows(kInPlayRows), game.Rows());
+  EXPECT_TRUE(Errors().isEmpty()) << Errors().join(" / ").toStdString();
+}
+
 // Following the file costs the same descriptors however often it is replaced, and no
 // file replaced stays held open.
 TEST_F(FileFaultTest, AFileReplacedAgainAndAgainCostsNoDescriptorMore) {
@@ -742,7 +764,10 @@ TEST_F(FileFaultTest, EveryCommitOutlivesAPowerCutOnceItIsWritten) {
   game.Deal();
   ASSERT_TRUE(WaitUntilWritten(db));
   faultyfile::Follow(mDir.path().toUtf8().constData());
-  FilePlace::SetAfterFolderSyncForTesting([](const QString& folder) { faultyfile::FolderSynced(folder.toUtf8()); });
+  FilePlace::SetAfterFolderSyncForTesting([](const QString& folder) {
+    faultyfile::FolderSynced(folder.toUtf8());
+    return true;
+  });
   for (int round = 1; round <= 4; ++round) {
     SCOPED_TRACE(round);
     // Round 2: each journal's removal done, its folder's sync failed; only a later sync of
