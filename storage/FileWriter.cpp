@@ -266,10 +266,7 @@ FileWriter::Outcome FileWriter::Write(const std::deque<Queued>& queued, SqlConne
                                       bool& gone) {
   blocker = SqlConnection::Blocker::CannotWrite;
   // A commit already in the file outlives a power cut only once its folder is synced.
-  if (mFolderUnsynced) {
-    if (!FilePlace::SyncFolderOf(mPlace.Target())) return Outcome::Blocked;
-    mFolderUnsynced = false;
-  }
+  if (mFolderUnsynced && !SyncFolder()) return Outcome::Blocked;
   const Queued* remake = nullptr;
   for (const Queued& q : queued)
     if (q.remake && q.number > mInFileUpTo) remake = &q;
@@ -282,12 +279,20 @@ FileWriter::Outcome FileWriter::Write(const std::deque<Queued>& queued, SqlConne
       // In the file, but not yet for good: never written twice, and counted once the
       // folder's sync worked.
       mInFileUpTo = std::max(mInFileUpTo, queued.back().number);
-      if (!FilePlace::SyncFolderOf(mPlace.Target())) return Outcome::Blocked;
-      mFolderUnsynced = false;
+      if (!SyncFolder()) return Outcome::Blocked;
     }
     return outcome;
   }
   return Outcome::Blocked;
+}
+
+bool FileWriter::SyncFolder() {
+  const QString target = mPlace.Target();
+  // A folder gone took the file with it: the file is made again from the program's copy,
+  // and nothing is left to make last.
+  if (FilePlace::SyncFolderOf(target) || !QFileInfo(QFileInfo(target).absolutePath()).isDir())
+    mFolderUnsynced = false;
+  return !mFolderUnsynced;
 }
 
 FileWriter::Outcome FileWriter::Transaction(const std::deque<Queued>& queued, SqlConnection::Blocker& blocker) {

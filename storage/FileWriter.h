@@ -109,6 +109,9 @@ class FileWriter {
   // False when it cannot be written now.
   bool AtTheFile(const Queued* remake, SqlConnection::Blocker& blocker, bool& gone);
   bool Connect(SqlConnection::Blocker& blocker);
+  // Syncs the folder of a commit or a remake that is in the file but not yet for good;
+  // false while it fails.
+  bool SyncFolder();
   // The queued batches in one transaction on mDB.
   Outcome Transaction(const std::deque<Queued>& queued, SqlConnection::Blocker& blocker);
 

@@ -691,6 +691,41 @@ TEST_F(FileFaultTest, AFileMadeAgainCountsOnlyOnceItsFolderIsSynced) {
   EXPECT_TRUE(Errors().isEmpty()) << Errors().join(" / ").toStdString();
 }
 
+// A folder removed while a remake in it waited for its sync: nothing is left to make
+// last, and the folder and the file are made again.
+TEST_F(FileFaultTest, AFolderRemovedWhileItsSyncWaitedIsMadeAgain) {
+  std::atomic<bool> syncs{false};
+  FilePlace::SetAfterFolderSyncForTesting([&syncs](const QString&) { return syncs.load(); });
+  const QString folder = mDir.filePath("config");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  FolderItem::SetPreferencesFolderOverride(folder);
+  const QString path = folder + "/" + PrefsDatabaseClass::kFileName;
+  {
+    PrefsDatabaseClass& db = Open();
+    PlayedGame game(db);
+    game.Deal();
+    ASSERT_TRUE(WaitUntilWritten(db));
+    RemoveFile(path);
+    game.Move();
+    EXPECT_FALSE(WaitUntilWritten(db, 1000));
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    syncs = true;
+    game.Move();
+    ASSERT_TRUE(WaitUntilWritten(db));
+    gPrefsDatabase.reset();
+    sqlite3* file = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &file, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* s = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(file, "SELECT COUNT(*) FROM GameInPlay", -1, &s, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(s, 0), 3);  // the position and both moves
+    sqlite3_finalize(s);
+    sqlite3_close(file);
+  }
+  FolderItem::SetPreferencesFolderOverride(mDir.path());
+  EXPECT_TRUE(Errors().isEmpty()) << Errors().join(" / ").toStdString();
+}
+
 // Following the file costs the same descriptors however often it is replaced, and no
 // file replaced stays held open.
 TEST_F(FileFaultTest, AFileReplacedAgainAndAgainCostsNoDescriptorMore) {
