@@ -158,11 +158,7 @@ bool FilePlace::TakeBuilt() const {
     return false;
   {
     SqlConnection file;
-    if (!file.ConnectToRead(built)) return false;
-    SqlStatement check = file.Prepare("PRAGMA quick_check");
-    if (check.Next() != SqlStatement::Step::Row || check.Value(0).toString() != QLatin1String("ok")) return false;
-    check = {};
-    if (ExamineWithin(file) != What::Ours) return false;
+    if (!file.ConnectToRead(built) || !file.IsSound() || ExamineWithin(file) != What::Ours) return false;
   }
   if (!MoveWithoutReplacing(built, Target(), false)) return false;
   SyncFolderOf(Target());

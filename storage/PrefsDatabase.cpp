@@ -414,15 +414,17 @@ void PrefsDatabaseClass::ReportError() {
   TellWrong(code, message);
 }
 
+bool PrefsDatabaseClass::StillWaitingToTell() const {
+  // Not once the file took everything, nor at the end: that is the end's question.
+  return gListener && mWriter && !mClosing && !mWriter->AllWritten();
+}
+
 void PrefsDatabaseClass::TellWaiting(SqlConnection::Blocker blocker) {
-  // Not once the file took everything, nor at the end.
-  if (!gListener || !mWriter || mClosing || mWriter->AllWritten()) return;
-  gListener->Waiting(blocker, mPath);
+  if (StillWaitingToTell()) gListener->Waiting(blocker, mPath);
 }
 
 void PrefsDatabaseClass::TellCauseChanged(SqlConnection::Blocker blocker) {
-  if (!gListener || !mWriter || mClosing || mWriter->AllWritten()) return;
-  gListener->CauseChanged(blocker);
+  if (StillWaitingToTell()) gListener->CauseChanged(blocker);
 }
 
 void PrefsDatabaseClass::TellAllWritten() {
@@ -599,9 +601,7 @@ void PrefsDatabaseClass::OpenOrCreate() {
   if (!mDB->Connect(mPath)) return fail();
 
   // Reading first proves the file is a sound SQLite database before anything is written.
-  SqlStatement check = mDB->Prepare("PRAGMA quick_check");
-  if (check.Next() != SqlStatement::Step::Row || check.Value(0).toString() != QLatin1String("ok")) return fail();
-  check = {};
+  if (!mDB->IsSound()) return fail();
   SqlStatement count = mDB->Prepare("SELECT COUNT(*) FROM sqlite_master");
   if (count.Next() != SqlStatement::Step::Row) return fail();
   const bool empty = count.Value(0).toInt() == 0;

@@ -260,6 +260,8 @@ class PrefsDatabaseClass {
   // The connection reads go to: the copy, caught up with the file first.
   SqlConnection& Reader();
   // What the writer tells, on this object's thread.
+  // Whether changes still wait for the listener to hear of.
+  bool StillWaitingToTell() const;
   void TellWaiting(SqlConnection::Blocker blocker);
   void TellCauseChanged(SqlConnection::Blocker blocker);
   void TellAllWritten();

@@ -269,6 +269,11 @@ quint32 SqlConnection::ChangeCounter() const {
 
 bool SqlConnection::IsReadOnly() const { return mDb && sqlite3_db_readonly(mDb, "main") == 1; }
 
+bool SqlConnection::IsSound() {
+  SqlStatement check = Prepare("PRAGMA quick_check");
+  return check.Next() == SqlStatement::Step::Row && check.Value(0).toString() == QLatin1String("ok");
+}
+
 bool SqlConnection::CopyTo(SqlConnection& target) {
   if (!mDb || !target.mDb) return false;
   sqlite3_backup* backup = sqlite3_backup_init(target.mDb, "main", mDb, "main");
@@ -399,7 +404,6 @@ void SqlConnection::RollbackToSavepoint() {
 bool SqlConnection::ReleaseSavepoint() { return RunStatement("RELEASE change"); }
 
 int SqlConnection::ChangedRows() const { return mDb ? sqlite3_changes(mDb) : 0; }
-
 
 bool SqlConnection::InTransaction() const { return mDb && sqlite3_get_autocommit(mDb) == 0; }
 

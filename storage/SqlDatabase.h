@@ -95,6 +95,8 @@ class SqlConnection {
   bool ConnectToRead(const QString& path);
   // Whether the connected file can only be read through this connection.
   bool IsReadOnly() const;
+  // Whether the connected file reads as a sound SQLite database (its quick check).
+  bool IsSound();
   // The change counter in the connected file's header as it is now, read through the
   // connection's own descriptor and without a lock; 0 when there is none.
   quint32 ChangeCounter() const;

@@ -113,24 +113,26 @@ QString FileNotice::LostText(Blocker cause) {
 
 void FileNotice::Waiting(Blocker cause, const QString& file) {
   if (mQuestion) return;  // the end's question says it
-  mCause = cause;
   mFile = file;
   mTold.insert(cause);
-  mMessage->setText(WaitingText(cause));
-  mExplanation->setText(kKeptText + QStringLiteral("\n\n") + QDir::toNativeSeparators(file));
+  SayWaiting(cause);
   Tell();
 }
 
 void FileNotice::CauseChanged(Blocker cause) {
   if (mQuestion || mTold.empty() || cause == mCause) return;
-  mCause = cause;
-  mMessage->setText(WaitingText(cause));
-  mExplanation->setText(kKeptText + QStringLiteral("\n\n") + QDir::toNativeSeparators(mFile));
+  SayWaiting(cause);
   const bool notYetTold = mTold.insert(cause).second;
   if (isVisible())
     adjustSize();
   else if (notYetTold)
     Tell();  // a notice the player closed comes back for a cause not yet told
+}
+
+void FileNotice::SayWaiting(Blocker cause) {
+  mCause = cause;
+  mMessage->setText(WaitingText(cause));
+  mExplanation->setText(kKeptText + QStringLiteral("\n\n") + QDir::toNativeSeparators(mFile));
 }
 
 void FileNotice::MovedAside(FilePlace::What what, const QString& where) {

@@ -33,6 +33,8 @@ class FileNotice : public QWidget, public PrefsFileListener {
   static QString LostText(Blocker cause);
 
  private:
+  // The words for changes that wait for cause.
+  void SayWaiting(Blocker cause);
   // Shows the notice, or says it where nobody watches.
   void Tell();
   void Present();

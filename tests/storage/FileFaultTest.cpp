@@ -248,17 +248,11 @@ TEST_F(FileFaultTest, AnOlderCopyWrittenBackInPlaceGetsTheGameAsTheTableHoldsIt)
   game.Deal();
   for (int i = 0; i < 3; ++i) game.Move();
   ASSERT_TRUE(WaitUntilWritten(db));
-  QFile file(PrefsPath());
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QByteArray older = file.readAll();
-  file.close();
+  const QByteArray older = BytesOf(PrefsPath());
   for (int i = 0; i < 3; ++i) game.Move();
   ASSERT_TRUE(WaitUntilWritten(db));
   // A backup restored, a sync tool: the same file, its old content.
-  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-  file.write(older);
-  file.resize(older.size());
-  file.close();
+  ASSERT_TRUE(WriteBack(PrefsPath(), older));
   for (int i = 0; i < 2; ++i) game.Move();
   ASSERT_TRUE(WaitUntilWritten(db));
   EXPECT_EQ(Rows(kInPlayRows), game.Rows());
@@ -340,15 +334,6 @@ TEST_F(FileFaultTest, WhateverIsPutAtThePathTheProgramKeepsEverythingAndLeavesTh
   auto moveOver = [](const QString& from, const QString& path) {
     return ::rename(from.toUtf8().constData(), path.toUtf8().constData()) == 0;
   };
-  auto writeFile = [](const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    return f.write(bytes) == bytes.size();
-  };
-  auto bytesOf = [](const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  };
   auto database = [](const QString& path, const char* sql) {
     sqlite3* db = nullptr;
     sqlite3_open(path.toUtf8().constData(), &db);
@@ -362,26 +347,26 @@ TEST_F(FileFaultTest, WhateverIsPutAtThePathTheProgramKeepsEverythingAndLeavesTh
          return QByteArray();
        }, Left::Empty, ".empty"},
       {"a 0-byte file moved over it", [&](const QString& path, const QString& dir) {
-         EXPECT_TRUE(writeFile(dir + "/zero", {}));
+         EXPECT_TRUE(WriteFile(dir + "/zero", {}));
          EXPECT_TRUE(moveOver(dir + "/zero", path));
          return QByteArray();
        }, Left::Empty, ".empty"},
       {"an empty database moved over it", [&](const QString& path, const QString& dir) {
          EXPECT_TRUE(database(dir + "/empty.db", "PRAGMA user_version = 7"));
-         const QByteArray bytes = bytesOf(dir + "/empty.db");
+         const QByteArray bytes = BytesOf(dir + "/empty.db");
          EXPECT_TRUE(moveOver(dir + "/empty.db", path));
          return bytes;
        }, Left::Kept, ".empty"},
       {"another program's database", [&](const QString& path, const QString& dir) {
          EXPECT_TRUE(database(dir + "/notes.db", "CREATE TABLE Notes (Text); INSERT INTO Notes VALUES ('mine')"));
-         const QByteArray bytes = bytesOf(dir + "/notes.db");
+         const QByteArray bytes = BytesOf(dir + "/notes.db");
          EXPECT_TRUE(moveOver(dir + "/notes.db", path));
          return bytes;
        }, Left::Kept, ".other-database"},
       {"random bytes", [&](const QString& path, const QString& dir) {
          QByteArray bytes(8192, '\0');
          for (int i = 0; i < bytes.size(); ++i) bytes[i] = char((i * 7919 + 13) % 251);
-         EXPECT_TRUE(writeFile(dir + "/noise", bytes));
+         EXPECT_TRUE(WriteFile(dir + "/noise", bytes));
          EXPECT_TRUE(moveOver(dir + "/noise", path));
          return bytes;
        }, Left::Kept, ".not-a-database"},
@@ -402,7 +387,7 @@ TEST_F(FileFaultTest, WhateverIsPutAtThePathTheProgramKeepsEverythingAndLeavesTh
          return QByteArray();
        }, Left::Nothing, nullptr},
       {"a copy of its own file moved over it", [&](const QString& path, const QString& dir) {
-         EXPECT_TRUE(writeFile(dir + "/copy", bytesOf(path)));
+         EXPECT_TRUE(WriteFile(dir + "/copy", BytesOf(path)));
          EXPECT_TRUE(moveOver(dir + "/copy", path));
          return QByteArray();
        }, Left::Nothing, nullptr},
@@ -446,11 +431,11 @@ TEST_F(FileFaultTest, WhateverIsPutAtThePathTheProgramKeepsEverythingAndLeavesTh
       if (c.left == Left::Nothing) {
         EXPECT_TRUE(QDir(QFileInfo(target).absolutePath()).entryList({"*.empty", "*.*-database", "*.folder"}).isEmpty());
       } else if (QByteArray(c.name) == "a directory") {
-        EXPECT_EQ(bytesOf(asideAt + "/kept"), aside);
+        EXPECT_EQ(BytesOf(asideAt + "/kept"), aside);
       } else {
         EXPECT_TRUE(QFileInfo(asideAt).isFile());
         if (c.left == Left::Kept) {
-          EXPECT_EQ(bytesOf(asideAt), aside);
+          EXPECT_EQ(BytesOf(asideAt), aside);
         }
         if (c.left == Left::Empty) {
           EXPECT_EQ(QFileInfo(asideAt).size(), 0);
@@ -501,10 +486,7 @@ TEST_F(FileFaultTest, AnOlderCopyPutBackAfterTheGameEndedDoesNotBringItBack) {
     game.Deal();
     for (int i = 0; i < 3; ++i) game.Move();
     ASSERT_TRUE(WaitUntilWritten(db));
-    QFile file(PrefsPath());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray older = file.readAll();
-    file.close();
+    const QByteArray older = BytesOf(PrefsPath());
     if (dealtAgain) {
       PlayedGame next(db);
       next.Deal();
@@ -515,11 +497,9 @@ TEST_F(FileFaultTest, AnOlderCopyPutBackAfterTheGameEndedDoesNotBringItBack) {
       db.ClearSaveGame("Klondike");
       ASSERT_TRUE(WaitUntilWritten(db));
     }
-    QFile back(mDir.filePath("older"));
-    ASSERT_TRUE(back.open(QIODevice::WriteOnly));
-    back.write(older);
-    back.close();
-    ASSERT_EQ(::rename(back.fileName().toUtf8().constData(), PrefsPath().toUtf8().constData()), 0);
+    const QString back = mDir.filePath("older");
+    ASSERT_TRUE(WriteFile(back, older));
+    ASSERT_EQ(::rename(back.toUtf8().constData(), PrefsPath().toUtf8().constData()), 0);
     db.SetPref("After", 1);
     ASSERT_TRUE(WaitUntilWritten(db));
     gPrefsDatabase.reset();
@@ -620,18 +600,12 @@ TEST_F(FileFaultTest, AnOlderFileOfAnotherDealPutBackNeverMixesTwoDeals) {
     for (int i = 0; i < 3; ++i) first.Move();
   }
   ASSERT_TRUE(WaitUntilWritten(db));
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QByteArray older = file.readAll();
-  file.close();
+  const QByteArray older = BytesOf(path);
   PlayedGame second(db, 12);
   second.Deal();
   for (int i = 0; i < 3; ++i) second.Move();
   ASSERT_TRUE(WaitUntilWritten(db));
-  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-  file.write(older);
-  file.resize(older.size());
-  file.close();
+  ASSERT_TRUE(WriteBack(path, older));
   second.Move();
   ASSERT_TRUE(WaitUntilWritten(db));
   second.Move();

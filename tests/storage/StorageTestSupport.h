@@ -160,6 +160,24 @@ class StorageTest : public ::testing::Test {
   FileNewsRecorder mFileNews{mMessages, mNews};
 };
 
+inline QByteArray BytesOf(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A new file of bytes, or one made to hold only them.
+inline bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// Bytes written back over the file in place (a backup restored, a sync tool), never
+// leaving it empty on the way.
+inline bool WriteBack(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  return f.open(QIODevice::ReadWrite) && f.write(bytes) == bytes.size() && f.resize(bytes.size());
+}
+
 inline QByteArray FileHash(const QString& path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return {};
