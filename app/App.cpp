@@ -247,6 +247,10 @@ void App::StartCurrentGame() {
 }
 
 void App::Event_Close() {
+  // A preferences table another program emptied or dropped meanwhile: the next start is
+  // still no first run.
+  if (gPrefsDatabase && gPrefsDatabase->IsOpen() && !gPrefsDatabase->GetPref(QStringLiteral("RanOnce")).isValid())
+    gPrefsDatabase->SetPref(QStringLiteral("RanOnce"), QStringLiteral("Yes"));
   gPrefs.reset();  // writes the settings through the still open database
   // A stop's writes end in the one transaction they make.
   if (mStopWrites && gPrefsDatabase) gPrefsDatabase->EndTogether();

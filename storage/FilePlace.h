@@ -6,11 +6,14 @@
 
 class SqlConnection;
 
-// Which file is at the preferences path, and whether it is the program's. The path is
-// followed through symbolic links to where it points, and the file is made there when it
-// is gone, its folder too. Whatever else is found there (an empty file, bytes that are no
-// database, another program's database, a folder) is never written into: it is moved
-// aside, untouched, under a name beside the path that says what it is.
+// Which file is at the preferences path, and whether it is the program's: the one judge
+// that the start, the writer and the close ask. A link at the path is followed as the
+// system follows it, to a file or to where nothing is (the file is made there, its folder
+// too). Whatever else is found (an empty file, bytes that are no database, another
+// program's database, a damaged file, a folder, a link to anything but a file) is never
+// written into: it is moved aside, untouched, under a name beside it that says what it
+// is. Only what is at the path is moved: a link that leads to no file goes itself, never
+// what it leads to.
 class FilePlace {
  public:
   // Whether a connected database holds the program's tables.
@@ -20,8 +23,10 @@ class FilePlace {
     Ours,           // a database with the program's tables
     Empty,          // a file of no bytes, or a database without tables
     NotADatabase,   // bytes that are no SQLite database
-    OtherDatabase,  // a database without any of the program's tables
+    OtherDatabase,  // a database that is not recognisably the program's
     Folder,         // a directory
+    Damaged,        // a database whose pages SQLite finds damaged
+    Link,           // a link that leads to a folder, to itself, or to anything but a file
     Unknown,        // cannot be told now (another program keeps it to itself)
   };
   // Where a file is: its device and inode.
@@ -34,16 +39,18 @@ class FilePlace {
 
   // The path the file is at: the one given, its links followed, even to where nothing is.
   QString Target() const;
-  // The file now at the target; none when there is none.
+  // What is at the path now: the file the link leads to, or the link itself where it leads
+  // to no file; none when nothing is there.
   std::optional<Id> IdNow() const;
-  // What is at the target, looked at with a connection of its own that only reads.
+  // What is at the path, looked at with a connection of its own that writes nothing but
+  // the rollback of a journal left hot (SQLite's to do before anything can be read).
   What Examine() const;
   // What the file a connection writes is, asked on that connection (inside its
   // transaction, so that nobody commits meanwhile).
   What ExamineWithin(SqlConnection& connected) const;
-  // Moves what is at the target aside, untouched; the path it now has, or empty when it
-  // could not be moved.
-  QString MoveAside(What what) const;
+  // Moves what was examined aside, untouched, while the path still holds it (expected,
+  // when given); the path it now has, or empty when it could not be moved.
+  QString MoveAside(What what, std::optional<Id> expected = std::nullopt) const;
 
   enum class Made { Made, MadeNotSynced, Taken, Failed };
   // Makes the file at the target from everything, its folder first when that is gone:
@@ -51,7 +58,8 @@ class FilePlace {
   // MadeNotSynced: there, but its folder's sync failed, so a power cut may still take it.
   // Taken: another file came there meanwhile, and was left as it is.
   Made MakeFrom(SqlConnection& everything) const;
-  // Where MakeFrom writes the file before it moves it in.
+  // Where MakeFrom writes the file before it moves it in (another name beside it when
+  // something is there already: only its own is ever removed).
   QString BuildPath() const { return Target() + QStringLiteral("-new"); }
   // With nothing at the path, a whole file of the program's left where MakeFrom builds
   // (its move in cut short) is moved in; false when there is none.
@@ -62,6 +70,9 @@ class FilePlace {
   // Runs after each folder synced, with the folder; false makes the sync count as failed
   // (tests follow what a power cut leaves, and make syncs fail).
   static void SetAfterFolderSyncForTesting(std::function<bool(const QString& folder)> observer);
+  // Makes the moves behave as on a file system that refuses renameat2's RENAME_NOREPLACE
+  // and hard links (vfat, exfat, many FUSE and SMB mounts).
+  static void SetNoReplaceRefusedForTesting(bool refused);
 
  private:
   const QString mPath;

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/StopSignals.h"
 
@@ -17,14 +18,16 @@ constexpr auto kRetryPause = std::chrono::milliseconds(250);
 constexpr auto kLongRetryPause = std::chrono::milliseconds(1000);
 // What a setting waited for the file before it was told.
 constexpr auto kTellAfter = std::chrono::seconds(2);
+// How often the file is looked at while nothing waits: a copy put back is met within it.
+constexpr auto kWatchPause = std::chrono::seconds(1);
 
 std::mutex gHookMutex;
 std::function<void()> gBeforeWrite;
 
 }  // namespace
 
-FileWriter::FileWriter(QString path, quint32 counter, FilePlace::IsOurs isOurs, Events events)
-    : mPlace(std::move(path), std::move(isOurs)), mEvents(std::move(events)) {
+FileWriter::FileWriter(QString path, quint32 counter, FilePlace::IsOurs isOurs, Complete complete, Events events)
+    : mPlace(std::move(path), std::move(isOurs)), mComplete(std::move(complete)), mEvents(std::move(events)) {
   mFileId = mPlace.IdNow();
   mCounter = counter;
   // Started last: everything above is the thread's from now on.
@@ -116,8 +119,15 @@ void FileWriter::Run() {
     if (mRetrying && !mHurry) {
       const bool refusedLong = mBlockedSince && std::chrono::steady_clock::now() - *mBlockedSince >= kTellAfter;
       mWake.wait_for(lock, refusedLong ? kLongRetryPause : kRetryPause, [this] { return mEnding || mHurry; });
-    } else {
-      mWake.wait(lock, [this] { return mEnding || !mWaiting.empty(); });
+    } else if (!mWake.wait_for(lock, kWatchPause, [this] { return mEnding || !mWaiting.empty(); })) {
+      // Nothing waits: a file put back, replaced or changed by another program meanwhile
+      // gets a write of nothing, which takes the change as any other.
+      lock.unlock();
+      const bool changed = ChangedSinceLastWrite();
+      lock.lock();
+      if (changed && mWaiting.empty() && !mEnding)
+        mWaiting.push_back({++mLastNumber, std::chrono::steady_clock::now(), {}, nullptr});
+      continue;
     }
     if (mEnding) break;
     if (mWaiting.empty()) {
@@ -189,6 +199,12 @@ void FileWriter::Run() {
   mDB.reset();
 }
 
+bool FileWriter::ChangedSinceLastWrite() const {
+  if (mPlace.IdNow() != mFileId) return true;
+  const qint64 counter = mCounter;
+  return mDB && mDB->IsOpen() && counter >= 0 && qint64(mDB->ChangeCounter()) != counter;
+}
+
 bool FileWriter::Connect(SqlConnection::Blocker& blocker) {
   // A file the system let this connection only read stays so for it: a new one may write.
   if (mDB && mDB->IsOpen() && mDB->IsReadOnly()) mDB.reset();
@@ -209,15 +225,18 @@ bool FileWriter::AtTheFile(const Queued* remake, SqlConnection::Blocker& blocker
   for (int look = 0; look < 3; ++look) {
     const std::optional<FilePlace::Id> at = mPlace.IdNow();
     What what;
-    if (mForeign) {
-      what = *mForeign;
-      mForeign.reset();
+    // A verdict on the file written last holds only while the path still holds it.
+    const std::optional<What> foreign = std::exchange(mForeign, std::nullopt);
+    if (foreign && at && mFileId && *at == *mFileId) {
+      what = *foreign;
     } else if (!at) {
       what = What::Missing;
     } else if (mFileId && *at == *mFileId) {
       return Connect(blocker);
     } else {
       what = mPlace.Examine();
+      // Another came while it was looked at: that one is looked at.
+      if (mPlace.IdNow() != at) continue;
     }
     if (what == What::Unknown) return false;
     mDB.reset();
@@ -230,8 +249,12 @@ bool FileWriter::AtTheFile(const Queued* remake, SqlConnection::Blocker& blocker
       return Connect(blocker);
     }
     if (what != What::Missing) {
-      const QString aside = mPlace.MoveAside(what);
-      if (aside.isEmpty()) return false;
+      const QString aside = mPlace.MoveAside(what, at);
+      if (aside.isEmpty()) {
+        // Gone or replaced meanwhile: the next try looks again.
+        if (mPlace.IdNow() != at) mFileId.reset();
+        return false;
+      }
       mMovedAside.emplace_back(what, aside);
       mFileId.reset();
       ++mGeneration;
@@ -299,18 +322,30 @@ FileWriter::Outcome FileWriter::Transaction(const std::deque<Queued>& queued, Sq
   SqlConnection& db = *mDB;
   db.ClearError();
   db.SetBusyTimeout(kTryWaitMs);
-  auto blocked = [&] {
-    const auto cause = db.BlockedBy();
-    if (cause != SqlConnection::Blocker::None) blocker = cause;
-    db.Rollback();
-    db.ClearError();
-    return Outcome::Blocked;
-  };
   auto notOurs = [&](FilePlace::What what) {
     db.Rollback();
     db.ClearError();
     mForeign = what;
     return Outcome::NotOurs;
+  };
+  auto blocked = [&] {
+    const int code = db.ErrorCode() & 0xFF;
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
+      // A statement found the file damaged: SQLite's own check, on a connection of its
+      // own, says whether it is, and it is then never written into again.
+      db.Rollback();
+      db.ClearError();
+      const FilePlace::What what = mPlace.Examine();
+      if (what != FilePlace::What::Ours && what != FilePlace::What::Unknown && what != FilePlace::What::Missing)
+        return notOurs(what);
+      blocker = SqlConnection::Blocker::IoError;
+      return Outcome::Blocked;
+    }
+    const auto cause = db.BlockedBy();
+    if (cause != SqlConnection::Blocker::None) blocker = cause;
+    db.Rollback();
+    db.ClearError();
+    return Outcome::Blocked;
   };
   struct Wrong {
     int code;
@@ -336,12 +371,21 @@ FileWriter::Outcome FileWriter::Transaction(const std::deque<Queued>& queued, Sq
       const FilePlace::What what = mPlace.ExamineWithin(db);
       if (what == FilePlace::What::Unknown) return blocked();
       if (what != FilePlace::What::Ours) return notOurs(what);
+      // A table it dropped (or a copy put back without one) is made again, empty: the
+      // drop is that program's change, and what the program writes after it lands.
+      if (mComplete && !mComplete(db)) return blocked();
+    } else if (first) {
+      const bool check = std::any_of(queued.begin(), queued.end(), [](const Queued& q) {
+        return std::any_of(q.batch.begin(), q.batch.end(), [](const Pending& p) { return p.checkWhole; });
+      });
+      if (check && db.Check() == SqlConnection::Soundness::Damaged) return notOurs(FilePlace::What::Damaged);
+      db.ClearError();
     }
     pagesBefore = db.PagesWritten();
     for (const Queued& q : queued) {
       if (q.remake || q.number <= mInFileUpTo) continue;
       for (const Pending& p : q.batch) {
-        if (changedOutside && p.buildsOnOurRows) continue;
+        if (!p.change || (changedOutside && p.buildsOnOurRows)) continue;
         if (std::find(dropped.begin(), dropped.end(), &p) != dropped.end()) continue;
         if (!RunChangeWithin(db, p.change, p.keepTheRest)) {
           if (db.BlockedBy() != SqlConnection::Blocker::None) return blocked();

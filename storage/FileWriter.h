@@ -22,8 +22,11 @@
 // program holds it, the disk is full, it cannot be written, an I/O error) is tried again,
 // every change kept, until it takes them. Which file is at the path is FilePlace's to
 // tell: another copy of the preferences there is written from then on, as another
-// program's change; anything else is moved aside, and the file made again from what the
-// program holds (Remake), as for a file deleted.
+// program's change, what it lacks of the program's tables made again; anything else (a
+// damaged file among them) is moved aside, and the file made again from what the program
+// holds (Remake), as for a file deleted. While nothing waits, the writer looks at the
+// file every second, so that another program's change is met even when the player makes
+// no move.
 class FileWriter {
  public:
   using Change = std::function<void(SqlConnection&)>;
@@ -33,6 +36,9 @@ class FileWriter {
     // Builds on rows this writer wrote before: left out on a file another program changed,
     // whose copy then brings what the program holds of them whole.
     bool buildsOnOurRows = false;
+    // Has SQLite check the whole file first (the close's look for damage the program's
+    // writes never touch): a damaged one is moved aside and made again.
+    bool checkWhole = false;
   };
   using Batch = std::vector<Pending>;
 
@@ -56,8 +62,11 @@ class FileWriter {
     std::function<void(FilePlace::What what, const QString& where)> movedAside;
   };
 
+  // Makes what the program's file lacks (a table another program dropped), inside the
+  // writer's transaction; false when it cannot.
+  using Complete = std::function<bool(SqlConnection&)>;
   // counter: the file's change counter when the program's copy was made of it.
-  FileWriter(QString path, quint32 counter, FilePlace::IsOurs isOurs, Events events);
+  FileWriter(QString path, quint32 counter, FilePlace::IsOurs isOurs, Complete complete, Events events);
   // Ends the thread; what still waits is left unwritten (Drain first).
   ~FileWriter();
   FileWriter(const FileWriter&) = delete;
@@ -103,6 +112,9 @@ class FileWriter {
   };
   enum class Outcome { Written, Blocked, NotOurs };
   void Run();
+  // Whether the path holds another file than the one written last, or that one another
+  // program's commit since; on the writer's thread.
+  bool ChangedSinceLastWrite() const;
   Outcome Write(const std::deque<Queued>& queued, SqlConnection::Blocker& blocker, bool& gone);
   // Connects mDB to the program's file at the path: another copy of it is taken as such,
   // anything else moved aside, and the file made again from remake when none is there.
@@ -116,6 +128,7 @@ class FileWriter {
   Outcome Transaction(const std::deque<Queued>& queued, SqlConnection::Blocker& blocker);
 
   const FilePlace mPlace;
+  const Complete mComplete;
   const Events mEvents;
   std::mutex mMutex;
   std::condition_variable mWake;  // a batch, a hurry or the end

@@ -7,6 +7,7 @@
 #include <QObject>
 
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -125,19 +126,76 @@ const UniqueKey kRequiredKeys[] = {
     {"WinnableGames", "GameName,GameNumber"},
 };
 
-// Whether a database holds at least one of the program's tables, the game in play's
-// among them. A table counts by its name and the column that names its rows, so that
-// another program's "Version" or "Prefs" table does not make its database look like ours.
-bool HoldsOurTables(SqlConnection& db) {
+// The versions this program's releases wrote.
+bool IsVersionWeWrote(const QString& version) {
+  return version == QLatin1String("1.0") || version == QLatin1String("2.0") || version == QLatin1String("2.0.1") ||
+         version == QLatin1String("2.0.2") || version == PrefsDatabaseClass::kSchemaVersion;
+}
+
+// A version after the current one, as a later release numbers them ("3.0", "2.6.1").
+bool IsLaterVersion(const QString& version) {
+  const QStringList parts = version.split(QLatin1Char('.'));
+  if (parts.size() < 2 || parts.size() > 4) return false;
+  QList<int> numbers;
+  for (const QString& part : parts) {
+    bool ok = false;
+    const int n = part.toInt(&ok);
+    if (!ok || n < 0 || part.isEmpty() || !part.front().isDigit()) return false;
+    numbers << n;
+  }
+  const QList<int> current{2, 5};
+  return std::lexicographical_compare(current.begin(), current.end(), numbers.begin(), numbers.end());
+}
+
+// Whether a database is recognisably the program's: its version table names a version a
+// release of the program wrote (or a later one) beside at least one of the program's other
+// tables; or, without a version row, every table in it is one of the program's, with the
+// column that names its rows. A file of the program's that lost a table still counts (the
+// table is made again); another program's that only shares a common name ("Version",
+// "Prefs") never does. A table counts by its name and its first column.
+bool IsTheProgramsFile(SqlConnection& db) {
   SqlStatement has = db.Prepare("SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2 COLLATE NOCASE");
-  auto holds = [&has](const char* table, const char* column) {
+  auto holds = [&has](const QString& table, const char* column) {
     has.Reset();
-    has.BindText(1, QLatin1String(table)).BindText(2, QLatin1String(column));
+    has.BindText(1, table).BindText(2, QLatin1String(column));
     return has.Next() == SqlStatement::Step::Row;
   };
-  for (const TableDef& table : Schema())
-    if (holds(table.name, table.columns.front().name)) return true;
-  return !db.HasError() && holds("GameInPlay", "Record");
+  // The column that names the rows of each of the program's tables, the game in play's too.
+  auto namingColumn = [](const QString& table) -> const char* {
+    for (const TableDef& t : Schema())
+      if (table.compare(QLatin1String(t.name), Qt::CaseInsensitive) == 0) return t.columns.front().name;
+    return table.compare(QLatin1String("GameInPlay"), Qt::CaseInsensitive) == 0 ? "Record" : nullptr;
+  };
+  QStringList tables;
+  {
+    SqlStatement list = db.Prepare("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite!_%' ESCAPE '!'");
+    while (list.Next() == SqlStatement::Step::Row) tables << list.Value(0).toString();
+  }
+  if (db.HasError()) return false;
+  int ours = 0;
+  bool versionTable = false;
+  for (const QString& table : tables) {
+    const char* column = namingColumn(table);
+    if (!column || !holds(table, column)) continue;
+    if (table.compare(QLatin1String("Version"), Qt::CaseInsensitive) == 0)
+      versionTable = true;
+    else
+      ++ours;
+  }
+  if (db.HasError()) return false;
+  QString version;
+  bool hasVersionRow = false;
+  if (versionTable) {
+    SqlStatement select = db.Prepare("SELECT VersionNumber FROM Version");
+    if (select.Next() == SqlStatement::Step::Row) {
+      hasVersionRow = true;
+      const QVariant v = select.Value(0);
+      version = v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray()) : v.toString();
+    }
+    if (db.HasError()) return false;
+  }
+  if (hasVersionRow) return ours > 0 && (IsVersionWeWrote(version) || IsLaterVersion(version));
+  return ours > 0 && ours + (versionTable ? 1 : 0) == tables.size();
 }
 
 QString NowText() { return QDateTime::currentDateTime().toString(QLatin1String(kDateTimeFormat)); }
@@ -198,6 +256,35 @@ class SchemaProbe {
   SqlStatement mColumns;
   SqlStatement mIndex;
 };
+
+// Adds the tables, columns and indexes db lacks, keeping its rows, and a version table with
+// the current version when it has none; false on the first failing statement.
+bool AddMissingSchemaTo(SqlConnection& db, const QString& now) {
+  SchemaProbe probe(db);
+  bool versionMissing = false;
+  for (const TableDef& table : Schema()) {
+    const QStringList present = probe.Columns(table);
+    if (db.HasError()) return false;
+    if (present.isEmpty()) {
+      // A new version row says the file is whole: it comes once everything else is there.
+      if (&table == &Schema().front()) {
+        versionMissing = true;
+        continue;
+      }
+      if (!db.Execute(CreateTableSql(table).constData())) return false;
+    } else {
+      // Rows that were there read the added column as NULL, which the program reads as 0.
+      for (const ColumnDef& c : table.columns) {
+        if (SchemaProbe::Has(present, c)) continue;
+        const QByteArray sql = QByteArray("ALTER TABLE ") + table.name + " ADD COLUMN " + c.name + ' ' + c.type;
+        if (!db.Execute(sql.constData())) return false;
+      }
+    }
+    for (const IndexDef& index : table.indexes)
+      if (!probe.HasIndex(index) && (db.HasError() || !db.Execute(index.create))) return false;
+  }
+  return !versionMissing || CreateVersionTable(db, now);
+}
 
 QString EncodeDealNumber(qint32 deal) { return QString::fromLatin1(QByteArray::number(deal).toBase64()); }
 
@@ -263,6 +350,73 @@ void WriteStats(SqlConnection& db, const QString& name, const StatClass& record,
 // Where an earlier release marked its game in play, among the preferences.
 const QString kInPlayPref = QStringLiteral("GameInPlay");
 
+// The game in play has a table of its own, made with its first copy: a file that never
+// held one reads exactly as before, and a release that knows nothing of it finds its own
+// tables as they were. Row 0 is the position, rows 1 to U its undo records in order.
+const char* const kCreateInPlaySql =
+    "CREATE TABLE IF NOT EXISTS GameInPlay (Record INTEGER PRIMARY KEY, GameName TEXT, Timestamp TEXT, "
+    "GameNumber NUMERIC, IsWinnable NUMERIC, Seconds NUMERIC, GameData BLOB)";
+
+// Copies every row of table that can still be read from a damaged file into to: in the
+// order of their row ids up to the first that cannot be read, then back from the last.
+void CopyReadableRows(SqlConnection& from, SqlConnection& to, const char* table, const QList<const char*>& ours) {
+  QByteArray list;
+  {
+    SqlStatement info = from.Prepare("SELECT name FROM pragma_table_info(?1)");
+    info.BindText(1, QLatin1String(table));
+    QStringList present;
+    while (info.Next() == SqlStatement::Step::Row) present << StoredText(info.Value(0));
+    // Only the program's own names go into the statements.
+    int n = 0;
+    for (const char* column : ours) {
+      if (!present.contains(QLatin1String(column), Qt::CaseInsensitive)) continue;
+      if (n++ > 0) list += ", ";
+      list += column;
+    }
+  }
+  from.ClearError();
+  if (list.isEmpty()) return;
+  const int count = int(list.count(',')) + 1;
+  QByteArray values;
+  for (int i = 1; i <= count; ++i) values += (i > 1 ? ", ?" : "?") + QByteArray::number(i);
+  const QByteArray insertSql = QByteArray("INSERT OR IGNORE INTO ") + table + " (" + list + ") VALUES (" + values + ")";
+  SqlStatement insert = to.Prepare(insertSql.constData());
+  qint64 last = std::numeric_limits<qint64>::min();
+  for (const char* order : {"ASC", "DESC"}) {
+    const QByteArray selectSql = QByteArray("SELECT rowid, ") + list + " FROM " + table + " ORDER BY rowid " + order;
+    SqlStatement select = from.Prepare(selectSql.constData());
+    while (select.Next() == SqlStatement::Step::Row) {
+      const qint64 rowid = select.Value(0).toLongLong();
+      if (order[0] == 'D' && rowid <= last) break;
+      if (order[0] == 'A') last = rowid;
+      insert.Reset();
+      for (int i = 0; i < count; ++i) insert.Bind(i + 1, select.Value(i + 1));
+      insert.Run();
+      to.ClearError();
+    }
+    from.ClearError();
+  }
+}
+
+const QString kMoveItText = QStringLiteral(
+    "Move it elsewhere or rename it, and start Decklane again: it then makes a new preferences file.");
+
+// What is at the path, for a start that cannot use it.
+QString RefusedText(FilePlace::What what) {
+  switch (what) {
+    case FilePlace::What::NotADatabase: return QStringLiteral("This file is not a database:");
+    case FilePlace::What::Folder: return QStringLiteral("A folder is where Decklane keeps its preferences file:");
+    case FilePlace::What::Link:
+      return QStringLiteral("A link that leads to no file is where Decklane keeps its preferences file:");
+    case FilePlace::What::Damaged: return QStringLiteral("The preferences file is damaged and could not be moved aside:");
+    default: break;
+  }
+  return kNotOursText;
+}
+
+// What another program left of the program's file is completed, in the caller's transaction.
+bool CompleteTheFile(SqlConnection& db) { return AddMissingSchemaTo(db, NowText()); }
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -284,6 +438,10 @@ PrefsDatabaseClass::PrefsDatabaseClass(const QString& filePath)
     mState = OpenState::OpenFailed;
     ShowFatal(kOpenFailedText);
   }
+  // Told once, where it now is.
+  if (IsOpen())
+    for (const auto& [what, where] : mMovedAtStart) TellMovedAside(what, where);
+  mMovedAtStart.clear();
 }
 
 // What the program's copy needs of the file and its writer.
@@ -298,12 +456,16 @@ class PrefsDatabaseClass::TheFile : public FileCopy::File {
     if (!Follow()) return nullptr;
     auto copy = std::make_unique<SqlConnection>();
     if (!copy->OpenCopyOf(*mDB.mDB)) return nullptr;
-    if (!HoldsOurTables(*copy)) {
-      // Something else at the path: never taken for the program's. The writer moves it
-      // aside and makes the file again.
+    if (!IsTheProgramsFile(*copy) || !copy->IsSound()) {
+      // Something else at the path, or a damaged file: never taken for the program's. The
+      // writer looks, moves it aside and makes the file again.
       mDB.mWriter->Put({});
       return nullptr;
     }
+    // A table another program dropped is there again, empty, as the writer makes it.
+    const bool complete = RunChange(*copy, [](SqlConnection& db) { CompleteTheFile(db); }, false);
+    copy->ClearError();
+    if (!complete) return nullptr;
     return copy;
   }
 
@@ -312,9 +474,9 @@ class PrefsDatabaseClass::TheFile : public FileCopy::File {
   bool Follow() {
     const uint64_t generation = mDB.mWriter->FileGeneration();
     if (generation != mDB.mDBGeneration || !mDB.mDB->IsOpen()) {
+      // Only to read, and never waiting: the writer may hold the file for a while.
       auto file = std::make_unique<SqlConnection>();
-      if (!file->Connect(mDB.mPath)) return false;
-      file->SetBusyTimeout(0);
+      if (!file->ConnectToRead(mDB.mPath)) return false;
       mDB.mDB = std::move(file);
       mDB.mDBGeneration = generation;
     }
@@ -332,11 +494,6 @@ PrefsDatabaseClass::~PrefsDatabaseClass() {
   if (mWriter) {
     // From now on a wait is the end's question to tell, not the notice's.
     mClosing = true;
-    // Something else put at the path since the last write is moved aside and the file
-    // made again before the end; a file that only refuses for now asks for nothing more.
-    const FilePlace::What at = FilePlace(mPath, &HoldsOurTables).Examine();
-    if (at != FilePlace::What::Ours && at != FilePlace::What::Missing && at != FilePlace::What::Unknown)
-      mWriter->Put({});
     // What the writer tells on its way is acted on: a copy it brought, a file to make again.
     auto told = [this] { QCoreApplication::sendPostedEvents(mContext.get()); };
     told();
@@ -344,8 +501,28 @@ PrefsDatabaseClass::~PrefsDatabaseClass() {
     // Everything goes to the file, however slow its disk; a file that cannot take it
     // gets a little more time, and then the player decides, while the writer goes on
     // trying: a file that takes everything meanwhile ends the question by itself.
-    while (!mWriter->Drain(mWaitMs, told))
-      if (AskAtTheEnd() == PrefsFileListener::EndAnswer::GiveUp) break;
+    auto drain = [&] {
+      while (!mWriter->Drain(mWaitMs, told))
+        if (AskAtTheEnd() == PrefsFileListener::EndAnswer::GiveUp) return false;
+      return true;
+    };
+    if (drain()) {
+      // Once more, with SQLite's check of the whole file: something else put at the path
+      // since the last write, or damage the program's writes never touched (a bad sector,
+      // a torn copy), is moved aside and the file made again, so that the next start
+      // opens a sound file with everything. A file that only refuses for now (another
+      // program reads it) asks for nothing more.
+      const FilePlace::What at = FilePlace(mPath, &IsTheProgramsFile).Examine();
+      if (at == FilePlace::What::Missing) {
+        MakeTheFileAgain();
+        drain();
+      } else if (at != FilePlace::What::Ours && at != FilePlace::What::Unknown) {
+        FileWriter::Pending check;
+        check.checkWhole = true;
+        mWriter->Put({check});
+        drain();
+      }
+    }
     mWriter->Stop();
     mWriter.reset();
     // What the writer told since is said before the end; it changes nothing any more.
@@ -384,7 +561,7 @@ bool PrefsDatabaseClass::IsOpen() const {
   return mCopy && mDB->IsOpen() && (mState == OpenState::Opened || mState == OpenState::Created);
 }
 
-void PrefsDatabaseClass::ShowFatal(const QString& message, const QString& explanation) {
+void PrefsDatabaseClass::ShowFatal(const QString& message, const QString& explanation, const QString& advice) {
   MessageDialog d;
   d.icon = MessageDialog::Icon::Stop;
   d.message = message;
@@ -394,6 +571,7 @@ void PrefsDatabaseClass::ShowFatal(const QString& message, const QString& explan
     d.message += where;
   else
     d.explanation = explanation + where;
+  if (!advice.isEmpty()) d.explanation += QStringLiteral("\n\n") + advice;
   d.ShowModalWithin(nullptr);
 }
 
@@ -472,7 +650,7 @@ bool PrefsDatabaseClass::StartWorkingOnACopy() {
   // The counter is read before the copy is made: a change in between only makes the copy
   // come again.
   const quint32 counter = mDB->ChangeCounter();
-  mWriter = std::make_unique<FileWriter>(mPath, counter, &HoldsOurTables, std::move(events));
+  mWriter = std::make_unique<FileWriter>(mPath, counter, &IsTheProgramsFile, &CompleteTheFile, std::move(events));
   auto copy = std::make_unique<SqlConnection>();
   if (!copy->OpenCopyOf(*mDB)) {
     mWriter.reset();
@@ -572,18 +750,33 @@ void PrefsDatabaseClass::OpenOrCreate() {
     return;
   }
 
+  const FilePlace place(mPath, &IsTheProgramsFile);
   // A file made again under a run, its move in cut short, is that run's file.
-  if (!QFileInfo::exists(mPath)) FilePlace(mPath, &HoldsOurTables).TakeBuilt();
+  if (!QFileInfo::exists(mPath)) place.TakeBuilt();
 
-  if (!QFileInfo::exists(mPath)) {
-    // Only a file this call made may be removed again, and only when its schema failed.
-    if (!mDB->CreateFile(mPath) || !CreateSchema(now)) {
-      mDB->Close();
-      if (QFileInfo::exists(mPath)) {
-        QFile::remove(mPath + QStringLiteral("-journal"));
-        QFile::remove(mPath);
-      }
-      mDB->ClearError();
+  auto fail = [this](const QString& explanation = {}, const QString& advice = {}) {
+    mDB->Close();
+    mDB->ClearError();
+    mState = OpenState::OpenFailed;
+    ShowFatal(kOpenFailedText, explanation, advice);
+  };
+  // The same judge the writer and the close ask.
+  FilePlace::What at = place.Examine();
+  if (at == FilePlace::What::Link) {
+    // A link to a folder, to itself, or to anything but a file: the link goes aside as it
+    // is (never what it leads to), and the file is made at the path.
+    const QString aside = place.MoveAside(at, place.IdNow());
+    if (aside.isEmpty()) return fail(RefusedText(at), kMoveItText);
+    mMovedAtStart.emplace_back(at, aside);
+    at = FilePlace::What::Missing;
+  }
+  if (at == FilePlace::What::Damaged) return OpenDamaged(place, now);
+  if (at == FilePlace::What::NotADatabase || at == FilePlace::What::Folder || at == FilePlace::What::OtherDatabase)
+    return fail(RefusedText(at), kMoveItText);
+
+  if (at == FilePlace::What::Missing) {
+    // Where the path leads, through a link to where nothing is, its folder made first.
+    if (!CreateNew(place.Target(), now)) {
       mState = OpenState::CreateFailed;
       ShowFatal(kCreateFailedText);
       return;
@@ -592,16 +785,16 @@ void PrefsDatabaseClass::OpenOrCreate() {
     return;
   }
 
-  auto fail = [this](const QString& explanation = {}) {
-    mDB->Close();
-    mDB->ClearError();
-    mState = OpenState::OpenFailed;
-    ShowFatal(kOpenFailedText, explanation);
-  };
   if (!mDB->Connect(mPath)) return fail();
 
   // Reading first proves the file is a sound SQLite database before anything is written.
-  if (!mDB->IsSound()) return fail();
+  if (const SqlConnection::Soundness sound = mDB->Check(); sound != SqlConnection::Soundness::Sound) {
+    if (sound == SqlConnection::Soundness::Damaged) {
+      mDB->Close();
+      return OpenDamaged(place, now);
+    }
+    return fail();
+  }
   SqlStatement count = mDB->Prepare("SELECT COUNT(*) FROM sqlite_master");
   if (count.Next() != SqlStatement::Step::Row) return fail();
   const bool empty = count.Value(0).toInt() == 0;
@@ -615,9 +808,9 @@ void PrefsDatabaseClass::OpenOrCreate() {
   }
 
   // Another program's database: nothing here may write to it.
-  const bool ours = HoldsOurTables(*mDB);
+  const bool ours = IsTheProgramsFile(*mDB);
   if (mDB->HasError()) return fail();
-  if (!ours) return fail(kNotOursText);
+  if (!ours) return fail(kNotOursText, kMoveItText);
 
   QString version;
   {
@@ -643,6 +836,65 @@ void PrefsDatabaseClass::OpenOrCreate() {
   mState = OpenState::Opened;
 }
 
+bool PrefsDatabaseClass::CreateNew(const QString& target, const QString& now) {
+  // The folder a link leads into is made as the writer makes it; the preferences folder
+  // itself is the system's to give.
+  const QString folder = QFileInfo(target).absolutePath();
+  if (target != mPath && !QFileInfo(folder).isDir()) QDir().mkpath(folder);
+  // Only a file this call made may be removed again, and only when its schema failed.
+  if (mDB->CreateFile(target) && CreateSchema(now)) return true;
+  mDB->Close();
+  if (QFileInfo::exists(target)) {
+    QFile::remove(target + QStringLiteral("-journal"));
+    QFile::remove(target);
+  }
+  mDB->ClearError();
+  return false;
+}
+
+void PrefsDatabaseClass::OpenDamaged(const FilePlace& place, const QString& now) {
+  // Kept as it is, beside the path: whatever SQLite can no longer read of it is still there
+  // for another tool.
+  const QString aside = place.MoveAside(FilePlace::What::Damaged, place.IdNow());
+  if (aside.isEmpty() || !CreateNew(place.Target(), now)) {
+    mDB->Close();
+    mDB->ClearError();
+    mState = OpenState::OpenFailed;
+    ShowFatal(kOpenFailedText, RefusedText(FilePlace::What::Damaged), kMoveItText);
+    return;
+  }
+  mMovedAtStart.emplace_back(FilePlace::What::Damaged, aside);
+  // Every row that can still be read, table by table, goes to the new file.
+  SqlConnection damaged;
+  if (damaged.ConnectToRead(aside)) {
+    QString version;
+    {
+      SqlStatement select = damaged.Prepare("SELECT VersionNumber FROM Version");
+      if (select.Next() == SqlStatement::Step::Row) version = StoredText(select.Value(0));
+    }
+    damaged.ClearError();
+    // A game an earlier version saved is never restored, as its upgrade would drop it.
+    const bool older = IsVersionWeWrote(version) && version != kSchemaVersion;
+    if (mDB->Begin()) {
+      for (const TableDef& table : Schema()) {
+        if (&table == &Schema().front() || (older && QByteArray(table.name) == "SaveGame")) continue;
+        QList<const char*> columns;
+        for (const ColumnDef& c : table.columns) columns << c.name;
+        CopyReadableRows(damaged, *mDB, table.name, columns);
+      }
+      if (!older) {
+        mDB->Execute(kCreateInPlaySql);
+        CopyReadableRows(damaged, *mDB, "GameInPlay",
+                         {"Record", "GameName", "Timestamp", "GameNumber", "IsWinnable", "Seconds", "GameData"});
+      }
+      mDB->ClearError();
+      mDB->Commit();
+    }
+  }
+  mDB->ClearError();
+  mState = OpenState::Opened;
+}
+
 bool PrefsDatabaseClass::CreateSchema(const QString& now) {
   if (!mDB->Begin()) return false;
   // The version table first, so a new file reads exactly like the ones made before.
@@ -654,32 +906,7 @@ bool PrefsDatabaseClass::CreateSchema(const QString& now) {
   return mDB->Commit();
 }
 
-bool PrefsDatabaseClass::AddMissingSchema(const QString& now) {
-  SchemaProbe probe(*mDB);
-  bool versionMissing = false;
-  for (const TableDef& table : Schema()) {
-    const QStringList present = probe.Columns(table);
-    if (mDB->HasError()) return false;
-    if (present.isEmpty()) {
-      // A new version row says the file is whole: it comes once everything else is there.
-      if (&table == &Schema().front()) {
-        versionMissing = true;
-        continue;
-      }
-      if (!mDB->Execute(CreateTableSql(table).constData())) return false;
-    } else {
-      // Rows that were there read the added column as NULL, which the program reads as 0.
-      for (const ColumnDef& c : table.columns) {
-        if (SchemaProbe::Has(present, c)) continue;
-        const QByteArray sql = QByteArray("ALTER TABLE ") + table.name + " ADD COLUMN " + c.name + ' ' + c.type;
-        if (!mDB->Execute(sql.constData())) return false;
-      }
-    }
-    for (const IndexDef& index : table.indexes)
-      if (!probe.HasIndex(index) && (mDB->HasError() || !mDB->Execute(index.create))) return false;
-  }
-  return !versionMissing || CreateVersionTable(*mDB, now);
-}
+bool PrefsDatabaseClass::AddMissingSchema(const QString& now) { return AddMissingSchemaTo(*mDB, now); }
 
 bool PrefsDatabaseClass::Repair(const QString& olderVersion, const QString& now) {
   if (!mDB->Begin()) return false;
@@ -826,13 +1053,6 @@ void DeleteSaveGame(SqlConnection& db, const QString& name) {
   SqlStatement s = db.Prepare("DELETE FROM SaveGame WHERE GameName = ?1");
   s.BindText(1, name).Run();
 }
-
-// The game in play has a table of its own, made with its first copy: a file that never
-// held one reads exactly as before, and a release that knows nothing of it finds its own
-// tables as they were. Row 0 is the position, rows 1 to U its undo records in order.
-const char* const kCreateInPlaySql =
-    "CREATE TABLE IF NOT EXISTS GameInPlay (Record INTEGER PRIMARY KEY, GameName TEXT, Timestamp TEXT, "
-    "GameNumber NUMERIC, IsWinnable NUMERIC, Seconds NUMERIC, GameData BLOB)";
 
 bool HasInPlayTable(SqlConnection& db) {
   SqlStatement s = db.Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'GameInPlay'");

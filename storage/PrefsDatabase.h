@@ -247,7 +247,13 @@ class PrefsDatabaseClass {
   // The copy in memory and its writer, once the file is open and whole.
   bool StartWorkingOnACopy();
   void ReportError();
-  void ShowFatal(const QString& message, const QString& explanation = {});
+  void ShowFatal(const QString& message, const QString& explanation = {}, const QString& advice = {});
+  // A new file at target with the full schema, its folder made first when gone; false
+  // (nothing left behind) when it cannot be made.
+  bool CreateNew(const QString& target, const QString& now);
+  // A damaged file of the program's is moved aside untouched, and a new one made from
+  // every row of it that can still be read.
+  void OpenDamaged(const FilePlace& place, const QString& now);
   void ShowMessage(const QString& message, const QString& explanation);
   // Writes the saved game of name, saved at the time given, and ends its game in play.
   void WriteSavedGame(const QString& name, const QByteArray& block, qint32 gameNumber, bool isWinnable,
@@ -286,6 +292,8 @@ class PrefsDatabaseClass {
   std::unique_ptr<FileCopy> mCopy;
   std::unique_ptr<QObject> mContext;  // delivers what the writer tells on this thread
   bool mMakeAgainAfterTogether = false;
+  // What the start moved aside, told once the file is open.
+  std::vector<std::pair<FilePlace::What, QString>> mMovedAtStart;
   bool mClosing = false;
   int mWaitMs;  // how long closing waits for a file that cannot take the changes
   int mStatsReads = 0;

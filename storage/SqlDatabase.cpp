@@ -215,6 +215,12 @@ bool SqlConnection::ConnectToRead(const QString& path) {
   return true;
 }
 
+bool SqlConnection::ConnectToExamine(const QString& path) {
+  if (!Open(path, SQLITE_OPEN_READWRITE, false)) return false;
+  SetBusyTimeout(0);
+  return true;
+}
+
 bool SqlConnection::Open(const QString& path, int flags, bool forWriting) {
   Close();
   const int rc = sqlite3_open_v2(path.toUtf8().constData(), &mDb, flags | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -269,9 +275,12 @@ quint32 SqlConnection::ChangeCounter() const {
 
 bool SqlConnection::IsReadOnly() const { return mDb && sqlite3_db_readonly(mDb, "main") == 1; }
 
-bool SqlConnection::IsSound() {
+SqlConnection::Soundness SqlConnection::Check() {
   SqlStatement check = Prepare("PRAGMA quick_check");
-  return check.Next() == SqlStatement::Step::Row && check.Value(0).toString() == QLatin1String("ok");
+  if (check.Next() == SqlStatement::Step::Row)
+    return check.Value(0).toString() == QLatin1String("ok") ? Soundness::Sound : Soundness::Damaged;
+  const int code = mErrorCode & 0xFF;
+  return code == SQLITE_CORRUPT || code == SQLITE_NOTADB ? Soundness::Damaged : Soundness::CannotTell;
 }
 
 bool SqlConnection::CopyTo(SqlConnection& target) {

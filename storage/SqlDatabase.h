@@ -93,10 +93,18 @@ class SqlConnection {
   // Connects to an existing file only to read it: nothing is ever written to it, a journal
   // left beside it included, and a file another program holds is not waited for.
   bool ConnectToRead(const QString& path);
+  // Connects to an existing file to look at it: nothing is written but the rollback of a
+  // journal left hot, which SQLite makes before the file can be read; a file another
+  // program holds is not waited for.
+  bool ConnectToExamine(const QString& path);
   // Whether the connected file can only be read through this connection.
   bool IsReadOnly() const;
-  // Whether the connected file reads as a sound SQLite database (its quick check).
-  bool IsSound();
+  // What SQLite's quick check says of the connected file; CannotTell while another
+  // program keeps it to itself or the disk fails to read it.
+  enum class Soundness { Sound, Damaged, CannotTell };
+  Soundness Check();
+  // Whether the connected file reads as a sound SQLite database.
+  bool IsSound() { return Check() == Soundness::Sound; }
   // The change counter in the connected file's header as it is now, read through the
   // connection's own descriptor and without a lock; 0 when there is none.
   quint32 ChangeCounter() const;

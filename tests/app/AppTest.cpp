@@ -166,7 +166,9 @@ TEST_F(AppStartTest, AnotherProgramsDatabaseStopsStartUpWithOneMessage) {
   ASSERT_EQ(mShown.size(), 1u);
   EXPECT_TRUE(mShown[0].message.startsWith(QStringLiteral("Error opening preferences.")));
   EXPECT_EQ(mShown[0].explanation,
-            QStringLiteral("This file is not a preferences file of Decklane:\n") + QDir::toNativeSeparators(path));
+            QStringLiteral("This file is not a preferences file of Decklane:\n") + QDir::toNativeSeparators(path) +
+                QStringLiteral("\n\nMove it elsewhere or rename it, and start Decklane again: it then makes a new "
+                               "preferences file."));
   EXPECT_EQ(Globals::ThePlayWindow(), nullptr);
 }
 

@@ -628,7 +628,7 @@ TEST_F(FileFaultTest, AChangeThatEndsTheWholeTransactionLeavesTheOthersWritten) 
   QStringList wrong;
   FileWriter::Events events;
   events.wrong = [&wrong](int, const QString& message) { wrong << message; };
-  FileWriter writer(path, FileChangeCounter(path), [](SqlConnection&) { return true; }, events);
+  FileWriter writer(path, FileChangeCounter(path), [](SqlConnection&) { return true; }, {}, events);
   auto insert = [](const char* sql) { return FileWriter::Batch{{[sql](SqlConnection& db) { db.Execute(sql); }}}; };
   {
     // Put while another program holds the file, so that the three go in one transaction.
@@ -832,7 +832,7 @@ TEST_F(FileFaultTest, ACommitThatWritesNoPageIsNotTakenForAnotherProgramsChange)
   int copies = 0;
   FileWriter::Events events;
   events.changedOutside = [&copies](std::unique_ptr<SqlConnection>, uint64_t) { ++copies; };
-  FileWriter writer(path, FileChangeCounter(path), [](SqlConnection&) { return true; }, events);
+  FileWriter writer(path, FileChangeCounter(path), [](SqlConnection&) { return true; }, {}, events);
   auto put = [&writer](const char* sql) {
     writer.Put({{[sql](SqlConnection& db) { db.Execute(sql); }}});
     writer.Finish();
@@ -863,7 +863,7 @@ TEST_F(FileFaultTest, InAFileAnotherProgramTurnedToWALEachCommitIsToldForWhoseIt
   int copies = 0;
   FileWriter::Events events;
   events.changedOutside = [&copies](std::unique_ptr<SqlConnection>, uint64_t) { ++copies; };
-  FileWriter writer(path, reader.ChangeCounter(), [](SqlConnection&) { return true; }, events);
+  FileWriter writer(path, reader.ChangeCounter(), [](SqlConnection&) { return true; }, {}, events);
   for (int i = 0; i < 10; ++i) {
     writer.Put({{[i](SqlConnection& db) { db.Execute(("INSERT INTO T VALUES (" + std::to_string(i) + ")").c_str()); }}});
     writer.Finish();

@@ -290,14 +290,22 @@ TEST_F(RecordsTest, FailedUploadRecordKeepsTheQueueWhole) {
   EXPECT_EQ(Db().GetWinnableGameTotalCount("Yukon"), 0);
 }
 
-TEST_F(RecordsTest, DatabaseFailuresOnReadsAreReportedAndGiveEmptyResults) {
+// Tables another program dropped read empty, as that program left them, and take the
+// program's writes again: nothing is refused for it.
+TEST_F(RecordsTest, TablesAnotherProgramDroppedReadEmptyAndTakeWritesAgain) {
+  Db().AddFavorite("Spider");
+  Db().AddWinnableGame("Yukon", 3, false);
   Sql("DROP TABLE WinnableGames; DROP TABLE UnsyncedWinnableGames; DROP TABLE Favorites");
   EXPECT_TRUE(Db().GetWinnableGames("Yukon").isEmpty());
   EXPECT_EQ(Db().GetUnsyncedWinnableGameCount("Yukon"), 0);
   EXPECT_TRUE(Db().GetUnsyncedWinnableGames("Yukon").isEmpty());
-  EXPECT_FALSE(Db().IsFavorite("Yukon"));
-  ASSERT_EQ(mMessages.size(), 4);
-  for (const QString& m : mMessages) EXPECT_TRUE(m.startsWith("Database Error 1: no such table")) << m.toStdString();
+  EXPECT_FALSE(Db().IsFavorite("Spider"));
+  Db().AddFavorite("Yukon");
+  Db().AddUnsyncedWinnableGame("Yukon", 8);
+  EXPECT_TRUE(Db().IsFavorite("Yukon"));
+  EXPECT_EQ(Rows("SELECT GameName FROM Favorites"), QStringList{"Yukon"});
+  EXPECT_EQ(Rows("SELECT GameName FROM UnsyncedWinnableGames"), QStringList{"Yukon"});
+  EXPECT_TRUE(mMessages.isEmpty()) << mMessages.join(" / ").toStdString();
 }
 
 }  // namespace

@@ -250,6 +250,9 @@ TEST_F(SchemaTest, CreationThatCannotWriteShowsTheMessageAndLeavesNothing) {
 }
 
 // Opening a damaged or unusable file: the message, a closed object, the file untouched.
+const QString kMoveIt =
+    "Move it elsewhere or rename it, and start Decklane again: it then makes a new preferences file.";
+
 void ExpectRefused(StorageTest& t, const QStringList& messages, const QString& path, const QByteArray& hash) {
   ASSERT_EQ(messages.size(), 1) << messages.join("\n").toStdString();
   const QStringList lines = messages[0].split('\n');
@@ -262,30 +265,21 @@ void ExpectRefused(StorageTest& t, const QStringList& messages, const QString& p
   (void)t;
 }
 
-TEST_F(SchemaTest, FilesThatAreNotSoundDatabasesAreRefusedUntouched) {
+TEST_F(SchemaTest, FilesThatAreNotDatabasesAreRefusedUntouchedSayingWhatToDo) {
   struct Case {
     const char* what;
     QByteArray content;
   };
-  QByteArray garbled;
-  {
-    Open();
-    gPrefsDatabase.reset();
-    QFile f(PrefsPath());
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    garbled = f.readAll();
-    for (qsizetype i = 100; i < garbled.size(); i += 3) garbled[i] = static_cast<char>(0xA5 ^ i);
-  }
   QByteArray noise(8192, '\0');
   for (int i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 131 + 7) & 0xFF);
   const Case cases[] = {
       {"plain text", "CardBack=2\nShowScore=True\n"},
       {"random bytes", noise},
-      {"database with garbled pages", garbled},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     mMessages.clear();
+    mExplanations.clear();
     QFile f(PrefsPath());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(c.content);
@@ -293,14 +287,75 @@ TEST_F(SchemaTest, FilesThatAreNotSoundDatabasesAreRefusedUntouched) {
     const QByteArray hash = FileHash(PrefsPath());
     PrefsDatabaseClass& db = Open();
     EXPECT_FALSE(db.IsOpen());
-    ExpectRefused(*this, mMessages, PrefsPath(), hash);
+    ASSERT_EQ(mMessages.size(), 1);
+    EXPECT_EQ(mMessages[0],
+              "Error opening preferences. Please try running the software again or report this error to Brightfen.");
+    EXPECT_EQ(mExplanations[0], "This file is not a database:\n" + QDir::toNativeSeparators(PrefsPath()) + "\n\n" + kMoveIt);
+    gPrefsDatabase.reset();
+    EXPECT_EQ(FileHash(PrefsPath()), hash);
+  }
+}
+
+// A file of the program's with damaged pages is never refused: it is kept aside as it is,
+// and a new file holds every row that can still be read.
+TEST_F(SchemaTest, ADamagedFileIsKeptAsideAndItsReadableRowsOpenInANewFile) {
+  struct Case {
+    const char* what;
+    std::function<void(QByteArray&, int page)> damage;  // page: the card sizes' first
+    bool rowsKept;
+  };
+  const Case cases[] = {
+      {"a page torn", [](QByteArray& b, int page) {
+         for (qsizetype i = (page - 1) * 4096; i < page * 4096; ++i) b[i] = static_cast<char>((i * 7919 + 13) % 251);
+       }, true},
+      {"every third byte after the header", [](QByteArray& b, int) {
+         for (qsizetype i = 100; i < b.size(); i += 3) b[i] = static_cast<char>(0xA5 ^ i);
+       }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    mMessages.clear();
+    QFile::remove(PrefsPath());
+    for (const QString& name : QDir(mDir.path()).entryList({"*.damaged*"})) QFile::remove(mDir.filePath(name));
+    {
+      PrefsDatabaseClass& db = Open();
+      StatClass spider;
+      spider.mTotal = 7;
+      db.SetStats("Spider", spider);
+      db.AddFavorite("Yukon");
+      db.SetPref("CardBack", 2);
+      gPrefsDatabase.reset();
+    }
+    const int page = Rows("SELECT rootpage FROM sqlite_master WHERE name = 'CardSizes'").value(0).toInt();
+    ASSERT_EQ(Rows("PRAGMA page_size"), QStringList{"4096"});
+    QByteArray bytes = BytesOf(PrefsPath());
+    ASSERT_GE(bytes.size(), page * 4096);
+    c.damage(bytes, page);
+    ASSERT_TRUE(WriteBack(PrefsPath(), bytes));
+    PrefsDatabaseClass& db = Open();
+    ASSERT_TRUE(db.IsOpen());
+    const QString aside = PrefsPath() + ".damaged";
+    EXPECT_EQ(BytesOf(aside), bytes);
+    EXPECT_EQ(mMessages, QStringList{"moved aside: a damaged file to " + aside});
+    if (c.rowsKept) {
+      EXPECT_EQ(db.GetStats("Spider").mTotal, 7);
+      EXPECT_EQ(db.GetFavorites(), QStringList{"Yukon"});
+    }
+    db.SetPref("After", 1);
+    gPrefsDatabase.reset();
+    // Sound, whole, and opened as it is by the next start.
+    EXPECT_EQ(Rows("PRAGMA quick_check"), QStringList{"ok"});
+    EXPECT_EQ(Rows("SELECT VersionNumber FROM Version"), QStringList{"2.5"});
+    EXPECT_EQ(Rows("SELECT PrefValue FROM Prefs WHERE PrefName = 'After'"), QStringList{"1"});
+    const QByteArray hash = FileHash(PrefsPath());
+    EXPECT_EQ(Open().State(), PrefsDatabaseClass::OpenState::Opened);
     gPrefsDatabase.reset();
     EXPECT_EQ(FileHash(PrefsPath()), hash);
   }
 }
 
 TEST_F(SchemaTest, DamagedFilesAreCompletedKeepingTheirRowsOrRefusedUntouched) {
-  enum Outcome { Completed, Refused, NotOurs };
+  enum Outcome { Completed, Refused, NotOurs, NotADatabase };
   enum Start { FullFile, Nothing, Text };
   struct Case {
     const char* what;
@@ -337,7 +392,7 @@ TEST_F(SchemaTest, DamagedFilesAreCompletedKeepingTheirRowsOrRefusedUntouched) {
        "CREATE TABLE Version (Major INTEGER, Minor INTEGER); CREATE TABLE Prefs (Key TEXT, Value TEXT); "
        "INSERT INTO Prefs VALUES ('theme', 'dark');",
        NotOurs},
-      {"a text file", Text, "CardBack=2\nShowScore=True\n", Refused},
+      {"a text file", Text, "CardBack=2\nShowScore=True\n", NotADatabase},
       // Completing it cannot give back the unique key its writes rely on: rolled back.
       {"a table missing and a unique key lost", FullFile,
        "DROP TABLE Favorites; DROP TABLE Prefs; CREATE TABLE Prefs (PrefName TEXT, Timestamp TEXT, PrefValue BLOB)",
@@ -416,9 +471,12 @@ TEST_F(SchemaTest, DamagedFilesAreCompletedKeepingTheirRowsOrRefusedUntouched) {
     const QString text =
         "Error opening preferences. Please try running the software again or report this error to Brightfen.";
     ASSERT_EQ(mMessages.size(), 1) << mMessages.join('\n').toStdString();
-    if (c.outcome == NotOurs) {
+    if (c.outcome == NotOurs || c.outcome == NotADatabase) {
+      // What is there, where, and what the player can do.
       EXPECT_EQ(mMessages[0], text);
-      EXPECT_EQ(mExplanations[0], "This file is not a preferences file of Decklane:\n" + path);
+      EXPECT_EQ(mExplanations[0], QString(c.outcome == NotOurs ? "This file is not a preferences file of Decklane:\n"
+                                                               : "This file is not a database:\n") +
+                                      path + "\n\n" + kMoveIt);
     } else {
       EXPECT_EQ(mMessages[0], text + "\n" + path);
       EXPECT_EQ(mExplanations[0], "");

@@ -50,6 +50,8 @@ inline QString WhatName(FilePlace::What what) {
     case FilePlace::What::NotADatabase: return "not a database";
     case FilePlace::What::OtherDatabase: return "another program's database";
     case FilePlace::What::Folder: return "a folder";
+    case FilePlace::What::Damaged: return "a damaged file";
+    case FilePlace::What::Link: return "a link";
     default: return "?";
   }
 }
