@@ -28,7 +28,8 @@ class PrefsFileListener {
   // The end could not write what waits within its time. Asked while the writer goes on
   // trying: stillWaiting() says why the changes still wait, nothing once the file took
   // them all (the question then ends by itself, as Written). TryAgain gives the file the
-  // end's time again; GiveUp ends without what waits.
+  // end's time again (a listener may instead keep asking while the file is tried); GiveUp
+  // ends without what waits.
   enum class EndAnswer { Written, TryAgain, GiveUp };
   virtual EndAnswer AtTheEnd(Blocker cause, const QString& file,
                              const std::function<std::optional<Blocker>()>& stillWaiting) = 0;

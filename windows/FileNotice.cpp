@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -29,13 +30,20 @@ const QString kFoundText =
     QStringLiteral("Decklane found %1 in the place of its preferences file, and moved it aside.");
 const QString kMovedAsideText = QStringLiteral(
     "Your settings, statistics and games are kept in a new preferences file. What was in its place is now at:");
+const QString kDamagedText = QStringLiteral("Decklane found its preferences file damaged, and moved it aside.");
+const QString kDamagedAsideText = QStringLiteral(
+    "A new preferences file holds everything Decklane could still read of it. The damaged file is kept, unchanged, "
+    "at:");
 
 const QString kLostStart = QStringLiteral("Your latest changes could not be saved: ");
 const QString kEndText = QStringLiteral(
     "Decklane keeps trying while this message is up, and quits by itself as soon as they are saved.");
+const QString kTryingText = QStringLiteral("Trying again\u2026");
 
 // How often the end's question looks whether the file took everything.
 constexpr int kEndPollMs = 100;
+// How long Try Again rests after a click: the end's time for the file, as storage gives it.
+constexpr int kEndTryMs = 2000;
 // Where the notice sits over the window it concerns: above its bottom edge, where the
 // piles of most games leave the table empty, clear of the stock and foundations on top.
 constexpr int kFromBottom = 48;
@@ -87,7 +95,27 @@ FileNotice::FileNotice(std::function<QWidget*()> concerns)
   });
 }
 
-FileNotice::~FileNotice() = default;
+FileNotice::~FileNotice() { Follow(nullptr); }
+
+bool FileNotice::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == mFollowed && (event->type() == QEvent::Move || event->type() == QEvent::Resize) && isVisible())
+    Place(mFollowed);
+  return QWidget::eventFilter(watched, event);
+}
+
+void FileNotice::hideEvent(QHideEvent* event) {
+  // Hidden by the window system for a while (with a minimized table), it comes back and
+  // still follows.
+  if (!event->spontaneous()) Follow(nullptr);
+  QWidget::hideEvent(event);
+}
+
+void FileNotice::Follow(QWidget* over) {
+  if (over == mFollowed) return;
+  if (mFollowed) mFollowed->removeEventFilter(this);
+  mFollowed = over;
+  if (over) over->installEventFilter(this);
+}
 
 QString FileNotice::WaitingText(Blocker cause) {
   switch (cause) {
@@ -140,9 +168,12 @@ void FileNotice::MovedAside(FilePlace::What what, const QString& where) {
   const QString thing = what == FilePlace::What::Empty          ? QStringLiteral("an empty file")
                         : what == FilePlace::What::NotADatabase ? QStringLiteral("a file that is not a database")
                         : what == FilePlace::What::Folder       ? QStringLiteral("a folder")
+                        : what == FilePlace::What::Link         ? QStringLiteral("a link that leads to no file")
                                                                 : QStringLiteral("another program's database");
-  mMessage->setText(kFoundText.arg(thing));
-  mExplanation->setText(kMovedAsideText + QStringLiteral("\n\n") + QDir::toNativeSeparators(where));
+  const bool damaged = what == FilePlace::What::Damaged;
+  mMessage->setText(damaged ? kDamagedText : kFoundText.arg(thing));
+  mExplanation->setText((damaged ? kDamagedAsideText : kMovedAsideText) + QStringLiteral("\n\n") +
+                        QDir::toNativeSeparators(where));
   Tell();
 }
 
@@ -179,6 +210,13 @@ void FileNotice::Present() {
   adjustSize();
   winId();  // its window, to be kept above the one it concerns
   if (QWindow* window = windowHandle()) window->setTransientParent(over ? over->windowHandle() : nullptr);
+  Place(over);
+  show();
+  raise();
+  Follow(over);
+}
+
+void FileNotice::Place(QWidget* over) {
   QRect frame(QPoint(0, 0), size());
   if (over && over->isVisible()) {
     const QRect area = over->geometry();
@@ -188,8 +226,6 @@ void FileNotice::Present() {
     frame.moveCenter(screen->availableGeometry().center());
   }
   move(frame.topLeft());
-  show();
-  raise();
 }
 
 PrefsFileListener::EndAnswer FileNotice::AtTheEnd(Blocker cause, const QString& file,
@@ -205,40 +241,64 @@ PrefsFileListener::EndAnswer FileNotice::AtTheEnd(Blocker cause, const QString& 
     d.ShowModalWithin(nullptr);
     return EndAnswer::GiveUp;
   }
-  QMessageBox box;
-  box.setIcon(QMessageBox::Warning);
-  box.setWindowTitle(QApplication::applicationDisplayName());
-  box.setText(LostText(cause));
-  box.setInformativeText(explanation);
-  QPushButton* again = box.addButton(QStringLiteral("Try Again"), QMessageBox::AcceptRole);
-  QPushButton* quit = box.addButton(QStringLiteral("Quit Without Saving"), QMessageBox::RejectRole);
-  box.setDefaultButton(again);
-  box.setEscapeButton(quit);
+  // The question belongs to the table it concerns, which may still go while it asks.
+  QWidget* over = mConcerns ? mConcerns() : nullptr;
+  if (over) over = over->window();
+  QPointer<QMessageBox> box = new QMessageBox(over && over->isVisible() ? over : nullptr);
+  box->setIcon(QMessageBox::Warning);
+  box->setWindowTitle(QApplication::applicationDisplayName());
+  box->setText(LostText(cause));
+  box->setInformativeText(explanation);
+  QPushButton* again = box->addButton(QStringLiteral("Try Again"), QMessageBox::AcceptRole);
+  QPushButton* quit = box->addButton(QStringLiteral("Quit Without Saving"), QMessageBox::RejectRole);
+  box->setDefaultButton(again);
+  box->setEscapeButton(quit);
   // The writer goes on trying: the question follows it, and ends once the file took all.
   mWrittenAtTheEnd = false;
   Blocker shown = cause;
   QTimer poll;
-  connect(&poll, &QTimer::timeout, &box, [&] {
+  connect(&poll, &QTimer::timeout, box, [&] {
     const std::optional<Blocker> now = stillWaiting();
     if (!now) {
       mWrittenAtTheEnd = true;
-      box.done(0);
+      box->done(0);
     } else if (*now != Blocker::None && *now != shown) {
       shown = *now;
-      box.setText(LostText(shown));
+      box->setText(LostText(shown));
     }
   });
   poll.start(kEndPollMs);
-  mQuestion = &box;
+  // Try Again keeps the question up, so that the program is never gone without a word
+  // while the file is tried: the button rests for the end's time, back if it still refuses.
+  // Its click is ours alone; the box's own would close it.
+  QTimer resting;
+  resting.setSingleShot(true);
+  resting.setInterval(kEndTryMs);
+  disconnect(again, &QAbstractButton::clicked, nullptr, nullptr);
+  connect(again, &QAbstractButton::clicked, box, [&] {
+    box->setInformativeText(kTryingText + QStringLiteral("\n\n") + QDir::toNativeSeparators(file));
+    // Focus off the button first, or it falls to Quit Without Saving and Enter quits.
+    box->setFocus();
+    again->setEnabled(false);
+    resting.start();
+  });
+  connect(&resting, &QTimer::timeout, box, [&] {
+    box->setInformativeText(explanation);
+    again->setEnabled(true);
+    if (box->focusWidget() == box) again->setFocus();
+  });
+  mQuestion = box;
   // A loop of its own, not exec(): the quit that brought the end may have asked every
   // loop to end, and the question must still wait for the player or the file.
   bool answered = false;
-  connect(&box, &QDialog::finished, &box, [&answered] { answered = true; });
-  box.setWindowModality(Qt::ApplicationModal);
-  box.show();
-  while (!answered) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  connect(box, &QDialog::finished, box, [&answered] { answered = true; });
+  box->setWindowModality(Qt::ApplicationModal);
+  box->show();
+  while (box && !answered) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   mQuestion = nullptr;
   poll.stop();
-  if (mWrittenAtTheEnd || !stillWaiting()) return EndAnswer::Written;
-  return box.clickedButton() == again ? EndAnswer::TryAgain : EndAnswer::GiveUp;
+  resting.stop();
+  delete box;
+  // Only Quit Without Saving ends the question while the file still refuses.
+  return mWrittenAtTheEnd || !stillWaiting() ? EndAnswer::Written : EndAnswer::GiveUp;
 }

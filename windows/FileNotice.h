@@ -32,12 +32,20 @@ class FileNotice : public QWidget, public PrefsFileListener {
   static QString WaitingText(Blocker cause);
   static QString LostText(Blocker cause);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
  private:
   // The words for changes that wait for cause.
   void SayWaiting(Blocker cause);
   // Shows the notice, or says it where nobody watches.
   void Tell();
   void Present();
+  // Puts the notice above the bottom of over, or amid the screen without it.
+  void Place(QWidget* over);
+  // From now on the notice follows over's moves and size, and no other window's.
+  void Follow(QWidget* over);
 
   std::function<QWidget*()> mConcerns;
   QLabel* mMessage = nullptr;
@@ -47,5 +55,6 @@ class FileNotice : public QWidget, public PrefsFileListener {
   std::set<Blocker> mTold;  // the causes of this stretch of refusals the player has seen
   QPointer<QMessageBox> mQuestion;  // the end's, while it asks
   QPointer<QWindow> mKeyboardsWindow;  // the one that had the keyboard when it showed
+  QPointer<QWidget> mFollowed;  // the window it stays above while shown
   bool mWrittenAtTheEnd = false;
 };

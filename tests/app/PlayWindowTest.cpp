@@ -2,6 +2,9 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QtEndian>
@@ -77,6 +80,20 @@ int MovesOfGameInPlay(const QString& name) {
   return moves;
 }
 bool Enabled(const char* item) { return Bar()->Item(QString::fromLatin1(item))->isEnabled(); }
+// The end's question, once it is up, and its button of that text.
+QMessageBox* EndsQuestion() {
+  QMessageBox* box = nullptr;
+  const bool up = QTest::qWaitFor([&] {
+    box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    return box && box->isVisible();
+  });
+  return up ? box : nullptr;
+}
+QPushButton* ButtonOf(QMessageBox* box, const QString& text) {
+  for (QAbstractButton* b : box->buttons())
+    if (b->text() == text) return qobject_cast<QPushButton*>(b);
+  return nullptr;
+}
 }  // namespace
 
 class PlayWindowTest : public ShellTest {
@@ -333,6 +350,95 @@ TEST_F(PlayWindowTest, TheEndsQuestionEndsByItselfOnceTheFileTookEverything) {
                                       });
   EXPECT_EQ(answer, PrefsFileListener::EndAnswer::Written);
   EXPECT_LT(clock.elapsed(), 2000);
+}
+
+// The notice stays where it was put over the table when the player moves the play window
+// or changes its size.
+TEST_F(PlayWindowTest, TheFileNoticeFollowsThePlayWindow) {
+  PlayWindow* w = OpenWithGame();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  FileNotice notice([w] { return w; });
+  notice.Waiting(SqlConnection::Blocker::OtherProgram, QStringLiteral("/home/player/.config/prefs"));
+  ASSERT_TRUE(notice.isVisible());
+  // Where it sits, from the middle of the window's bottom edge.
+  auto fromBottom = [&] { return notice.pos() - QPoint(w->geometry().center().x(), w->geometry().bottom()); };
+  const QPoint at = fromBottom();
+  const QRect start = w->geometry();
+  for (const QRect& to : {start.translated(60, 40), QRect(start.topLeft(), start.size() + QSize(120, 90)),
+                          QRect(start.topLeft() + QPoint(40, -20), start.size() + QSize(40, 0))}) {
+    w->setGeometry(to);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->geometry() == to && fromBottom() == at; }))
+        << "notice at " << notice.x() << "," << notice.y() << " over a window at " << w->x() << "," << w->y()
+        << " " << w->width() << "x" << w->height();
+  }
+  EXPECT_EQ(QGuiApplication::focusWindow(), w->windowHandle());
+}
+
+// Try Again keeps the question up while the file is tried again, with its button at rest
+// meanwhile; the question still ends by itself once the file took everything.
+TEST_F(PlayWindowTest, TryAgainKeepsTheEndsQuestionUpWhileTheFileIsTried) {
+  FileNotice notice({});
+  bool refuses = true;
+  bool upAfterTheClick = false;
+  bool againAtRest = false;
+  bool upAfterEnter = false;
+  bool againBack = false;
+  bool upWhileRefused = false;
+  QPointer<QMessageBox> question;
+  QTimer::singleShot(0, [&] {
+    question = EndsQuestion();
+    if (QPushButton* again = question ? ButtonOf(question, QStringLiteral("Try Again")) : nullptr) {
+      again->click();
+      upAfterTheClick = question && question->isVisible();
+      againAtRest = !again->isEnabled();
+      // Meanwhile Enter, wherever the keyboard is in the question, quits nothing.
+      QTest::keyClick(question->focusWidget() ? question->focusWidget() : question.data(), Qt::Key_Return);
+      upAfterEnter = question && question->isVisible();
+      // A file that still refuses gets the button back.
+      againBack = QTest::qWaitFor([&] { return !question || again->isEnabled(); }, 20000);
+      upWhileRefused = question && question->isVisible();
+    }
+    refuses = false;
+  });
+  const auto answer = notice.AtTheEnd(SqlConnection::Blocker::DiskFull, QStringLiteral("/home/player/prefs"),
+                                      [&]() -> std::optional<SqlConnection::Blocker> {
+                                        if (refuses) return SqlConnection::Blocker::DiskFull;
+                                        return std::nullopt;
+                                      });
+  EXPECT_TRUE(upAfterTheClick);
+  EXPECT_TRUE(againAtRest);
+  EXPECT_TRUE(upAfterEnter);
+  EXPECT_TRUE(againBack);
+  EXPECT_TRUE(upWhileRefused);
+  EXPECT_EQ(answer, PrefsFileListener::EndAnswer::Written);
+  EXPECT_TRUE(!question || !question->isVisible());
+}
+
+// The end's question belongs to the play window it concerns; Quit Without Saving ends it
+// without what waits.
+TEST_F(PlayWindowTest, TheEndsQuestionBelongsToThePlayWindow) {
+  PlayWindow* w = OpenWithGame();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  FileNotice notice([w] { return w; });
+  QWidget* parent = nullptr;
+  bool refuses = true;
+  QTimer::singleShot(0, [&] {
+    QMessageBox* question = EndsQuestion();
+    QPushButton* quit = question ? ButtonOf(question, QStringLiteral("Quit Without Saving")) : nullptr;
+    if (!quit) {
+      refuses = false;  // the question ends by itself
+      return;
+    }
+    parent = question->parentWidget();
+    quit->click();
+  });
+  const auto answer = notice.AtTheEnd(SqlConnection::Blocker::IoError, QStringLiteral("/home/player/prefs"),
+                                      [&]() -> std::optional<SqlConnection::Blocker> {
+                                        if (refuses) return SqlConnection::Blocker::IoError;
+                                        return std::nullopt;
+                                      });
+  EXPECT_EQ(parent, w);
+  EXPECT_EQ(answer, PrefsFileListener::EndAnswer::GiveUp);
 }
 
 TEST_F(PlayWindowTest, WonGameOffersNoUndoRestartOrAutoPlay) {

@@ -115,6 +115,32 @@ class FileFaultTest : public StorageTest {
     QFile::remove(path + "-journal");
     QFile::remove(path);
   }
+  // The first page of a table in a file.
+  static int PageOf(const QString& path, const char* table) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE name = ?1", -1, &s, nullptr);
+    sqlite3_bind_text(s, 1, table, -1, SQLITE_STATIC);
+    const int page = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int(s, 0) : 0;
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return page;
+  }
+  // Another process killed in the middle of a commit to path: its journal is left hot, and
+  // pages of its change already in the file.
+  static bool KilledInACommit(const QString& path) {
+    ChildProcess child([&path]() -> QString {
+      sqlite3* db = nullptr;
+      sqlite3_open(path.toUtf8().constData(), &db);
+      sqlite3_exec(db, "PRAGMA cache_size = 1; BEGIN", nullptr, nullptr, nullptr);
+      // More than the cache holds: pages go to the file before the commit.
+      for (int i = 0; i < 400; ++i)
+        sqlite3_exec(db, "INSERT INTO Favorites VALUES ('Half', zeroblob(2000))", nullptr, nullptr, nullptr);
+      _exit(0);
+    });
+    return child.Wait() == 0;
+  }
 };
 
 TEST_F(FileFaultTest, AFileThatCannotTakeAChangeKeepsEveryOneAndGetsThemOnceItCan) {
@@ -324,12 +350,14 @@ TEST_F(FileFaultTest, AFileDeletedUnderTheProgramIsMadeAgainWithEverythingItHold
 // Whatever comes to be at the path after a change, the program ends with a file of its own
 // there holding everything it held, and never writes into nor loses what is not its own.
 TEST_F(FileFaultTest, WhateverIsPutAtThePathTheProgramKeepsEverythingAndLeavesTheRestAside) {
-  enum class Left { Nothing, Kept, Empty };
+  enum class Left { Nothing, Kept, Empty, Damaged, Link };
   struct Case {
     const char* name;
     std::function<QByteArray(const QString& path, const QString& dir)> change;  // what is put aside
     Left left;
     const char* suffix;
+    // What another program has beside the path, checked once the program has closed.
+    std::function<void()> untouched = {};
   };
   auto moveOver = [](const QString& from, const QString& path) {
     return ::rename(from.toUtf8().constData(), path.toUtf8().constData()) == 0;
@@ -391,6 +419,59 @@ TEST_F(FileFaultTest, WhateverIsPutAtThePathTheProgramKeepsEverythingAndLeavesTh
          EXPECT_TRUE(moveOver(dir + "/copy", path));
          return QByteArray();
        }, Left::Nothing, nullptr},
+      // The player's own folder (a synced one, say) linked at the path: it keeps its name
+      // and what is in it; only the link goes aside.
+      {"the player's folder linked at the path", [&](const QString& path, const QString&) {
+         EXPECT_TRUE(QDir().mkpath(mDir.filePath("photos")));
+         EXPECT_TRUE(WriteFile(mDir.filePath("photos/beach.jpg"), "a photo"));
+         RemoveFile(path);
+         EXPECT_TRUE(QFile::link(mDir.filePath("photos"), path));
+         return QByteArray();
+       }, Left::Link, ".link", [&] {
+         EXPECT_EQ(BytesOf(mDir.filePath("photos/beach.jpg")), QByteArray("a photo"));
+         EXPECT_EQ(QDir(mDir.filePath("photos")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                   QStringList{"beach.jpg"});
+         EXPECT_FALSE(QFileInfo::exists(mDir.filePath("photos.folder")));
+       }},
+      {"a loop of links at the path", [&](const QString& path, const QString&) {
+         RemoveFile(path);
+         EXPECT_TRUE(QFile::link(path, path));
+         return QByteArray();
+       }, Left::Link, ".link"},
+      {"another program's database with a Version table", [&](const QString& path, const QString& dir) {
+         EXPECT_TRUE(database(dir + "/tool.db",
+                              "CREATE TABLE Version (VersionNumber TEXT, Timestamp TEXT); "
+                              "INSERT INTO Version VALUES ('1.0', 'today'); CREATE TABLE Notes (Text)"));
+         const QByteArray bytes = BytesOf(dir + "/tool.db");
+         EXPECT_TRUE(moveOver(dir + "/tool.db", path));
+         return bytes;
+       }, Left::Kept, ".other-database"},
+      // A bad sector, a torn copy: a page the program's writes never touch, found by the close.
+      {"a page damaged in place", [&](const QString& path, const QString&) {
+         const int page = PageOf(path, "CardSizes");
+         QByteArray bytes = BytesOf(path);
+         EXPECT_GE(bytes.size(), page * 4096);
+         for (qsizetype i = (page - 1) * 4096; i < page * 4096; ++i) bytes[i] = char((i * 7919 + 13) % 251);
+         EXPECT_TRUE(WriteBack(path, bytes));
+         return QByteArray();
+       }, Left::Damaged, ".damaged"},
+      {"a damaged copy moved over it", [&](const QString& path, const QString& dir) {
+         const int page = PageOf(path, "CardSizes");
+         QByteArray bytes = BytesOf(path);
+         for (qsizetype i = (page - 1) * 4096; i < page * 4096; ++i) bytes[i] = char((i * 31 + 5) % 253);
+         EXPECT_TRUE(WriteFile(dir + "/torn", bytes));
+         EXPECT_TRUE(moveOver(dir + "/torn", path));
+         return bytes;
+       }, Left::Kept, ".damaged"},
+      // A backup taken in the middle of a commit, or a copy whose writer was killed.
+      {"a copy with a hot journal beside it", [&](const QString& path, const QString& dir) {
+         EXPECT_TRUE(WriteFile(dir + "/copy", BytesOf(path)));
+         EXPECT_TRUE(KilledInACommit(dir + "/copy"));
+         EXPECT_GT(QFileInfo(dir + "/copy-journal").size(), 0);
+         EXPECT_TRUE(moveOver(dir + "/copy-journal", path + "-journal"));
+         EXPECT_TRUE(moveOver(dir + "/copy", path));
+         return QByteArray();
+       }, Left::Nothing, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -408,6 +489,8 @@ TEST_F(FileFaultTest, WhateverIsPutAtThePathTheProgramKeepsEverythingAndLeavesTh
       ASSERT_TRUE(QFile::link(other.filePath("real/") + PrefsDatabaseClass::kFileName, path));
     }
     QString target = linked ? other.filePath("real/") + PrefsDatabaseClass::kFileName : path;
+    QFile::remove(path + ".link");
+    QDir(mDir.filePath("photos")).removeRecursively();
     {
       PrefsDatabaseClass& db = Open();
       PlayedGame game(db);
@@ -429,7 +512,17 @@ TEST_F(FileFaultTest, WhateverIsPutAtThePathTheProgramKeepsEverythingAndLeavesTh
       // Kept beside the path, untouched.
       const QString asideAt = target + (c.suffix ? c.suffix : "");
       if (c.left == Left::Nothing) {
-        EXPECT_TRUE(QDir(QFileInfo(target).absolutePath()).entryList({"*.empty", "*.*-database", "*.folder"}).isEmpty());
+        EXPECT_TRUE(QDir(QFileInfo(target).absolutePath())
+                        .entryList({"*.empty", "*.*-database", "*.folder", "*.damaged", "*.link"}, QDir::System | QDir::AllEntries)
+                        .isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(target + "-journal"));
+      } else if (c.left == Left::Link) {
+        EXPECT_TRUE(QFileInfo(asideAt).isSymLink());
+        EXPECT_TRUE(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
+      } else if (c.left == Left::Damaged) {
+        SqlConnection kept;
+        ASSERT_TRUE(kept.ConnectToRead(asideAt));
+        EXPECT_EQ(kept.Check(), SqlConnection::Soundness::Damaged);
       } else if (QByteArray(c.name) == "a directory") {
         EXPECT_EQ(BytesOf(asideAt + "/kept"), aside);
       } else {
@@ -441,7 +534,7 @@ TEST_F(FileFaultTest, WhateverIsPutAtThePathTheProgramKeepsEverythingAndLeavesTh
           EXPECT_EQ(QFileInfo(asideAt).size(), 0);
         }
       }
-      if (QByteArray(c.suffix ? c.suffix : "") == ".other-database") {
+      if (QByteArray(c.name) == "another program's database") {
         sqlite3* kept = nullptr;
         ASSERT_EQ(sqlite3_open_v2(asideAt.toUtf8().constData(), &kept, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
         sqlite3_stmt* s = nullptr;
@@ -457,6 +550,18 @@ TEST_F(FileFaultTest, WhateverIsPutAtThePathTheProgramKeepsEverythingAndLeavesTh
         EXPECT_TRUE(told.front().endsWith(" to " + asideAt)) << told.front().toStdString();
       }
       EXPECT_TRUE(Errors().isEmpty()) << Errors().join(" / ").toStdString();
+      {
+        SqlConnection file;
+        ASSERT_TRUE(file.ConnectToRead(path));
+        EXPECT_EQ(file.Check(), SqlConnection::Soundness::Sound);
+        if (QByteArray(c.name) == "a copy with a hot journal beside it") {
+          // Rolled back: the killed writer's rows are not in it.
+          SqlStatement half = file.Prepare("SELECT COUNT(*) FROM Favorites WHERE GameName = 'Half'");
+          ASSERT_EQ(half.Next(), SqlStatement::Step::Row);
+          EXPECT_EQ(half.Value(0).toInt(), 0);
+        }
+      }
+      if (c.untouched) c.untouched();
       // The next start opens what is at the path (through the link) and resumes the game.
       PrefsDatabaseClass& again = Open();
       ASSERT_TRUE(again.IsOpen());
@@ -475,36 +580,112 @@ TEST_F(FileFaultTest, WhateverIsPutAtThePathTheProgramKeepsEverythingAndLeavesTh
   }
 }
 
+// A table another program dropped (a database browser "resetting" it), or a copy put
+// back without one, is made again, empty, and what the program writes after it lands.
+TEST_F(FileFaultTest, ATableAnotherProgramDroppedIsMadeAgainAndTakesWhatComesAfter) {
+  struct Case {
+    const char* name;
+    std::function<void()> drop;
+    std::function<void(PrefsDatabaseClass&)> after;
+    const char* query;
+    QStringList rows;
+  };
+  auto withoutFavorites = [this] {
+    const QString copy = mDir.filePath("copy");
+    ASSERT_TRUE(WriteFile(copy, BytesOf(PrefsPath())));
+    Sql("DROP TABLE Favorites", copy);
+    ASSERT_EQ(::rename(copy.toUtf8().constData(), PrefsPath().toUtf8().constData()), 0);
+  };
+  const std::vector<Case> cases = {
+      {"Stats dropped, then a loss counted", [this] { Sql("DROP TABLE Stats"); },
+       [](PrefsDatabaseClass& db) { db.UpdateStats("Canfield", CountAGame); },
+       "SELECT GameName, Total FROM Stats", {"Canfield|1"}},
+      {"SaveGame dropped, then the game in play counted lost", [this] { Sql("DROP TABLE SaveGame"); },
+       [](PrefsDatabaseClass& db) {
+         PrefsDatabaseClass::WritesTogether together(&db);
+         db.UpdateStats("Klondike", CountAGame);
+         db.ClearSaveGame("Klondike");
+       },
+       "SELECT COUNT(*) FROM GameInPlay", {"0"}},
+      {"Prefs dropped, then a setting", [this] { Sql("DROP TABLE Prefs"); },
+       [](PrefsDatabaseClass& db) { db.SetPref("SaveGames", 1); },
+       "SELECT PrefName, PrefValue FROM Prefs", {"SaveGames|1"}},
+      {"a copy without Favorites put back, then a favourite", withoutFavorites,
+       [](PrefsDatabaseClass& db) { db.AddFavorite("Yukon"); }, "SELECT GameName FROM Favorites", {"Yukon"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAgain();
+    {
+      PrefsDatabaseClass& db = Open();
+      PlayedGame game(db);
+      game.Deal();
+      for (int i = 0; i < 3; ++i) game.Move();
+      ASSERT_TRUE(WaitUntilWritten(db));
+      c.drop();
+      c.after(db);
+      ASSERT_TRUE(WaitUntilWritten(db));
+      EXPECT_EQ(Rows(c.query), c.rows);
+      EXPECT_TRUE(Errors().isEmpty()) << Errors().join(" / ").toStdString();
+      gPrefsDatabase.reset();
+    }
+    EXPECT_EQ(Rows(c.query), c.rows);
+    EXPECT_TRUE(Errors().isEmpty()) << Errors().join(" / ").toStdString();
+    PrefsDatabaseClass& again = Open();
+    ASSERT_TRUE(again.IsOpen());
+    EXPECT_EQ(again.State(), PrefsDatabaseClass::OpenState::Opened);
+    // A game counted lost never comes back.
+    PrefsDatabaseClass::InPlayCopy copy;
+    EXPECT_EQ(again.ReadGameInPlay(copy), QByteArray(c.name).startsWith("SaveGame") ? false : true);
+    gPrefsDatabase.reset();
+    if (HasFailure()) return;
+  }
+}
+
 // A file put back older just after a game ended or a new one was dealt never brings the
 // game it held back: the file holds what the table plays, none included.
 TEST_F(FileFaultTest, AnOlderCopyPutBackAfterTheGameEndedDoesNotBringItBack) {
   for (const bool dealtAgain : {false, true}) {
-    SCOPED_TRACE(dealtAgain ? "a new deal" : "a game ended");
-    StartAgain();
-    PrefsDatabaseClass& db = Open();
-    PlayedGame game(db);
-    game.Deal();
-    for (int i = 0; i < 3; ++i) game.Move();
-    ASSERT_TRUE(WaitUntilWritten(db));
-    const QByteArray older = BytesOf(PrefsPath());
-    if (dealtAgain) {
-      PlayedGame next(db);
-      next.Deal();
-      next.Move();
+    // With no move after it, the file is looked at all the same: a kill a few seconds
+    // later finds the game gone.
+    for (const bool writeAfter : {true, false}) {
+      SCOPED_TRACE(dealtAgain ? "a new deal" : "a game ended");
+      SCOPED_TRACE(writeAfter ? "a write after it" : "nothing written after it");
+      StartAgain();
+      PrefsDatabaseClass& db = Open();
+      PlayedGame game(db);
+      game.Deal();
+      for (int i = 0; i < 3; ++i) game.Move();
       ASSERT_TRUE(WaitUntilWritten(db));
-    } else {
-      // Won or counted lost: its count and the end of its copy go together.
-      db.ClearSaveGame("Klondike");
-      ASSERT_TRUE(WaitUntilWritten(db));
+      const QByteArray older = BytesOf(PrefsPath());
+      if (dealtAgain) {
+        PlayedGame next(db);
+        next.Deal();
+        next.Move();
+        ASSERT_TRUE(WaitUntilWritten(db));
+      } else {
+        // Won or counted lost: its count and the end of its copy go together.
+        db.ClearSaveGame("Klondike");
+        ASSERT_TRUE(WaitUntilWritten(db));
+      }
+      const QString back = mDir.filePath("older");
+      ASSERT_TRUE(WriteFile(back, older));
+      ASSERT_EQ(::rename(back.toUtf8().constData(), PrefsPath().toUtf8().constData()), 0);
+      const QStringList expected = dealtAgain ? QStringList({"0|position 1", "1|move 1"}) : QStringList();
+      if (writeAfter) {
+        db.SetPref("After", 1);
+        ASSERT_TRUE(WaitUntilWritten(db));
+      } else {
+        QElapsedTimer clock;
+        clock.start();
+        while (Rows(kInPlayRows) != expected && clock.elapsed() < 20000) Deliver(50);
+      }
+      EXPECT_EQ(Rows(kInPlayRows), expected);
+      gPrefsDatabase.reset();
+      EXPECT_EQ(Rows(kInPlayRows), expected);
+      EXPECT_EQ(Rows("SELECT PrefValue FROM Prefs WHERE PrefName = 'After'"),
+                writeAfter ? QStringList{"1"} : QStringList());
     }
-    const QString back = mDir.filePath("older");
-    ASSERT_TRUE(WriteFile(back, older));
-    ASSERT_EQ(::rename(back.toUtf8().constData(), PrefsPath().toUtf8().constData()), 0);
-    db.SetPref("After", 1);
-    ASSERT_TRUE(WaitUntilWritten(db));
-    gPrefsDatabase.reset();
-    EXPECT_EQ(Rows(kInPlayRows), dealtAgain ? QStringList({"0|position 1", "1|move 1"}) : QStringList());
-    EXPECT_EQ(Rows("SELECT PrefValue FROM Prefs WHERE PrefName = 'After'"), QStringList{"1"});
   }
 }
 

@@ -61,17 +61,32 @@ TEST_F(FilePlaceTest, TellsWhatIsAtThePath) {
        What::OtherDatabase},
       {"the program's", [&] { ASSERT_TRUE(RunSql(path, "CREATE TABLE Ours (X)")); }, What::Ours},
       {"a folder", [&] { ASSERT_TRUE(QDir().mkdir(path)); }, What::Folder},
+      {"a page of the program's damaged", [&] {
+         ASSERT_TRUE(RunSql(path, "CREATE TABLE Ours (X); CREATE TABLE Other (Y); INSERT INTO Other VALUES (1)"));
+         QByteArray bytes = BytesOf(path);
+         ASSERT_GE(bytes.size(), 3 * 4096);
+         for (qsizetype i = 2 * 4096; i < 3 * 4096; ++i) bytes[i] = char((i * 7919 + 13) % 251);
+         WriteBytes(path, bytes);
+       }, What::Damaged},
+      {"a link to a folder", [&] {
+         ASSERT_TRUE(QDir().mkpath(At("photos")));
+         ASSERT_TRUE(QFile::link(At("photos"), path));
+       }, What::Link},
+      {"a link to itself", [&] { ASSERT_TRUE(QFile::link(path, path)); }, What::Link},
+      {"a link to the program's file", [&] {
+         ASSERT_TRUE(RunSql(At("elsewhere"), "CREATE TABLE Ours (X)"));
+         ASSERT_TRUE(QFile::link(At("elsewhere"), path));
+       }, What::Ours},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    QDir(path).removeRecursively();
     QFile::remove(path);
+    QDir(path).removeRecursively();
     c.make();
+    const QByteArray before = BytesOf(path);
     EXPECT_EQ(place.Examine(), c.what);
     // Looking changes nothing.
-    if (c.what != What::Missing && c.what != What::Folder) {
-      EXPECT_TRUE(QFileInfo(path).isFile());
-    }
+    EXPECT_EQ(BytesOf(path), before);
   }
 }
 
@@ -95,7 +110,56 @@ TEST_F(FilePlaceTest, FollowsLinksToWhereTheyPointEvenWhenNothingIsThere) {
   EXPECT_FALSE(QFileInfo::exists(place.BuildPath()));
 }
 
+TEST_F(FilePlaceTest, FollowsALinkThroughDotDotAsTheSystemDoes) {
+  // "sub/../prefs" from a folder sub that is itself a link: the system goes up from where
+  // sub leads, not from the text.
+  ASSERT_TRUE(QDir().mkpath(At("real/deep")));
+  ASSERT_TRUE(QFile::link(At("real/deep"), At("sub")));
+  ASSERT_TRUE(RunSql(At("real/prefs"), "CREATE TABLE Ours (X)"));
+  WriteBytes(At("prefs"), "junk where the text leads");
+  ASSERT_TRUE(QFile::link("sub/../prefs", At("link")));
+  const FilePlace place(At("link"), &HasOurs);
+  EXPECT_EQ(QFileInfo(place.Target()).canonicalFilePath(), QFileInfo(At("real/prefs")).canonicalFilePath());
+  EXPECT_EQ(place.Examine(), What::Ours);
+  EXPECT_EQ(BytesOf(At("prefs")), QByteArray("junk where the text leads"));
+}
+
+TEST_F(FilePlaceTest, ALinkThatLeadsToNoFileGoesAsideItselfAndNeverWhatItLeadsTo) {
+  const QString path = At("prefs");
+  const FilePlace place(path, &HasOurs);
+  ASSERT_TRUE(QDir().mkpath(At("photos")));
+  WriteBytes(At("photos/beach.jpg"), "a photo");
+  ASSERT_TRUE(QFile::link(At("photos"), path));
+  ASSERT_EQ(place.Examine(), What::Link);
+  EXPECT_EQ(place.MoveAside(What::Link, place.IdNow()), At("prefs.link"));
+  EXPECT_TRUE(QFileInfo(At("prefs.link")).isSymLink());
+  EXPECT_EQ(BytesOf(At("photos/beach.jpg")), QByteArray("a photo"));
+  EXPECT_EQ(place.Examine(), What::Missing);
+  EXPECT_EQ(place.Target(), path);
+}
+
+TEST_F(FilePlaceTest, AVerdictIsActedOnOnlyWhileThePathHoldsWhatWasExamined) {
+  const QString path = At("prefs");
+  const FilePlace place(path, &HasOurs);
+  WriteBytes(path, QByteArray(4096, 'x'));
+  const auto examined = place.IdNow();
+  ASSERT_EQ(place.Examine(), What::NotADatabase);
+  // Replaced by the program's own file between the look and the move.
+  WriteBytes(At("ours"), {});
+  ASSERT_TRUE(RunSql(At("ours"), "CREATE TABLE Ours (X)"));
+  ASSERT_EQ(::rename(At("ours").toUtf8().constData(), path.toUtf8().constData()), 0);
+  EXPECT_TRUE(place.MoveAside(What::NotADatabase, examined).isEmpty());
+  EXPECT_EQ(place.Examine(), What::Ours);
+}
+
 TEST_F(FilePlaceTest, MovesAsideUntouchedUnderANameThatSaysWhatItIsNeverOverAnother) {
+  for (const bool refused : {false, true}) {
+  SCOPED_TRACE(refused ? "RENAME_NOREPLACE and links refused" : "as on ext4");
+  FilePlace::SetNoReplaceRefusedForTesting(refused);
+  for (const QString& name : QDir(mDir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries)) {
+    QFile::remove(At(name));
+    QDir(At(name)).removeRecursively();
+  }
   const QString path = At("prefs");
   const FilePlace place(path, &HasOurs);
   const QByteArray noise(8192, '\x5a');
@@ -112,6 +176,8 @@ TEST_F(FilePlaceTest, MovesAsideUntouchedUnderANameThatSaysWhatItIsNeverOverAnot
   EXPECT_EQ(BytesOf(At("prefs.folder/inside")), QByteArray("kept"));
   // Nothing to move: nothing claimed.
   EXPECT_TRUE(place.MoveAside(What::Empty).isEmpty());
+  }
+  FilePlace::SetNoReplaceRefusedForTesting(false);
 }
 
 TEST_F(FilePlaceTest, MakesTheFileWholeAndNeverOverAnotherThatCameMeanwhile) {
@@ -120,13 +186,22 @@ TEST_F(FilePlaceTest, MakesTheFileWholeAndNeverOverAnotherThatCameMeanwhile) {
   SqlConnection everything;
   ASSERT_TRUE(RunSql(At("source"), "CREATE TABLE Ours (X); INSERT INTO Ours VALUES (1)"));
   ASSERT_TRUE(everything.Connect(At("source")));
-  WriteBytes(path, "someone else's");
-  EXPECT_EQ(place.MakeFrom(everything), FilePlace::Made::Taken);
-  EXPECT_EQ(BytesOf(path), QByteArray("someone else's"));
-  EXPECT_FALSE(QFileInfo::exists(place.BuildPath()));
-  QFile::remove(path);
-  EXPECT_EQ(place.MakeFrom(everything), FilePlace::Made::Made);
-  EXPECT_EQ(place.Examine(), What::Ours);
+  for (const bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "RENAME_NOREPLACE and links refused" : "as on ext4");
+    FilePlace::SetNoReplaceRefusedForTesting(refused);
+    QFile::remove(path);
+    WriteBytes(path, "someone else's");
+    // Another's file where the remake is built is never removed.
+    WriteBytes(place.BuildPath(), "another's making");
+    EXPECT_EQ(place.MakeFrom(everything), FilePlace::Made::Taken);
+    EXPECT_EQ(BytesOf(path), QByteArray("someone else's"));
+    QFile::remove(path);
+    EXPECT_EQ(place.MakeFrom(everything), FilePlace::Made::Made);
+    EXPECT_EQ(place.Examine(), What::Ours);
+    EXPECT_EQ(BytesOf(place.BuildPath()), QByteArray("another's making"));
+    EXPECT_EQ(QDir(mDir.path()).entryList({"prefs-new*"}), QStringList{"prefs-new"});
+  }
+  FilePlace::SetNoReplaceRefusedForTesting(false);
 }
 
 TEST_F(FilePlaceTest, TakesAWholeBuiltFileOnlyWhenNothingIsAtThePath) {

@@ -392,6 +392,10 @@ TEST_F(SchemaTest, DamagedFilesAreCompletedKeepingTheirRowsOrRefusedUntouched) {
        "CREATE TABLE Version (Major INTEGER, Minor INTEGER); CREATE TABLE Prefs (Key TEXT, Value TEXT); "
        "INSERT INTO Prefs VALUES ('theme', 'dark');",
        NotOurs},
+      {"another program's database with a version table", Nothing,
+       "CREATE TABLE Version (VersionNumber TEXT, Timestamp TEXT); INSERT INTO Version VALUES ('1.0', 'today'); "
+       "CREATE TABLE Notes (Body TEXT); INSERT INTO Notes VALUES ('shopping');",
+       NotOurs},
       {"a text file", Text, "CardBack=2\nShowScore=True\n", NotADatabase},
       // Completing it cannot give back the unique key its writes rely on: rolled back.
       {"a table missing and a unique key lost", FullFile,
@@ -483,6 +487,30 @@ TEST_F(SchemaTest, DamagedFilesAreCompletedKeepingTheirRowsOrRefusedUntouched) {
     }
     EXPECT_EQ(FileHash(PrefsPath()), hash);
     EXPECT_FALSE(QFile::exists(PrefsPath() + "-journal"));
+  }
+}
+
+// A link at the path that leads to no file: the link goes aside as it is, and the file is
+// made at the path; what it led to is never touched.
+TEST_F(SchemaTest, ALinkThatLeadsToNoFileIsMovedAsideAndTheFileMadeAtThePath) {
+  for (const bool loop : {false, true}) {
+    SCOPED_TRACE(loop ? "a loop of links" : "a link to a folder");
+    mMessages.clear();
+    QFile::remove(PrefsPath());
+    QFile::remove(PrefsPath() + ".link");
+    const QString folder = mDir.filePath("photos");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(WriteFile(folder + "/beach.jpg", "a photo"));
+    ASSERT_TRUE(QFile::link(loop ? PrefsPath() : folder, PrefsPath()));
+    PrefsDatabaseClass& db = Open();
+    ASSERT_TRUE(db.IsOpen());
+    EXPECT_EQ(mMessages, QStringList{"moved aside: a link to " + PrefsPath() + ".link"});
+    gPrefsDatabase.reset();
+    EXPECT_TRUE(QFileInfo(PrefsPath() + ".link").isSymLink());
+    EXPECT_FALSE(QFileInfo(PrefsPath()).isSymLink());
+    EXPECT_EQ(Rows("SELECT VersionNumber FROM Version"), QStringList{"2.5"});
+    EXPECT_EQ(BytesOf(folder + "/beach.jpg"), QByteArray("a photo"));
+    EXPECT_EQ(QDir(mDir.path()).entryList({"photos*"}, QDir::AllEntries), QStringList{"photos"});
   }
 }
 
