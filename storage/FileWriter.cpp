@@ -24,6 +24,19 @@ constexpr auto kWatchPause = std::chrono::seconds(1);
 std::mutex gHookMutex;
 std::function<void()> gBeforeWrite;
 
+// What the writer's own look at the file queues: nothing of the player's waits in it, so
+// a file that refuses it tells nobody, and an end never waits for it.
+template <typename Queued>
+bool IsLook(const Queued& q) {
+  return !q.remake && std::all_of(q.batch.begin(), q.batch.end(),
+                                  [](const FileWriter::Pending& p) { return !p.change && !p.checkWhole; });
+}
+
+template <typename Queue>
+bool OnlyLooks(const Queue& queue) {
+  return std::all_of(queue.begin(), queue.end(), [](const auto& q) { return IsLook(q); });
+}
+
 }  // namespace
 
 FileWriter::FileWriter(QString path, quint32 counter, FilePlace::IsOurs isOurs, Complete complete, Events events)
@@ -76,7 +89,7 @@ uint64_t FileWriter::Remake(std::unique_ptr<SqlConnection> everything) {
 
 bool FileWriter::AllWritten() {
   std::lock_guard lock(mMutex);
-  return mWaiting.empty() && !mWriting;
+  return OnlyLooks(mWaiting) && !mWriting;
 }
 
 void FileWriter::Finish() {
@@ -94,7 +107,7 @@ bool FileWriter::Drain(int blockedMs, const std::function<void()>& meanwhile) {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(blockedMs);
   uint64_t written = mWritten;
   for (;;) {
-    if (mWaiting.empty() && !mWriting) return true;
+    if (OnlyLooks(mWaiting) && !mWriting) return true;
     mHurry = true;
     mWake.notify_all();
     mIdle.wait_for(lock, kRetryPause);
@@ -173,7 +186,7 @@ void FileWriter::Run() {
       // from when a change came: one that waited behind a slow write was not refused.
       const auto now = std::chrono::steady_clock::now();
       if (!mBlockedSince) mBlockedSince = tryStart;
-      if (!mToldWaiting && now - *mBlockedSince >= kTellAfter)
+      if (!mToldWaiting && now - *mBlockedSince >= kTellAfter && !OnlyLooks(mWaiting))
         tell = mToldWaiting = true;
       else if (mToldWaiting && blocker != mToldCause)
         tellChange = true;

@@ -689,6 +689,24 @@ TEST_F(FileFaultTest, AnOlderCopyPutBackAfterTheGameEndedDoesNotBringItBack) {
   }
 }
 
+// The writer's own look at a file another program changed asks nothing of the player: a
+// file held meanwhile tells nobody, and the end does not wait for it.
+TEST_F(FileFaultTest, ALookAtAChangedFileThatIsHeldTellsNobody) {
+  {
+    PrefsDatabaseClass& db = Open();
+    db.SetPref("CardBack", 2);
+    ASSERT_TRUE(WaitUntilWritten(db));
+    Sql("UPDATE Prefs SET PrefValue = 3 WHERE PrefName = 'CardBack'");
+    Holder holder(PrefsPath());
+    // Past the time a change waits before it is told, the look refused all along.
+    Deliver(3500);
+    EXPECT_TRUE(db.AllWritten());
+    gPrefsDatabase.reset();
+  }
+  EXPECT_TRUE(mMessages.isEmpty()) << mMessages.join(" / ").toStdString();
+  EXPECT_EQ(Rows("SELECT PrefValue FROM Prefs WHERE PrefName = 'CardBack'"), QStringList{"3"});
+}
+
 // The close looks at the path once more: what came there since the last write is moved
 // aside, and a reader that only holds the file asks for nothing when nothing waits.
 TEST_F(FileFaultTest, TheCloseLooksAtThePathOnceMore) {
