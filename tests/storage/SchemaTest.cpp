@@ -294,6 +294,18 @@ TEST_F(SchemaTest, FilesThatAreNotDatabasesAreRefusedUntouchedSayingWhatToDo) {
     gPrefsDatabase.reset();
     EXPECT_EQ(FileHash(PrefsPath()), hash);
   }
+  // A folder in its place: said as such, and left as it is.
+  QFile::remove(PrefsPath());
+  ASSERT_TRUE(QDir().mkdir(PrefsPath()));
+  ASSERT_TRUE(WriteFile(PrefsPath() + "/kept", "the folder's own"));
+  mMessages.clear();
+  mExplanations.clear();
+  EXPECT_FALSE(Open().IsOpen());
+  ASSERT_EQ(mExplanations.size(), 1);
+  EXPECT_EQ(mExplanations[0], "A folder is where Decklane keeps its preferences file:\n" +
+                                  QDir::toNativeSeparators(PrefsPath()) + "\n\n" + kMoveIt);
+  gPrefsDatabase.reset();
+  EXPECT_EQ(BytesOf(PrefsPath() + "/kept"), QByteArray("the folder's own"));
 }
 
 // A file of the program's with damaged pages is never refused: it is kept aside as it is,
