@@ -193,9 +193,15 @@ bool App::Event_Open() {
   }
   if (!mFileNotice) {
     // The notice stays above the table, or above whatever window the player is in.
-    mFileNotice = std::make_unique<FileNotice>([]() -> QWidget* {
+    mFileNotice = std::make_unique<FileNotice>([this]() -> QWidget* {
       if (PlayWindow* play = Globals::ThePlayWindow(); play && play->isVisible()) return play;
-      return QApplication::activeWindow();
+      if (QWidget* active = QApplication::activeWindow()) return active;
+      // Before the window system has activated any (at the start): the one the player sees.
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w != mFileNotice.get() &&
+            (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
+          return w;
+      return nullptr;
     });
     PrefsDatabaseClass::SetListener(mFileNotice.get());
   }

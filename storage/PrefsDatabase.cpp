@@ -438,9 +438,12 @@ PrefsDatabaseClass::PrefsDatabaseClass(const QString& filePath)
     mState = OpenState::OpenFailed;
     ShowFatal(kOpenFailedText);
   }
-  // Told once, where it now is.
+  // Told once, where it now is, when the start's windows are up: a notice shown before
+  // them would be hidden behind them.
   if (IsOpen())
-    for (const auto& [what, where] : mMovedAtStart) TellMovedAside(what, where);
+    for (const auto& [what, where] : mMovedAtStart)
+      QMetaObject::invokeMethod(
+          mContext.get(), [this, what = what, where = where] { TellMovedAside(what, where); }, Qt::QueuedConnection);
   mMovedAtStart.clear();
 }
 

@@ -1,9 +1,13 @@
 #include "windows/FileNotice.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHideEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -47,6 +51,8 @@ constexpr int kEndTryMs = 2000;
 // Where the notice sits over the window it concerns: above its bottom edge, where the
 // piles of most games leave the table empty, clear of the stock and foundations on top.
 constexpr int kFromBottom = 48;
+// The notice's width, wider only where a path it names would not fit on a line.
+constexpr int kWidth = 440;
 
 }  // namespace
 
@@ -87,7 +93,7 @@ FileNotice::FileNotice(std::function<QWidget*()> concerns)
   auto* row = new QHBoxLayout(this);
   row->addWidget(icon);
   row->addLayout(text, 1);
-  setFixedWidth(440);
+  setFixedWidth(kWidth);
   // The keyboard given to the notice (on showing it, or a click on it) goes back at once.
   connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
     if (now && now == windowHandle() && mKeyboardsWindow && mKeyboardsWindow != now)
@@ -152,7 +158,7 @@ void FileNotice::CauseChanged(Blocker cause) {
   SayWaiting(cause);
   const bool notYetTold = mTold.insert(cause).second;
   if (isVisible())
-    adjustSize();
+    FitText();
   else if (notYetTold)
     Tell();  // a notice the player closed comes back for a cause not yet told
 }
@@ -200,6 +206,23 @@ void FileNotice::AllWritten() {
   }
 }
 
+void FileNotice::FitText() {
+  // A path is one word: a line it takes whole widens the notice (within the screen), so
+  // that it is never cut or drawn over the words above it.
+  int longest = 0;
+  const QFontMetrics metrics(mExplanation->font());
+  for (const QString& line : mExplanation->text().split(QLatin1Char('\n')))
+    if (!line.contains(QLatin1Char(' '))) longest = std::max(longest, metrics.horizontalAdvance(line));
+  // Beside the text: the icon, the margins and a little room.
+  const int beside = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this) + 80;
+  int width = std::max(kWidth, longest + beside);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    width = std::min(width, screen->availableGeometry().width() - 40);
+  setFixedWidth(width);
+  if (QLayout* l = layout()) l->activate();
+  setFixedHeight(heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height());
+}
+
 void FileNotice::Present() {
   QWidget* over = mConcerns ? mConcerns() : nullptr;
   if (over) over = over->window();
@@ -207,7 +230,7 @@ void FileNotice::Present() {
   // window (some activate every one they show).
   mKeyboardsWindow = QGuiApplication::focusWindow();
   if (!mKeyboardsWindow && over) mKeyboardsWindow = over->windowHandle();
-  adjustSize();
+  FitText();
   winId();  // its window, to be kept above the one it concerns
   if (QWindow* window = windowHandle()) window->setTransientParent(over ? over->windowHandle() : nullptr);
   Place(over);

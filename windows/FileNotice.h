@@ -42,6 +42,8 @@ class FileNotice : public QWidget, public PrefsFileListener {
   // Shows the notice, or says it where nobody watches.
   void Tell();
   void Present();
+  // Sizes the notice to its words.
+  void FitText();
   // Puts the notice above the bottom of over, or amid the screen without it.
   void Place(QWidget* over);
   // From now on the notice follows over's moves and size, and no other window's.

@@ -346,6 +346,7 @@ TEST_F(SchemaTest, ADamagedFileIsKeptAsideAndItsReadableRowsOpenInANewFile) {
     ASSERT_TRUE(WriteBack(PrefsPath(), bytes));
     PrefsDatabaseClass& db = Open();
     ASSERT_TRUE(db.IsOpen());
+    Deliver();
     const QString aside = PrefsPath() + ".damaged";
     EXPECT_EQ(BytesOf(aside), bytes);
     EXPECT_EQ(mMessages, QStringList{"moved aside: a damaged file to " + aside});
@@ -516,6 +517,7 @@ TEST_F(SchemaTest, ALinkThatLeadsToNoFileIsMovedAsideAndTheFileMadeAtThePath) {
     ASSERT_TRUE(QFile::link(loop ? PrefsPath() : folder, PrefsPath()));
     PrefsDatabaseClass& db = Open();
     ASSERT_TRUE(db.IsOpen());
+    Deliver();
     EXPECT_EQ(mMessages, QStringList{"moved aside: a link to " + PrefsPath() + ".link"});
     gPrefsDatabase.reset();
     EXPECT_TRUE(QFileInfo(PrefsPath() + ".link").isSymLink());
