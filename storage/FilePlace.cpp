@@ -180,6 +180,11 @@ QString FilePlace::MoveAside(What what, std::optional<Id> expected) const {
     if (expected && IdNow() != expected) return {};
     const QString aside = n == 1 ? base : base + QLatin1Char('-') + QString::number(n);
     if (MoveWithoutReplacing(from, aside, what == What::Folder)) {
+      // A journal left beside it goes with it: at the path it would be rolled back into
+      // the file made there.
+      const QString journal = from + QStringLiteral("-journal");
+      if (what != What::Folder && what != What::Link && QFileInfo(journal).isFile())
+        MoveWithoutReplacing(journal, aside + QStringLiteral("-journal"), false);
       SyncFolderOf(from);
       return aside;
     }

@@ -169,6 +169,12 @@ TEST_F(FilePlaceTest, MovesAsideUntouchedUnderANameThatSaysWhatItIsNeverOverAnot
   EXPECT_EQ(place.MoveAside(What::NotADatabase), At("prefs.not-a-database-2"));
   EXPECT_EQ(BytesOf(At("prefs.not-a-database")), noise);
   EXPECT_EQ(BytesOf(At("prefs.not-a-database-2")), noise + "2");
+  // A journal beside it goes with it, never to be rolled back into the file made next.
+  WriteBytes(path, noise);
+  WriteBytes(path + "-journal", "a journal");
+  EXPECT_EQ(place.MoveAside(What::Damaged), At("prefs.damaged"));
+  EXPECT_EQ(BytesOf(At("prefs.damaged-journal")), QByteArray("a journal"));
+  EXPECT_FALSE(QFileInfo::exists(path + "-journal"));
   EXPECT_FALSE(QFileInfo::exists(path));
   ASSERT_TRUE(QDir().mkdir(path));
   WriteBytes(path + "/inside", "kept");
