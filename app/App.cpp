@@ -255,8 +255,13 @@ void App::StartCurrentGame() {
 void App::Event_Close() {
   // A preferences table another program emptied or dropped meanwhile: the next start is
   // still no first run.
-  if (gPrefsDatabase && gPrefsDatabase->IsOpen() && !gPrefsDatabase->GetPref(QStringLiteral("RanOnce")).isValid())
-    gPrefsDatabase->SetPref(QStringLiteral("RanOnce"), QStringLiteral("Yes"));
+  if (gPrefsDatabase && gPrefsDatabase->IsOpen()) {
+    if (!gPrefsDatabase->GetPref(QStringLiteral("RanOnce")).isValid())
+      gPrefsDatabase->SetPref(QStringLiteral("RanOnce"), QStringLiteral("Yes"));
+    // And the game the finder opens on is the one on the table.
+    if (!gPrefsDatabase->GetPref(QStringLiteral("CurrentGame")).isValid() && gTable && gTable->mCurrentGame)
+      gPrefsDatabase->SetPref(QStringLiteral("CurrentGame"), gTable->mCurrentGame->mName);
+  }
   gPrefs.reset();  // writes the settings through the still open database
   // A stop's writes end in the one transaction they make.
   if (mStopWrites && gPrefsDatabase) gPrefsDatabase->EndTogether();

@@ -1,6 +1,7 @@
 #include "storage/PrefsDatabase.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -412,6 +413,11 @@ QString RefusedText(FilePlace::What what) {
     default: break;
   }
   return kNotOursText;
+}
+
+// Tells a saved game's data from another's.
+QByteArray SavedDataDigest(const QVariant& data) {
+  return QCryptographicHash::hash(StoredText(data).toUtf8(), QCryptographicHash::Sha1);
 }
 
 // What another program left of the program's file is completed, in the caller's transaction.
@@ -1181,6 +1187,8 @@ void PrefsDatabaseClass::SetSaveGame(const QString& name, const QByteArray& bloc
 void PrefsDatabaseClass::WriteSavedGame(const QString& name, const QByteArray& block, qint32 gameNumber,
                                         bool isWinnable, const QString& savedAt) {
   if (block.isNull()) return;
+  // Saved again: this row is the game's from now on, whatever one it was taken up from.
+  std::erase_if(mTakenUp, [&name](const TakenUp& t) { return t.name == name; });
   Write([name, data = EncodeBase64Lines(block, 76), gameNumber, isWinnable, savedAt](SqlConnection& db) {
     WriteSaveGame(db, name, data, gameNumber, isWinnable, savedAt);
     if (!db.HasError()) EndInPlay(db, name);
@@ -1221,8 +1229,25 @@ void PrefsDatabaseClass::KeepTheGameInPlayOf(SqlConnection& before) {
     return rows;
   };
   const auto now = InPlayRows(mCopy->Db());
-  if (now ? game(was) == game(*now) : was.empty()) return;
-  Write([rows = was](SqlConnection& db) { WriteInPlayRows(db, rows); });
+  if (!(now ? game(was) == game(*now) : was.empty()))
+    Write([rows = was](SqlConnection& db) { WriteInPlayRows(db, rows); });
+  // A saved game this run took up (resumed, then won, lost or played on) that a file put
+  // back holds again: that row never comes back either.
+  for (const TakenUp& taken : mTakenUp) {
+    bool back = false;
+    {
+      SqlStatement s = mCopy->Db().Prepare(
+          "SELECT GameData FROM SaveGame WHERE GameName = ?1 AND Timestamp = ?2 AND GameNumber = ?3");
+      s.BindText(1, taken.name).BindText(2, taken.savedAt).BindInt(3, taken.gameNumber);
+      back = s.Next() == SqlStatement::Step::Row && SavedDataDigest(s.Value(0)) == taken.digest;
+    }
+    mCopy->Db().ClearError();
+    if (back)
+      Write([taken](SqlConnection& db) {
+        SqlStatement s = db.Prepare("DELETE FROM SaveGame WHERE GameName = ?1 AND Timestamp = ?2 AND GameNumber = ?3");
+        s.BindText(1, taken.name).BindText(2, taken.savedAt).BindInt(3, taken.gameNumber).Run();
+      });
+  }
 }
 
 void PrefsDatabaseClass::WriteTheGameInPlayWhole() {
@@ -1301,6 +1326,7 @@ PrefsDatabaseClass::SaveGameRead PrefsDatabaseClass::ReadSaveGame(const QString&
   gameNumber = 0;
   if (!IsOpen()) return SaveGameRead::None;
   bool found = false, readable = false;
+  TakenUp taken;
   QByteArray data;
   QDateTime when;
   qint32 number = 0;
@@ -1312,6 +1338,7 @@ PrefsDatabaseClass::SaveGameRead PrefsDatabaseClass::ReadSaveGame(const QString&
     if (s.Next() == SqlStatement::Step::Row) {
       found = true;
       readable = DecodeBase64(StoredText(s.Value(0)), data);
+      taken = {name, StoredText(s.Value(1)), StoredInt(s.Value(2)).value_or(0), SavedDataDigest(s.Value(0))};
       when = QDateTime::fromString(StoredText(s.Value(1)), QLatin1String(kDateTimeFormat));
       number = StoredInt(s.Value(2)).value_or(0);
       winnable = StoredInt(s.Value(3)).value_or(0) != 0;
@@ -1330,6 +1357,7 @@ PrefsDatabaseClass::SaveGameRead PrefsDatabaseClass::ReadSaveGame(const QString&
       }))
     return SaveGameRead::None;
   if (!readable) return SaveGameRead::Unreadable;
+  mTakenUp.push_back(std::move(taken));
   block = data;
   savedAt = when;
   gameNumber = number;

@@ -292,6 +292,15 @@ class PrefsDatabaseClass {
   std::unique_ptr<FileCopy> mCopy;
   std::unique_ptr<QObject> mContext;  // delivers what the writer tells on this thread
   bool mMakeAgainAfterTogether = false;
+  // The saved games this run took up, as the file held them: a file put back that holds
+  // one again gets it removed.
+  struct TakenUp {
+    QString name;
+    QString savedAt;
+    qint32 gameNumber = 0;
+    QByteArray digest;
+  };
+  std::vector<TakenUp> mTakenUp;
   // What the start moved aside, told once the file is open.
   std::vector<std::pair<FilePlace::What, QString>> mMovedAtStart;
   bool mClosing = false;

@@ -36,8 +36,7 @@ const QString kMovedAsideText = QStringLiteral(
     "Your settings, statistics and games are kept in a new preferences file. What was in its place is now at:");
 const QString kDamagedText = QStringLiteral("Decklane found its preferences file damaged, and moved it aside.");
 const QString kDamagedAsideText = QStringLiteral(
-    "A new preferences file holds everything Decklane could still read of it. The damaged file is kept, unchanged, "
-    "at:");
+    "A new preferences file holds everything Decklane could still read of it. The damaged file is kept at:");
 
 const QString kLostStart = QStringLiteral("Your latest changes could not be saved: ");
 const QString kEndText = QStringLiteral(

@@ -689,6 +689,40 @@ TEST_F(FileFaultTest, AnOlderCopyPutBackAfterTheGameEndedDoesNotBringItBack) {
   }
 }
 
+// A saved game this run resumed and then won, put back by an older copy of the file,
+// never comes back: the next start does not offer it.
+TEST_F(FileFaultTest, ASavedGameTakenUpNeverComesBackFromAnOlderCopy) {
+  {
+    PrefsDatabaseClass& db = Open();
+    db.SetSaveGame("Forty Thieves", "one move from the win", 42, false);
+    gPrefsDatabase.reset();
+  }
+  const QByteArray older = BytesOf(PrefsPath());
+  PrefsDatabaseClass& db = Open();
+  QByteArray block;
+  QDateTime savedAt;
+  qint32 number = 0;
+  bool winnable = false;
+  ASSERT_TRUE(db.GetSaveGame("Forty Thieves", block, savedAt, number, winnable));
+  // Won: its count and its end.
+  db.UpdateStats("Forty Thieves", CountAGame);
+  db.ClearSaveGame("Forty Thieves");
+  ASSERT_TRUE(WaitUntilWritten(db));
+  const QString back = mDir.filePath("older");
+  ASSERT_TRUE(WriteFile(back, older));
+  ASSERT_EQ(::rename(back.toUtf8().constData(), PrefsPath().toUtf8().constData()), 0);
+  // No move after it: the file is looked at all the same.
+  QElapsedTimer clock;
+  clock.start();
+  while (!Rows("SELECT GameName FROM SaveGame").isEmpty() && clock.elapsed() < 20000) Deliver(50);
+  EXPECT_EQ(Rows("SELECT GameName FROM SaveGame"), QStringList());
+  // Saved again by the player, it stays.
+  db.SetSaveGame("Forty Thieves", "played on", 42, false);
+  ASSERT_TRUE(WaitUntilWritten(db));
+  gPrefsDatabase.reset();
+  EXPECT_EQ(Rows("SELECT CAST(GameData AS TEXT) FROM SaveGame WHERE GameName = 'Forty Thieves'").size(), 1);
+}
+
 // The writer's own look at a file another program changed asks nothing of the player: a
 // file held meanwhile tells nobody, and the end does not wait for it.
 TEST_F(FileFaultTest, ALookAtAChangedFileThatIsHeldTellsNobody) {
