@@ -18,7 +18,8 @@
 //             Auto Play; once the win's message shows ("won: ..."), end as die does
 //   draws     deal, click the stock 12 times 300 ms apart with every sync slowed from the
 //             first, say the event thread's longest stall from the first click until 5 s
-//             after the last ("stall: <ms>"), the status line and "ready"
+//             after the last ("stall: <ms>"), the status line and "ready"; with
+//             DECKLANE_STOPDRIVER_SAYCLICKS set, "click: <n>" after the n-th click
 //   pace      deal the game of DECKLANE_STOPDRIVER_GAME (Klondike unless set), then click
 //             its stock every DECKLANE_STOPDRIVER_PACE_MS (300 unless set) milliseconds,
 //             saying "click: <n>" after the n-th and nothing else, until killed or
@@ -236,7 +237,8 @@ class StopDriver : public QObject {
                         : qEnvironmentVariableIntValue("DECKLANE_STOPDRIVER_CLICKS")),
         mThenNewGame(qEnvironmentVariable("DECKLANE_STOPDRIVER_THEN") == QLatin1String("newgame")),
         mAction(qEnvironmentVariable("DECKLANE_STOPDRIVER_ACTION")),
-        mHeldPath(qEnvironmentVariable("DECKLANE_STOPDRIVER_HELD")) {
+        mHeldPath(qEnvironmentVariable("DECKLANE_STOPDRIVER_HELD")),
+        mSayClicks(qEnvironmentVariableIsSet("DECKLANE_STOPDRIVER_SAYCLICKS")) {
     // Before the program opens its file, which then opens through it.
     if (mSyncMs > 0 && !slowsync::Install()) Say(QStringLiteral("failed: no slow VFS"));
     connect(&mTick, &QTimer::timeout, this, [this] { Step(); });
@@ -507,7 +509,10 @@ class StopDriver : public QObject {
       WatchStalls();
     }
     Click(mTable, mStock);
-    if (++mDraws < kDraws) {
+    ++mDraws;
+    // For a bench that acts between the draws.
+    if (mSayClicks) Say(QStringLiteral("click: ") + QString::number(mDraws));
+    if (mDraws < kDraws) {
       QTimer::singleShot(300, this, [this] { Draw(); });
       return;
     }
@@ -794,6 +799,7 @@ class StopDriver : public QObject {
   const bool mThenNewGame;
   const QString mAction;    // what the action mode does after its click
   const QString mHeldPath;  // a file that exists while another program holds the preferences file
+  const bool mSayClicks;    // draws: each click said
   QPointer<QWidget> mHeld;  // the notice that the file cannot be saved
   bool mHoldSeen = false;
   bool mReleased = false;
