@@ -1188,7 +1188,9 @@ void PrefsDatabaseClass::WriteSavedGame(const QString& name, const QByteArray& b
                                         bool isWinnable, const QString& savedAt) {
   if (block.isNull()) return;
   // Saved again: this row is the game's from now on, whatever one it was taken up from.
-  std::erase_if(mTakenUp, [&name](const TakenUp& t) { return t.name == name; });
+  auto named = [&name](const SavedRow& row) { return row.name == name; };
+  std::erase_if(mRead, named);
+  std::erase_if(mTakenUp, named);
   Write([name, data = EncodeBase64Lines(block, 76), gameNumber, isWinnable, savedAt](SqlConnection& db) {
     WriteSaveGame(db, name, data, gameNumber, isWinnable, savedAt);
     if (!db.HasError()) EndInPlay(db, name);
@@ -1197,6 +1199,7 @@ void PrefsDatabaseClass::WriteSavedGame(const QString& name, const QByteArray& b
 
 void PrefsDatabaseClass::KeepGameInPlay(InPlayStep step) {
   if (!IsOpen()) return;
+  if (step.whole && step.replacesSavedGame) TakeUp(step.name);
   const bool whole = step.whole;
   Change change = [step = std::move(step), now = NowText(), misfit = mInPlayMisfit,
                    inFile = mInPlayMisfitInFile](SqlConnection& db) {
@@ -1233,7 +1236,7 @@ void PrefsDatabaseClass::KeepTheGameInPlayOf(SqlConnection& before) {
     Write([rows = was](SqlConnection& db) { WriteInPlayRows(db, rows); });
   // A saved game this run took up (resumed, then won, lost or played on) that a file put
   // back holds again: that row never comes back either.
-  for (const TakenUp& taken : mTakenUp) {
+  for (const SavedRow& taken : mTakenUp) {
     bool back = false;
     {
       SqlStatement s = mCopy->Db().Prepare(
@@ -1326,7 +1329,7 @@ PrefsDatabaseClass::SaveGameRead PrefsDatabaseClass::ReadSaveGame(const QString&
   gameNumber = 0;
   if (!IsOpen()) return SaveGameRead::None;
   bool found = false, readable = false;
-  TakenUp taken;
+  SavedRow taken;
   QByteArray data;
   QDateTime when;
   qint32 number = 0;
@@ -1357,7 +1360,9 @@ PrefsDatabaseClass::SaveGameRead PrefsDatabaseClass::ReadSaveGame(const QString&
       }))
     return SaveGameRead::None;
   if (!readable) return SaveGameRead::Unreadable;
-  mTakenUp.push_back(std::move(taken));
+  std::erase_if(mRead, [&name](const SavedRow& row) { return row.name == name; });
+  mRead.push_back(std::move(taken));
+  if (after == AfterRead::Remove) TakeUp(name);
   block = data;
   savedAt = when;
   gameNumber = number;
@@ -1365,7 +1370,15 @@ PrefsDatabaseClass::SaveGameRead PrefsDatabaseClass::ReadSaveGame(const QString&
   return SaveGameRead::Read;
 }
 
+void PrefsDatabaseClass::TakeUp(const QString& name) {
+  const auto row = std::find_if(mRead.begin(), mRead.end(), [&name](const SavedRow& r) { return r.name == name; });
+  if (row == mRead.end()) return;
+  mTakenUp.push_back(std::move(*row));
+  mRead.erase(row);
+}
+
 void PrefsDatabaseClass::ClearSaveGame(const QString& name) {
+  TakeUp(name);
   Write([name](SqlConnection& db) {
     DeleteSaveGame(db, name);
     if (!db.HasError()) EndInPlay(db, name);

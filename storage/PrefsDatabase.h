@@ -292,15 +292,17 @@ class PrefsDatabaseClass {
   std::unique_ptr<FileCopy> mCopy;
   std::unique_ptr<QObject> mContext;  // delivers what the writer tells on this thread
   bool mMakeAgainAfterTogether = false;
-  // The saved games this run took up, as the file held them: a file put back that holds
-  // one again gets it removed.
-  struct TakenUp {
+  // A saved game as the file held it when read.
+  struct SavedRow {
     QString name;
     QString savedAt;
     qint32 gameNumber = 0;
     QByteArray digest;
   };
-  std::vector<TakenUp> mTakenUp;
+  std::vector<SavedRow> mRead;     // read, and still the player's saved game
+  std::vector<SavedRow> mTakenUp;  // taken up since (played on, won or lost): a file put back
+                                   // that holds one again gets it removed
+  void TakeUp(const QString& name);
   // What the start moved aside, told once the file is open.
   std::vector<std::pair<FilePlace::What, QString>> mMovedAtStart;
   bool mClosing = false;

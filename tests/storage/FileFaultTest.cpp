@@ -690,11 +690,13 @@ TEST_F(FileFaultTest, AnOlderCopyPutBackAfterTheGameEndedDoesNotBringItBack) {
 }
 
 // A saved game this run resumed and then won, put back by an older copy of the file,
-// never comes back: the next start does not offer it.
+// never comes back: the next start does not offer it. One only read, never taken up,
+// stays the player's.
 TEST_F(FileFaultTest, ASavedGameTakenUpNeverComesBackFromAnOlderCopy) {
   {
     PrefsDatabaseClass& db = Open();
     db.SetSaveGame("Forty Thieves", "one move from the win", 42, false);
+    db.SetSaveGame("Klondike", "a game for later", 7, false);
     gPrefsDatabase.reset();
   }
   const QByteArray older = BytesOf(PrefsPath());
@@ -703,7 +705,8 @@ TEST_F(FileFaultTest, ASavedGameTakenUpNeverComesBackFromAnOlderCopy) {
   QDateTime savedAt;
   qint32 number = 0;
   bool winnable = false;
-  ASSERT_TRUE(db.GetSaveGame("Forty Thieves", block, savedAt, number, winnable));
+  ASSERT_TRUE(db.GetSaveGame("Klondike", block, savedAt, number, winnable, PrefsDatabaseClass::AfterRead::Leave));
+  ASSERT_TRUE(db.GetSaveGame("Forty Thieves", block, savedAt, number, winnable, PrefsDatabaseClass::AfterRead::Leave));
   // Won: its count and its end.
   db.UpdateStats("Forty Thieves", CountAGame);
   db.ClearSaveGame("Forty Thieves");
@@ -714,8 +717,9 @@ TEST_F(FileFaultTest, ASavedGameTakenUpNeverComesBackFromAnOlderCopy) {
   // No move after it: the file is looked at all the same.
   QElapsedTimer clock;
   clock.start();
-  while (!Rows("SELECT GameName FROM SaveGame").isEmpty() && clock.elapsed() < 20000) Deliver(50);
-  EXPECT_EQ(Rows("SELECT GameName FROM SaveGame"), QStringList());
+  const QStringList kept{"Klondike"};
+  while (Rows("SELECT GameName FROM SaveGame") != kept && clock.elapsed() < 20000) Deliver(50);
+  EXPECT_EQ(Rows("SELECT GameName FROM SaveGame"), kept);
   // Saved again by the player, it stays.
   db.SetSaveGame("Forty Thieves", "played on", 42, false);
   ASSERT_TRUE(WaitUntilWritten(db));
