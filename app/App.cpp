@@ -258,9 +258,10 @@ void App::Event_Close() {
   if (gPrefsDatabase && gPrefsDatabase->IsOpen()) {
     if (!gPrefsDatabase->GetPref(QStringLiteral("RanOnce")).isValid())
       gPrefsDatabase->SetPref(QStringLiteral("RanOnce"), QStringLiteral("Yes"));
-    // And the game the finder opens on is the one on the table.
-    if (!gPrefsDatabase->GetPref(QStringLiteral("CurrentGame")).isValid() && gTable && gTable->mCurrentGame)
-      gPrefsDatabase->SetPref(QStringLiteral("CurrentGame"), gTable->mCurrentGame->mName);
+    // And the game the finder opens on is the last one played (the table is gone by now).
+    const QString current = gPrefsDatabase->CurrentGameSet();
+    if (!current.isEmpty() && !gPrefsDatabase->GetPref(QStringLiteral("CurrentGame")).isValid())
+      gPrefsDatabase->SetPref(QStringLiteral("CurrentGame"), current);
   }
   gPrefs.reset();  // writes the settings through the still open database
   // A stop's writes end in the one transaction they make.

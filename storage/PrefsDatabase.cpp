@@ -148,12 +148,24 @@ bool IsLaterVersion(const QString& version) {
   return std::lexicographical_compare(current.begin(), current.end(), numbers.begin(), numbers.end());
 }
 
+// Columns the first releases did not have: a file of theirs lacks them.
+bool AddedLater(const char* table, const char* column) {
+  static const std::pair<const char*, const char*> later[] = {
+      {"Stats", "WinnableGamesWins"}, {"Stats", "FewestWinMoves"}, {"Stats", "MostWinMoves"},
+      {"SaveGame", "GameNumber"},     {"SaveGame", "IsWinnable"},
+  };
+  return std::any_of(std::begin(later), std::end(later), [&](const auto& l) {
+    return qstrcmp(l.first, table) == 0 && qstrcmp(l.second, column) == 0;
+  });
+}
+
 // Whether a database is recognisably the program's: its version table names a version a
 // release of the program wrote (or a later one) beside at least one of the program's other
-// tables; or, without a version row, every table in it is one of the program's, with the
-// column that names its rows. A file of the program's that lost a table still counts (the
-// table is made again); another program's that only shares a common name ("Version",
-// "Prefs") never does. A table counts by its name and its first column.
+// tables; or, without a version row, every table in it is one of the program's. A table
+// counts by its name and the columns every release gave it (another program's added ones
+// do not matter). A file of the program's that lost a table still counts (the table is
+// made again); another program's that only shares a common name ("Version", "Prefs")
+// never does.
 bool IsTheProgramsFile(SqlConnection& db) {
   SqlStatement has = db.Prepare("SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2 COLLATE NOCASE");
   auto holds = [&has](const QString& table, const char* column) {
@@ -161,11 +173,15 @@ bool IsTheProgramsFile(SqlConnection& db) {
     has.BindText(1, table).BindText(2, QLatin1String(column));
     return has.Next() == SqlStatement::Step::Row;
   };
-  // The column that names the rows of each of the program's tables, the game in play's too.
-  auto namingColumn = [](const QString& table) -> const char* {
-    for (const TableDef& t : Schema())
-      if (table.compare(QLatin1String(t.name), Qt::CaseInsensitive) == 0) return t.columns.front().name;
-    return table.compare(QLatin1String("GameInPlay"), Qt::CaseInsensitive) == 0 ? "Record" : nullptr;
+  auto isOurs = [&holds](const QString& table) {
+    for (const TableDef& t : Schema()) {
+      if (table.compare(QLatin1String(t.name), Qt::CaseInsensitive) != 0) continue;
+      return std::all_of(t.columns.begin(), t.columns.end(), [&](const ColumnDef& c) {
+        return AddedLater(t.name, c.name) || holds(table, c.name);
+      });
+    }
+    return table.compare(QLatin1String("GameInPlay"), Qt::CaseInsensitive) == 0 && holds(table, "Record") &&
+           holds(table, "GameName") && holds(table, "GameData");
   };
   QStringList tables;
   {
@@ -176,8 +192,7 @@ bool IsTheProgramsFile(SqlConnection& db) {
   int ours = 0;
   bool versionTable = false;
   for (const QString& table : tables) {
-    const char* column = namingColumn(table);
-    if (!column || !holds(table, column)) continue;
+    if (!isOurs(table)) continue;
     if (table.compare(QLatin1String("Version"), Qt::CaseInsensitive) == 0)
       versionTable = true;
     else
@@ -991,6 +1006,7 @@ void PrefsDatabaseClass::SetPref(const QString& name, const QVariant& value) {
 }
 
 void PrefsDatabaseClass::SetCurrentGame(const QString& currentGame, const QString& recentGame) {
+  mCurrentGameSet = currentGame;
   Write([currentGame, recentGame, now = NowText()](SqlConnection& db) {
     WritePref(db, QStringLiteral("CurrentGame"), currentGame, now);
     if (!db.HasError()) PutRecentGameFirst(db, recentGame);

@@ -85,6 +85,8 @@ class PrefsDatabaseClass {
   // A deal's writes in one transaction: the CurrentGame preference, and recentGame first
   // in the recent games (AddRecentGame); each only when it changes.
   void SetCurrentGame(const QString& currentGame, const QString& recentGame);
+  // The last current game this run set; empty when none.
+  const QString& CurrentGameSet() const { return mCurrentGameSet; }
 
   // --- Statistics. A game without a row reads as all zeros; ClearStats stores zeros.
   void SetStats(const QString& name, const StatClass& record);
@@ -299,6 +301,7 @@ class PrefsDatabaseClass {
     qint32 gameNumber = 0;
     QByteArray digest;
   };
+  QString mCurrentGameSet;
   std::vector<SavedRow> mRead;     // read, and still the player's saved game
   std::vector<SavedRow> mTakenUp;  // taken up since (played on, won or lost): a file put back
                                    // that holds one again gets it removed

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
+#include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -170,6 +171,26 @@ TEST_F(AppStartTest, AnotherProgramsDatabaseStopsStartUpWithOneMessage) {
                 QStringLiteral("\n\nMove it elsewhere or rename it, and start Decklane again: it then makes a new "
                                "preferences file."));
   EXPECT_EQ(Globals::ThePlayWindow(), nullptr);
+}
+
+// Another program dropped the settings while the game ran: the close still leaves a file
+// whose next start is no first run and opens on the game last played.
+TEST_F(AppStartTest, SettingsDroppedWhileRunningAreNoFirstRunNextTime) {
+  ASSERT_TRUE(mApp.Event_Open());
+  gPrefsDatabase->SetCurrentGame(QStringLiteral("Spider"), QStringLiteral("Spider"));
+  ASSERT_TRUE(QTest::qWaitFor([] { return gPrefsDatabase->AllWritten(); }, 5000));
+  {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(gPrefsDatabase->FilePath().toUtf8().constData(), &other), SQLITE_OK);
+    sqlite3_busy_timeout(other, 5000);
+    EXPECT_EQ(sqlite3_exec(other, "DROP TABLE Prefs", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+  }
+  mApp.Event_Close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  PrefsDatabaseClass again(mPrefsDir.filePath(PrefsDatabaseClass::kFileName));
+  EXPECT_EQ(again.GetPref(QStringLiteral("RanOnce")).toString(), QStringLiteral("Yes"));
+  EXPECT_EQ(again.GetPref(QStringLiteral("CurrentGame")).toString(), QStringLiteral("Spider"));
 }
 
 TEST_F(AppStartTest, AnotherCopyStartingBringsTheWindowsForward) {

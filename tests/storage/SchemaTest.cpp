@@ -409,6 +409,14 @@ TEST_F(SchemaTest, DamagedFilesAreCompletedKeepingTheirRowsOrRefusedUntouched) {
        "CREATE TABLE Version (VersionNumber TEXT, Timestamp TEXT); INSERT INTO Version VALUES ('1.0', 'today'); "
        "CREATE TABLE Notes (Body TEXT); INSERT INTO Notes VALUES ('shopping');",
        NotOurs},
+      {"another program's settings table beside a later version", Nothing,
+       "CREATE TABLE Version (VersionNumber TEXT, Timestamp TEXT); INSERT INTO Version VALUES ('7.3', 'today'); "
+       "CREATE TABLE Prefs (PrefName TEXT UNIQUE, PrefValue TEXT); CREATE TABLE Invoices (Id INTEGER, Total REAL);",
+       NotOurs},
+      {"another program's favourites beside this version", Nothing,
+       "CREATE TABLE Version (VersionNumber TEXT, Timestamp TEXT); INSERT INTO Version VALUES ('2.5', 'today'); "
+       "CREATE TABLE Favorites (GameName TEXT, Note TEXT); INSERT INTO Favorites VALUES ('Chess', 'weekly');",
+       NotOurs},
       {"a text file", Text, "CardBack=2\nShowScore=True\n", NotADatabase},
       // Completing it cannot give back the unique key its writes rely on: rolled back.
       {"a table missing and a unique key lost", FullFile,
