@@ -103,15 +103,38 @@ FileNotice::FileNotice(std::function<QWidget*()> concerns)
 FileNotice::~FileNotice() { Follow(nullptr); }
 
 bool FileNotice::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == mFollowed && (event->type() == QEvent::Move || event->type() == QEvent::Resize) && isVisible())
-    Place(mFollowed);
+  const QEvent::Type type = event->type();
+  if (watched == mFollowed && (type == QEvent::Move || type == QEvent::Resize) && isVisible()) Place(mFollowed);
+  // A window shown, hidden or raised by the window system (the table opened from the
+  // finder, say): the notice goes over the one it concerns now, never left beneath it.
+  if ((type == QEvent::Show || type == QEvent::Hide || type == QEvent::WindowActivate) && watched != this &&
+      watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() && isVisible())
+    LookAgainSoon();
   return QWidget::eventFilter(watched, event);
+}
+
+void FileNotice::LookAgainSoon() {
+  if (mLookPending) return;
+  mLookPending = true;
+  // Once the windows have settled: the next one is shown only after the last one went.
+  QTimer::singleShot(0, this, [this] {
+    mLookPending = false;
+    if (!isVisible()) return;
+    QWidget* over = mConcerns ? mConcerns() : nullptr;
+    if (over) over = over->window();
+    if (over == this) return;
+    if (over != mFollowed) return Present();
+    raise();
+  });
 }
 
 void FileNotice::hideEvent(QHideEvent* event) {
   // Hidden by the window system for a while (with a minimized table), it comes back and
   // still follows.
-  if (!event->spontaneous()) Follow(nullptr);
+  if (!event->spontaneous()) {
+    Follow(nullptr);
+    qApp->removeEventFilter(this);
+  }
   QWidget::hideEvent(event);
 }
 
@@ -225,6 +248,7 @@ void FileNotice::FitText() {
 void FileNotice::Present() {
   QWidget* over = mConcerns ? mConcerns() : nullptr;
   if (over) over = over->window();
+  if (over == this) over = nullptr;
   // Where the keyboard is now stays its place, whatever the window system makes of a new
   // window (some activate every one they show).
   mKeyboardsWindow = QGuiApplication::focusWindow();
@@ -236,6 +260,7 @@ void FileNotice::Present() {
   show();
   raise();
   Follow(over);
+  qApp->installEventFilter(this);  // for the windows shown and hidden while it is up
 }
 
 void FileNotice::Place(QWidget* over) {

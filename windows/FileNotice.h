@@ -48,6 +48,8 @@ class FileNotice : public QWidget, public PrefsFileListener {
   void Place(QWidget* over);
   // From now on the notice follows over's moves and size, and no other window's.
   void Follow(QWidget* over);
+  // Whether the window it concerns changed, once the windows shown or hidden settled.
+  void LookAgainSoon();
 
   std::function<QWidget*()> mConcerns;
   QLabel* mMessage = nullptr;
@@ -58,5 +60,6 @@ class FileNotice : public QWidget, public PrefsFileListener {
   QPointer<QMessageBox> mQuestion;  // the end's, while it asks
   QPointer<QWindow> mKeyboardsWindow;  // the one that had the keyboard when it showed
   QPointer<QWidget> mFollowed;  // the window it stays above while shown
+  bool mLookPending = false;
   bool mWrittenAtTheEnd = false;
 };

@@ -374,6 +374,25 @@ TEST_F(PlayWindowTest, TheFileNoticeFollowsThePlayWindow) {
   EXPECT_EQ(QGuiApplication::focusWindow(), w->windowHandle());
 }
 
+// Told over the window the player was in (the finder at the start), the notice goes over
+// the table once the table takes that window's place.
+TEST_F(PlayWindowTest, TheFileNoticeGoesOverTheTableThatReplacesItsWindow) {
+  QWidget finder;
+  finder.resize(500, 300);
+  finder.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&finder));
+  PlayWindow* play = nullptr;
+  FileNotice notice([&]() -> QWidget* { return play && play->isVisible() ? static_cast<QWidget*>(play) : &finder; });
+  notice.MovedAside(FilePlace::What::Damaged, QStringLiteral("/home/player/.config/prefs.damaged"));
+  ASSERT_TRUE(notice.isVisible());
+  EXPECT_EQ(notice.windowHandle()->transientParent(), finder.windowHandle());
+  play = OpenWithGame();
+  finder.hide();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return notice.windowHandle()->transientParent() == play->windowHandle(); }));
+  EXPECT_TRUE(notice.isVisible());
+  EXPECT_EQ(notice.pos().y() + notice.height(), play->geometry().bottom() - 48 + 1);
+}
+
 // Try Again keeps the question up while the file is tried again, with its button at rest
 // meanwhile; the question still ends by itself once the file took everything.
 TEST_F(PlayWindowTest, TryAgainKeepsTheEndsQuestionUpWhileTheFileIsTried) {
