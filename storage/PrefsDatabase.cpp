@@ -366,6 +366,17 @@ void WriteStats(SqlConnection& db, const QString& name, const StatClass& record,
 // Where an earlier release marked its game in play, among the preferences.
 const QString kInPlayPref = QStringLiteral("GameInPlay");
 
+// What the close moved aside, one "<what>\t<where>" a line, until the next start tells it.
+const QString kUntoldPref = QStringLiteral("MovedAsideUntold");
+const std::pair<FilePlace::What, QLatin1String> kWhatNames[] = {
+    {FilePlace::What::Empty, QLatin1String("empty")},
+    {FilePlace::What::NotADatabase, QLatin1String("not-a-database")},
+    {FilePlace::What::OtherDatabase, QLatin1String("other-database")},
+    {FilePlace::What::Folder, QLatin1String("folder")},
+    {FilePlace::What::Damaged, QLatin1String("damaged")},
+    {FilePlace::What::Link, QLatin1String("link")},
+};
+
 // The game in play has a table of its own, made with its first copy: a file that never
 // held one reads exactly as before, and a release that knows nothing of it finds its own
 // tables as they were. Row 0 is the position, rows 1 to U its undo records in order.
@@ -459,6 +470,7 @@ PrefsDatabaseClass::PrefsDatabaseClass(const QString& filePath)
     mState = OpenState::OpenFailed;
     ShowFatal(kOpenFailedText);
   }
+  if (IsOpen()) TakeUntoldFromTheLastClose();
   // Told once, where it now is, when the start's windows are up: a notice shown before
   // them would be hidden behind them.
   if (IsOpen())
@@ -544,6 +556,11 @@ PrefsDatabaseClass::~PrefsDatabaseClass() {
         FileWriter::Pending check;
         check.checkWhole = true;
         mWriter->Put({check});
+        drain();
+      }
+      told();
+      if (!mMovedAtClose.empty()) {
+        KeepUntoldForTheNextStart();
         drain();
       }
     }
@@ -634,7 +651,38 @@ void PrefsDatabaseClass::TellAllWritten() {
 }
 
 void PrefsDatabaseClass::TellMovedAside(FilePlace::What what, const QString& where) {
+  // A notice now would go with the program before anyone read it.
+  if (mClosing) {
+    mMovedAtClose.emplace_back(what, where);
+    return;
+  }
   if (gListener) gListener->MovedAside(what, where);
+}
+
+void PrefsDatabaseClass::KeepUntoldForTheNextStart() {
+  QStringList lines;
+  for (const auto& [what, where] : mMovedAtClose)
+    for (const auto& [known, name] : kWhatNames)
+      if (known == what) lines << name + QLatin1Char('\t') + where;
+  mMovedAtClose.clear();
+  if (!lines.isEmpty()) SetPref(kUntoldPref, lines.join(QLatin1Char('\n')));
+}
+
+void PrefsDatabaseClass::TakeUntoldFromTheLastClose() {
+  const QVariant untold = GetPref(kUntoldPref);
+  if (!untold.isValid()) return;
+  std::vector<std::pair<FilePlace::What, QString>> told;
+  for (const QString& line : StoredText(untold).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    const QString name = line.section(QLatin1Char('\t'), 0, 0);
+    const QString where = line.section(QLatin1Char('\t'), 1);
+    for (const auto& [what, known] : kWhatNames)
+      if (name == known && !where.isEmpty()) told.emplace_back(what, where);
+  }
+  mMovedAtStart.insert(mMovedAtStart.begin(), told.begin(), told.end());
+  Write([](SqlConnection& db) {
+    SqlStatement s = db.Prepare("DELETE FROM Prefs WHERE PrefName = ?1");
+    s.BindText(1, kUntoldPref).Run();
+  });
 }
 
 void PrefsDatabaseClass::TellWrong(int code, const QString& message) {

@@ -308,6 +308,10 @@ class PrefsDatabaseClass {
   void TakeUp(const QString& name);
   // What the start moved aside, told once the file is open.
   std::vector<std::pair<FilePlace::What, QString>> mMovedAtStart;
+  // What the close moved aside, kept in the file for the next start to tell.
+  std::vector<std::pair<FilePlace::What, QString>> mMovedAtClose;
+  void KeepUntoldForTheNextStart();
+  void TakeUntoldFromTheLastClose();
   bool mClosing = false;
   int mWaitMs;  // how long closing waits for a file that cannot take the changes
   int mStatsReads = 0;

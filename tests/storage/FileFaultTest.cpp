@@ -544,8 +544,10 @@ TEST_F(FileFaultTest, WhateverIsPutAtThePathTheProgramKeepsEverythingAndLeavesTh
         sqlite3_finalize(s);
         sqlite3_close(kept);
       }
+      // Found by the close, it is told by the next start: a notice now would go unread.
+      const bool byTheClose = c.left == Left::Damaged;
       const QStringList told = mMessages.filter("moved aside: ");
-      EXPECT_EQ(told.size(), c.left == Left::Nothing ? 0 : 1) << mMessages.join(" / ").toStdString();
+      EXPECT_EQ(told.size(), c.left == Left::Nothing || byTheClose ? 0 : 1) << mMessages.join(" / ").toStdString();
       if (told.size() == 1) {
         EXPECT_TRUE(told.front().endsWith(" to " + asideAt)) << told.front().toStdString();
       }
@@ -563,8 +565,13 @@ TEST_F(FileFaultTest, WhateverIsPutAtThePathTheProgramKeepsEverythingAndLeavesTh
       }
       if (c.untouched) c.untouched();
       // The next start opens what is at the path (through the link) and resumes the game.
+      mMessages.clear();
       PrefsDatabaseClass& again = Open();
       ASSERT_TRUE(again.IsOpen());
+      Deliver(0);
+      const QStringList toldNow = mMessages.filter("moved aside: ");
+      EXPECT_EQ(toldNow, byTheClose ? QStringList{"moved aside: a damaged file to " + asideAt} : QStringList());
+      EXPECT_FALSE(again.GetPref("MovedAsideUntold").isValid());
       EXPECT_EQ(again.GetStats("Spider").mTotal, 7);
       EXPECT_EQ(again.GetStats("Spider").mWins, 3);
       EXPECT_EQ(again.GetFavorites(), QStringList{"Yukon"});
@@ -762,10 +769,14 @@ TEST_F(FileFaultTest, TheCloseLooksAtThePathOnceMore) {
   EXPECT_EQ(Rows("SELECT PrefValue FROM Prefs WHERE PrefName = 'CardBack'"), QStringList{"2"});
   EXPECT_EQ(FileHash(PrefsPath() + ".not-a-database"), QCryptographicHash::hash(QByteArray(8192, '\x33'),
                                                                                QCryptographicHash::Sha256));
+  // Nobody saw it go aside: the next start tells it.
   mMessages.clear();
   {
     PrefsDatabaseClass& db = Open();
     EXPECT_EQ(db.GetPref("CardBack").toInt(), 2);
+    ASSERT_TRUE(WaitUntilWritten(db));
+    EXPECT_EQ(mMessages, QStringList{"moved aside: not a database to " + PrefsPath() + ".not-a-database"});
+    mMessages.clear();
     // A database browser's open read.
     sqlite3* reader = nullptr;
     ASSERT_EQ(sqlite3_open(PrefsPath().toUtf8().constData(), &reader), SQLITE_OK);
