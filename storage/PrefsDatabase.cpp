@@ -434,7 +434,7 @@ QString RefusedText(FilePlace::What what) {
     case FilePlace::What::NotADatabase: return QStringLiteral("This file is not a database:");
     case FilePlace::What::Folder: return QStringLiteral("A folder is where Decklane keeps its preferences file:");
     case FilePlace::What::Link:
-      return QStringLiteral("A link that leads to no file is where Decklane keeps its preferences file:");
+      return QStringLiteral("A link that does not lead to a file is where Decklane keeps its preferences file:");
     case FilePlace::What::Damaged: return QStringLiteral("The preferences file is damaged and could not be moved aside:");
     default: break;
   }

@@ -196,7 +196,7 @@ void FileNotice::MovedAside(FilePlace::What what, const QString& where) {
   const QString thing = what == FilePlace::What::Empty          ? QStringLiteral("an empty file")
                         : what == FilePlace::What::NotADatabase ? QStringLiteral("a file that is not a database")
                         : what == FilePlace::What::Folder       ? QStringLiteral("a folder")
-                        : what == FilePlace::What::Link         ? QStringLiteral("a link that leads to no file")
+                        : what == FilePlace::What::Link         ? QStringLiteral("a link that does not lead to a file")
                                                                 : QStringLiteral("another program's database");
   const bool damaged = what == FilePlace::What::Damaged;
   mMessage->setText(damaged ? kDamagedText : kFoundText.arg(thing));
