@@ -107,16 +107,20 @@ bool FileNotice::eventFilter(QObject* watched, QEvent* event) {
   if (watched == mFollowed && (type == QEvent::Move || type == QEvent::Resize) && isVisible()) Place(mFollowed);
   // A window shown, hidden or raised by the window system (the table opened from the
   // finder, say): the notice goes over the one it concerns now, never left beneath it.
+  // Menus and tips stay above it.
   if ((type == QEvent::Show || type == QEvent::Hide || type == QEvent::WindowActivate) && watched != this &&
-      watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() && isVisible())
-    LookAgainSoon();
+      watched->isWidgetType() && isVisible()) {
+    const auto* window = static_cast<QWidget*>(watched);
+    if (window->isWindow() && (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog))
+      LookAgainSoon();
+  }
   return QWidget::eventFilter(watched, event);
 }
 
 void FileNotice::LookAgainSoon() {
   if (mLookPending) return;
   mLookPending = true;
-  // Once the windows have settled: the next one is shown only after the last one went.
+  // After the event, once the window shown is up or the one hidden is gone.
   QTimer::singleShot(0, this, [this] {
     mLookPending = false;
     if (!isVisible()) return;
