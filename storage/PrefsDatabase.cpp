@@ -127,10 +127,15 @@ const UniqueKey kRequiredKeys[] = {
     {"WinnableGames", "GameName,GameNumber"},
 };
 
+// The versions earlier releases wrote, which the start upgrades.
+bool IsOlderVersion(const QString& version) {
+  return version == QLatin1String("1.0") || version == QLatin1String("2.0") || version == QLatin1String("2.0.1") ||
+         version == QLatin1String("2.0.2");
+}
+
 // The versions this program's releases wrote.
 bool IsVersionWeWrote(const QString& version) {
-  return version == QLatin1String("1.0") || version == QLatin1String("2.0") || version == QLatin1String("2.0.1") ||
-         version == QLatin1String("2.0.2") || version == PrefsDatabaseClass::kSchemaVersion;
+  return IsOlderVersion(version) || version == PrefsDatabaseClass::kSchemaVersion;
 }
 
 // A version after the current one, as a later release numbers them ("3.0", "2.6.1").
@@ -365,6 +370,11 @@ void WriteStats(SqlConnection& db, const QString& name, const StatClass& record,
 
 // Where an earlier release marked its game in play, among the preferences.
 const QString kInPlayPref = QStringLiteral("GameInPlay");
+
+void DeletePref(SqlConnection& db, const QString& name) {
+  SqlStatement s = db.Prepare("DELETE FROM Prefs WHERE PrefName = ?1");
+  s.BindText(1, name).Run();
+}
 
 // What the close moved aside, one "<what>\t<where>" a line, until the next start tells it.
 const QString kUntoldPref = QStringLiteral("MovedAsideUntold");
@@ -679,10 +689,7 @@ void PrefsDatabaseClass::TakeUntoldFromTheLastClose() {
       if (name == known && !where.isEmpty()) told.emplace_back(what, where);
   }
   mMovedAtStart.insert(mMovedAtStart.begin(), told.begin(), told.end());
-  Write([](SqlConnection& db) {
-    SqlStatement s = db.Prepare("DELETE FROM Prefs WHERE PrefName = ?1");
-    s.BindText(1, kUntoldPref).Run();
-  });
+  Write([](SqlConnection& db) { DeletePref(db, kUntoldPref); });
 }
 
 void PrefsDatabaseClass::TellWrong(int code, const QString& message) {
@@ -833,6 +840,7 @@ void PrefsDatabaseClass::OpenOrCreate() {
     ShowFatal(kOpenFailedText, explanation, advice);
   };
   // The same judge the writer and the close ask.
+  const std::optional<FilePlace::Id> examined = place.IdNow();
   FilePlace::What at = place.Examine();
   if (at == FilePlace::What::Link) {
     // A link to a folder, to itself, or to anything but a file: the link goes aside as it
@@ -858,9 +866,13 @@ void PrefsDatabaseClass::OpenOrCreate() {
   }
 
   if (!mDB->Connect(mPath)) return fail();
+  // Judged sound and ours above, and still the file that was looked at: not checked twice.
+  // One the look could not tell (held a moment) or put there since is looked at here.
+  const bool judged = at == FilePlace::What::Ours && examined && place.IdNow() == examined;
 
   // Reading first proves the file is a sound SQLite database before anything is written.
-  if (const SqlConnection::Soundness sound = mDB->Check(); sound != SqlConnection::Soundness::Sound) {
+  if (const SqlConnection::Soundness sound = judged ? SqlConnection::Soundness::Sound : mDB->Check();
+      sound != SqlConnection::Soundness::Sound) {
     if (sound == SqlConnection::Soundness::Damaged) {
       mDB->Close();
       return OpenDamaged(place, now);
@@ -880,7 +892,7 @@ void PrefsDatabaseClass::OpenOrCreate() {
   }
 
   // Another program's database: nothing here may write to it.
-  const bool ours = IsTheProgramsFile(*mDB);
+  const bool ours = judged || IsTheProgramsFile(*mDB);
   if (mDB->HasError()) return fail();
   if (!ours) return fail(kNotOursText, kMoveItText);
 
@@ -898,8 +910,7 @@ void PrefsDatabaseClass::OpenOrCreate() {
   }
 
   // Any other version (the current one, none, or a newer one) keeps its version row.
-  const bool older = version == QLatin1String("1.0") || version == QLatin1String("2.0") ||
-                     version == QLatin1String("2.0.1") || version == QLatin1String("2.0.2");
+  const bool older = IsOlderVersion(version);
   if (older || !HasCompleteSchema()) {
     // A file that cannot be made whole goes back as it was.
     if (!Repair(older ? version : QString(), now)) return fail();
@@ -946,7 +957,7 @@ void PrefsDatabaseClass::OpenDamaged(const FilePlace& place, const QString& now)
     }
     damaged.ClearError();
     // A game an earlier version saved is never restored, as its upgrade would drop it.
-    const bool older = IsVersionWeWrote(version) && version != kSchemaVersion;
+    const bool older = IsOlderVersion(version);
     if (mDB->Begin()) {
       for (const TableDef& table : Schema()) {
         if (&table == &Schema().front() || (older && QByteArray(table.name) == "SaveGame")) continue;
@@ -1375,8 +1386,7 @@ bool PrefsDatabaseClass::HasEarlierInPlayMark() { return GetPref(kInPlayPref).is
 void PrefsDatabaseClass::ForgetGameLeftInPlay() {
   Write([](SqlConnection& db) {
     ClearInPlay(db);
-    SqlStatement s = db.Prepare("DELETE FROM Prefs WHERE PrefName = ?1");
-    s.BindText(1, kInPlayPref).Run();
+    DeletePref(db, kInPlayPref);
   });
 }
 
@@ -1406,8 +1416,8 @@ PrefsDatabaseClass::SaveGameRead PrefsDatabaseClass::ReadSaveGame(const QString&
       found = true;
       readable = DecodeBase64(StoredText(s.Value(0)), data);
       taken = {name, StoredText(s.Value(1)), StoredInt(s.Value(2)).value_or(0), SavedDataDigest(s.Value(0))};
-      when = QDateTime::fromString(StoredText(s.Value(1)), QLatin1String(kDateTimeFormat));
-      number = StoredInt(s.Value(2)).value_or(0);
+      when = QDateTime::fromString(taken.savedAt, QLatin1String(kDateTimeFormat));
+      number = taken.gameNumber;
       winnable = StoredInt(s.Value(3)).value_or(0) != 0;
     }
   }

@@ -100,7 +100,7 @@ FileNotice::FileNotice(std::function<QWidget*()> concerns)
   });
 }
 
-FileNotice::~FileNotice() { Follow(nullptr); }
+FileNotice::~FileNotice() = default;
 
 bool FileNotice::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
@@ -124,8 +124,7 @@ void FileNotice::LookAgainSoon() {
   QTimer::singleShot(0, this, [this] {
     mLookPending = false;
     if (!isVisible()) return;
-    QWidget* over = mConcerns ? mConcerns() : nullptr;
-    if (over) over = over->window();
+    QWidget* over = Concerned();
     if (over == this) return;
     if (over != mFollowed) return Present();
     raise();
@@ -136,17 +135,15 @@ void FileNotice::hideEvent(QHideEvent* event) {
   // Hidden by the window system for a while (with a minimized table), it comes back and
   // still follows.
   if (!event->spontaneous()) {
-    Follow(nullptr);
+    mFollowed = nullptr;
     qApp->removeEventFilter(this);
   }
   QWidget::hideEvent(event);
 }
 
-void FileNotice::Follow(QWidget* over) {
-  if (over == mFollowed) return;
-  if (mFollowed) mFollowed->removeEventFilter(this);
-  mFollowed = over;
-  if (over) over->installEventFilter(this);
+QWidget* FileNotice::Concerned() const {
+  QWidget* over = mConcerns ? mConcerns() : nullptr;
+  return over ? over->window() : nullptr;
 }
 
 QString FileNotice::WaitingText(Blocker cause) {
@@ -250,8 +247,7 @@ void FileNotice::FitText() {
 }
 
 void FileNotice::Present() {
-  QWidget* over = mConcerns ? mConcerns() : nullptr;
-  if (over) over = over->window();
+  QWidget* over = Concerned();
   if (over == this) over = nullptr;
   // Where the keyboard is now stays its place, whatever the window system makes of a new
   // window (some activate every one they show).
@@ -263,8 +259,9 @@ void FileNotice::Present() {
   Place(over);
   show();
   raise();
-  Follow(over);
-  qApp->installEventFilter(this);  // for the windows shown and hidden while it is up
+  mFollowed = over;
+  // Every window's events while it is up: the one it follows moves, others come and go.
+  qApp->installEventFilter(this);
 }
 
 void FileNotice::Place(QWidget* over) {
@@ -293,8 +290,7 @@ PrefsFileListener::EndAnswer FileNotice::AtTheEnd(Blocker cause, const QString& 
     return EndAnswer::GiveUp;
   }
   // The question belongs to the table it concerns, which may still go while it asks.
-  QWidget* over = mConcerns ? mConcerns() : nullptr;
-  if (over) over = over->window();
+  QWidget* over = Concerned();
   QPointer<QMessageBox> box = new QMessageBox(over && over->isVisible() ? over : nullptr);
   box->setIcon(QMessageBox::Warning);
   box->setWindowTitle(QApplication::applicationDisplayName());

@@ -46,8 +46,8 @@ class FileNotice : public QWidget, public PrefsFileListener {
   void FitText();
   // Puts the notice above the bottom of over, or amid the screen without it.
   void Place(QWidget* over);
-  // From now on the notice follows over's moves and size, and no other window's.
-  void Follow(QWidget* over);
+  // The window the notice concerns now; none without one.
+  QWidget* Concerned() const;
   // Whether the window it concerns changed, once the windows shown or hidden settled.
   void LookAgainSoon();
 
