@@ -2,11 +2,14 @@
 
 #include <QColor>
 #include <QFile>
+#include <QRegularExpression>
 #include <sqlite3.h>
 
 #include <cstring>
 
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <limits>
 #include <mutex>
@@ -275,15 +278,94 @@ quint32 SqlConnection::ChangeCounter() const {
 
 bool SqlConnection::IsReadOnly() const { return mDb && sqlite3_db_readonly(mDb, "main") == 1; }
 
-SqlConnection::Soundness SqlConnection::Check() {
-  SqlStatement check = Prepare("PRAGMA quick_check");
-  if (check.Next() == SqlStatement::Step::Row)
-    return check.Value(0).toString() == QLatin1String("ok") ? Soundness::Sound : Soundness::Damaged;
-  const int code = mErrorCode & 0xFF;
-  return code == SQLITE_CORRUPT || code == SQLITE_NOTADB ? Soundness::Damaged : Soundness::CannotTell;
+namespace {
+
+// Ends what a connection runs at a deadline, from a thread of its own: SQLite's check of
+// a file calls no progress handler while it walks the pages, but it does stop when
+// interrupted.
+class Interrupter {
+ public:
+  Interrupter(sqlite3* db, std::optional<SqlConnection::TimePoint> deadline) {
+    if (!deadline) return;
+    mThread = std::thread([this, db, at = *deadline] {
+      std::unique_lock lock(mMutex);
+      if (!mDone.wait_until(lock, at, [this] { return mFinished; })) {
+        mInterrupted = true;
+        sqlite3_interrupt(db);
+      }
+    });
+  }
+  ~Interrupter() {
+    {
+      std::lock_guard lock(mMutex);
+      mFinished = true;
+    }
+    mDone.notify_all();
+    if (mThread.joinable()) mThread.join();
+  }
+  bool Interrupted() {
+    std::lock_guard lock(mMutex);
+    return mInterrupted;
+  }
+
+ private:
+  std::mutex mMutex;
+  std::condition_variable mDone;
+  bool mFinished = false;
+  bool mInterrupted = false;
+  std::thread mThread;
+};
+
+// A row of the check that says a page could not be read, not that its bytes are wrong:
+// SQLite names the error it met, or only that it could not get the page.
+bool SaysUnreadable(const QString& row) {
+  static const QRegularExpression code(QStringLiteral("error code=(\\d+)"));
+  if (const QRegularExpressionMatch m = code.match(row); m.hasMatch()) {
+    const int primary = m.captured(1).toInt() & 0xFF;
+    return primary != SQLITE_CORRUPT && primary != SQLITE_NOTADB;
+  }
+  return row.contains(QLatin1String("failed to get page"), Qt::CaseInsensitive) ||
+         row.contains(QLatin1String("failed to read ptrmap"), Qt::CaseInsensitive);
 }
 
-bool SqlConnection::CopyTo(SqlConnection& target) {
+}  // namespace
+
+SqlConnection::Soundness SqlConnection::CheckOnce(QStringList& said) {
+  // What the connection keeps of the file would be checked instead of the disk.
+  if (mDb && !mIsCopy) sqlite3_db_release_memory(mDb);
+  ClearError();
+  SqlStatement check = Prepare("PRAGMA quick_check");
+  while (check.Next() == SqlStatement::Step::Row) said << check.Value(0).toString();
+  check = {};
+  if (HasError()) {
+    const int code = mErrorCode & 0xFF;
+    said << QStringLiteral("error %1").arg(code);
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB ? Soundness::Damaged : Soundness::CannotTell;
+  }
+  if (said == QStringList{QStringLiteral("ok")}) return Soundness::Sound;
+  if (said.isEmpty() || std::any_of(said.begin(), said.end(), SaysUnreadable)) {
+    NoteError(SQLITE_IOERR_READ, QStringLiteral("a page of the file could not be read"));
+    return Soundness::CannotTell;
+  }
+  return Soundness::Damaged;
+}
+
+SqlConnection::Soundness SqlConnection::Check(std::optional<TimePoint> deadline) {
+  if (!mDb || (deadline && std::chrono::steady_clock::now() >= *deadline)) return Soundness::CannotTell;
+  Interrupter interrupter(mDb, deadline);
+  QStringList first;
+  const Soundness once = CheckOnce(first);
+  if (interrupter.Interrupted()) return Soundness::CannotTell;
+  if (once != Soundness::Damaged) return once;
+  // A disk that fails now and then can make a sound page read wrong once: damage is what
+  // a second read finds again.
+  QStringList second;
+  const Soundness twice = CheckOnce(second);
+  if (interrupter.Interrupted()) return Soundness::CannotTell;
+  return twice == Soundness::Damaged && second == first ? Soundness::Damaged : Soundness::CannotTell;
+}
+
+bool SqlConnection::CopyTo(SqlConnection& target, std::optional<TimePoint> deadline) {
   if (!mDb || !target.mDb) return false;
   sqlite3_backup* backup = sqlite3_backup_init(target.mDb, "main", mDb, "main");
   if (!backup) {
@@ -291,7 +373,11 @@ bool SqlConnection::CopyTo(SqlConnection& target) {
     return false;
   }
   // Finishing does not keep a lock the copy ran into: the step says whether it is whole.
-  const bool whole = sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+  // With a deadline it goes a few pages at a time, so that it can stop unfinished.
+  int step;
+  do step = sqlite3_backup_step(backup, deadline ? 256 : -1);
+  while (step == SQLITE_OK && (!deadline || std::chrono::steady_clock::now() < *deadline));
+  const bool whole = step == SQLITE_DONE;
   const int rc = sqlite3_backup_finish(backup);
   if (rc != SQLITE_OK) target.NoteError(rc);
   return whole && rc == SQLITE_OK;

@@ -1,10 +1,12 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -99,10 +101,14 @@ class SqlConnection {
   bool ConnectToExamine(const QString& path);
   // Whether the connected file can only be read through this connection.
   bool IsReadOnly() const;
-  // What SQLite's quick check says of the connected file; CannotTell while another
-  // program keeps it to itself or the disk fails to read it.
+  // What SQLite's quick check says of the connected file as the disk holds it: the pages
+  // this connection keeps in memory are let go first. Damaged only when its bytes are
+  // wrong, twice alike; CannotTell while another program keeps it to itself, when the
+  // disk fails to read a page, when a second check does not find what the first did, or
+  // when the check is still running at the deadline.
   enum class Soundness { Sound, Damaged, CannotTell };
-  Soundness Check();
+  using TimePoint = std::chrono::steady_clock::time_point;
+  Soundness Check(std::optional<TimePoint> deadline = std::nullopt);
   // Whether the connected file reads as a sound SQLite database.
   bool IsSound() { return Check() == Soundness::Sound; }
   // The change counter in the connected file's header as it is now, read through the
@@ -111,8 +117,9 @@ class SqlConnection {
   // Opens a database in memory holding what source holds now; false when source cannot
   // be read (another program keeps it to itself).
   bool OpenCopyOf(SqlConnection& source);
-  // Writes what this connection holds over what target holds, in one transaction.
-  bool CopyTo(SqlConnection& target);
+  // Writes what this connection holds over what target holds, in one transaction; given
+  // a deadline, a copy still unfinished then is given up, target left as it was.
+  bool CopyTo(SqlConnection& target, std::optional<TimePoint> deadline = std::nullopt);
   void Close();
   bool IsOpen() const { return mDb != nullptr; }
 
@@ -175,6 +182,8 @@ class SqlConnection {
   // What every connection to the file sets once it is open.
   void UseFileSettings();
   bool Open(const QString& path, int flags, bool forWriting);
+  // One quick check: its verdict, and what it said.
+  Soundness CheckOnce(QStringList& said);
 
   // Compiled statements by their text (the statement's own copy of it); only while open.
   static constexpr std::size_t kMaxKeptStatements = 64;
