@@ -3,12 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -25,9 +27,28 @@ std::function<bool(const QString&)> gAfterFolderSync;
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
+// What SQLite keeps beside a database, by the database's name: its rollback journal, its
+// WAL and the WAL's index. Each belongs to the database of that name, whatever it is.
+const char* const kCompanions[] = {"-journal", "-wal", "-shm"};
+
 void RemoveWithJournal(const QString& path) {
-  QFile::remove(path + QStringLiteral("-journal"));
+  for (const char* companion : kCompanions) QFile::remove(path + QLatin1String(companion));
   QFile::remove(path);
+}
+
+bool HasCompanion(const QString& path) {
+  for (const char* companion : kCompanions)
+    if (QFileInfo::exists(path + QLatin1String(companion))) return true;
+  return false;
+}
+
+// A database whose header says WAL: SQLite makes a WAL and its index beside it as soon as
+// it reads it.
+bool InWalMode(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray head = file.read(20);
+  return head.size() == 20 && head.startsWith("SQLite format 3") && (head[18] == 2 || head[19] == 2);
 }
 
 std::atomic<bool> gNoReplaceRefused{false};
@@ -116,7 +137,7 @@ std::optional<FilePlace::Id> FilePlace::IdNow() const {
   return Id{quint64(st.st_dev), quint64(st.st_ino)};
 }
 
-FilePlace::What FilePlace::ExamineWithin(SqlConnection& db) const {
+FilePlace::What FilePlace::ExamineWithin(SqlConnection& db, std::optional<TimePoint> deadline) const {
   auto answer = [&db](What what) {
     db.ClearError();
     return what;
@@ -134,7 +155,7 @@ FilePlace::What FilePlace::ExamineWithin(SqlConnection& db) const {
   if (db.HasError()) return failed();
   if (!ours) return answer(What::OtherDatabase);
   // SQLite's own check: a damaged page the program's writes never touch is found too.
-  switch (db.Check()) {
+  switch (db.Check(deadline)) {
     case SqlConnection::Soundness::Sound: return answer(What::Ours);
     case SqlConnection::Soundness::Damaged: return answer(What::Damaged);
     case SqlConnection::Soundness::CannotTell: break;
@@ -142,7 +163,7 @@ FilePlace::What FilePlace::ExamineWithin(SqlConnection& db) const {
   return answer(What::Unknown);
 }
 
-FilePlace::What FilePlace::Examine() const {
+FilePlace::What FilePlace::Examine(std::optional<TimePoint> deadline) const {
   const QByteArray path = Native(mPath);
   struct stat st {};
   if (::lstat(path.constData(), &st) != 0)
@@ -162,13 +183,37 @@ FilePlace::What FilePlace::Examine() const {
   }
   if (st.st_size == 0) return What::Empty;
   const QString target = Target();
+  if (HasCompanion(target) || InWalMode(target)) {
+    const What what = ExamineACopy(target, deadline);
+    const QFileInfo journal(target + QStringLiteral("-journal"));
+    if (what == What::Ours && journal.exists() && journal.size() > 0) {
+      // The program's own journal left hot goes back into its file: only a connection
+      // that may write can do that, and a file held meanwhile is not waited for.
+      SqlConnection file;
+      if (!file.ConnectToExamine(target) || file.Prepare("SELECT COUNT(*) FROM sqlite_master").Next() ==
+                                                SqlStatement::Step::Error)
+        return What::Unknown;
+    }
+    return what;
+  }
   SqlConnection file;
-  // A journal left hot is rolled back by SQLite before the file can be read, which a
-  // connection that only reads cannot do: it would never be told from a file held.
-  const QFileInfo journal(target + QStringLiteral("-journal"));
-  const bool hot = journal.exists() && journal.size() > 0;
-  if (!(hot ? file.ConnectToExamine(target) : file.ConnectToRead(target))) return What::Unknown;
-  return ExamineWithin(file);
+  if (!file.ConnectToRead(target)) return What::Unknown;
+  return ExamineWithin(file, deadline);
+}
+
+FilePlace::What FilePlace::ExamineACopy(const QString& target, std::optional<TimePoint> deadline) const {
+  // The journal is rolled back, or the WAL read, into the copy alone.
+  QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/decklane-look-XXXXXX"));
+  if (!dir.isValid()) return What::Unknown;
+  const QString copy = dir.filePath(QStringLiteral("examined"));
+  if (!QFile::copy(target, copy)) return What::Unknown;
+  for (const char* companion : {"-journal", "-wal"}) {
+    const QString beside = target + QLatin1String(companion);
+    if (QFileInfo::exists(beside) && !QFile::copy(beside, copy + QLatin1String(companion))) return What::Unknown;
+  }
+  SqlConnection file;
+  if (!file.ConnectToExamine(copy)) return What::Unknown;
+  return ExamineWithin(file, deadline);
 }
 
 QString FilePlace::MoveAside(What what, std::optional<Id> expected) const {
@@ -179,12 +224,16 @@ QString FilePlace::MoveAside(What what, std::optional<Id> expected) const {
     // What was examined, and nothing that came since.
     if (expected && IdNow() != expected) return {};
     const QString aside = n == 1 ? base : base + QLatin1Char('-') + QString::number(n);
+    if (std::any_of(std::begin(kCompanions), std::end(kCompanions),
+                    [&aside](const char* c) { return QFileInfo::exists(aside + QLatin1String(c)); }))
+      continue;
     if (MoveWithoutReplacing(from, aside, what == What::Folder)) {
-      // A journal left beside it goes with it: at the path it would be rolled back into
-      // the file made there.
-      const QString journal = from + QStringLiteral("-journal");
-      if (what != What::Folder && what != What::Link && QFileInfo(journal).isFile())
-        MoveWithoutReplacing(journal, aside + QStringLiteral("-journal"), false);
+      // What SQLite keeps beside it goes with it: at the path it would be taken for the
+      // file made there.
+      if (what != What::Folder && what != What::Link)
+        for (const char* companion : kCompanions)
+          if (QFileInfo(from + QLatin1String(companion)).isFile())
+            MoveWithoutReplacing(from + QLatin1String(companion), aside + QLatin1String(companion), false);
       SyncFolderOf(from);
       return aside;
     }
@@ -193,49 +242,114 @@ QString FilePlace::MoveAside(What what, std::optional<Id> expected) const {
   return {};
 }
 
-FilePlace::Made FilePlace::MakeFrom(SqlConnection& everything) const {
-  const QString target = Target();
-  const QString folder = FolderOf(target);
+namespace {
+// Moves what SQLite would take for the companions of a file made at dest aside first:
+// they belong to something that is no longer there, and are kept, never removed.
+bool MoveCompanionsAside(const QString& dest) {
+  bool moved = false;
+  for (const char* companion : kCompanions) {
+    const QString stray = dest + QLatin1String(companion);
+    if (!QFileInfo(stray).isFile()) continue;
+    for (int n = 1; n < 1000; ++n) {
+      const QString aside = dest + QStringLiteral(".left") + (n == 1 ? QString() : QLatin1Char('-') + QString::number(n)) +
+                            QLatin1String(companion);
+      if (MoveWithoutReplacing(stray, aside, false)) {
+        moved = true;
+        break;
+      }
+      if (errno != EEXIST) return false;
+    }
+  }
+  if (moved) FilePlace::SyncFolderOf(dest);
+  return !HasCompanion(dest);
+}
+}  // namespace
+
+QString FilePlace::BuildAt(const QString& dest, const std::function<bool(SqlConnection&)>& fill) const {
+  const QString folder = FolderOf(dest);
   if (!QFileInfo(folder).isDir()) {
-    if (!QDir().mkpath(folder)) return Made::Failed;
+    if (!QDir().mkpath(folder)) return {};
     SyncFolderOf(folder);
   }
   // Beside whatever is there already: a file of that name that is not this one's making
   // is never removed.
-  QString made = BuildPath();
-  for (int n = 2; QFileInfo::exists(made) || QFileInfo::exists(made + QStringLiteral("-journal")); ++n) {
-    if (n > 1000) return Made::Failed;
-    made = BuildPath() + QLatin1Char('-') + QString::number(n);
+  const QString first = dest + QStringLiteral("-new");
+  QString made = first;
+  for (int n = 2; QFileInfo::exists(made) || HasCompanion(made); ++n) {
+    if (n > 1000) return {};
+    made = first + QLatin1Char('-') + QString::number(n);
   }
   bool ok;
   {
     SqlConnection file;
-    ok = file.CreateFile(made) && everything.CopyTo(file);
+    ok = file.CreateFile(made) && fill(file);
   }
   if (!ok) {
     RemoveWithJournal(made);
-    return Made::Failed;
+    return {};
   }
-  if (!MoveWithoutReplacing(made, target, false)) {
+  return made;
+}
+
+FilePlace::Made FilePlace::MoveInAt(const QString& built, const QString& dest, bool keepOnFailure) const {
+  if (!MoveCompanionsAside(dest) || !MoveWithoutReplacing(built, dest, false)) {
     const bool taken = errno == EEXIST;
-    RemoveWithJournal(made);
+    if (!keepOnFailure) RemoveWithJournal(built);
     return taken ? Made::Taken : Made::Failed;
   }
-  return SyncFolderOf(target) ? Made::Made : Made::MadeNotSynced;
+  return SyncFolderOf(dest) ? Made::Made : Made::MadeNotSynced;
+}
+
+QString FilePlace::Build(const std::function<bool(SqlConnection&)>& fill) const { return BuildAt(Target(), fill); }
+
+bool FilePlace::MoveStrayCompanions() const { return MoveCompanionsAside(Target()); }
+
+FilePlace::Made FilePlace::MoveIn(const QString& built) const { return MoveInAt(built, Target(), true); }
+
+FilePlace::Made FilePlace::MakeFrom(SqlConnection& everything) const {
+  const QString built = Build([&everything](SqlConnection& file) { return everything.CopyTo(file); });
+  if (built.isEmpty()) return Made::Failed;
+  return MoveInAt(built, Target(), false);
+}
+
+FilePlace::Made FilePlace::Replace(What what, std::optional<Id> expected, SqlConnection& everything,
+                                   std::optional<TimePoint> deadline, QString& aside) const {
+  aside.clear();
+  // A link that leads to no file is replaced itself, never what it leads to.
+  const QString dest = what == What::Link ? mPath : Target();
+  const QString built = BuildAt(dest, [&](SqlConnection& file) { return everything.CopyTo(file, deadline); });
+  if (built.isEmpty()) return Made::Failed;
+  aside = MoveAside(what, expected);
+  if (aside.isEmpty()) {
+    // Gone or replaced meanwhile: whatever is there now is looked at first.
+    RemoveWithJournal(built);
+    return Made::Taken;
+  }
+  return MoveInAt(built, dest, false);
 }
 
 bool FilePlace::TakeBuilt() const {
-  const QString built = BuildPath();
-  // A journal beside it: its making never ended.
-  if (Examine() != What::Missing || !QFileInfo(built).isFile() || QFileInfo::exists(built + QStringLiteral("-journal")))
-    return false;
-  {
-    SqlConnection file;
-    if (!file.ConnectToRead(built) || ExamineWithin(file) != What::Ours) return false;
+  if (Examine() != What::Missing) return false;
+  const QString target = Target();
+  const QFileInfo at(target);
+  // Every name Build may have used; the newest whole one is the last made.
+  const QStringList names = QDir(at.absolutePath())
+                                .entryList({at.fileName() + QStringLiteral("-new"), at.fileName() + QStringLiteral("-new-*")},
+                                           QDir::Files | QDir::Hidden, QDir::Time);
+  for (const QString& name : names) {
+    const QString built = at.absolutePath() + QLatin1Char('/') + name;
+    // A journal beside it: its making never ended.
+    if (HasCompanion(built)) continue;
+    {
+      SqlConnection file;
+      if (!file.ConnectToRead(built) || ExamineWithin(file) != What::Ours) continue;
+    }
+    // Kept where it is when the move cannot be made: it may be the only whole copy.
+    if (!MoveCompanionsAside(target) || !MoveWithoutReplacing(built, target, false)) return false;
+    SyncFolderOf(target);
+    return true;
   }
-  if (!MoveWithoutReplacing(built, Target(), false)) return false;
-  SyncFolderOf(Target());
-  return true;
+  return false;
 }
 
 bool FilePlace::SyncFolderOf(const QString& path) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QtGlobal>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -11,9 +12,10 @@ class SqlConnection;
 // system follows it, to a file or to where nothing is (the file is made there, its folder
 // too). Whatever else is found (an empty file, bytes that are no database, another
 // program's database, a damaged file, a folder, a link to anything but a file) is never
-// written into: it is moved aside, untouched, under a name beside it that says what it
-// is. Only what is at the path is moved: a link that leads to no file goes itself, never
-// what it leads to.
+// written into: it is moved aside, with the journal, WAL and WAL index beside it, under a
+// name beside it that says what it is. Only what is at the path is moved: a link that
+// leads to no file goes itself, never what it leads to. A file with a journal or a WAL
+// beside it is judged on a copy, so that looking changes nothing of another program's.
 class FilePlace {
  public:
   // Whether a connected database holds the program's tables.
@@ -42,14 +44,17 @@ class FilePlace {
   // What is at the path now: the file the link leads to, or the link itself where it leads
   // to no file; none when nothing is there.
   std::optional<Id> IdNow() const;
-  // What is at the path, looked at with a connection of its own that writes nothing but
-  // the rollback of a journal left hot (SQLite's to do before anything can be read).
-  What Examine() const;
+  using TimePoint = std::chrono::steady_clock::time_point;
+  // What is at the path, looked at with a connection of its own. Only the program's own
+  // file has a journal left hot rolled back (SQLite's to do before anything can be read);
+  // the check of its pages stops unfinished at the deadline (Unknown).
+  What Examine(std::optional<TimePoint> deadline = std::nullopt) const;
   // What the file a connection writes is, asked on that connection (inside its
   // transaction, so that nobody commits meanwhile).
-  What ExamineWithin(SqlConnection& connected) const;
-  // Moves what was examined aside, untouched, while the path still holds it (expected,
-  // when given); the path it now has, or empty when it could not be moved.
+  What ExamineWithin(SqlConnection& connected, std::optional<TimePoint> deadline = std::nullopt) const;
+  // Moves what was examined aside, untouched, with what SQLite keeps beside it, while the
+  // path still holds it (expected, when given); the path it now has, or empty when it
+  // could not be moved.
   QString MoveAside(What what, std::optional<Id> expected = std::nullopt) const;
 
   enum class Made { Made, MadeNotSynced, Taken, Failed };
@@ -58,11 +63,29 @@ class FilePlace {
   // MadeNotSynced: there, but its folder's sync failed, so a power cut may still take it.
   // Taken: another file came there meanwhile, and was left as it is.
   Made MakeFrom(SqlConnection& everything) const;
-  // Where MakeFrom writes the file before it moves it in (another name beside it when
-  // something is there already: only its own is ever removed).
+  // Puts a file made from everything where what was examined is (expected): the new file
+  // is built whole and synced beside the path first, and only then is the old thing moved
+  // aside (to aside) and the new one moved in. A cut at any moment leaves the old thing
+  // at the path, or the new file whole beside an empty path (TakeBuilt). A build still
+  // unfinished at the deadline is given up, and the old thing left where it is.
+  Made Replace(What what, std::optional<Id> expected, SqlConnection& everything,
+               std::optional<TimePoint> deadline, QString& aside) const;
+  // Builds a whole file beside the path with fill (in one transaction, with the full
+  // schema made by fill too), synced; its path, or empty when it could not be made
+  // whole (nothing of it is left then). Another name is taken when one is there: only a
+  // file of its own making is ever removed.
+  QString Build(const std::function<bool(SqlConnection&)>& fill) const;
+  // Moves a file Build made in at the path, where nothing is; left where it is when it
+  // cannot be moved (it may be the only whole copy).
+  Made MoveIn(const QString& built) const;
+  // Moves aside what SQLite would take for the companions of a file made at the path (a
+  // journal, a WAL or its index left there by something no longer there); false when one
+  // stays.
+  bool MoveStrayCompanions() const;
+  // Where Build writes first, before it tries other names.
   QString BuildPath() const { return Target() + QStringLiteral("-new"); }
-  // With nothing at the path, a whole file of the program's left where MakeFrom builds
-  // (its move in cut short) is moved in; false when there is none.
+  // With nothing at the path, the newest whole file of the program's left where Build
+  // writes (its move in cut short) is moved in; false when there is none.
   bool TakeBuilt() const;
 
   // A folder's entries outlive a power cut only once it is synced; false when it failed.
@@ -75,6 +98,10 @@ class FilePlace {
   static void SetNoReplaceRefusedForTesting(bool refused);
 
  private:
+  QString BuildAt(const QString& dest, const std::function<bool(SqlConnection&)>& fill) const;
+  Made MoveInAt(const QString& built, const QString& dest, bool keepOnFailure) const;
+  What ExamineACopy(const QString& target, std::optional<TimePoint> deadline) const;
+
   const QString mPath;
   const IsOurs mIsOurs;
 };
