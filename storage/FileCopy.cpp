@@ -48,17 +48,25 @@ SqlConnection& FileCopy::CaughtUp(const FileWriter::Batch& open) {
     mUnsaved.shrink_to_fit();
     ::malloc_trim(0);
   }
-  const quint32 counter = mFile.ChangeCounter();
-  if (!mTakeTheFileAnew) {
-    if (qint64(counter) == mSyncedCounter) return *mCopy;
-    if (counter == mFile.WritersCounter()) {  // none never equals
-      mSyncedCounter = counter;
-      return *mCopy;
+  for (bool waited = false;; waited = true) {
+    // The writer met another program's change and its copy is on the way: the counter
+    // already says the writer's.
+    if (std::optional<File::Sent> sent = mFile.TakeSent()) Adopt(std::move(sent->copy), sent->upTo, open);
+    const quint32 counter = mFile.ChangeCounter();
+    if (!mTakeTheFileAnew) {
+      if (qint64(counter) == mSyncedCounter) return *mCopy;
+      if (counter == mFile.WritersCounter()) {  // none never equals
+        mSyncedCounter = counter;
+        return *mCopy;
+      }
     }
+    // Changes on their way to the file would be missing from a copy made now: the writer
+    // brings one with its next write instead.
+    if (!mFile.AllWritten()) return *mCopy;
+    // The writer's own look at that change holds the file a moment, and brings a copy.
+    if (waited || !mFile.WaitForLook()) break;
   }
-  // Changes on their way to the file would be missing from a copy made now: the writer
-  // brings one with its next write instead.
-  if (!mFile.AllWritten()) return *mCopy;
+  const quint32 counter = mFile.ChangeCounter();
   std::unique_ptr<SqlConnection> fresh = mFile.TakeCopy();
   if (!fresh) return *mCopy;  // held by that program: the copy stays as it is
   mTakeTheFileAnew = false;

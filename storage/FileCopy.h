@@ -32,6 +32,15 @@ class FileCopy {
     virtual uint64_t Written() = 0;
     // A copy of the file as it is; none while another program keeps it to itself.
     virtual std::unique_ptr<SqlConnection> TakeCopy() = 0;
+    // A copy the writer made after its write and sent, not yet adopted, with the batch it
+    // holds up to: taken by the first read, so that no read misses what the writer met.
+    struct Sent {
+      std::unique_ptr<SqlConnection> copy;
+      uint64_t upTo = 0;
+    };
+    virtual std::optional<Sent> TakeSent() { return std::nullopt; }
+    // Waits a moment for the writer's look at the file under way to end; whether one did.
+    virtual bool WaitForLook() { return false; }
   };
   // The handed batches kept to be made again on a fresh copy; past this, those the file
   // holds are let go, and a copy that would need one of them is refused.
@@ -42,6 +51,8 @@ class FileCopy {
 
   // The copy as it is.
   SqlConnection& Db() { return *mCopy; }
+  // The last batch the copy in use holds as the file had it.
+  uint64_t UpTo() const { return mCopyUpTo; }
   // The copy, caught up with the file first; open: the changes made on it and not yet
   // handed, made again on a fresh copy.
   SqlConnection& CaughtUp(const FileWriter::Batch& open);

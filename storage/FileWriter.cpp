@@ -18,11 +18,13 @@ constexpr auto kRetryPause = std::chrono::milliseconds(250);
 constexpr auto kLongRetryPause = std::chrono::milliseconds(1000);
 // What a setting waited for the file before it was told.
 constexpr auto kTellAfter = std::chrono::seconds(2);
-// How often the file is looked at while nothing waits: a copy put back is met within it.
+// How often the file is looked at while nothing waits and nothing can be watched: a copy
+// put back is met within it.
 constexpr auto kWatchPause = std::chrono::seconds(1);
 
 std::mutex gHookMutex;
 std::function<void()> gBeforeWrite;
+std::function<void()> gWoken;
 
 // What the writer's own look at the file queues: nothing of the player's waits in it, so
 // a file that refuses it tells nobody, and an end never waits for it.
@@ -40,7 +42,10 @@ bool OnlyLooks(const Queue& queue) {
 }  // namespace
 
 FileWriter::FileWriter(QString path, quint32 counter, FilePlace::IsOurs isOurs, Complete complete, Events events)
-    : mPlace(std::move(path), std::move(isOurs)), mComplete(std::move(complete)), mEvents(std::move(events)) {
+    : mPlace(path, std::move(isOurs)),
+      mComplete(std::move(complete)),
+      mEvents(std::move(events)),
+      mWatchedPath(std::move(path)) {
   mFileId = mPlace.IdNow();
   mCounter = counter;
   // Started last: everything above is the thread's from now on.
@@ -55,8 +60,15 @@ void FileWriter::Stop() {
     std::lock_guard lock(mMutex);
     mEnding = true;
   }
-  mWake.notify_all();
+  WakeWriter();
   mThread.join();
+}
+
+void FileWriter::WakeWriter() {
+  if (mWatch.CanWake())
+    mWatch.Wake();
+  else
+    mWake.notify_all();
 }
 
 void FileWriter::SetBeforeWriteForTesting(std::function<void()> hook) {
@@ -64,14 +76,20 @@ void FileWriter::SetBeforeWriteForTesting(std::function<void()> hook) {
   gBeforeWrite = std::move(hook);
 }
 
-uint64_t FileWriter::Put(Batch batch) {
+void FileWriter::SetWokenForTesting(std::function<void()> hook) {
+  std::lock_guard lock(gHookMutex);
+  gWoken = std::move(hook);
+}
+
+uint64_t FileWriter::Put(Batch batch, std::optional<uint64_t> madeOn) {
   uint64_t number;
   {
     std::lock_guard lock(mMutex);
     number = ++mLastNumber;
-    mWaiting.push_back({number, std::chrono::steady_clock::now(), std::move(batch), nullptr});
+    mWaiting.push_back(
+        {number, std::chrono::steady_clock::now(), std::move(batch), nullptr, madeOn.value_or(UINT64_MAX)});
   }
-  mWake.notify_all();
+  WakeWriter();
   return number;
 }
 
@@ -83,13 +101,20 @@ uint64_t FileWriter::Remake(std::unique_ptr<SqlConnection> everything) {
     mWaiting.push_back({number, std::chrono::steady_clock::now(), {}, std::move(everything)});
     mHurry = true;
   }
-  mWake.notify_all();
+  WakeWriter();
   return number;
 }
 
 bool FileWriter::AllWritten() {
   std::lock_guard lock(mMutex);
-  return OnlyLooks(mWaiting) && !mWriting;
+  // A look under way carries nothing of the player's: a reader may take the file as it is.
+  return OnlyLooks(mWaiting) && (!mWriting || mWritingLooks);
+}
+
+bool FileWriter::WaitForLook(std::chrono::milliseconds max) {
+  std::unique_lock lock(mMutex);
+  if (!mWriting || !mWritingLooks) return false;
+  return mIdle.wait_for(lock, max, [this] { return !mWriting; });
 }
 
 void FileWriter::Finish() {
@@ -97,7 +122,7 @@ void FileWriter::Finish() {
   if (mWaiting.empty() && !mWriting) return;
   const uint64_t tries = mTries + (mWriting ? 1 : 0);
   mHurry = true;
-  mWake.notify_all();
+  WakeWriter();
   // The write under way, and one more that takes what waits now.
   mIdle.wait(lock, [&] { return (mWaiting.empty() && !mWriting) || mTries > tries; });
 }
@@ -107,9 +132,9 @@ bool FileWriter::Drain(int blockedMs, const std::function<void()>& meanwhile) {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(blockedMs);
   uint64_t written = mWritten;
   for (;;) {
-    if (OnlyLooks(mWaiting) && !mWriting) return true;
+    if (OnlyLooks(mWaiting) && (!mWriting || mWritingLooks)) return true;
     mHurry = true;
-    mWake.notify_all();
+    WakeWriter();
     mIdle.wait_for(lock, kRetryPause);
     if (meanwhile) {
       lock.unlock();
@@ -126,21 +151,74 @@ bool FileWriter::Drain(int blockedMs, const std::function<void()>& meanwhile) {
   }
 }
 
+template <typename Ready>
+bool FileWriter::Sleep(std::unique_lock<std::mutex>& lock, std::optional<std::chrono::milliseconds> pause,
+                       bool watch, Ready ready) {
+  auto woken = [] {
+    std::function<void()> hook;
+    {
+      std::lock_guard hookLock(gHookMutex);
+      hook = gWoken;
+    }
+    if (hook) hook();
+  };
+  const auto until = std::chrono::steady_clock::now() + pause.value_or(std::chrono::milliseconds(0));
+  while (!ready()) {
+    if (!mWatch.CanWake()) {
+      const bool timedOut = pause ? mWake.wait_until(lock, until) == std::cv_status::timeout : (mWake.wait(lock), false);
+      woken();
+      if (timedOut) return ready();
+      continue;
+    }
+    int ms = -1;
+    if (pause) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return false;
+      ms = int(left.count());
+    }
+    lock.unlock();
+    const FileWatch::Woke woke = mWatch.Sleep(ms, watch);
+    woken();
+    lock.lock();
+    if (woke == FileWatch::Woke::Seen) return ready();
+  }
+  return true;
+}
+
+bool FileWriter::SetWatch() {
+  if (mWatch.Watching() && mWatchedId == mFileId) return false;
+  mWatchedId = mFileId;
+  return mWatch.Set(mWatchedPath, mPlace.Target());
+}
+
 void FileWriter::Run() {
   std::unique_lock lock(mMutex);
+  // Nothing waits: a file put back, replaced or changed by another program meanwhile gets
+  // a write of nothing, which takes the change as any other.
+  auto look = [&] {
+    mLookSoon = false;
+    lock.unlock();
+    const bool changed = ChangedSinceLastWrite();
+    lock.lock();
+    if (changed && mWaiting.empty() && !mEnding)
+      mWaiting.push_back({++mLastNumber, std::chrono::steady_clock::now(), {}, nullptr});
+  };
   for (;;) {
     if (mRetrying && !mHurry) {
       const bool refusedLong = mBlockedSince && std::chrono::steady_clock::now() - *mBlockedSince >= kTellAfter;
-      mWake.wait_for(lock, refusedLong ? kLongRetryPause : kRetryPause, [this] { return mEnding || mHurry; });
-    } else if (!mWake.wait_for(lock, kWatchPause, [this] { return mEnding || !mWaiting.empty(); })) {
-      // Nothing waits: a file put back, replaced or changed by another program meanwhile
-      // gets a write of nothing, which takes the change as any other.
+      // The next try meets whatever the watch would tell.
+      Sleep(lock, refusedLong ? kLongRetryPause : kRetryPause, false, [this] { return mEnding || mHurry; });
+    } else if (!mEnding && mWaiting.empty()) {
       lock.unlock();
-      const bool changed = ChangedSinceLastWrite();
+      const bool setAnew = SetWatch();
       lock.lock();
-      if (changed && mWaiting.empty() && !mEnding)
-        mWaiting.push_back({++mLastNumber, std::chrono::steady_clock::now(), {}, nullptr});
-      continue;
+      // Asleep till the system tells of a change; without a watch, looked at every second.
+      const std::optional<std::chrono::milliseconds> pause =
+          mWatch.Watching() && !mLookSoon ? std::nullopt : std::optional<std::chrono::milliseconds>(kWatchPause);
+      if (setAnew || !Sleep(lock, pause, true, [this] { return mEnding || !mWaiting.empty(); })) {
+        look();
+        continue;
+      }
     }
     if (mEnding) break;
     if (mWaiting.empty()) {
@@ -152,6 +230,7 @@ void FileWriter::Run() {
     // Batches put meanwhile wait for the next transaction: this one's list is fixed.
     std::deque<Queued> queued = std::move(mWaiting);
     mWaiting.clear();
+    mWritingLooks = OnlyLooks(queued);
     lock.unlock();
 
     std::function<void()> hook;
@@ -164,6 +243,10 @@ void FileWriter::Run() {
     SqlConnection::Blocker blocker = SqlConnection::Blocker::None;
     bool gone = false;
     const Outcome outcome = Write(queued, blocker, gone);
+    // The write's own changes are among what the system told: forgotten without a wake,
+    // and one look meets another program's change made meanwhile.
+    mWatch.Drop();
+    const bool changedSince = outcome == Outcome::Written && ChangedSinceLastWrite();
     bool tell = false, tellChange = false, tellWritten = false;
 
     lock.lock();
@@ -192,6 +275,14 @@ void FileWriter::Run() {
         tellChange = true;
       if (tell || tellChange) mToldCause = blocker;
       mCause = blocker;
+    }
+    if (changedSince && mWaiting.empty()) {
+      // After a write of the player's at once; after a look, which may keep seeing a
+      // change it cannot take, once a pause is over.
+      if (OnlyLooks(queued))
+        mLookSoon = true;
+      else
+        mWaiting.push_back({++mLastNumber, std::chrono::steady_clock::now(), {}, nullptr});
     }
     mIdle.notify_all();
     // Moved aside in this write, on this thread alone.
@@ -239,15 +330,22 @@ bool FileWriter::AtTheFile(const Queued* remake, SqlConnection::Blocker& blocker
     const std::optional<FilePlace::Id> at = mPlace.IdNow();
     What what;
     // A verdict on the file written last holds only while the path still holds it.
-    const std::optional<What> foreign = std::exchange(mForeign, std::nullopt);
+    const std::optional<What> foreign = mForeign;
     if (foreign && at && mFileId && *at == *mFileId) {
       what = *foreign;
-    } else if (!at) {
+      if (what == What::Damaged && mJustMade) {
+        // The file this writer has just made, judged damaged, speaks of the disk, not of
+        // the file: it stays, and is tried again.
+        mForeign.reset();
+        blocker = SqlConnection::Blocker::IoError;
+        return false;
+      }
+    } else if (mForeign.reset(); !at) {
       what = What::Missing;
     } else if (mFileId && *at == *mFileId) {
       return Connect(blocker);
     } else {
-      what = mPlace.Examine();
+      what = mPlace.Examine(Deadline());
       // Another came while it was looked at: that one is looked at.
       if (mPlace.IdNow() != at) continue;
     }
@@ -261,23 +359,30 @@ bool FileWriter::AtTheFile(const Queued* remake, SqlConnection::Blocker& blocker
       ++mGeneration;
       return Connect(blocker);
     }
-    if (what != What::Missing) {
-      const QString aside = mPlace.MoveAside(what, at);
-      if (aside.isEmpty()) {
-        // Gone or replaced meanwhile: the next try looks again.
-        if (mPlace.IdNow() != at) mFileId.reset();
-        return false;
-      }
-      mMovedAside.emplace_back(what, aside);
-      mFileId.reset();
-      ++mGeneration;
-    }
     if (!remake) {
-      // The program's copy holds everything: the file is made again from it.
+      // The program's copy holds everything: the file is made again from it. Till then
+      // what is there stays, the verdict on it kept.
+      if (what != What::Missing) {
+        mFileId = at;
+        mForeign = what;
+      }
       if (!mAskedToRemake) gone = mAskedToRemake = true;
       return false;
     }
-    const FilePlace::Made made = mPlace.MakeFrom(*remake->remake);
+    FilePlace::Made made;
+    if (what == What::Missing) {
+      made = mPlace.MakeFrom(*remake->remake);
+    } else {
+      // Built whole beside it before it goes: a cut leaves either of the two at the path.
+      QString aside;
+      made = mPlace.Replace(what, at, *remake->remake, Deadline(), aside);
+      if (!aside.isEmpty()) {
+        mMovedAside.emplace_back(what, aside);
+        mForeign.reset();
+        mFileId.reset();
+        ++mGeneration;
+      }
+    }
     if (made == FilePlace::Made::Failed) return false;
     if (made == FilePlace::Made::Taken) continue;
     // Its entry outlives a power cut only once the folder is synced: till then nothing
@@ -285,6 +390,7 @@ bool FileWriter::AtTheFile(const Queued* remake, SqlConnection::Blocker& blocker
     if (made == FilePlace::Made::MadeNotSynced) mFolderUnsynced = true;
     // The program's own file again, with every batch up to the remake in it.
     mAskedToRemake = false;
+    mJustMade = true;
     mInFileUpTo = std::max(mInFileUpTo, remake->number);
     mFileId = mPlace.IdNow();
     ++mGeneration;
@@ -348,7 +454,7 @@ FileWriter::Outcome FileWriter::Transaction(const std::deque<Queued>& queued, Sq
       // own, says whether it is, and it is then never written into again.
       db.Rollback();
       db.ClearError();
-      const FilePlace::What what = mPlace.Examine();
+      const FilePlace::What what = mPlace.Examine(Deadline());
       if (what != FilePlace::What::Ours && what != FilePlace::What::Unknown && what != FilePlace::What::Missing)
         return notOurs(what);
       blocker = SqlConnection::Blocker::IoError;
@@ -368,9 +474,11 @@ FileWriter::Outcome FileWriter::Transaction(const std::deque<Queued>& queued, Sq
   std::vector<const Pending*> dropped;  // wrong in themselves: they will never fit
   quint32 counter = 0;
   bool changedOutside = false;
+  bool leftOut = false;  // a change left out that the program's copy still holds
   qint64 pagesBefore = 0;
   for (bool again = true, first = true; again; first = false) {
     again = false;
+    leftOut = false;
     if (!db.BeginExclusive()) {
       if ((db.ErrorCode() & 0xFF) == SQLITE_NOTADB) return notOurs(FilePlace::What::NotADatabase);
       return blocked();
@@ -381,7 +489,7 @@ FileWriter::Outcome FileWriter::Transaction(const std::deque<Queued>& queued, Sq
     changedOutside = mCounter != qint64(counter);
     if (changedOutside && first) {
       // Changed by another program: still the program's file, or something else now.
-      const FilePlace::What what = mPlace.ExamineWithin(db);
+      const FilePlace::What what = mPlace.ExamineWithin(db, Deadline());
       if (what == FilePlace::What::Unknown) return blocked();
       if (what != FilePlace::What::Ours) return notOurs(what);
       // A table it dropped (or a copy put back without one) is made again, empty: the
@@ -391,14 +499,17 @@ FileWriter::Outcome FileWriter::Transaction(const std::deque<Queued>& queued, Sq
       const bool check = std::any_of(queued.begin(), queued.end(), [](const Queued& q) {
         return std::any_of(q.batch.begin(), q.batch.end(), [](const Pending& p) { return p.checkWhole; });
       });
-      if (check && db.Check() == SqlConnection::Soundness::Damaged) return notOurs(FilePlace::What::Damaged);
+      if (check && db.Check(Deadline()) == SqlConnection::Soundness::Damaged) return notOurs(FilePlace::What::Damaged);
       db.ClearError();
     }
     pagesBefore = db.PagesWritten();
     for (const Queued& q : queued) {
       if (q.remake || q.number <= mInFileUpTo) continue;
+      // Made before the program had another program's change: its rows may not be there.
+      const bool madeBefore = q.madeOn < mOutsideAt;
       for (const Pending& p : q.batch) {
-        if (!p.change || (changedOutside && p.buildsOnOurRows)) continue;
+        if (p.change && p.buildsOnOurRows && madeBefore && !changedOutside) leftOut = true;
+        if (!p.change || ((changedOutside || madeBefore) && p.buildsOnOurRows)) continue;
         if (std::find(dropped.begin(), dropped.end(), &p) != dropped.end()) continue;
         if (!RunChangeWithin(db, p.change, p.keepTheRest)) {
           if (db.BlockedBy() != SqlConnection::Blocker::None) return blocked();
@@ -436,17 +547,30 @@ FileWriter::Outcome FileWriter::Transaction(const std::deque<Queued>& queued, Sq
       return blocked();
     }
   }
+  // Read and written as a file should be: a later verdict of damage is the file's own.
+  mJustMade = false;
   qint64 ours = wrotePages ? qint64(quint32(counter + 1)) : qint64(counter);
   StopSignals::NoteProgress();
-  if (changedOutside || !wrong.empty()) {
+  if (changedOutside || leftOut || !wrong.empty()) {
     auto copy = std::make_unique<SqlConnection>();
     if (mEvents.changedOutside && copy->OpenCopyOf(db))
       mEvents.changedOutside(std::move(copy), queued.back().number);
     else
       ours = -1;  // the program's copy lacks what changed: it must take the file anew
+    if (changedOutside) mOutsideAt = queued.back().number;
   }
   mCounter = ours;
   if (mEvents.wrong)
     for (const Wrong& w : wrong) mEvents.wrong(w.code, w.message);
   return Outcome::Written;
+}
+
+void FileWriter::SetDeadline(std::optional<std::chrono::steady_clock::time_point> deadline) {
+  std::lock_guard lock(mDeadlineMutex);
+  mDeadline = deadline;
+}
+
+std::optional<std::chrono::steady_clock::time_point> FileWriter::Deadline() const {
+  std::lock_guard lock(mDeadlineMutex);
+  return mDeadline;
 }

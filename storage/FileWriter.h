@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "storage/FilePlace.h"
+#include "storage/FileWatch.h"
 #include "storage/SqlDatabase.h"
 
 // Carries every change of the preferences file to it, on a thread and a connection of
@@ -24,9 +25,9 @@
 // tell: another copy of the preferences there is written from then on, as another
 // program's change, what it lacks of the program's tables made again; anything else (a
 // damaged file among them) is moved aside, and the file made again from what the program
-// holds (Remake), as for a file deleted. While nothing waits, the writer looks at the
-// file every second, so that another program's change is met even when the player makes
-// no move.
+// holds (Remake), as for a file deleted. While nothing waits, the writer sleeps until the
+// system tells of a change at the path, so that another program's change is met even when
+// the player makes no move; where nothing can be watched, it looks every second.
 class FileWriter {
  public:
   using Change = std::function<void(SqlConnection&)>;
@@ -72,8 +73,11 @@ class FileWriter {
   FileWriter(const FileWriter&) = delete;
   FileWriter& operator=(const FileWriter&) = delete;
 
-  // Queues batch after the ones before; returns its number (they count from 1).
-  uint64_t Put(Batch batch);
+  // Queues batch after the ones before; returns its number (they count from 1). madeOn:
+  // the last batch the copy it was made on holds (none: the file as the writer knows it);
+  // made on a copy older than another program's change the writer met, what it builds on
+  // the program's rows is left out.
+  uint64_t Put(Batch batch, std::optional<uint64_t> madeOn = std::nullopt);
   // Queues a copy of everything the program holds, every batch put before included: a
   // file deleted under the program is made again from it.
   uint64_t Remake(std::unique_ptr<SqlConnection> everything);
@@ -97,11 +101,18 @@ class FileWriter {
   // is making its way is always waited for, however slow the disk. meanwhile runs on the
   // caller's thread between waits (what the writer told may ask for more to write).
   bool Drain(int blockedMs, const std::function<void()>& meanwhile = {});
+  // Waits at most max for a look of the writer's own under way to end; whether one did.
+  bool WaitForLook(std::chrono::milliseconds max);
   // Ends the thread once the try under way is over; what still waits stays unwritten.
   void Stop();
+  // From now on a check of the whole file still running at the deadline says nothing, and
+  // a file that would replace another there is not finished: the end has no more time.
+  void SetDeadline(std::optional<std::chrono::steady_clock::time_point> deadline);
 
   // Runs on the writer's thread before each write begins (tests make a write slow).
   static void SetBeforeWriteForTesting(std::function<void()> hook);
+  // Runs on the writer's thread each time it wakes from a sleep (tests count them).
+  static void SetWokenForTesting(std::function<void()> hook);
 
  private:
   struct Queued {
@@ -109,9 +120,20 @@ class FileWriter {
     std::chrono::steady_clock::time_point since;
     Batch batch;
     std::shared_ptr<SqlConnection> remake;
+    uint64_t madeOn = UINT64_MAX;
   };
   enum class Outcome { Written, Blocked, NotOurs };
   void Run();
+  // Ends the writer's sleep; from any thread.
+  void WakeWriter();
+  // Sleeps until ready holds (true), pause ends or, with watch, the file's watch saw a
+  // change (false). Called and left with lock held.
+  template <typename Ready>
+  bool Sleep(std::unique_lock<std::mutex>& lock, std::optional<std::chrono::milliseconds> pause, bool watch,
+             Ready ready);
+  // Watches what is at the path now, when the watch may have lost it; true when it was
+  // set anew, so that what came before it is looked at.
+  bool SetWatch();
   // Whether the path holds another file than the one written last, or that one another
   // program's commit since; on the writer's thread.
   bool ChangedSinceLastWrite() const;
@@ -131,7 +153,7 @@ class FileWriter {
   const Complete mComplete;
   const Events mEvents;
   std::mutex mMutex;
-  std::condition_variable mWake;  // a batch, a hurry or the end
+  std::condition_variable mWake;  // a batch, a hurry or the end, where mWatch cannot wake
   std::condition_variable mIdle;  // a write ended
   std::deque<Queued> mWaiting;    // oldest first
   uint64_t mLastNumber = 0;
@@ -139,6 +161,10 @@ class FileWriter {
   std::atomic<qint64> mCounter{-1};
   std::atomic<uint64_t> mGeneration{0};
   bool mWriting = false;
+  bool mWritingLooks = false;  // what is written holds only looks
+  // The write after which a copy of the file with another program's change in it went to
+  // the program; on the writer's thread.
+  uint64_t mOutsideAt = 0;
   bool mRetrying = false;  // the last try failed: the next comes after a pause
   bool mHurry = false;     // try again at once
   uint64_t mTries = 0;     // writes ended, written or not
@@ -157,5 +183,16 @@ class FileWriter {
   std::optional<FilePlace::What> mForeign;  // the file mDB wrote turned out not to be ours
   std::vector<std::pair<FilePlace::What, QString>> mMovedAside;  // not told yet
   bool mAskedToRemake = false;
+  bool mJustMade = false;  // the file mDB writes was made by this writer, and not yet written since
+  std::optional<std::chrono::steady_clock::time_point> Deadline() const;
+  mutable std::mutex mDeadlineMutex;
+  std::optional<std::chrono::steady_clock::time_point> mDeadline;
+  // The writer's sleep, woken by the callers and by the system (on its thread but Wake).
+  const QString mWatchedPath;  // as given: a link there may be replaced, not only its file
+  FileWatch mWatch;
+  std::optional<FilePlace::Id> mWatchedId;  // the file mDB wrote when the watch was set
+  // Another program's change met after a look of the writer's own: looked at again after
+  // a pause, not at once, so that a file that always seems changed costs no busy loop.
+  bool mLookSoon = false;
   std::thread mThread;
 };

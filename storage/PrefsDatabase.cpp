@@ -8,7 +8,10 @@
 #include <QObject>
 
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 #include <vector>
 
@@ -16,6 +19,8 @@
 #include "platform/FolderItem.h"
 #include "platform/MessageDialog.h"
 #include "storage/SqlDatabase.h"
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -32,6 +37,12 @@ constexpr const char* kDateTimeFormat = "yyyy-MM-dd HH:mm:ss";
 constexpr int kMaxRecentGames = 10;
 // A stop ends within seconds: a write waits for another program's lock no longer than this.
 constexpr int kStopWaitMs = 500;
+// The end's look at the whole file is over within this, from the stop's start (or the
+// close's, when no stop asked for the end).
+constexpr std::chrono::milliseconds kCheckAtTheEnd{2000};
+// How long a read waits for the writer's look at another program's change to bring it;
+// past it the read takes the copy as it is, and the change a moment later.
+constexpr std::chrono::milliseconds kLookWait{50};
 
 // The counter columns in the order the table holds them.
 struct StatColumn {
@@ -165,12 +176,12 @@ bool AddedLater(const char* table, const char* column) {
 }
 
 // Whether a database is recognisably the program's: its version table names a version a
-// release of the program wrote (or a later one) beside at least one of the program's other
-// tables; or, without a version row, every table in it is one of the program's. A table
-// counts by its name and the columns every release gave it (another program's added ones
-// do not matter). A file of the program's that lost a table still counts (the table is
-// made again); another program's that only shares a common name ("Version", "Prefs")
-// never does.
+// release of the program wrote beside at least one of the program's other tables, or a
+// later one beside every table this release makes; or, without a version row, every table
+// in it is one of the program's. A table counts by its name and the columns every release
+// gave it (another program's added ones do not matter). A file of the program's that lost
+// a table still counts (the table is made again); another program's that only shares a
+// common name ("Version", "Prefs") never does.
 bool IsTheProgramsFile(SqlConnection& db) {
   SqlStatement has = db.Prepare("SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2 COLLATE NOCASE");
   auto holds = [&has](const QString& table, const char* column) {
@@ -195,9 +206,11 @@ bool IsTheProgramsFile(SqlConnection& db) {
   }
   if (db.HasError()) return false;
   int ours = 0;
+  int made = 0;  // of the tables this release makes, the version table included
   bool versionTable = false;
   for (const QString& table : tables) {
     if (!isOurs(table)) continue;
+    if (table.compare(QLatin1String("GameInPlay"), Qt::CaseInsensitive) != 0) ++made;
     if (table.compare(QLatin1String("Version"), Qt::CaseInsensitive) == 0)
       versionTable = true;
     else
@@ -215,7 +228,10 @@ bool IsTheProgramsFile(SqlConnection& db) {
     }
     if (db.HasError()) return false;
   }
-  if (hasVersionRow) return ours > 0 && (IsVersionWeWrote(version) || IsLaterVersion(version));
+  // A later release's file holds every table this one makes: beside fewer, a number past
+  // ours is only what another program happened to write.
+  if (hasVersionRow)
+    return ours > 0 && (IsVersionWeWrote(version) || (IsLaterVersion(version) && made == int(Schema().size())));
   return ours > 0 && ours + (versionTable ? 1 : 0) == tables.size();
 }
 
@@ -396,7 +412,15 @@ const char* const kCreateInPlaySql =
 
 // Copies every row of table that can still be read from a damaged file into to: in the
 // order of their row ids up to the first that cannot be read, then back from the last.
-void CopyReadableRows(SqlConnection& from, SqlConnection& to, const char* table, const QList<const char*>& ours) {
+// False when the copy is not all that can be read: a read the disk failed (not one of
+// damage), or a row the new file did not take.
+bool CopyReadableRows(SqlConnection& from, SqlConnection& to, const char* table, const QList<const char*>& ours) {
+  // Damage ends a pass; anything else is the disk's, and a copy without those rows is none.
+  auto damageOnly = [&from] {
+    const int code = from.ErrorCode() & 0xFF;
+    from.ClearError();
+    return code == SQLITE_OK || code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+  };
   QByteArray list;
   {
     SqlStatement info = from.Prepare("SELECT name FROM pragma_table_info(?1)");
@@ -411,8 +435,8 @@ void CopyReadableRows(SqlConnection& from, SqlConnection& to, const char* table,
       list += column;
     }
   }
-  from.ClearError();
-  if (list.isEmpty()) return;
+  if (!damageOnly()) return false;
+  if (list.isEmpty()) return true;
   const int count = int(list.count(',')) + 1;
   QByteArray values;
   for (int i = 1; i <= count; ++i) values += (i > 1 ? ", ?" : "?") + QByteArray::number(i);
@@ -428,12 +452,21 @@ void CopyReadableRows(SqlConnection& from, SqlConnection& to, const char* table,
       if (order[0] == 'A') last = rowid;
       insert.Reset();
       for (int i = 0; i < count; ++i) insert.Bind(i + 1, select.Value(i + 1));
-      insert.Run();
-      to.ClearError();
+      if (!insert.Run()) return false;
     }
-    from.ClearError();
+    select = {};
+    if (!damageOnly()) return false;
   }
+  return !to.HasError();
 }
+
+const QString kUnreadableText = QStringLiteral("The disk reports an error reading the preferences file:");
+const QString kUnreadableAdvice =
+    QStringLiteral("Nothing in it was changed. Start Decklane again once the disk reads it.");
+const QString kCannotReadText = QStringLiteral("Decklane is not allowed to read its preferences file:");
+const QString kPermissionsText = QStringLiteral(
+    "Give your user permission to read and write it, or move it elsewhere and start Decklane again: it then "
+    "makes a new preferences file.");
 
 const QString kMoveItText = QStringLiteral(
     "Move it elsewhere or rename it, and start Decklane again: it then makes a new preferences file.");
@@ -445,7 +478,8 @@ QString RefusedText(FilePlace::What what) {
     case FilePlace::What::Folder: return QStringLiteral("A folder is where Decklane keeps its preferences file:");
     case FilePlace::What::Link:
       return QStringLiteral("A link that does not lead to a file is where Decklane keeps its preferences file:");
-    case FilePlace::What::Damaged: return QStringLiteral("The preferences file is damaged and could not be moved aside:");
+    case FilePlace::What::Damaged:
+      return QStringLiteral("The preferences file is damaged, and Decklane could not make a new one from it:");
     default: break;
   }
   return kNotOursText;
@@ -498,6 +532,8 @@ class PrefsDatabaseClass::TheFile : public FileCopy::File {
   std::optional<quint32> WritersCounter() override { return mDB.mWriter->CounterAfterLastWrite(); }
   bool AllWritten() override { return mDB.mWriter->AllWritten(); }
   uint64_t Written() override { return mDB.mWriter->Written(); }
+  std::optional<Sent> TakeSent() override { return mDB.TakeSent(); }
+  bool WaitForLook() override { return mDB.mWriter->WaitForLook(kLookWait); }
   std::unique_ptr<SqlConnection> TakeCopy() override {
     if (!Follow()) return nullptr;
     auto copy = std::make_unique<SqlConnection>();
@@ -553,23 +589,30 @@ PrefsDatabaseClass::~PrefsDatabaseClass() {
       return true;
     };
     if (drain()) {
-      // Once more, with SQLite's check of the whole file: something else put at the path
-      // since the last write, or damage the program's writes never touched (a bad sector,
-      // a torn copy), is moved aside and the file made again, so that the next start
-      // opens a sound file with everything. A file that only refuses for now (another
-      // program reads it) asks for nothing more.
-      const FilePlace::What at = FilePlace(mPath, &IsTheProgramsFile).Examine();
-      if (at == FilePlace::What::Missing) {
+      // A file deleted meanwhile is made again whatever the time: the end never leaves
+      // the path empty.
+      if (!QFileInfo::exists(mPath)) {
         MakeTheFileAgain();
         drain();
-      } else if (at != FilePlace::What::Ours && at != FilePlace::What::Unknown) {
+      }
+      // Once more, with SQLite's check of the whole file as the disk holds it: something
+      // else put at the path since the last write, or damage the program's writes never
+      // touched (a bad sector, a torn copy), is moved aside and the file made again, so
+      // that the next start opens a sound file with everything. Only within the time the
+      // end has: a check cut short says nothing, and a file too large to be made again in
+      // time is left as it is, for the next start to recover. Nobody is asked about it.
+      const auto deadline = mEndBy.value_or(std::chrono::steady_clock::now() + kCheckAtTheEnd);
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      if (left > kCheckAtTheEnd / 20) {
+        mWriter->SetDeadline(deadline);
         FileWriter::Pending check;
         check.checkWhole = true;
         mWriter->Put({check});
-        drain();
+        mWriter->Drain(int(left.count()), told);
       }
       told();
       if (!mMovedAtClose.empty()) {
+        mWriter->SetDeadline(std::nullopt);
         KeepUntoldForTheNextStart();
         drain();
       }
@@ -591,7 +634,10 @@ void PrefsDatabaseClass::FinishWriting() {
   if (mWriter) mWriter->Finish();
 }
 
-void PrefsDatabaseClass::WaitBrieflyForTheFile() { mWaitMs = kStopWaitMs; }
+void PrefsDatabaseClass::WaitBrieflyForTheFile() {
+  mWaitMs = kStopWaitMs;
+  if (!mEndBy) mEndBy = std::chrono::steady_clock::now() + kCheckAtTheEnd;
+}
 
 void PrefsDatabaseClass::SetListener(PrefsFileListener* listener) { gListener = listener; }
 
@@ -696,6 +742,11 @@ void PrefsDatabaseClass::TellWrong(int code, const QString& message) {
   ShowMessage(QStringLiteral("Database Error ") + QString::number(code) + QStringLiteral(": ") + message, {});
 }
 
+std::optional<FileCopy::File::Sent> PrefsDatabaseClass::TakeSent() {
+  std::lock_guard lock(mSentMutex);
+  return std::exchange(mSent, std::nullopt);
+}
+
 SqlConnection& PrefsDatabaseClass::Reader() { return mWriter ? mCopy->CaughtUp(mTogether) : mCopy->Db(); }
 
 bool PrefsDatabaseClass::StartWorkingOnACopy() {
@@ -715,9 +766,18 @@ bool PrefsDatabaseClass::StartWorkingOnACopy() {
     QMetaObject::invokeMethod(context, [this, code, message] { TellWrong(code, message); }, Qt::QueuedConnection);
   };
   events.changedOutside = [this, context](std::unique_ptr<SqlConnection> fresh, uint64_t upTo) {
-    auto held = std::make_shared<std::unique_ptr<SqlConnection>>(std::move(fresh));
+    {
+      // The newest holds everything an older one does.
+      std::lock_guard lock(mSentMutex);
+      if (!mSent || mSent->upTo <= upTo) mSent = FileCopy::File::Sent{std::move(fresh), upTo};
+    }
     QMetaObject::invokeMethod(
-        context, [this, held, upTo] { if (mWriter) mCopy->Adopt(std::move(*held), upTo, mTogether); },
+        context,
+        [this] {
+          if (!mWriter) return;
+          if (std::optional<FileCopy::File::Sent> sent = TakeSent())
+            mCopy->Adopt(std::move(sent->copy), sent->upTo, mTogether);
+        },
         Qt::QueuedConnection);
   };
   events.gone = [this, context] {
@@ -731,7 +791,13 @@ bool PrefsDatabaseClass::StartWorkingOnACopy() {
   const quint32 counter = mDB->ChangeCounter();
   mWriter = std::make_unique<FileWriter>(mPath, counter, &IsTheProgramsFile, &CompleteTheFile, std::move(events));
   auto copy = std::make_unique<SqlConnection>();
-  if (!copy->OpenCopyOf(*mDB)) {
+  bool copied = copy->OpenCopyOf(*mDB);
+  // A read the disk failed once may work the next time.
+  for (int again = 0; again < 2 && !copied && copy->BlockedBy() == SqlConnection::Blocker::IoError; ++again) {
+    copy = std::make_unique<SqlConnection>();
+    copied = copy->OpenCopyOf(*mDB);
+  }
+  if (!copied) {
     mWriter.reset();
     mContext.reset();
     return false;
@@ -764,7 +830,7 @@ void PrefsDatabaseClass::MakeTheFileAgain() {
 
 void PrefsDatabaseClass::Hand(FileWriter::Batch batch) {
   if (!mWriter) return;
-  const uint64_t number = mWriter->Put(batch);
+  const uint64_t number = mWriter->Put(batch, mCopy->UpTo());
   mCopy->Handed(number, std::move(batch));
 }
 
@@ -850,13 +916,18 @@ void PrefsDatabaseClass::OpenOrCreate() {
     mMovedAtStart.emplace_back(at, aside);
     at = FilePlace::What::Missing;
   }
-  if (at == FilePlace::What::Damaged) return OpenDamaged(place, now);
+  if (at == FilePlace::What::Damaged) return OpenDamaged(place, examined, now);
   if (at == FilePlace::What::NotADatabase || at == FilePlace::What::Folder || at == FilePlace::What::OtherDatabase)
     return fail(RefusedText(at), kMoveItText);
 
+  if (at == FilePlace::What::Unknown && ::access(QFile::encodeName(place.Target()).constData(), R_OK) != 0 &&
+      errno == EACCES)
+    return fail(kCannotReadText, kPermissionsText);
+
   if (at == FilePlace::What::Missing) {
-    // Where the path leads, through a link to where nothing is, its folder made first.
-    if (!CreateNew(place.Target(), now)) {
+    // Where the path leads, through a link to where nothing is, its folder made first; a
+    // journal or WAL left there by something gone would be taken for the new file's.
+    if (!place.MoveStrayCompanions() || !CreateNew(place.Target(), now)) {
       mState = OpenState::CreateFailed;
       ShowFatal(kCreateFailedText);
       return;
@@ -871,12 +942,19 @@ void PrefsDatabaseClass::OpenOrCreate() {
   const bool judged = at == FilePlace::What::Ours && examined && place.IdNow() == examined;
 
   // Reading first proves the file is a sound SQLite database before anything is written.
-  if (const SqlConnection::Soundness sound = judged ? SqlConnection::Soundness::Sound : mDB->Check();
-      sound != SqlConnection::Soundness::Sound) {
+  SqlConnection::Soundness sound = judged ? SqlConnection::Soundness::Sound : mDB->Check();
+  // A disk that failed a read may read it the next time; the file is never taken for
+  // damaged on its word.
+  for (int again = 0; again < 2 && sound == SqlConnection::Soundness::CannotTell &&
+                      mDB->BlockedBy() == SqlConnection::Blocker::IoError;
+       ++again)
+    sound = mDB->Check();
+  if (sound != SqlConnection::Soundness::Sound) {
     if (sound == SqlConnection::Soundness::Damaged) {
       mDB->Close();
-      return OpenDamaged(place, now);
+      return OpenDamaged(place, examined, now);
     }
+    if (mDB->BlockedBy() == SqlConnection::Blocker::IoError) return fail(kUnreadableText, kUnreadableAdvice);
     return fail();
   }
   SqlStatement count = mDB->Prepare("SELECT COUNT(*) FROM sqlite_master");
@@ -935,45 +1013,60 @@ bool PrefsDatabaseClass::CreateNew(const QString& target, const QString& now) {
   return false;
 }
 
-void PrefsDatabaseClass::OpenDamaged(const FilePlace& place, const QString& now) {
-  // Kept as it is, beside the path: whatever SQLite can no longer read of it is still there
-  // for another tool.
-  const QString aside = place.MoveAside(FilePlace::What::Damaged, place.IdNow());
-  if (aside.isEmpty() || !CreateNew(place.Target(), now)) {
+void PrefsDatabaseClass::OpenDamaged(const FilePlace& place, std::optional<FilePlace::Id> examined,
+                                     const QString& now) {
+  auto refuse = [this] {
     mDB->Close();
     mDB->ClearError();
     mState = OpenState::OpenFailed;
     ShowFatal(kOpenFailedText, RefusedText(FilePlace::What::Damaged), kMoveItText);
-    return;
+  };
+  // Every row that can still be read goes to a new file, built whole beside the damaged
+  // one; only then is that one moved aside, kept as it is (whatever SQLite can no longer
+  // read of it is still there for another tool), and the new one put in its place. A cut
+  // at any moment leaves the damaged file at the path, or the new one whole beside it.
+  SqlConnection damaged;
+  if (!damaged.ConnectToRead(place.Target())) return refuse();
+  QString version;
+  {
+    SqlStatement select = damaged.Prepare("SELECT VersionNumber FROM Version");
+    if (select.Next() == SqlStatement::Step::Row) version = StoredText(select.Value(0));
+  }
+  damaged.ClearError();
+  // A game an earlier version saved is never restored, as its upgrade would drop it.
+  const bool older = IsOlderVersion(version);
+  const QString built = place.Build([&](SqlConnection& file) {
+    if (!file.Begin()) return false;
+    bool whole = CreateVersionTable(file, now) && AddMissingSchemaTo(file, now);
+    for (const TableDef& table : Schema()) {
+      if (!whole) break;
+      if (&table == &Schema().front() || (older && QByteArray(table.name) == "SaveGame")) continue;
+      QList<const char*> columns;
+      for (const ColumnDef& c : table.columns) columns << c.name;
+      whole = CopyReadableRows(damaged, file, table.name, columns);
+    }
+    if (whole && !older)
+      whole = file.Execute(kCreateInPlaySql) &&
+              CopyReadableRows(damaged, file, "GameInPlay",
+                               {"Record", "GameName", "Timestamp", "GameNumber", "IsWinnable", "Seconds", "GameData"});
+    // Only a whole copy is kept: the damaged file stays at the path for the next start.
+    if (!whole || file.HasError()) {
+      file.Rollback();
+      return false;
+    }
+    return file.Commit();
+  });
+  damaged.Close();
+  if (built.isEmpty()) return refuse();
+  const QString aside = place.MoveAside(FilePlace::What::Damaged, examined);
+  if (aside.isEmpty()) {
+    QFile::remove(built);
+    return refuse();
   }
   mMovedAtStart.emplace_back(FilePlace::What::Damaged, aside);
-  // Every row that can still be read, table by table, goes to the new file.
-  SqlConnection damaged;
-  if (damaged.ConnectToRead(aside)) {
-    QString version;
-    {
-      SqlStatement select = damaged.Prepare("SELECT VersionNumber FROM Version");
-      if (select.Next() == SqlStatement::Step::Row) version = StoredText(select.Value(0));
-    }
-    damaged.ClearError();
-    // A game an earlier version saved is never restored, as its upgrade would drop it.
-    const bool older = IsOlderVersion(version);
-    if (mDB->Begin()) {
-      for (const TableDef& table : Schema()) {
-        if (&table == &Schema().front() || (older && QByteArray(table.name) == "SaveGame")) continue;
-        QList<const char*> columns;
-        for (const ColumnDef& c : table.columns) columns << c.name;
-        CopyReadableRows(damaged, *mDB, table.name, columns);
-      }
-      if (!older) {
-        mDB->Execute(kCreateInPlaySql);
-        CopyReadableRows(damaged, *mDB, "GameInPlay",
-                         {"Record", "GameName", "Timestamp", "GameNumber", "IsWinnable", "Seconds", "GameData"});
-      }
-      mDB->ClearError();
-      mDB->Commit();
-    }
-  }
+  // Left beside the path when it cannot go in: the next start takes it.
+  if (place.MoveIn(built) == FilePlace::Made::Failed && !place.TakeBuilt()) return refuse();
+  if (!mDB->Connect(mPath)) return refuse();
   mDB->ClearError();
   mState = OpenState::Opened;
 }
@@ -1266,10 +1359,12 @@ void PrefsDatabaseClass::WriteSavedGame(const QString& name, const QByteArray& b
   auto named = [&name](const SavedRow& row) { return row.name == name; };
   std::erase_if(mRead, named);
   std::erase_if(mTakenUp, named);
-  Write([name, data = EncodeBase64Lines(block, 76), gameNumber, isWinnable, savedAt](SqlConnection& db) {
-    WriteSaveGame(db, name, data, gameNumber, isWinnable, savedAt);
-    if (!db.HasError()) EndInPlay(db, name);
-  });
+  const QString data = EncodeBase64Lines(block, 76);
+  if (Write([name, data, gameNumber, isWinnable, savedAt](SqlConnection& db) {
+        WriteSaveGame(db, name, data, gameNumber, isWinnable, savedAt);
+        if (!db.HasError()) EndInPlay(db, name);
+      }))
+    mRead.push_back({name, savedAt, gameNumber, SavedDataDigest(data), data, isWinnable});
 }
 
 void PrefsDatabaseClass::KeepGameInPlay(InPlayStep step) {
@@ -1324,6 +1419,23 @@ void PrefsDatabaseClass::KeepTheGameInPlayOf(SqlConnection& before) {
       Write([taken](SqlConnection& db) {
         SqlStatement s = db.Prepare("DELETE FROM SaveGame WHERE GameName = ?1 AND Timestamp = ?2 AND GameNumber = ?3");
         s.BindText(1, taken.name).BindText(2, taken.savedAt).BindInt(3, taken.gameNumber).Run();
+      });
+  }
+  // A saved game this run read or wrote, not taken up since, is the one the player goes
+  // on with: a file put back without it, or with another (an older one of the same deal),
+  // gets it again as it was, last played when it was.
+  for (const SavedRow& held : mRead) {
+    bool there = false;
+    {
+      SqlStatement s = mCopy->Db().Prepare(
+          "SELECT GameData FROM SaveGame WHERE GameName = ?1 AND Timestamp = ?2 AND GameNumber = ?3");
+      s.BindText(1, held.name).BindText(2, held.savedAt).BindInt(3, held.gameNumber);
+      there = s.Next() == SqlStatement::Step::Row && SavedDataDigest(s.Value(0)) == held.digest;
+    }
+    mCopy->Db().ClearError();
+    if (!there)
+      Write([held](SqlConnection& db) {
+        WriteSaveGame(db, held.name, held.data, held.gameNumber, held.isWinnable, held.savedAt);
       });
   }
 }
@@ -1415,10 +1527,15 @@ PrefsDatabaseClass::SaveGameRead PrefsDatabaseClass::ReadSaveGame(const QString&
     if (s.Next() == SqlStatement::Step::Row) {
       found = true;
       readable = DecodeBase64(StoredText(s.Value(0)), data);
-      taken = {name, StoredText(s.Value(1)), StoredInt(s.Value(2)).value_or(0), SavedDataDigest(s.Value(0))};
+      winnable = StoredInt(s.Value(3)).value_or(0) != 0;
+      taken = {name,
+               StoredText(s.Value(1)),
+               StoredInt(s.Value(2)).value_or(0),
+               SavedDataDigest(s.Value(0)),
+               StoredText(s.Value(0)),
+               winnable};
       when = QDateTime::fromString(taken.savedAt, QLatin1String(kDateTimeFormat));
       number = taken.gameNumber;
-      winnable = StoredInt(s.Value(3)).value_or(0) != 0;
     }
   }
   // After any database failure the row stays where it was, for a later try.

@@ -7,9 +7,11 @@
 #include <QStringList>
 #include <QVariant>
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -253,9 +255,10 @@ class PrefsDatabaseClass {
   // A new file at target with the full schema, its folder made first when gone; false
   // (nothing left behind) when it cannot be made.
   bool CreateNew(const QString& target, const QString& now);
-  // A damaged file of the program's is moved aside untouched, and a new one made from
-  // every row of it that can still be read.
-  void OpenDamaged(const FilePlace& place, const QString& now);
+  // A new file is built beside a damaged file of the program's from every row of it that
+  // can still be read; only once it is whole is the damaged one moved aside untouched and
+  // the new one put in its place. A row it cannot take leaves the damaged file where it is.
+  void OpenDamaged(const FilePlace& place, std::optional<FilePlace::Id> examined, const QString& now);
   void ShowMessage(const QString& message, const QString& explanation);
   // Writes the saved game of name, saved at the time given, and ends its game in play.
   void WriteSavedGame(const QString& name, const QByteArray& block, qint32 gameNumber, bool isWinnable,
@@ -293,16 +296,23 @@ class PrefsDatabaseClass {
   std::unique_ptr<TheFile> mTheFile;
   std::unique_ptr<FileCopy> mCopy;
   std::unique_ptr<QObject> mContext;  // delivers what the writer tells on this thread
+  // The copy the writer made after meeting another program's change, till it is adopted.
+  std::optional<FileCopy::File::Sent> TakeSent();
+  std::mutex mSentMutex;
+  std::optional<FileCopy::File::Sent> mSent;
   bool mMakeAgainAfterTogether = false;
-  // A saved game as the file held it when read.
+  // A saved game as the file held it when read or written.
   struct SavedRow {
     QString name;
     QString savedAt;
     qint32 gameNumber = 0;
     QByteArray digest;
+    QString data;  // as stored, to put the row back
+    bool isWinnable = false;
   };
   QString mCurrentGameSet;
-  std::vector<SavedRow> mRead;     // read, and still the player's saved game
+  std::vector<SavedRow> mRead;     // read or written, and still the player's saved game: a file
+                                   // put back that lacks it, or holds another, gets it again
   std::vector<SavedRow> mTakenUp;  // taken up since (played on, won or lost): a file put back
                                    // that holds one again gets it removed
   void TakeUp(const QString& name);
@@ -314,6 +324,7 @@ class PrefsDatabaseClass {
   void TakeUntoldFromTheLastClose();
   bool mClosing = false;
   int mWaitMs;  // how long closing waits for a file that cannot take the changes
+  std::optional<std::chrono::steady_clock::time_point> mEndBy;  // a stop's end: the close's check is over by then
   int mStatsReads = 0;
   // The writes that belong together, while they are open.
   int mTogetherDepth = 0;

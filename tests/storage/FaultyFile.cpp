@@ -2,12 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <string>
 
 #include <unistd.h>
@@ -31,9 +33,11 @@ bool Fails(Fault fault, Call call) {
     case Fault::IoError: return call == Call::Write || call == Call::Sync || call == Call::Truncate;
     case Fault::NoJournal: return call == Call::JournalOpen || call == Call::Delete;
     case Fault::GoneButFailed: return call == Call::Delete;
-    case Fault::ReadError: return call == Call::Read;
+    case Fault::ReadError:
+    case Fault::SlowRead: return call == Call::Read;
     case Fault::LockError: return call == Call::Lock;
     case Fault::SizeError: return call == Call::Size || call == Call::Access;
+    case Fault::Exit: return call <= Call::Delete;
     case Fault::None: return false;
   }
   return false;
@@ -46,7 +50,9 @@ Fault Hit(Call call) {
   if (call <= Call::Delete) ++gChanging;
   if (!Fails(gFault, call)) return Fault::None;
   const int n = gCount++;
-  return n >= gFrom && n - gFrom < gCalls ? gFault : Fault::None;
+  const bool hit = n >= gFrom && n - gFrom < gCalls;
+  if (hit && gFault == Fault::Exit) _exit(0);
+  return hit ? gFault : Fault::None;
 }
 
 // A followed file: what is written, and what a power cut would leave of it.
@@ -89,7 +95,9 @@ int Close(sqlite3_file* f) {
   return rc;
 }
 int Read(sqlite3_file* f, void* b, int n, sqlite3_int64 at) {
-  if (Hit(Call::Read) == Fault::ReadError) return SQLITE_IOERR_READ;
+  const Fault fault = Hit(Call::Read);
+  if (fault == Fault::ReadError) return SQLITE_IOERR_READ;
+  if (fault == Fault::SlowRead) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return Real(f)->pMethods->xRead(Real(f), b, n, at);
 }
 int Write(sqlite3_file* f, const void* b, int n, sqlite3_int64 at) {

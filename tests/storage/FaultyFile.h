@@ -16,6 +16,8 @@ enum class Fault {
   ReadError,      // reads fail: SQLITE_IOERR_READ
   LockError,      // taking a lock fails: SQLITE_IOERR_LOCK
   SizeError,      // a file's size or existence cannot be told: SQLITE_IOERR_FSTAT, _ACCESS
+  Exit,           // the process ends (_exit) at a call that changes a file, before it is made
+  SlowRead,       // reads take a millisecond each, as on a slow network home
 };
 
 // Makes the shim the default file system; safe to call again.

@@ -91,19 +91,6 @@ class FileFaultTest : public StorageTest {
     faultyfile::Count();
     StorageTest::TearDown();
   }
-  // Lets the writer and what it tells run until everything is in the file.
-  static bool WaitUntilWritten(PrefsDatabaseClass& db, int ms = 5000) {
-    QElapsedTimer clock;
-    clock.start();
-    for (;;) {
-      Deliver();
-      PrefsDatabaseTesting::FinishWriting(db);
-      Deliver();
-      if (db.AllWritten()) return true;
-      if (clock.elapsed() > ms) return false;
-      Deliver(10);
-    }
-  }
   QStringList Errors() const { return mMessages.filter("Database Error"); }
   void StartAgain() {
     gPrefsDatabase.reset();
@@ -115,31 +102,30 @@ class FileFaultTest : public StorageTest {
     QFile::remove(path + "-journal");
     QFile::remove(path);
   }
-  // The first page of a table in a file.
-  static int PageOf(const QString& path, const char* table) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE name = ?1", -1, &s, nullptr);
-    sqlite3_bind_text(s, 1, table, -1, SQLITE_STATIC);
-    const int page = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int(s, 0) : 0;
-    sqlite3_finalize(s);
-    sqlite3_close(db);
-    return page;
-  }
   // Another process killed in the middle of a commit to path: its journal is left hot, and
-  // pages of its change already in the file.
-  static bool KilledInACommit(const QString& path) {
+  // pages of its change already in the file. Its rows are the favourites "Half 1" and on.
+  static testing::AssertionResult KilledInACommit(const QString& path) {
     ChildProcess child([&path]() -> QString {
       sqlite3* db = nullptr;
       sqlite3_open(path.toUtf8().constData(), &db);
-      sqlite3_exec(db, "PRAGMA cache_size = 1; BEGIN", nullptr, nullptr, nullptr);
-      // More than the cache holds: pages go to the file before the commit.
-      for (int i = 0; i < 400; ++i)
-        sqlite3_exec(db, "INSERT INTO Favorites VALUES ('Half', zeroblob(2000))", nullptr, nullptr, nullptr);
+      // Far more than the cache holds: pages go to the file before the commit.
+      const int rc = sqlite3_exec(db,
+                                  "PRAGMA cache_size = 1; BEGIN; "
+                                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+                                  "INSERT INTO Favorites SELECT 'Half ' || i, zeroblob(2000) FROM n",
+                                  nullptr, nullptr, nullptr);
+      if (rc != SQLITE_OK) return QString::fromUtf8(sqlite3_errmsg(db));
       _exit(0);
     });
-    return child.Wait() == 0;
+    if (child.Wait() != 0) return testing::AssertionFailure() << "the change failed: " << child.Report().toStdString();
+    // Hot only with SQLite's magic at its head: a journal whose header is still zero was
+    // never synced, nothing of the change reached the file, and SQLite just deletes it.
+    const QByteArray journal = BytesOf(path + "-journal");
+    const QByteArray magic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    if (!journal.startsWith(magic))
+      return testing::AssertionFailure() << "no hot journal: " << journal.size() << " bytes, head "
+                                         << journal.left(8).toHex().toStdString();
+    return testing::AssertionSuccess();
   }
 };
 
@@ -558,7 +544,7 @@ TEST_F(FileFaultTest, WhateverIsPutAtThePathTheProgramKeepsEverythingAndLeavesTh
         EXPECT_EQ(file.Check(), SqlConnection::Soundness::Sound);
         if (QByteArray(c.name) == "a copy with a hot journal beside it") {
           // Rolled back: the killed writer's rows are not in it.
-          SqlStatement half = file.Prepare("SELECT COUNT(*) FROM Favorites WHERE GameName = 'Half'");
+          SqlStatement half = file.Prepare("SELECT COUNT(*) FROM Favorites WHERE GameName LIKE 'Half%'");
           ASSERT_EQ(half.Next(), SqlStatement::Step::Row);
           EXPECT_EQ(half.Value(0).toInt(), 0);
         }
@@ -583,6 +569,91 @@ TEST_F(FileFaultTest, WhateverIsPutAtThePathTheProgramKeepsEverythingAndLeavesTh
       gPrefsDatabase.reset();
     }
     FolderItem::SetPreferencesFolderOverride(mDir.path());
+    if (HasFailure()) return;
+  }
+}
+
+// Damage in place on a page the next change writes: its statement meets it, the file goes
+// aside as it is and is made again from the program's copy, with the moves made since.
+TEST_F(FileFaultTest, DamageAChangeMeetsInTheFileSendsItAsideAndKeepsEverything) {
+  PrefsDatabaseClass& db = Open();
+  PlayedGame game(db);
+  StatClass spider;
+  spider.mTotal = 7;
+  db.SetStats("Spider", spider);
+  db.SetPref("CardBack", 2);
+  game.Deal();
+  for (int i = 0; i < 3; ++i) game.Move();
+  ASSERT_TRUE(WaitUntilWritten(db));
+  // The favourites, which nothing wrote yet: the writer holds no page of theirs and reads
+  // the damage from the file. The header is left as it was, so no change is seen.
+  const int page = PageOf(PrefsPath(), "Favorites");
+  QByteArray damaged = BytesOf(PrefsPath());
+  ASSERT_GE(damaged.size(), page * 4096);
+  for (qsizetype i = (page - 1) * 4096; i < page * 4096; ++i) damaged[i] = char((i * 7919 + 13) % 251);
+  ASSERT_TRUE(WriteBack(PrefsPath(), damaged));
+  db.AddFavorite("Yukon");
+  for (int i = 0; i < 3; ++i) game.Move();
+  ASSERT_TRUE(WaitUntilWritten(db));
+  const QString aside = PrefsPath() + ".damaged";
+  EXPECT_EQ(BytesOf(aside), damaged);
+  EXPECT_EQ(mMessages, QStringList{"moved aside: a damaged file to " + aside});
+  {
+    SqlConnection file;
+    ASSERT_TRUE(file.ConnectToRead(PrefsPath()));
+    EXPECT_EQ(file.Check(), SqlConnection::Soundness::Sound);
+  }
+  EXPECT_EQ(Rows(kInPlayRows), game.Rows());
+  EXPECT_EQ(Rows("SELECT GameName FROM Favorites"), QStringList{"Yukon"});
+  EXPECT_EQ(Rows("SELECT Total FROM Stats WHERE GameName = 'Spider'"), QStringList{"7"});
+  EXPECT_EQ(Rows("SELECT PrefValue FROM Prefs WHERE PrefName = 'CardBack'"), QStringList{"2"});
+}
+
+// A file of the program's that a process killed in a commit left with its journal hot is
+// rolled back by the look, at the start as while it plays: the program's own, as it was.
+TEST_F(FileFaultTest, AFileLeftInTheMiddleOfACommitIsRolledBackAndTakenAsThePrograms) {
+  for (const bool playing : {false, true}) {
+    SCOPED_TRACE(playing ? "met while it plays" : "met at the start");
+    StartAgain();
+    QStringList inPlay;
+    {
+      PrefsDatabaseClass& db = Open();
+      PlayedGame game(db);
+      StatClass spider;
+      spider.mTotal = 7;
+      db.SetStats("Spider", spider);
+      db.AddFavorite("Yukon");
+      game.Deal();
+      for (int i = 0; i < 3; ++i) game.Move();
+      ASSERT_TRUE(WaitUntilWritten(db));
+      if (playing) {
+        // A copy put back by a backup taken in the middle of a commit, journal and all.
+        const QString copy = mDir.filePath("copy");
+        ASSERT_TRUE(WriteFile(copy, BytesOf(PrefsPath())));
+        ASSERT_TRUE(KilledInACommit(copy));
+        ASSERT_EQ(::rename((copy + "-journal").toUtf8().constData(), (PrefsPath() + "-journal").toUtf8().constData()),
+                  0);
+        ASSERT_EQ(::rename(copy.toUtf8().constData(), PrefsPath().toUtf8().constData()), 0);
+        game.Move();
+        ASSERT_TRUE(WaitUntilWritten(db));
+      }
+      inPlay = game.Rows();
+      if (!playing) {
+        gPrefsDatabase.reset();
+        ASSERT_TRUE(KilledInACommit(PrefsPath()));
+        ASSERT_TRUE(Open().IsOpen());
+      }
+    }
+    EXPECT_FALSE(QFileInfo::exists(PrefsPath() + "-journal"));
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM Favorites WHERE GameName LIKE 'Half%'"), QStringList{"0"});
+    EXPECT_EQ(Rows("SELECT GameName FROM Favorites"), QStringList{"Yukon"});
+    EXPECT_EQ(Rows("SELECT Total FROM Stats WHERE GameName = 'Spider'"), QStringList{"7"});
+    EXPECT_EQ(Rows(kInPlayRows), inPlay);
+    EXPECT_TRUE(QDir(mDir.path())
+                    .entryList({"*.empty", "*.*-database", "*.folder", "*.damaged", "*.link"},
+                               QDir::System | QDir::AllEntries)
+                    .isEmpty());
+    EXPECT_TRUE(mMessages.isEmpty()) << mMessages.join(" / ").toStdString();
     if (HasFailure()) return;
   }
 }

@@ -395,8 +395,9 @@ TEST_F(SchemaTest, DamagedFilesAreCompletedKeepingTheirRowsOrRefusedUntouched) {
        Completed},
       // Not one of the versions that are upgraded: completed, its version row kept as it is.
       {"no version row and the tables of 1.0", Nothing, OldSchema("1.0") + "DELETE FROM Version", Completed},
+      // A later release's file has every table this one makes.
       {"a newer version without the winnable-deal tables", Nothing,
-       OldSchema("1.0") + "UPDATE Version SET VersionNumber = '3.0'", Completed},
+       OldSchema("1.0") + "UPDATE Version SET VersionNumber = '3.0'", NotOurs},
 
       {"another program's database", Nothing,
        "CREATE TABLE Notes (Id INTEGER PRIMARY KEY, Body TEXT); INSERT INTO Notes (Body) VALUES ('shopping');",
@@ -508,6 +509,56 @@ TEST_F(SchemaTest, DamagedFilesAreCompletedKeepingTheirRowsOrRefusedUntouched) {
     }
     EXPECT_EQ(FileHash(PrefsPath()), hash);
     EXPECT_FALSE(QFile::exists(PrefsPath() + "-journal"));
+  }
+}
+
+// A version row says whose file it is only as far as the tables beside it bear it out: a
+// release's own version beside one of its tables, a later one beside every table this
+// release makes. Any other text is another program's, whatever tables it sits beside.
+TEST_F(SchemaTest, AVersionRowMakesAFileTheProgramsOnlyBesideTheTablesThatVersionWrites) {
+  const QString favorites = "CREATE TABLE Favorites (GameName TEXT UNIQUE, Timestamp TEXT DEFAULT CURRENT_TIMESTAMP);"
+                            "INSERT INTO Favorites VALUES ('Yukon', 'today');";
+  auto alone = [&favorites](const char* version) {
+    return "CREATE TABLE Version (VersionNumber TEXT, Timestamp TEXT DEFAULT CURRENT_TIMESTAMP);"
+           "INSERT INTO Version VALUES ('" + QString(version) + "', 'today');" + favorites;
+  };
+  struct Case {
+    const char* what;
+    bool everyTable;  // the program's own file, then sql
+    QString sql;
+    bool ours;
+  };
+  const Case cases[] = {
+      {"a later version with every table", true, "UPDATE Version SET VersionNumber = '3.0'", true},
+      {"a later version with one table", false, alone("3.0"), false},
+      {"a later version with all tables but one", true,
+       "UPDATE Version SET VersionNumber = '2.6.1'; DROP TABLE WinnableGames", false},
+      {"this version with one table", false, alone("2.5"), true},
+      {"an earlier release's version with one table", false, alone("2.0.1"), true},
+      {"a word no release wrote", true, "UPDATE Version SET VersionNumber = 'hello'", false},
+      {"a number no release wrote", true, "UPDATE Version SET VersionNumber = '1.7'", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    mMessages.clear();
+    mExplanations.clear();
+    QFile::remove(PrefsPath());
+    if (c.everyTable) MakeFullFile();
+    Sql(c.sql);
+    const QByteArray hash = FileHash(PrefsPath());
+    PrefsDatabaseClass& db = Open();
+    EXPECT_EQ(db.IsOpen(), c.ours);
+    if (c.ours) {
+      EXPECT_EQ(db.GetFavorites(), QStringList{"Yukon"});
+      EXPECT_TRUE(mMessages.isEmpty()) << mMessages.join('\n').toStdString();
+    } else {
+      EXPECT_EQ(mExplanations, QStringList{"This file is not a preferences file of Decklane:\n" +
+                                           QDir::toNativeSeparators(PrefsPath()) + "\n\n" + kMoveIt});
+    }
+    gPrefsDatabase.reset();
+    if (!c.ours) {
+      EXPECT_EQ(FileHash(PrefsPath()), hash);
+    }
   }
 }
 

@@ -114,6 +114,8 @@ class StorageTest : public ::testing::Test {
     if (gPrefsDatabase) PrefsDatabaseTesting::FinishWriting(*gPrefsDatabase);
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((path.isEmpty() ? PrefsPath() : path).toUtf8().constData(), &db), SQLITE_OK);
+    // The writer may be looking at the file this very moment, as another program would wait.
+    sqlite3_busy_timeout(db, 5000);
     char* error = nullptr;
     const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error);
     const QString message = error ? QString::fromUtf8(error) : QString();
@@ -150,6 +152,31 @@ class StorageTest : public ::testing::Test {
     return rows;
   }
 
+  // Lets the writer and what it tells run until everything is in the file.
+  static bool WaitUntilWritten(PrefsDatabaseClass& db, int ms = 5000) {
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+      Deliver();
+      PrefsDatabaseTesting::FinishWriting(db);
+      Deliver();
+      if (db.AllWritten()) return true;
+      if (clock.elapsed() > ms) return false;
+      Deliver(10);
+    }
+  }
+  // The first page of a table in a file.
+  static int PageOf(const QString& path, const char* table) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE name = ?1", -1, &s, nullptr);
+    sqlite3_bind_text(s, 1, table, -1, SQLITE_STATIC);
+    const int page = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int(s, 0) : 0;
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return page;
+  }
   PrefsDatabaseClass& Open() {
     gPrefsDatabase = std::make_unique<PrefsDatabaseClass>();
     return *gPrefsDatabase;

@@ -1,0 +1,399 @@
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+
+#include <climits>
+
+#include <sqlite3.h>
+
+#include "storage/FilePlace.h"
+#include "storage/FileWriter.h"
+#include "tests/storage/FaultyFile.h"
+#include "tests/storage/StorageTestSupport.h"
+
+// A disk that fails to read is the disk's, not the file's; a stop or a kill at any moment
+// of a file made again leaves the player's rows for the next start; another program's
+// database goes aside whole, with what belongs to it.
+namespace {
+
+using faultyfile::Fault;
+
+const QByteArray kSaved = "saved game after 6 draws";
+
+class FileRecoveryTest : public StorageTest {
+ protected:
+  void SetUp() override {
+    StorageTest::SetUp();
+    ASSERT_TRUE(faultyfile::Install());
+    faultyfile::Count();
+  }
+  void TearDown() override {
+    faultyfile::Count();
+    FilePlace::SetAfterFolderSyncForTesting({});
+    StorageTest::TearDown();
+  }
+
+  // The player's file: settings, a statistics record, a favourite and a saved game.
+  void MakeThePlayersFile() {
+    PrefsDatabaseClass& db = Open();
+    db.SetPref("CardBack", 2);
+    db.SetPref("ShowQuickStart", 0);
+    StatClass canfield;
+    canfield.mTotal = 5;
+    canfield.mWins = 2;
+    db.SetStats("Canfield", canfield);
+    db.AddFavorite("Yukon");
+    db.SetSaveGame("Klondike", kSaved, 11, false);
+    gPrefsDatabase.reset();
+  }
+  // Whatever the file's rows are, as the player would see them again.
+  QStringList ThePlayersRows() {
+    return Rows("SELECT PrefName || '=' || PrefValue FROM Prefs WHERE PrefName IN ('CardBack', 'ShowQuickStart') "
+                "UNION ALL SELECT GameName || ' ' || Total || '/' || Wins FROM Stats "
+                "UNION ALL SELECT 'favourite ' || GameName FROM Favorites "
+                "UNION ALL SELECT GameName || ' ' || GameNumber || ' ' || CAST(GameData AS TEXT) FROM SaveGame");
+  }
+  // The saved game a start offers, left where it is.
+  static QByteArray Offered(PrefsDatabaseClass& db) {
+    QByteArray block;
+    QDateTime savedAt;
+    qint32 number = 0;
+    bool winnable = false;
+    if (!db.GetSaveGame("Klondike", block, savedAt, number, winnable, PrefsDatabaseClass::AfterRead::Leave))
+      return "<none>";
+    return block;
+  }
+  // Everything in the folder but the file itself.
+  QStringList Beside() const {
+    QStringList names = QDir(mDir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    names.removeAll(PrefsDatabaseClass::kFileName);
+    return names;
+  }
+  void ClearBeside() {
+    for (const QString& name : Beside()) QFile::remove(mDir.filePath(name));
+  }
+  // The bytes of the file with one table's first page torn.
+  static QByteArray Torn(const QByteArray& bytes, int page) {
+    QByteArray torn = bytes;
+    for (qsizetype i = (page - 1) * 4096; i < page * 4096 && i < torn.size(); ++i)
+      torn[i] = char((i * 7919 + 13) % 251);
+    return torn;
+  }
+};
+
+bool AnyStartsWith(const QStringList& list, const QString& head) {
+  return std::any_of(list.begin(), list.end(), [&](const QString& s) { return s.startsWith(head); });
+}
+
+// One read that fails, at each read of a start and of a stop in turn: the sound file stays
+// at the path with every row, and nothing is put beside it.
+TEST_F(FileRecoveryTest, AReadThatFailsOnceNeverSendsTheSoundFileAside) {
+  MakeThePlayersFile();
+  const QStringList rows = ThePlayersRows();
+  ASSERT_EQ(rows.size(), 5);
+  const QByteArray sound = BytesOf(PrefsPath());
+  faultyfile::Set(Fault::ReadError, INT_MAX, 0);
+  Open();
+  gPrefsDatabase.reset();
+  const int reads = faultyfile::CallsFailedBy(Fault::ReadError);
+  faultyfile::Count();
+  ASSERT_GT(reads, 10);
+  for (int read = 0; read < reads; ++read) {
+    SCOPED_TRACE("read " + std::to_string(read));
+    ASSERT_TRUE(WriteFile(PrefsPath(), sound));
+    mMessages.clear();
+    faultyfile::Set(Fault::ReadError, read, 1);
+    Open();
+    gPrefsDatabase.reset();
+    faultyfile::Count();
+    EXPECT_EQ(Beside(), QStringList());
+    EXPECT_FALSE(AnyStartsWith(mMessages, "moved aside")) << mMessages.join(" / ").toStdString();
+    EXPECT_EQ(ThePlayersRows(), rows);
+    if (HasFailure()) return;
+  }
+}
+
+// Reads that fail from some point of a run to its end (a failing stick, a network home
+// that went): whatever can be told of the file, the path is never left empty and nothing
+// piles up beside it; the next start, reads working, offers the saved game.
+TEST_F(FileRecoveryTest, ReadsThatKeepFailingNeverEmptyThePathNorPileFilesUp) {
+  MakeThePlayersFile();
+  const QStringList rows = ThePlayersRows();
+  const QByteArray sound = BytesOf(PrefsPath());
+  // The reads of a whole run: a start, play, the stop.
+  auto run = [this] {
+    PrefsDatabaseClass& db = Open();
+    if (db.IsOpen()) {
+      for (int i = 0; i < 5; ++i) db.SetPref("Round", i);
+      db.AddFavorite("Spider");
+      WaitUntilWritten(db, 300);
+    }
+    gPrefsDatabase.reset();
+  };
+  faultyfile::Set(Fault::ReadError, INT_MAX, 0);
+  run();
+  const int reads = faultyfile::CallsFailedBy(Fault::ReadError);
+  faultyfile::Count();
+  ASSERT_GT(reads, 10);
+  for (int from = 0; from < reads; from += std::max(1, reads / 25)) {
+    SCOPED_TRACE("from read " + std::to_string(from));
+    ASSERT_TRUE(WriteFile(PrefsPath(), sound));
+    mMessages.clear();
+    faultyfile::Set(Fault::ReadError, from);
+    run();
+    faultyfile::Count();
+    EXPECT_EQ(Beside(), QStringList());
+    EXPECT_FALSE(AnyStartsWith(mMessages, "moved aside")) << mMessages.join(" / ").toStdString();
+    const QStringList now = ThePlayersRows();
+    for (const QString& row : rows) EXPECT_TRUE(now.contains(row)) << row.toStdString();
+    {
+      PrefsDatabaseClass& next = Open();
+      EXPECT_TRUE(next.IsOpen());
+      EXPECT_EQ(Offered(next), kSaved);
+      gPrefsDatabase.reset();
+    }
+    if (HasFailure()) return;
+  }
+}
+
+// A kill at any point while a damaged file is made again, at the start and while the
+// program runs: the next start still has the player's saved game, never a first run.
+TEST_F(FileRecoveryTest, AKillAtAnyPointOfAFileMadeAgainLeavesTheGameForTheNextStart) {
+  MakeThePlayersFile();
+  const QByteArray sound = BytesOf(PrefsPath());
+  const QByteArray damaged = Torn(sound, PageOf(PrefsPath(), "CardSizes"));
+  // At the start, the damaged file at the path; while running, damage in place that a
+  // change meets.
+  const struct {
+    const char* name;
+    bool atTheStart;
+  } cases[] = {{"recovered at the start", true}, {"made again while running", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto body = [&] {
+      if (c.atTheStart) {
+        Open();
+        Deliver();
+      } else {
+        PrefsDatabaseClass& db = Open();
+        ASSERT_TRUE(db.IsOpen());
+        ASSERT_TRUE(WriteBack(PrefsPath(), damaged));
+        db.SetCardSize("Klondike", 2);
+        WaitUntilWritten(db);
+      }
+      gPrefsDatabase.reset();
+    };
+    auto prepare = [&] {
+      ClearBeside();
+      ASSERT_TRUE(WriteFile(PrefsPath(), c.atTheStart ? damaged : sound));
+      mMessages.clear();
+    };
+    // How many changing calls and folder syncs the whole of it makes.
+    prepare();
+    int syncs = 0;
+    FilePlace::SetAfterFolderSyncForTesting([&syncs](const QString&) {
+      ++syncs;
+      return true;
+    });
+    faultyfile::Set(Fault::Exit, INT_MAX, 0);
+    body();
+    const int calls = faultyfile::CallsFailedBy(Fault::Exit);
+    faultyfile::Count();
+    FilePlace::SetAfterFolderSyncForTesting({});
+    ASSERT_TRUE(AnyStartsWith(mMessages, "moved aside: a damaged file")) << mMessages.join(" / ").toStdString();
+    ASSERT_GT(calls, 0);
+    ASSERT_GT(syncs, 0);
+    for (int kind = 0; kind < 2; ++kind) {
+      const int points = kind == 0 ? calls : syncs;
+      for (int at = 0; at < points; ++at) {
+        SCOPED_TRACE((kind == 0 ? "killed at change " : "killed after folder sync ") + std::to_string(at));
+        prepare();
+        ChildProcess child([&]() -> QString {
+          if (kind == 0) {
+            faultyfile::Set(Fault::Exit, at, 1);
+          } else {
+            FilePlace::SetAfterFolderSyncForTesting([at, seen = 0](const QString&) mutable {
+              if (seen++ == at) _exit(0);
+              return true;
+            });
+          }
+          body();
+          return QString();
+        });
+        child.Wait();
+        PrefsDatabaseClass& next = Open();
+        EXPECT_TRUE(next.IsOpen());
+        EXPECT_EQ(Offered(next), kSaved);
+        EXPECT_EQ(next.GetPref("CardBack").toInt(), 2);
+        gPrefsDatabase.reset();
+        if (HasFailure()) return;
+      }
+    }
+  }
+}
+
+// Half of the settings' page torn in place while the program plays: the stop's check reads
+// the disk, not what SQLite keeps of the page, and the next start has every setting.
+TEST_F(FileRecoveryTest, APageTornWhilePlayingIsFoundAtTheStopAndNoSettingIsLost) {
+  MakeThePlayersFile();
+  {
+    PrefsDatabaseClass& db = Open();
+    ASSERT_EQ(db.GetPref("ShowQuickStart").toInt(), 0);
+    db.SetPref("CardBack", 3);
+    ASSERT_TRUE(WaitUntilWritten(db));
+    const int page = PageOf(PrefsPath(), "Prefs");
+    QByteArray bytes = BytesOf(PrefsPath());
+    for (qsizetype i = (page - 1) * 4096 + 2048; i < page * 4096; ++i) bytes[i] = char((i * 7919 + 13) % 251);
+    ASSERT_TRUE(WriteBack(PrefsPath(), bytes));
+    gPrefsDatabase.reset();
+  }
+  EXPECT_TRUE(AnyStartsWith(mNews, "moved aside: a damaged file") || !Beside().isEmpty())
+      << mNews.join(" / ").toStdString();
+  PrefsDatabaseClass& next = Open();
+  EXPECT_EQ(next.GetPref("ShowQuickStart").toInt(), 0);
+  EXPECT_EQ(next.GetPref("CardBack").toInt(), 3);
+  EXPECT_EQ(Offered(next), kSaved);
+  SqlConnection file;
+  ASSERT_TRUE(file.ConnectToRead(PrefsPath()));
+  EXPECT_EQ(file.Check(), SqlConnection::Soundness::Sound);
+}
+
+// Another program's database put over the path while the program plays, in WAL mode with
+// its -wal and -shm, or with a hot journal of its own: it goes aside whole with them, and
+// looking at one leaves nothing of its own beside the path.
+TEST_F(FileRecoveryTest, AnotherProgramsDatabaseGoesAsideWithWhatBelongsToIt) {
+  enum class With { WalFiles, NoWalFiles, HotJournal };
+  const struct {
+    const char* name;
+    With with;
+  } cases[] = {{"with its -wal and -shm", With::WalFiles},
+               {"checkpointed, alone", With::NoWalFiles},
+               {"with a hot journal", With::HotJournal}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    gPrefsDatabase.reset();
+    QFile::remove(PrefsPath());
+    ClearBeside();
+    mMessages.clear();
+    PrefsDatabaseClass& db = Open();
+    db.SetPref("CardBack", 2);
+    ASSERT_TRUE(WaitUntilWritten(db));
+
+    // Built in a folder of its own, then moved over the path as a sync tool would.
+    QTemporaryDir other;
+    const QString theirs = other.filePath("notes.db");
+    QByteArray kept;
+    ChildProcess child([&]() -> QString {
+      sqlite3* o = nullptr;
+      sqlite3_open(theirs.toUtf8().constData(), &o);
+      const bool wal = c.with != With::HotJournal;
+      std::string sql = wal ? "PRAGMA journal_mode = WAL; " : "";
+      sql += "CREATE TABLE Notes (N INTEGER, Body TEXT); INSERT INTO Notes VALUES (1, 'first');";
+      if (sqlite3_exec(o, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return "made";
+      if (wal) sqlite3_exec(o, "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA wal_autocheckpoint = 0;", nullptr, nullptr,
+                            nullptr);
+      for (int i = 2; i <= 21; ++i)
+        sqlite3_exec(o, ("INSERT INTO Notes VALUES (" + std::to_string(i) + ", 'more')").c_str(), nullptr, nullptr,
+                     nullptr);
+      if (c.with == With::NoWalFiles) {
+        sqlite3_close(o);
+        return QString();
+      }
+      if (c.with == With::HotJournal)
+        sqlite3_exec(o,
+                     "PRAGMA cache_size = 1; BEGIN; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                     "WHERE i < 300) INSERT INTO Notes SELECT 100 + i, zeroblob(2000) FROM n",
+                     nullptr, nullptr, nullptr);
+      // Killed with its -wal unmerged, or its journal hot.
+      _exit(0);
+    });
+    ASSERT_EQ(child.Wait(), 0) << child.Report().toStdString();
+    const QStringList companions = c.with == With::WalFiles     ? QStringList{"-wal", "-shm"}
+                                   : c.with == With::HotJournal ? QStringList{"-journal"}
+                                                                : QStringList{};
+    for (const QString& companion : companions) ASSERT_GT(QFileInfo(theirs + companion).size(), 0) << companion.toStdString();
+    kept = BytesOf(theirs);
+    const QByteArray journal = BytesOf(theirs + "-journal");
+    for (const QString& companion : companions)
+      ASSERT_EQ(::rename((theirs + companion).toUtf8().constData(), (PrefsPath() + companion).toUtf8().constData()), 0);
+    ASSERT_EQ(::rename(theirs.toUtf8().constData(), PrefsPath().toUtf8().constData()), 0);
+
+    db.SetPref("CardBack", 3);
+    ASSERT_TRUE(WaitUntilWritten(db));
+    gPrefsDatabase.reset();
+    faultyfile::Count();
+
+    EXPECT_FALSE(AnyStartsWith(mMessages, "moved aside: a damaged file")) << mMessages.join(" / ").toStdString();
+    ASSERT_TRUE(AnyStartsWith(mMessages, "moved aside: another program's database"))
+        << mMessages.join(" / ").toStdString();
+    const QString aside = mMessages.last().section(" to ", 1);
+    // Nothing of theirs at the path's name: only the program's file there.
+    EXPECT_EQ(QDir(mDir.path()).entryList({PrefsDatabaseClass::kFileName + "-*"}, QDir::Files | QDir::System),
+              QStringList());
+    EXPECT_EQ(Rows("SELECT PrefValue FROM Prefs WHERE PrefName = 'CardBack'"), QStringList{"3"});
+    if (c.with == With::HotJournal) {
+      EXPECT_EQ(BytesOf(aside), kept);
+      EXPECT_EQ(BytesOf(aside + "-journal"), journal);
+    } else {
+      for (const QString& companion : companions) EXPECT_TRUE(QFileInfo::exists(aside + companion));
+      sqlite3* o = nullptr;
+      ASSERT_EQ(sqlite3_open_v2(aside.toUtf8().constData(), &o, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+      sqlite3_stmt* s = nullptr;
+      ASSERT_EQ(sqlite3_prepare_v2(o, "SELECT COUNT(*) FROM Notes", -1, &s, nullptr), SQLITE_OK);
+      ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+      EXPECT_EQ(sqlite3_column_int(s, 0), 21);
+      sqlite3_finalize(s);
+      sqlite3_close(o);
+    }
+    if (HasFailure()) return;
+  }
+}
+
+// A check or a copy that runs past the time it was given stops, and says so.
+TEST_F(FileRecoveryTest, ACheckOrACopyPastItsTimeSaysNothing) {
+  MakeThePlayersFile();
+  SqlConnection file;
+  ASSERT_TRUE(file.ConnectToRead(PrefsPath()));
+  EXPECT_EQ(file.Check(), SqlConnection::Soundness::Sound);
+  const auto past = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+  EXPECT_EQ(file.Check(past), SqlConnection::Soundness::CannotTell);
+  SqlConnection target;
+  ASSERT_TRUE(target.OpenCopyOf(file));
+  SqlConnection cut;
+  ASSERT_TRUE(cut.OpenCopyOf(file));
+  EXPECT_TRUE(file.CopyTo(target));
+  // A copy of many pages, given no time: left unfinished.
+  ASSERT_TRUE(target.Execute("CREATE TABLE Big (B BLOB)"));
+  ASSERT_TRUE(target.Execute(
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) INSERT INTO Big SELECT zeroblob(4000) FROM n"));
+  EXPECT_FALSE(target.CopyTo(cut, past));
+}
+
+// A large file on a slow disk (a network home): the stop's check of the whole file ends
+// within the stop's time, cut short, and leaves the file as it is.
+TEST_F(FileRecoveryTest, TheStopsCheckOfALargeFileOnASlowDiskIsCutShort) {
+  MakeThePlayersFile();
+  Sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
+      "INSERT INTO SaveGame (GameName, GameData, Timestamp, GameNumber, IsWinnable) "
+      "SELECT 'Game ' || i, hex(randomblob(1500)), '2026-01-01 00:00:00', i, 0 FROM n");
+  const qint64 pages = QFileInfo(PrefsPath()).size() / 4096;
+  ASSERT_GT(pages, 6000);
+  const QStringList rows = ThePlayersRows();
+  PrefsDatabaseClass& db = Open();
+  ASSERT_TRUE(db.IsOpen());
+  // As the stop a signal asks for.
+  db.WaitBrieflyForTheFile();
+  faultyfile::Set(Fault::SlowRead);
+  gPrefsDatabase.reset();
+  // A whole check reads every page, a millisecond each: far longer than the stop has.
+  const int reads = faultyfile::CallsFailedBy(Fault::SlowRead);
+  EXPECT_GT(reads, 100);
+  EXPECT_LT(reads, pages / 2);
+  faultyfile::Count();
+  EXPECT_EQ(Beside(), QStringList());
+  EXPECT_EQ(ThePlayersRows(), rows);
+  EXPECT_TRUE(mMessages.isEmpty()) << mMessages.join(" / ").toStdString();
+}
+
+}  // namespace
