@@ -515,6 +515,7 @@ PrefsDatabaseClass::PrefsDatabaseClass(const QString& filePath)
     ShowFatal(kOpenFailedText);
   }
   if (IsOpen()) TakeUntoldFromTheLastClose();
+  if (IsOpen()) RememberSavedGames();
   // Told once, where it now is, when the start's windows are up: a notice shown before
   // them would be hidden behind them.
   if (IsOpen())
@@ -1550,7 +1551,10 @@ PrefsDatabaseClass::SaveGameRead PrefsDatabaseClass::ReadSaveGame(const QString&
         if (!db.HasError()) EndInPlay(db, name);
       }))
     return SaveGameRead::None;
-  if (!readable) return SaveGameRead::Unreadable;
+  if (!readable) {
+    std::erase_if(mRead, [&name](const SavedRow& row) { return row.name == name; });
+    return SaveGameRead::Unreadable;
+  }
   std::erase_if(mRead, [&name](const SavedRow& row) { return row.name == name; });
   mRead.push_back(std::move(taken));
   if (after == AfterRead::Remove) TakeUp(name);
@@ -1559,6 +1563,18 @@ PrefsDatabaseClass::SaveGameRead PrefsDatabaseClass::ReadSaveGame(const QString&
   gameNumber = number;
   isWinnable = winnable;
   return SaveGameRead::Read;
+}
+
+void PrefsDatabaseClass::RememberSavedGames() {
+  SqlConnection& db = Reader();
+  {
+    SqlStatement s = db.Prepare("SELECT GameName, Timestamp, GameNumber, GameData, IsWinnable FROM SaveGame");
+    while (s.Next() == SqlStatement::Step::Row)
+      mRead.push_back({StoredText(s.Value(0)), StoredText(s.Value(1)), StoredInt(s.Value(2)).value_or(0),
+                       SavedDataDigest(s.Value(3)), StoredText(s.Value(3)), StoredInt(s.Value(4)).value_or(0) != 0});
+  }
+  // A file without the table, or a row that cannot be read, has nothing to keep.
+  db.ClearError();
 }
 
 void PrefsDatabaseClass::TakeUp(const QString& name) {

@@ -316,6 +316,8 @@ class PrefsDatabaseClass {
   std::vector<SavedRow> mTakenUp;  // taken up since (played on, won or lost): a file put back
                                    // that holds one again gets it removed
   void TakeUp(const QString& name);
+  // The saved games the file holds at the start are the player's, as if read.
+  void RememberSavedGames();
   // What the start moved aside, told once the file is open.
   std::vector<std::pair<FilePlace::What, QString>> mMovedAtStart;
   // What the close moved aside, kept in the file for the next start to tell.

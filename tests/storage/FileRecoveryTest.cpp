@@ -138,12 +138,17 @@ TEST_F(FileRecoveryTest, ReadsThatKeepFailingNeverEmptyThePathNorPileFilesUp) {
   ASSERT_GT(reads, 10);
   for (int from = 0; from < reads; from += std::max(1, reads / 25)) {
     SCOPED_TRACE("from read " + std::to_string(from));
+    ClearBeside();
     ASSERT_TRUE(WriteFile(PrefsPath(), sound));
     mMessages.clear();
     faultyfile::Set(Fault::ReadError, from);
     run();
     faultyfile::Count();
-    EXPECT_EQ(Beside(), QStringList());
+    // The file's own journal may stay, where a commit's rollback could not read it: the
+    // next start rolls it back. Nothing else is put beside it.
+    QStringList beside = Beside();
+    beside.removeAll(PrefsDatabaseClass::kFileName + "-journal");
+    EXPECT_EQ(beside, QStringList());
     EXPECT_FALSE(AnyStartsWith(mMessages, "moved aside")) << mMessages.join(" / ").toStdString();
     const QStringList now = ThePlayersRows();
     for (const QString& row : rows) EXPECT_TRUE(now.contains(row)) << row.toStdString();

@@ -27,6 +27,9 @@ void KeepInPlay(PrefsDatabaseClass& db, int draws) {
   db.KeepGameInPlay(std::move(step));
 }
 
+// How the start met the saved game before the copy came.
+enum class Start { Read, Settled, NotRead };
+
 class SavedGameCopyTest : public StorageTest {
  protected:
   void StartAgain() {
@@ -49,10 +52,13 @@ class SavedGameCopyTest : public StorageTest {
 
 TEST_F(SavedGameCopyTest, AnOlderCopyPutBackBeforePlayKeepsTheSavedGameOfTheStart) {
   for (const bool byRename : {false, true}) {
-    for (const bool settled : {false, true}) {
+    for (const Start start : {Start::Read, Start::Settled, Start::NotRead}) {
       for (const bool olderSaved : {false, true}) {
+        const bool settled = start == Start::Settled;
         SCOPED_TRACE(byRename ? "moved in by rename" : "written in place");
-        SCOPED_TRACE(settled ? "a game left in play, settled at the start" : "a saved game read at the start");
+        SCOPED_TRACE(settled                  ? "a game left in play, settled at the start"
+                     : start == Start::Read ? "a saved game read at the start"
+                                            : "a saved game not read before Play");
         SCOPED_TRACE(olderSaved ? "the copy holds an older saved game" : "the copy holds the game in play");
         StartAgain();
         QByteArray older;
@@ -77,7 +83,7 @@ TEST_F(SavedGameCopyTest, AnOlderCopyPutBackBeforePlayKeepsTheSavedGameOfTheStar
           ASSERT_EQ(SavedBlock(db), "<none>");
           db.KeepGameLeftInPlayAsSaved(copy, Block(6));
         }
-        ASSERT_EQ(SavedBlock(db), Block(6));
+        if (start != Start::NotRead) ASSERT_EQ(SavedBlock(db), Block(6));
         ASSERT_TRUE(WaitUntilWritten(db));
         const QString savedRows = "SELECT GameName, Timestamp, GameNumber, IsWinnable, GameData FROM SaveGame";
         const QStringList held = Rows(savedRows);
