@@ -259,6 +259,8 @@ TEST_F(FileRecoveryTest, APageTornWhilePlayingIsFoundAtTheStopAndNoSettingIsLost
   EXPECT_EQ(next.GetPref("ShowQuickStart").toInt(), 0);
   EXPECT_EQ(next.GetPref("CardBack").toInt(), 3);
   EXPECT_EQ(Offered(next), kSaved);
+  // Checked once the program has let the file go: its writer may hold it a moment.
+  gPrefsDatabase.reset();
   SqlConnection file;
   ASSERT_TRUE(file.ConnectToRead(PrefsPath()));
   EXPECT_EQ(file.Check(), SqlConnection::Soundness::Sound);
