@@ -239,6 +239,19 @@ class PrefsDatabaseClass {
   enum class OnFailure { RollBack, KeepTheRest };
 
   void OpenOrCreate();
+  // The start's steps, each of which ends it or hands on to the next. What is at the path
+  // is answered: a link goes aside, a missing file is made, a damaged one is made again
+  // from what it holds and anything else not the program's is refused; a file goes on.
+  void AnswerWhatIsAtThePath(const FilePlace& place, FilePlace::What at, std::optional<FilePlace::Id> examined,
+                             const QString& now);
+  // Nothing is written to the file before it has proved a sound database of the program's;
+  // an empty one takes the schema.
+  void OpenTheProgramsFile(const FilePlace& place, FilePlace::What at, std::optional<FilePlace::Id> examined,
+                           const QString& now);
+  // An older version is upgraded and a file that lacks anything completed, or left as it was.
+  void BringUpToDate(const QString& now);
+  // The start ends with the file closed and "Error opening preferences. ..." shown.
+  void FailToOpen(const QString& explanation = {}, const QString& advice = {});
   bool CreateSchema(const QString& now);
   // Adds the tables, columns and indexes the file lacks, keeping its rows, and a version
   // table with the current version when it has none; false on the first failing statement.

@@ -1,0 +1,1022 @@
+#include "storage/PrefsDatabase.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QObject>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <limits>
+#include <vector>
+
+#include "platform/FolderItem.h"
+#include "platform/MessageDialog.h"
+#include "storage/PrefsFileFormat.h"
+#include "storage/SqlDatabase.h"
+
+#include <sqlite3.h>
+
+using namespace prefsfile;
+
+namespace {
+
+const QString kCreateFailedText = QStringLiteral(
+    "Error creating preferences. Please try running the software again or report this error to Brightfen.");
+const QString kOpenFailedText = QStringLiteral(
+    "Error opening preferences. Please try running the software again or report this error to Brightfen.");
+
+const QString kNotOursText = QStringLiteral("This file is not a preferences file of Decklane:");
+
+PrefsFileListener* gListener = nullptr;
+
+// A stop ends within seconds: a write waits for another program's lock no longer than this.
+constexpr int kStopWaitMs = 500;
+// The end's look at the whole file is over within this, from the stop's start (or the
+// close's, when no stop asked for the end).
+constexpr std::chrono::milliseconds kCheckAtTheEnd{2000};
+// How long a read waits for the writer's look at another program's change to bring it;
+// past it the read takes the copy as it is, and the change a moment later.
+constexpr std::chrono::milliseconds kLookWait{50};
+
+// The schema of the current version, as data: creation, repair and the completeness check
+// all read it. Every name in it is the program's own; none is ever read from a file.
+struct ColumnDef {
+  const char* name;
+  const char* type;
+  // Only at creation: SQLite cannot add a column that is UNIQUE or defaults to the time.
+  const char* constraint = nullptr;
+};
+struct IndexDef {
+  const char* name;
+  const char* create;
+};
+struct TableDef {
+  const char* name;
+  std::vector<ColumnDef> columns;  // the first one names the rows
+  std::vector<IndexDef> indexes;
+};
+
+const std::vector<TableDef>& Schema() {
+  static const std::vector<TableDef> schema = [] {
+    const ColumnDef gameName{"GameName", "TEXT", "UNIQUE"};
+    const ColumnDef timestamp{"Timestamp", "TEXT", "DEFAULT CURRENT_TIMESTAMP"};
+    std::vector<ColumnDef> stats{gameName, timestamp};
+    for (const StatColumn& c : kStatColumns) stats.push_back({c.name, "NUMERIC"});
+    return std::vector<TableDef>{
+        {"Version", {{"VersionNumber", "TEXT"}, timestamp}, {}},
+        {"Stats", stats, {}},
+        {"Favorites", {gameName, timestamp}, {}},
+        {"Prefs", {{"PrefName", "TEXT", "UNIQUE"}, timestamp, {"PrefValue", "BLOB"}}, {}},
+        {"SaveGame",
+         {gameName, timestamp, {"GameData", "BLOB"}, {"GameNumber", "NUMERIC"}, {"IsWinnable", "NUMERIC"}},
+         {}},
+        {"CardSizes", {gameName, timestamp, {"CardSize", "NUMERIC"}}, {}},
+        {"RecentGames", {gameName, {"Sequence", "NUMERIC"}}, {}},
+        {"UnsyncedWinnableGames",
+         {{"GameName", "TEXT"}, {"Code1", "TEXT"}, {"Code2", "TEXT"}},
+         {{"Index_UnsyncedWinnableGames",
+           "CREATE INDEX Index_UnsyncedWinnableGames ON UnsyncedWinnableGames (GameName)"}}},
+        {"WinnableGames",
+         {{"GameName", "TEXT"}, {"GameNumber", "NUMERIC"}, {"IsWon", "NUMERIC"}},
+         {{"Index_WinnableGames", "CREATE UNIQUE INDEX Index_WinnableGames ON WinnableGames (GameName,GameNumber)"}}},
+    };
+  }();
+  return schema;
+}
+
+// The creation text is what sqlite3 shows for the file.
+QByteArray CreateTableSql(const TableDef& table) {
+  QByteArray sql = QByteArray("CREATE TABLE ") + table.name + " (";
+  for (const ColumnDef& c : table.columns) {
+    if (&c != &table.columns.front()) sql += ", ";
+    sql += QByteArray(c.name) + ' ' + c.type;
+    if (c.constraint) sql += QByteArray(" ") + c.constraint;
+  }
+  return sql + ')';
+}
+
+// The unique keys that the upserts and "add unless there" writes rely on.
+struct UniqueKey {
+  const char* table;
+  const char* columns;
+};
+const UniqueKey kRequiredKeys[] = {
+    {"Stats", "GameName"},       {"Favorites", "GameName"},   {"Prefs", "PrefName"},
+    {"SaveGame", "GameName"},    {"CardSizes", "GameName"},   {"RecentGames", "GameName"},
+    {"WinnableGames", "GameName,GameNumber"},
+};
+
+// The versions earlier releases wrote, which the start upgrades.
+bool IsOlderVersion(const QString& version) {
+  return version == QLatin1String("1.0") || version == QLatin1String("2.0") || version == QLatin1String("2.0.1") ||
+         version == QLatin1String("2.0.2");
+}
+
+// The versions this program's releases wrote.
+bool IsVersionWeWrote(const QString& version) {
+  return IsOlderVersion(version) || version == PrefsDatabaseClass::kSchemaVersion;
+}
+
+// A version after the current one, as a later release numbers them ("3.0", "2.6.1").
+bool IsLaterVersion(const QString& version) {
+  const QStringList parts = version.split(QLatin1Char('.'));
+  if (parts.size() < 2 || parts.size() > 4) return false;
+  QList<int> numbers;
+  for (const QString& part : parts) {
+    bool ok = false;
+    const int n = part.toInt(&ok);
+    if (!ok || n < 0 || part.isEmpty() || !part.front().isDigit()) return false;
+    numbers << n;
+  }
+  const QList<int> current{2, 5};
+  return std::lexicographical_compare(current.begin(), current.end(), numbers.begin(), numbers.end());
+}
+
+// Columns the first releases did not have: a file of theirs lacks them.
+bool AddedLater(const char* table, const char* column) {
+  static const std::pair<const char*, const char*> later[] = {
+      {"Stats", "WinnableGamesWins"}, {"Stats", "FewestWinMoves"}, {"Stats", "MostWinMoves"},
+      {"SaveGame", "GameNumber"},     {"SaveGame", "IsWinnable"},
+  };
+  return std::any_of(std::begin(later), std::end(later), [&](const auto& l) {
+    return qstrcmp(l.first, table) == 0 && qstrcmp(l.second, column) == 0;
+  });
+}
+
+// Whether a database is recognisably the program's: its version table names a version a
+// release of the program wrote beside at least one of the program's other tables, or a
+// later one beside every table this release makes; or, without a version row, every table
+// in it is one of the program's. A table counts by its name and the columns every release
+// gave it (another program's added ones do not matter). A file of the program's that lost
+// a table still counts (the table is made again); another program's that only shares a
+// common name ("Version", "Prefs") never does.
+bool IsTheProgramsFile(SqlConnection& db) {
+  SqlStatement has = db.Prepare("SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2 COLLATE NOCASE");
+  auto holds = [&has](const QString& table, const char* column) {
+    has.Reset();
+    has.BindText(1, table).BindText(2, QLatin1String(column));
+    return has.Next() == SqlStatement::Step::Row;
+  };
+  auto isOurs = [&holds](const QString& table) {
+    for (const TableDef& t : Schema()) {
+      if (table.compare(QLatin1String(t.name), Qt::CaseInsensitive) != 0) continue;
+      return std::all_of(t.columns.begin(), t.columns.end(), [&](const ColumnDef& c) {
+        return AddedLater(t.name, c.name) || holds(table, c.name);
+      });
+    }
+    return table.compare(QLatin1String("GameInPlay"), Qt::CaseInsensitive) == 0 && holds(table, "Record") &&
+           holds(table, "GameName") && holds(table, "GameData");
+  };
+  QStringList tables;
+  {
+    SqlStatement list = db.Prepare("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite!_%' ESCAPE '!'");
+    while (list.Next() == SqlStatement::Step::Row) tables << list.Value(0).toString();
+  }
+  if (db.HasError()) return false;
+  int ours = 0;
+  int made = 0;  // of the tables this release makes, the version table included
+  bool versionTable = false;
+  for (const QString& table : tables) {
+    if (!isOurs(table)) continue;
+    if (table.compare(QLatin1String("GameInPlay"), Qt::CaseInsensitive) != 0) ++made;
+    if (table.compare(QLatin1String("Version"), Qt::CaseInsensitive) == 0)
+      versionTable = true;
+    else
+      ++ours;
+  }
+  if (db.HasError()) return false;
+  QString version;
+  bool hasVersionRow = false;
+  if (versionTable) {
+    SqlStatement select = db.Prepare("SELECT VersionNumber FROM Version");
+    if (select.Next() == SqlStatement::Step::Row) {
+      hasVersionRow = true;
+      const QVariant v = select.Value(0);
+      version = v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray()) : v.toString();
+    }
+    if (db.HasError()) return false;
+  }
+  // A later release's file holds every table this one makes: beside fewer, a number past
+  // ours is only what another program happened to write.
+  if (hasVersionRow)
+    return ours > 0 && (IsVersionWeWrote(version) || (IsLaterVersion(version) && made == int(Schema().size())));
+  return ours > 0 && ours + (versionTable ? 1 : 0) == tables.size();
+}
+
+// The version table with its one row of the current version.
+bool CreateVersionTable(SqlConnection& db, const QString& now) {
+  if (!db.Execute(CreateTableSql(Schema().front()).constData())) return false;
+  SqlStatement insert = db.Prepare("INSERT INTO Version (VersionNumber, Timestamp) VALUES (?1, ?2)");
+  return insert.BindText(1, PrefsDatabaseClass::kSchemaVersion).BindText(2, now).Run();
+}
+
+// Reads what the file holds of one table of the schema, by the table's name; the
+// statements are made once per pass over the schema.
+class SchemaProbe {
+ public:
+  explicit SchemaProbe(SqlConnection& db)
+      : mColumns(db.Prepare("SELECT name FROM pragma_table_info(?1)")),
+        mIndex(db.Prepare("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?1 COLLATE NOCASE")) {}
+
+  // The table's columns; none when there is no such table (or the read failed).
+  QStringList Columns(const TableDef& table) {
+    mColumns.Reset();
+    mColumns.BindText(1, QLatin1String(table.name));
+    QStringList present;
+    while (mColumns.Next() == SqlStatement::Step::Row) present << StoredText(mColumns.Value(0));
+    return present;
+  }
+  static bool Has(const QStringList& present, const ColumnDef& column) {
+    return present.contains(QLatin1String(column.name), Qt::CaseInsensitive);
+  }
+  bool HasIndex(const IndexDef& index) {
+    mIndex.Reset();
+    mIndex.BindText(1, QLatin1String(index.name));
+    return mIndex.Next() == SqlStatement::Step::Row;
+  }
+
+ private:
+  SqlStatement mColumns;
+  SqlStatement mIndex;
+};
+
+// Adds the tables, columns and indexes db lacks, keeping its rows, and a version table with
+// the current version when it has none; false on the first failing statement.
+bool AddMissingSchemaTo(SqlConnection& db, const QString& now) {
+  SchemaProbe probe(db);
+  bool versionMissing = false;
+  for (const TableDef& table : Schema()) {
+    const QStringList present = probe.Columns(table);
+    if (db.HasError()) return false;
+    if (present.isEmpty()) {
+      // A new version row says the file is whole: it comes once everything else is there.
+      if (&table == &Schema().front()) {
+        versionMissing = true;
+        continue;
+      }
+      if (!db.Execute(CreateTableSql(table).constData())) return false;
+    } else {
+      // Rows that were there read the added column as NULL, which the program reads as 0.
+      for (const ColumnDef& c : table.columns) {
+        if (SchemaProbe::Has(present, c)) continue;
+        const QByteArray sql = QByteArray("ALTER TABLE ") + table.name + " ADD COLUMN " + c.name + ' ' + c.type;
+        if (!db.Execute(sql.constData())) return false;
+      }
+    }
+    for (const IndexDef& index : table.indexes)
+      if (!probe.HasIndex(index) && (db.HasError() || !db.Execute(index.create))) return false;
+  }
+  return !versionMissing || CreateVersionTable(db, now);
+}
+
+// What the close moved aside, one "<what>\t<where>" a line, until the next start tells it.
+const QString kUntoldPref = QStringLiteral("MovedAsideUntold");
+const std::pair<FilePlace::What, QLatin1String> kWhatNames[] = {
+    {FilePlace::What::Empty, QLatin1String("empty")},
+    {FilePlace::What::NotADatabase, QLatin1String("not-a-database")},
+    {FilePlace::What::OtherDatabase, QLatin1String("other-database")},
+    {FilePlace::What::Folder, QLatin1String("folder")},
+    {FilePlace::What::Damaged, QLatin1String("damaged")},
+    {FilePlace::What::Link, QLatin1String("link")},
+};
+
+// Copies every row of table that can still be read from a damaged file into to: in the
+// order of their row ids up to the first that cannot be read, then back from the last.
+// False when the copy is not all that can be read: a read the disk failed (not one of
+// damage), or a row the new file did not take.
+bool CopyReadableRows(SqlConnection& from, SqlConnection& to, const char* table, const QList<const char*>& ours) {
+  // Damage ends a pass; anything else is the disk's, and a copy without those rows is none.
+  auto damageOnly = [&from] {
+    const int code = from.ErrorCode() & 0xFF;
+    from.ClearError();
+    return code == SQLITE_OK || code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+  };
+  QByteArray list;
+  {
+    SqlStatement info = from.Prepare("SELECT name FROM pragma_table_info(?1)");
+    info.BindText(1, QLatin1String(table));
+    QStringList present;
+    while (info.Next() == SqlStatement::Step::Row) present << StoredText(info.Value(0));
+    // Only the program's own names go into the statements.
+    int n = 0;
+    for (const char* column : ours) {
+      if (!present.contains(QLatin1String(column), Qt::CaseInsensitive)) continue;
+      if (n++ > 0) list += ", ";
+      list += column;
+    }
+  }
+  if (!damageOnly()) return false;
+  if (list.isEmpty()) return true;
+  const int count = int(list.count(',')) + 1;
+  QByteArray values;
+  for (int i = 1; i <= count; ++i) values += (i > 1 ? ", ?" : "?") + QByteArray::number(i);
+  const QByteArray insertSql = QByteArray("INSERT OR IGNORE INTO ") + table + " (" + list + ") VALUES (" + values + ")";
+  SqlStatement insert = to.Prepare(insertSql.constData());
+  qint64 last = std::numeric_limits<qint64>::min();
+  for (const char* order : {"ASC", "DESC"}) {
+    const QByteArray selectSql = QByteArray("SELECT rowid, ") + list + " FROM " + table + " ORDER BY rowid " + order;
+    SqlStatement select = from.Prepare(selectSql.constData());
+    while (select.Next() == SqlStatement::Step::Row) {
+      const qint64 rowid = select.Value(0).toLongLong();
+      if (order[0] == 'D' && rowid <= last) break;
+      if (order[0] == 'A') last = rowid;
+      insert.Reset();
+      for (int i = 0; i < count; ++i) insert.Bind(i + 1, select.Value(i + 1));
+      if (!insert.Run()) return false;
+    }
+    select = {};
+    if (!damageOnly()) return false;
+  }
+  return !to.HasError();
+}
+
+const QString kUnreadableText = QStringLiteral("The disk reports an error reading the preferences file:");
+const QString kUnreadableAdvice =
+    QStringLiteral("Nothing in it was changed. Start Decklane again once the disk reads it.");
+const QString kCannotReadText = QStringLiteral("Decklane is not allowed to read its preferences file:");
+const QString kPermissionsText = QStringLiteral(
+    "Give your user permission to read and write it, or move it elsewhere and start Decklane again: it then "
+    "makes a new preferences file.");
+
+const QString kMoveItText = QStringLiteral(
+    "Move it elsewhere or rename it, and start Decklane again: it then makes a new preferences file.");
+
+// What is at the path, for a start that cannot use it.
+QString RefusedText(FilePlace::What what) {
+  switch (what) {
+    case FilePlace::What::NotADatabase: return QStringLiteral("This file is not a database:");
+    case FilePlace::What::Folder: return QStringLiteral("A folder is where Decklane keeps its preferences file:");
+    case FilePlace::What::Link:
+      return QStringLiteral("A link that does not lead to a file is where Decklane keeps its preferences file:");
+    case FilePlace::What::Damaged:
+      return QStringLiteral("The preferences file is damaged, and Decklane could not make a new one from it:");
+    default: break;
+  }
+  return kNotOursText;
+}
+
+
+// What another program left of the program's file is completed, in the caller's transaction.
+bool CompleteTheFile(SqlConnection& db) { return AddMissingSchemaTo(db, NowText()); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Opening, creation and upgrades
+
+QString PrefsDatabaseClass::DefaultFilePath() {
+  FolderItemPtr folder = FolderItem::PreferencesFolder();
+  FolderItemPtr file = folder ? folder->Child(kFileName) : nullptr;
+  return file ? file->Path() : QString();
+}
+
+PrefsDatabaseClass::PrefsDatabaseClass() : PrefsDatabaseClass(DefaultFilePath()) {}
+
+PrefsDatabaseClass::PrefsDatabaseClass(const QString& filePath)
+    : mPath(filePath), mDB(std::make_unique<SqlConnection>()), mWaitMs(SqlConnection::kBusyTimeoutMs) {
+  OpenOrCreate();
+  if ((mState == OpenState::Opened || mState == OpenState::Created) && !StartWorkingOnACopy()) {
+    mDB->Close();
+    mState = OpenState::OpenFailed;
+    ShowFatal(kOpenFailedText);
+  }
+  if (IsOpen()) TakeUntoldFromTheLastClose();
+  if (IsOpen()) RememberSavedGames();
+  // Told once, where it now is, when the start's windows are up: a notice shown before
+  // them would be hidden behind them.
+  if (IsOpen())
+    for (const auto& [what, where] : mMovedAtStart)
+      QMetaObject::invokeMethod(
+          mContext.get(), [this, what = what, where = where] { TellMovedAside(what, where); }, Qt::QueuedConnection);
+  mMovedAtStart.clear();
+}
+
+// What the program's copy needs of the file and its writer.
+class PrefsDatabaseClass::TheFile : public FileCopy::File {
+ public:
+  explicit TheFile(PrefsDatabaseClass& db) : mDB(db) {}
+  quint32 ChangeCounter() override { return Follow() ? mDB.mDB->ChangeCounter() : 0; }
+  std::optional<quint32> WritersCounter() override { return mDB.mWriter->CounterAfterLastWrite(); }
+  bool AllWritten() override { return mDB.mWriter->AllWritten(); }
+  uint64_t Written() override { return mDB.mWriter->Written(); }
+  std::optional<Sent> TakeSent() override { return mDB.TakeSent(); }
+  bool WaitForLook() override { return mDB.mWriter->WaitForLook(kLookWait); }
+  std::unique_ptr<SqlConnection> TakeCopy() override {
+    if (!Follow()) return nullptr;
+    auto copy = std::make_unique<SqlConnection>();
+    if (!copy->OpenCopyOf(*mDB.mDB)) return nullptr;
+    if (!IsTheProgramsFile(*copy) || !copy->IsSound()) {
+      // Something else at the path, or a damaged file: never taken for the program's. The
+      // writer looks, moves it aside and makes the file again.
+      mDB.mWriter->Put({});
+      return nullptr;
+    }
+    // A table another program dropped is there again, empty, as the writer makes it.
+    const bool complete = RunChange(*copy, [](SqlConnection& db) { CompleteTheFile(db); }, false);
+    copy->ClearError();
+    if (!complete) return nullptr;
+    return copy;
+  }
+
+ private:
+  // Connected to the file the writer writes: another one at the path since is the one to read.
+  bool Follow() {
+    const uint64_t generation = mDB.mWriter->FileGeneration();
+    if (generation != mDB.mDBGeneration || !mDB.mDB->IsOpen()) {
+      // Only to read, and never waiting: the writer may hold the file for a while.
+      auto file = std::make_unique<SqlConnection>();
+      if (!file->ConnectToRead(mDB.mPath)) return false;
+      mDB.mDB = std::move(file);
+      mDB.mDBGeneration = generation;
+    }
+    return true;
+  }
+
+  PrefsDatabaseClass& mDB;
+};
+
+PrefsDatabaseClass::~PrefsDatabaseClass() {
+  if (mTogetherDepth > 0) {
+    mTogetherDepth = 1;
+    EndTogether();
+  }
+  if (mWriter) {
+    // From now on a wait is the end's question to tell, not the notice's.
+    mClosing = true;
+    // What the writer tells on its way is acted on: a copy it brought, a file to make again.
+    auto told = [this] { QCoreApplication::sendPostedEvents(mContext.get()); };
+    told();
+    if (!QFileInfo::exists(mPath)) MakeTheFileAgain();
+    // Everything goes to the file, however slow its disk; a file that cannot take it
+    // gets a little more time, and then the player decides, while the writer goes on
+    // trying: a file that takes everything meanwhile ends the question by itself.
+    auto drain = [&] {
+      while (!mWriter->Drain(mWaitMs, told))
+        if (AskAtTheEnd() == PrefsFileListener::EndAnswer::GiveUp) return false;
+      return true;
+    };
+    if (drain()) {
+      // A file deleted meanwhile is made again whatever the time: the end never leaves
+      // the path empty.
+      if (!QFileInfo::exists(mPath)) {
+        MakeTheFileAgain();
+        drain();
+      }
+      // Once more, with SQLite's check of the whole file as the disk holds it: something
+      // else put at the path since the last write, or damage the program's writes never
+      // touched (a bad sector, a torn copy), is moved aside and the file made again, so
+      // that the next start opens a sound file with everything. Only within the time the
+      // end has: a check cut short says nothing, and a file too large to be made again in
+      // time is left as it is, for the next start to recover. Nobody is asked about it.
+      const auto deadline = mEndBy.value_or(std::chrono::steady_clock::now() + kCheckAtTheEnd);
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      if (left > kCheckAtTheEnd / 20) {
+        mWriter->SetDeadline(deadline);
+        FileWriter::Pending check;
+        check.checkWhole = true;
+        mWriter->Put({check});
+        mWriter->Drain(int(left.count()), told);
+      }
+      told();
+      if (!mMovedAtClose.empty()) {
+        mWriter->SetDeadline(std::nullopt);
+        KeepUntoldForTheNextStart();
+        drain();
+      }
+    }
+    mWriter->Stop();
+    mWriter.reset();
+    // What the writer told since is said before the end; it changes nothing any more.
+    QCoreApplication::sendPostedEvents(mContext.get());
+    mContext.reset();
+  }
+  if (IsOpen()) ReportError();
+  mCopy.reset();
+  mDB->Close();
+}
+
+bool PrefsDatabaseClass::AllWritten() const { return !mWriter || mWriter->AllWritten(); }
+
+void PrefsDatabaseClass::FinishWriting() {
+  if (mWriter) mWriter->Finish();
+}
+
+void PrefsDatabaseClass::WaitBrieflyForTheFile() {
+  mWaitMs = kStopWaitMs;
+  if (!mEndBy) mEndBy = std::chrono::steady_clock::now() + kCheckAtTheEnd;
+}
+
+void PrefsDatabaseClass::SetListener(PrefsFileListener* listener) { gListener = listener; }
+
+PrefsFileListener::EndAnswer PrefsDatabaseClass::AskAtTheEnd() {
+  if (!gListener) return PrefsFileListener::EndAnswer::GiveUp;
+  // What the writer told before is said first.
+  QCoreApplication::sendPostedEvents(mContext.get());
+  FileWriter& writer = *mWriter;
+  const auto cause = writer.Cause();
+  return gListener->AtTheEnd(cause == SqlConnection::Blocker::None ? SqlConnection::Blocker::CannotWrite : cause, mPath,
+                             [&writer]() -> std::optional<SqlConnection::Blocker> {
+                               if (writer.AllWritten()) return std::nullopt;
+                               return writer.Cause();
+                             });
+}
+
+bool PrefsDatabaseClass::IsOpen() const {
+  return mCopy && mDB->IsOpen() && (mState == OpenState::Opened || mState == OpenState::Created);
+}
+
+void PrefsDatabaseClass::ShowFatal(const QString& message, const QString& explanation, const QString& advice) {
+  MessageDialog d;
+  d.icon = MessageDialog::Icon::Stop;
+  d.message = message;
+  // Where the file lies goes with the explanation when there is one.
+  const QString where = mPath.isEmpty() ? QString() : QLatin1Char('\n') + QDir::toNativeSeparators(mPath);
+  if (explanation.isEmpty())
+    d.message += where;
+  else
+    d.explanation = explanation + where;
+  if (!advice.isEmpty()) d.explanation += QStringLiteral("\n\n") + advice;
+  d.ShowModalWithin(nullptr);
+}
+
+void PrefsDatabaseClass::ShowMessage(const QString& message, const QString& explanation) {
+  MessageDialog d;
+  d.icon = MessageDialog::Icon::Caution;
+  d.message = message;
+  d.explanation = explanation;
+  d.ShowModalWithin(nullptr);
+}
+
+void PrefsDatabaseClass::ReportError() {
+  if (!mCopy || !mCopy->Db().HasError()) return;
+  SqlConnection& copy = mCopy->Db();
+  const int code = copy.ErrorCode();
+  const QString message = copy.ErrorMessage();
+  copy.ClearError();
+  TellWrong(code, message);
+}
+
+bool PrefsDatabaseClass::StillWaitingToTell() const {
+  // Not once the file took everything, nor at the end: that is the end's question.
+  return gListener && mWriter && !mClosing && !mWriter->AllWritten();
+}
+
+void PrefsDatabaseClass::TellWaiting(SqlConnection::Blocker blocker) {
+  if (StillWaitingToTell()) gListener->Waiting(blocker, mPath);
+}
+
+void PrefsDatabaseClass::TellCauseChanged(SqlConnection::Blocker blocker) {
+  if (StillWaitingToTell()) gListener->CauseChanged(blocker);
+}
+
+void PrefsDatabaseClass::TellAllWritten() {
+  if (gListener) gListener->AllWritten();
+}
+
+void PrefsDatabaseClass::TellMovedAside(FilePlace::What what, const QString& where) {
+  // A notice now would go with the program before anyone read it.
+  if (mClosing) {
+    mMovedAtClose.emplace_back(what, where);
+    return;
+  }
+  if (gListener) gListener->MovedAside(what, where);
+}
+
+void PrefsDatabaseClass::KeepUntoldForTheNextStart() {
+  QStringList lines;
+  for (const auto& [what, where] : mMovedAtClose)
+    for (const auto& [known, name] : kWhatNames)
+      if (known == what) lines << name + QLatin1Char('\t') + where;
+  mMovedAtClose.clear();
+  if (!lines.isEmpty()) SetPref(kUntoldPref, lines.join(QLatin1Char('\n')));
+}
+
+void PrefsDatabaseClass::TakeUntoldFromTheLastClose() {
+  const QVariant untold = GetPref(kUntoldPref);
+  if (!untold.isValid()) return;
+  std::vector<std::pair<FilePlace::What, QString>> told;
+  for (const QString& line : StoredText(untold).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    const QString name = line.section(QLatin1Char('\t'), 0, 0);
+    const QString where = line.section(QLatin1Char('\t'), 1);
+    for (const auto& [what, known] : kWhatNames)
+      if (name == known && !where.isEmpty()) told.emplace_back(what, where);
+  }
+  mMovedAtStart.insert(mMovedAtStart.begin(), told.begin(), told.end());
+  Write([](SqlConnection& db) { DeletePref(db, kUntoldPref); });
+}
+
+void PrefsDatabaseClass::TellWrong(int code, const QString& message) {
+  ShowMessage(QStringLiteral("Database Error ") + QString::number(code) + QStringLiteral(": ") + message, {});
+}
+
+std::optional<FileCopy::File::Sent> PrefsDatabaseClass::TakeSent() {
+  std::lock_guard lock(mSentMutex);
+  return std::exchange(mSent, std::nullopt);
+}
+
+SqlConnection& PrefsDatabaseClass::Reader() { return mWriter ? mCopy->CaughtUp(mTogether) : mCopy->Db(); }
+
+bool PrefsDatabaseClass::StartWorkingOnACopy() {
+  mContext = std::make_unique<QObject>();
+  QObject* context = mContext.get();
+  FileWriter::Events events;
+  events.waitedLong = [this, context](SqlConnection::Blocker blocker) {
+    QMetaObject::invokeMethod(context, [this, blocker] { TellWaiting(blocker); }, Qt::QueuedConnection);
+  };
+  events.causeChanged = [this, context](SqlConnection::Blocker blocker) {
+    QMetaObject::invokeMethod(context, [this, blocker] { TellCauseChanged(blocker); }, Qt::QueuedConnection);
+  };
+  events.allWritten = [this, context] {
+    QMetaObject::invokeMethod(context, [this] { TellAllWritten(); }, Qt::QueuedConnection);
+  };
+  events.wrong = [this, context](int code, const QString& message) {
+    QMetaObject::invokeMethod(context, [this, code, message] { TellWrong(code, message); }, Qt::QueuedConnection);
+  };
+  events.changedOutside = [this, context](std::unique_ptr<SqlConnection> fresh, uint64_t upTo) {
+    {
+      // The newest holds everything an older one does.
+      std::lock_guard lock(mSentMutex);
+      if (!mSent || mSent->upTo <= upTo) mSent = FileCopy::File::Sent{std::move(fresh), upTo};
+    }
+    QMetaObject::invokeMethod(
+        context,
+        [this] {
+          if (!mWriter) return;
+          if (std::optional<FileCopy::File::Sent> sent = TakeSent())
+            mCopy->Adopt(std::move(sent->copy), sent->upTo, mTogether);
+        },
+        Qt::QueuedConnection);
+  };
+  events.gone = [this, context] {
+    QMetaObject::invokeMethod(context, [this] { MakeTheFileAgain(); }, Qt::QueuedConnection);
+  };
+  events.movedAside = [this, context](FilePlace::What what, const QString& where) {
+    QMetaObject::invokeMethod(context, [this, what, where] { TellMovedAside(what, where); }, Qt::QueuedConnection);
+  };
+  // The counter is read before the copy is made: a change in between only makes the copy
+  // come again.
+  const quint32 counter = mDB->ChangeCounter();
+  mWriter = std::make_unique<FileWriter>(mPath, counter, &IsTheProgramsFile, &CompleteTheFile, std::move(events));
+  auto copy = std::make_unique<SqlConnection>();
+  bool copied = copy->OpenCopyOf(*mDB);
+  // A read the disk failed once may work the next time.
+  for (int again = 0; again < 2 && !copied && copy->BlockedBy() == SqlConnection::Blocker::IoError; ++again) {
+    copy = std::make_unique<SqlConnection>();
+    copied = copy->OpenCopyOf(*mDB);
+  }
+  if (!copied) {
+    mWriter.reset();
+    mContext.reset();
+    return false;
+  }
+  mTheFile = std::make_unique<TheFile>(*this);
+  mCopy = std::make_unique<FileCopy>(*mTheFile, std::move(copy), counter);
+  mCopy->adopting = [this] { mInPlayMisfitBefore = *mInPlayMisfit; };
+  mCopy->adopted = [this](SqlConnection& before) {
+    *mInPlayMisfit = mInPlayMisfitBefore;
+    KeepTheGameInPlayOf(before);
+  };
+  mInPlayMisfitInFile = std::make_shared<std::function<void()>>([this, context] {
+    QMetaObject::invokeMethod(context, [this] { WriteTheGameInPlayWhole(); }, Qt::QueuedConnection);
+  });
+  // From now on it only reads, and never waits.
+  mDB->SetBusyTimeout(0);
+  return true;
+}
+
+void PrefsDatabaseClass::MakeTheFileAgain() {
+  if (!mWriter || !mCopy) return;
+  // Changes made on the copy and not yet handed would come twice: after them.
+  if (mTogetherDepth > 0) {
+    mMakeAgainAfterTogether = true;
+    return;
+  }
+  mMakeAgainAfterTogether = false;
+  if (auto everything = mCopy->Everything()) mWriter->Remake(std::move(everything));
+}
+
+void PrefsDatabaseClass::Hand(FileWriter::Batch batch) {
+  if (!mWriter) return;
+  const uint64_t number = mWriter->Put(batch, mCopy->UpTo());
+  mCopy->Handed(number, std::move(batch));
+}
+
+bool PrefsDatabaseClass::Write(Change change, OnFailure onFailure, bool buildsOnOurRows) {
+  if (!IsOpen()) return false;
+  SqlConnection& copy = Reader();
+  const bool keepTheRest = onFailure == OnFailure::KeepTheRest;
+  // On the copy first: what the program reads next sees the change.
+  const bool made = RunChange(copy, change, keepTheRest);
+  if (!made) {
+    if (mTogetherDepth > 0) {
+      // Wrong in itself: told when the writes together end.
+      if (mTogetherErrorCode == 0) {
+        mTogetherErrorCode = copy.ErrorCode();
+        mTogetherErrorMessage = copy.ErrorMessage();
+      }
+      copy.ClearError();
+    } else {
+      ReportError();
+    }
+    // What worked of a change that keeps the rest goes to the file too.
+    if (!keepTheRest) return false;
+  }
+  FileWriter::Pending pending{std::move(change), keepTheRest, buildsOnOurRows};
+  if (mTogetherDepth > 0)
+    mTogether.push_back(std::move(pending));
+  else
+    Hand({std::move(pending)});
+  return made;
+}
+
+void PrefsDatabaseClass::BeginTogether() { ++mTogetherDepth; }
+
+void PrefsDatabaseClass::EndTogether() {
+  if (mTogetherDepth == 0 || --mTogetherDepth > 0) return;
+  if (!mTogether.empty() && mWriter) Hand(std::move(mTogether));
+  mTogether.clear();
+  if (mMakeAgainAfterTogether) MakeTheFileAgain();
+  if (mTogetherErrorCode != 0) {
+    const int code = mTogetherErrorCode;
+    const QString message = std::move(mTogetherErrorMessage);
+    mTogetherErrorCode = 0;
+    mTogetherErrorMessage.clear();
+    TellWrong(code, message);
+  }
+}
+
+PrefsDatabaseClass::WritesTogether::WritesTogether(PrefsDatabaseClass* db) : mDB(db) {
+  if (mDB) mDB->BeginTogether();
+}
+
+PrefsDatabaseClass::WritesTogether::~WritesTogether() {
+  if (mDB) mDB->EndTogether();
+}
+
+void PrefsDatabaseClass::OpenOrCreate() {
+  const QString now = NowText();
+  mDB->ClearError();
+  if (mPath.isEmpty()) {
+    mState = OpenState::CreateFailed;
+    ShowFatal(kCreateFailedText);
+    return;
+  }
+
+  const FilePlace place(mPath, &IsTheProgramsFile);
+  // A file made again under a run, its move in cut short, is that run's file.
+  if (!QFileInfo::exists(mPath)) place.TakeBuilt();
+
+  // The same judge the writer and the close ask.
+  const std::optional<FilePlace::Id> examined = place.IdNow();
+  AnswerWhatIsAtThePath(place, place.Examine(), examined, now);
+}
+
+void PrefsDatabaseClass::FailToOpen(const QString& explanation, const QString& advice) {
+  mDB->Close();
+  mDB->ClearError();
+  mState = OpenState::OpenFailed;
+  ShowFatal(kOpenFailedText, explanation, advice);
+}
+
+void PrefsDatabaseClass::AnswerWhatIsAtThePath(const FilePlace& place, FilePlace::What at,
+                                               std::optional<FilePlace::Id> examined, const QString& now) {
+  if (at == FilePlace::What::Link) {
+    // A link to a folder, to itself, or to anything but a file: the link goes aside as it
+    // is (never what it leads to), and the file is made at the path.
+    const QString aside = place.MoveAside(at, place.IdNow());
+    if (aside.isEmpty()) return FailToOpen(RefusedText(at), kMoveItText);
+    mMovedAtStart.emplace_back(at, aside);
+    at = FilePlace::What::Missing;
+  }
+  if (at == FilePlace::What::Damaged) return OpenDamaged(place, examined, now);
+  if (at == FilePlace::What::NotADatabase || at == FilePlace::What::Folder || at == FilePlace::What::OtherDatabase)
+    return FailToOpen(RefusedText(at), kMoveItText);
+
+  if (at == FilePlace::What::Unknown && ::access(QFile::encodeName(place.Target()).constData(), R_OK) != 0 &&
+      errno == EACCES)
+    return FailToOpen(kCannotReadText, kPermissionsText);
+
+  if (at == FilePlace::What::Missing) {
+    // Where the path leads, through a link to where nothing is, its folder made first; a
+    // journal or WAL left there by something gone would be taken for the new file's.
+    if (!place.MoveStrayCompanions() || !CreateNew(place.Target(), now)) {
+      mState = OpenState::CreateFailed;
+      ShowFatal(kCreateFailedText);
+      return;
+    }
+    mState = OpenState::Created;
+    return;
+  }
+  OpenTheProgramsFile(place, at, examined, now);
+}
+
+void PrefsDatabaseClass::OpenTheProgramsFile(const FilePlace& place, FilePlace::What at,
+                                             std::optional<FilePlace::Id> examined, const QString& now) {
+  if (!mDB->Connect(mPath)) return FailToOpen();
+  // Judged sound and ours by the look at the path, and still the file that was looked at:
+  // not checked twice.
+  // One the look could not tell (held a moment) or put there since is looked at here.
+  const bool judged = at == FilePlace::What::Ours && examined && place.IdNow() == examined;
+
+  // Reading first proves the file is a sound SQLite database before anything is written.
+  SqlConnection::Soundness sound = judged ? SqlConnection::Soundness::Sound : mDB->Check();
+  // A disk that failed a read may read it the next time; the file is never taken for
+  // damaged on its word.
+  for (int again = 0; again < 2 && sound == SqlConnection::Soundness::CannotTell &&
+                      mDB->BlockedBy() == SqlConnection::Blocker::IoError;
+       ++again)
+    sound = mDB->Check();
+  if (sound != SqlConnection::Soundness::Sound) {
+    if (sound == SqlConnection::Soundness::Damaged) {
+      mDB->Close();
+      return OpenDamaged(place, examined, now);
+    }
+    if (mDB->BlockedBy() == SqlConnection::Blocker::IoError) return FailToOpen(kUnreadableText, kUnreadableAdvice);
+    return FailToOpen();
+  }
+  SqlStatement count = mDB->Prepare("SELECT COUNT(*) FROM sqlite_master");
+  if (count.Next() != SqlStatement::Step::Row) return FailToOpen();
+  const bool empty = count.Value(0).toInt() == 0;
+  count = {};
+
+  if (empty) {
+    // A file left empty (by a creation that never got going) takes the schema now.
+    if (!CreateSchema(now)) return FailToOpen();
+    mState = OpenState::Created;
+    return;
+  }
+
+  // Another program's database: nothing here may write to it.
+  const bool ours = judged || IsTheProgramsFile(*mDB);
+  if (mDB->HasError()) return FailToOpen();
+  if (!ours) return FailToOpen(kNotOursText, kMoveItText);
+  BringUpToDate(now);
+}
+
+void PrefsDatabaseClass::BringUpToDate(const QString& now) {
+  QString version;
+  {
+    SqlStatement has = mDB->Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'Version'");
+    const SqlStatement::Step step = has.Next();
+    if (step == SqlStatement::Step::Error) return FailToOpen();
+    if (step == SqlStatement::Step::Row) {
+      SqlStatement select = mDB->Prepare("SELECT VersionNumber FROM Version");
+      const SqlStatement::Step row = select.Next();
+      if (row == SqlStatement::Step::Error) return FailToOpen();
+      if (row == SqlStatement::Step::Row) version = StoredText(select.Value(0));
+    }
+  }
+
+  // Any other version (the current one, none, or a newer one) keeps its version row.
+  const bool older = IsOlderVersion(version);
+  if (older || !HasCompleteSchema()) {
+    // A file that cannot be made whole goes back as it was.
+    if (!Repair(older ? version : QString(), now)) return FailToOpen();
+  }
+  mDB->ClearError();
+  mState = OpenState::Opened;
+}
+
+bool PrefsDatabaseClass::CreateNew(const QString& target, const QString& now) {
+  // The folder a link leads into is made as the writer makes it; the preferences folder
+  // itself is the system's to give.
+  const QString folder = QFileInfo(target).absolutePath();
+  if (target != mPath && !QFileInfo(folder).isDir()) QDir().mkpath(folder);
+  // Only a file this call made may be removed again, and only when its schema failed.
+  if (mDB->CreateFile(target) && CreateSchema(now)) return true;
+  mDB->Close();
+  if (QFileInfo::exists(target)) {
+    QFile::remove(target + QStringLiteral("-journal"));
+    QFile::remove(target);
+  }
+  mDB->ClearError();
+  return false;
+}
+
+void PrefsDatabaseClass::OpenDamaged(const FilePlace& place, std::optional<FilePlace::Id> examined,
+                                     const QString& now) {
+  auto refuse = [this] {
+    mDB->Close();
+    mDB->ClearError();
+    mState = OpenState::OpenFailed;
+    ShowFatal(kOpenFailedText, RefusedText(FilePlace::What::Damaged), kMoveItText);
+  };
+  // Every row that can still be read goes to a new file, built whole beside the damaged
+  // one; only then is that one moved aside, kept as it is (whatever SQLite can no longer
+  // read of it is still there for another tool), and the new one put in its place. A cut
+  // at any moment leaves the damaged file at the path, or the new one whole beside it.
+  SqlConnection damaged;
+  if (!damaged.ConnectToRead(place.Target())) return refuse();
+  QString version;
+  {
+    SqlStatement select = damaged.Prepare("SELECT VersionNumber FROM Version");
+    if (select.Next() == SqlStatement::Step::Row) version = StoredText(select.Value(0));
+  }
+  damaged.ClearError();
+  // A game an earlier version saved is never restored, as its upgrade would drop it.
+  const bool older = IsOlderVersion(version);
+  const QString built = place.Build([&](SqlConnection& file) {
+    if (!file.Begin()) return false;
+    bool whole = CreateVersionTable(file, now) && AddMissingSchemaTo(file, now);
+    for (const TableDef& table : Schema()) {
+      if (!whole) break;
+      if (&table == &Schema().front() || (older && QByteArray(table.name) == "SaveGame")) continue;
+      QList<const char*> columns;
+      for (const ColumnDef& c : table.columns) columns << c.name;
+      whole = CopyReadableRows(damaged, file, table.name, columns);
+    }
+    if (whole && !older)
+      whole = file.Execute(kCreateInPlaySql) &&
+              CopyReadableRows(damaged, file, "GameInPlay",
+                               {"Record", "GameName", "Timestamp", "GameNumber", "IsWinnable", "Seconds", "GameData"});
+    // Only a whole copy is kept: the damaged file stays at the path for the next start.
+    if (!whole || file.HasError()) {
+      file.Rollback();
+      return false;
+    }
+    return file.Commit();
+  });
+  damaged.Close();
+  if (built.isEmpty()) return refuse();
+  const QString aside = place.MoveAside(FilePlace::What::Damaged, examined);
+  if (aside.isEmpty()) {
+    QFile::remove(built);
+    return refuse();
+  }
+  mMovedAtStart.emplace_back(FilePlace::What::Damaged, aside);
+  // Left beside the path when it cannot go in: the next start takes it.
+  if (place.MoveIn(built) == FilePlace::Made::Failed && !place.TakeBuilt()) return refuse();
+  if (!mDB->Connect(mPath)) return refuse();
+  mDB->ClearError();
+  mState = OpenState::Opened;
+}
+
+bool PrefsDatabaseClass::CreateSchema(const QString& now) {
+  if (!mDB->Begin()) return false;
+  // The version table first, so a new file reads exactly like the ones made before.
+  const bool ok = CreateVersionTable(*mDB, now) && AddMissingSchema(now);
+  if (!ok) {
+    mDB->Rollback();
+    return false;
+  }
+  return mDB->Commit();
+}
+
+bool PrefsDatabaseClass::AddMissingSchema(const QString& now) { return AddMissingSchemaTo(*mDB, now); }
+
+bool PrefsDatabaseClass::Repair(const QString& olderVersion, const QString& now) {
+  if (!mDB->Begin()) return false;
+  // What a version added is added here like anything else a file lacks.
+  bool ok = AddMissingSchema(now);
+  if (ok && olderVersion == QLatin1String("2.0.1")) {
+    SqlStatement pref = mDB->Prepare(
+        "INSERT INTO Prefs (PrefName, Timestamp, PrefValue) VALUES ('LastSyncTime', ?1, 0) "
+        "ON CONFLICT(PrefName) DO UPDATE SET Timestamp = excluded.Timestamp, PrefValue = excluded.PrefValue");
+    ok = pref.BindText(1, now).Run();
+  }
+  if (ok && !olderVersion.isEmpty()) {
+    // A game saved by an earlier version is never restored.
+    ok = mDB->Execute("DELETE FROM SaveGame");
+    if (ok) {
+      SqlStatement update = mDB->Prepare("UPDATE Version SET VersionNumber = ?1, Timestamp = ?2");
+      ok = update.BindText(1, kSchemaVersion).BindText(2, now).Run();
+    }
+  }
+  // Only a file that now holds everything is kept; any other goes back as it was.
+  if (ok) ok = HasCompleteSchema();
+  if (!ok) {
+    mDB->Rollback();
+    return false;
+  }
+  if (!mDB->Commit()) return false;
+  if (!olderVersion.isEmpty()) {
+    // Compacting after an upgrade is a nicety: the upgrade stands whether or not it works.
+    mDB->Execute("VACUUM");
+  }
+  mDB->ClearError();
+  return true;
+}
+
+bool PrefsDatabaseClass::HasCompleteSchema() {
+  SchemaProbe probe(*mDB);
+  for (const TableDef& table : Schema()) {
+    const QStringList present = probe.Columns(table);
+    for (const ColumnDef& c : table.columns)
+      if (!SchemaProbe::Has(present, c)) return false;
+    for (const IndexDef& index : table.indexes)
+      if (!probe.HasIndex(index)) return false;
+  }
+  SqlStatement key = mDB->Prepare(
+      "SELECT 1 FROM pragma_index_list(?1) AS i WHERE i.\"unique\" = 1 AND "
+      "(SELECT group_concat(name, ',') FROM (SELECT name FROM pragma_index_info(i.name) ORDER BY seqno)) = ?2 COLLATE NOCASE");
+  for (const UniqueKey& k : kRequiredKeys) {
+    key.Reset();
+    key.BindText(1, QLatin1String(k.table)).BindText(2, QLatin1String(k.columns));
+    if (key.Next() != SqlStatement::Step::Row) return false;
+  }
+  return !mDB->HasError();
+}
