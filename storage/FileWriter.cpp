@@ -248,6 +248,12 @@ void FileWriter::Run() {
     mWatch.Drop();
     const bool changedSince = outcome == Outcome::Written && ChangedSinceLastWrite();
     bool tell = false, tellChange = false, tellWritten = false;
+    // Told before the write counts as ended: whoever waits for it hears of what it moved.
+    std::vector<std::pair<FilePlace::What, QString>> movedAside = std::move(mMovedAside);
+    mMovedAside.clear();
+    if (mEvents.movedAside)
+      for (const auto& [what, where] : movedAside) mEvents.movedAside(what, where);
+    if (gone && mEvents.gone) mEvents.gone();
 
     lock.lock();
     mWriting = false;
@@ -285,14 +291,8 @@ void FileWriter::Run() {
         mWaiting.push_back({++mLastNumber, std::chrono::steady_clock::now(), {}, nullptr});
     }
     mIdle.notify_all();
-    // Moved aside in this write, on this thread alone.
-    std::vector<std::pair<FilePlace::What, QString>> movedAside = std::move(mMovedAside);
-    mMovedAside.clear();
-    if (tell || tellChange || tellWritten || gone || !movedAside.empty()) {
+    if (tell || tellChange || tellWritten) {
       lock.unlock();
-      if (mEvents.movedAside)
-        for (const auto& [what, where] : movedAside) mEvents.movedAside(what, where);
-      if (gone && mEvents.gone) mEvents.gone();
       if (tell && mEvents.waitedLong) mEvents.waitedLong(blocker);
       if (tellChange && mEvents.causeChanged) mEvents.causeChanged(blocker);
       if (tellWritten && mEvents.allWritten) mEvents.allWritten();
