@@ -193,114 +193,142 @@ bool FileWriter::SetWatch() {
 
 void FileWriter::Run() {
   std::unique_lock lock(mMutex);
-  // Nothing waits: a file put back, replaced or changed by another program meanwhile gets
-  // a write of nothing, which takes the change as any other.
-  auto look = [&] {
-    mLookSoon = false;
-    lock.unlock();
-    const bool changed = ChangedSinceLastWrite();
-    lock.lock();
-    if (changed && mWaiting.empty() && !mEnding)
-      mWaiting.push_back({++mLastNumber, std::chrono::steady_clock::now(), {}, nullptr});
-  };
   for (;;) {
-    if (mRetrying && !mHurry) {
-      const bool refusedLong = mBlockedSince && std::chrono::steady_clock::now() - *mBlockedSince >= kTellAfter;
-      // The next try meets whatever the watch would tell.
-      Sleep(lock, refusedLong ? kLongRetryPause : kRetryPause, false, [this] { return mEnding || mHurry; });
-    } else if (!mEnding && mWaiting.empty()) {
-      lock.unlock();
-      const bool setAnew = SetWatch();
-      lock.lock();
-      // Asleep till the system tells of a change; without a watch, looked at every second.
-      const std::optional<std::chrono::milliseconds> pause =
-          mWatch.Watching() && !mLookSoon ? std::nullopt : std::optional<std::chrono::milliseconds>(kWatchPause);
-      if (setAnew || !Sleep(lock, pause, true, [this] { return mEnding || !mWaiting.empty(); })) {
-        look();
-        continue;
-      }
-    }
+    if (!WaitForWork(lock)) continue;
     if (mEnding) break;
     if (mWaiting.empty()) {
       mHurry = false;
       continue;
     }
-    mHurry = false;
-    mWriting = true;
-    // Batches put meanwhile wait for the next transaction: this one's list is fixed.
-    std::deque<Queued> queued = std::move(mWaiting);
-    mWaiting.clear();
-    mWritingLooks = OnlyLooks(queued);
+    std::deque<Queued> queued = TakeWaiting();
     lock.unlock();
 
-    std::function<void()> hook;
-    {
-      std::lock_guard hookLock(gHookMutex);
-      hook = gBeforeWrite;
-    }
-    if (hook) hook();
-    const auto tryStart = std::chrono::steady_clock::now();
-    SqlConnection::Blocker blocker = SqlConnection::Blocker::None;
-    bool gone = false;
-    const Outcome outcome = Write(queued, blocker, gone);
-    // The write's own changes are among what the system told: forgotten without a wake,
-    // and one look meets another program's change made meanwhile.
-    mWatch.Drop();
-    const bool changedSince = outcome == Outcome::Written && ChangedSinceLastWrite();
-    bool tell = false, tellChange = false, tellWritten = false;
+    const Try tried = TryWrite(queued);
     // Told before the write counts as ended: whoever waits for it hears of what it moved.
-    std::vector<std::pair<FilePlace::What, QString>> movedAside = std::move(mMovedAside);
-    mMovedAside.clear();
-    if (mEvents.movedAside)
-      for (const auto& [what, where] : movedAside) mEvents.movedAside(what, where);
-    if (gone && mEvents.gone) mEvents.gone();
+    TellMovedAside(tried.gone);
 
     lock.lock();
-    mWriting = false;
-    ++mTries;
-    if (outcome == Outcome::Written) {
-      mWritten = queued.back().number;
-      mRetrying = false;
-      mBlockedSince.reset();
-      mCause = SqlConnection::Blocker::None;
-      // A stretch told ends once nothing waits: the next refusals are a new one.
-      if (mToldWaiting && mWaiting.empty()) {
-        mToldWaiting = false;
-        tellWritten = true;
-      }
-    } else {
-      for (auto it = queued.rbegin(); it != queued.rend(); ++it) mWaiting.push_front(std::move(*it));
-      mRetrying = true;
-      // Told once the file has refused for a while, from the first try it refused, not
-      // from when a change came: one that waited behind a slow write was not refused.
-      const auto now = std::chrono::steady_clock::now();
-      if (!mBlockedSince) mBlockedSince = tryStart;
-      if (!mToldWaiting && now - *mBlockedSince >= kTellAfter && !OnlyLooks(mWaiting))
-        tell = mToldWaiting = true;
-      else if (mToldWaiting && blocker != mToldCause)
-        tellChange = true;
-      if (tell || tellChange) mToldCause = blocker;
-      mCause = blocker;
-    }
-    if (changedSince && mWaiting.empty()) {
-      // After a write of the player's at once; after a look, which may keep seeing a
-      // change it cannot take, once a pause is over.
-      if (OnlyLooks(queued))
-        mLookSoon = true;
-      else
-        mWaiting.push_back({++mLastNumber, std::chrono::steady_clock::now(), {}, nullptr});
-    }
+    const Tells tells = CountTry(queued, tried);
     mIdle.notify_all();
-    if (tell || tellChange || tellWritten) {
-      lock.unlock();
-      if (tell && mEvents.waitedLong) mEvents.waitedLong(blocker);
-      if (tellChange && mEvents.causeChanged) mEvents.causeChanged(blocker);
-      if (tellWritten && mEvents.allWritten) mEvents.allWritten();
-      lock.lock();
-    }
+    TellStretch(lock, tells, tried.blocker);
   }
   lock.unlock();
   mDB.reset();
+}
+
+bool FileWriter::WaitForWork(std::unique_lock<std::mutex>& lock) {
+  if (mRetrying && !mHurry) {
+    const bool refusedLong = mBlockedSince && std::chrono::steady_clock::now() - *mBlockedSince >= kTellAfter;
+    // The next try meets whatever the watch would tell.
+    Sleep(lock, refusedLong ? kLongRetryPause : kRetryPause, false, [this] { return mEnding || mHurry; });
+  } else if (!mEnding && mWaiting.empty()) {
+    lock.unlock();
+    const bool setAnew = SetWatch();
+    lock.lock();
+    // Asleep till the system tells of a change; without a watch, looked at every second.
+    const std::optional<std::chrono::milliseconds> pause =
+        mWatch.Watching() && !mLookSoon ? std::nullopt : std::optional<std::chrono::milliseconds>(kWatchPause);
+    if (setAnew || !Sleep(lock, pause, true, [this] { return mEnding || !mWaiting.empty(); })) {
+      LookForChange(lock);
+      return false;
+    }
+  }
+  return true;
+}
+
+void FileWriter::LookForChange(std::unique_lock<std::mutex>& lock) {
+  // Nothing waits: a file put back, replaced or changed by another program meanwhile gets
+  // a write of nothing, which takes the change as any other.
+  mLookSoon = false;
+  lock.unlock();
+  const bool changed = ChangedSinceLastWrite();
+  lock.lock();
+  if (changed && mWaiting.empty() && !mEnding)
+    mWaiting.push_back({++mLastNumber, std::chrono::steady_clock::now(), {}, nullptr});
+}
+
+std::deque<FileWriter::Queued> FileWriter::TakeWaiting() {
+  mHurry = false;
+  mWriting = true;
+  // Batches put meanwhile wait for the next transaction: this one's list is fixed.
+  std::deque<Queued> queued = std::move(mWaiting);
+  mWaiting.clear();
+  mWritingLooks = OnlyLooks(queued);
+  return queued;
+}
+
+FileWriter::Try FileWriter::TryWrite(const std::deque<Queued>& queued) {
+  std::function<void()> hook;
+  {
+    std::lock_guard hookLock(gHookMutex);
+    hook = gBeforeWrite;
+  }
+  if (hook) hook();
+  Try tried;
+  tried.start = std::chrono::steady_clock::now();
+  tried.outcome = Write(queued, tried.blocker, tried.gone);
+  // The write's own changes are among what the system told: forgotten without a wake,
+  // and one look meets another program's change made meanwhile.
+  mWatch.Drop();
+  tried.changedSince = tried.outcome == Outcome::Written && ChangedSinceLastWrite();
+  return tried;
+}
+
+void FileWriter::TellMovedAside(bool gone) {
+  std::vector<std::pair<FilePlace::What, QString>> movedAside = std::move(mMovedAside);
+  mMovedAside.clear();
+  if (mEvents.movedAside)
+    for (const auto& [what, where] : movedAside) mEvents.movedAside(what, where);
+  if (gone && mEvents.gone) mEvents.gone();
+}
+
+FileWriter::Tells FileWriter::CountTry(std::deque<Queued>& queued, const Try& tried) {
+  Tells tells;
+  mWriting = false;
+  ++mTries;
+  if (tried.outcome == Outcome::Written) {
+    mWritten = queued.back().number;
+    mRetrying = false;
+    mBlockedSince.reset();
+    mCause = SqlConnection::Blocker::None;
+    // A stretch told ends once nothing waits: the next refusals are a new one.
+    if (mToldWaiting && mWaiting.empty()) {
+      mToldWaiting = false;
+      tells.allWritten = true;
+    }
+  } else {
+    for (auto it = queued.rbegin(); it != queued.rend(); ++it) mWaiting.push_front(std::move(*it));
+    mRetrying = true;
+    // Told once the file has refused for a while, from the first try it refused, not
+    // from when a change came: one that waited behind a slow write was not refused.
+    const auto now = std::chrono::steady_clock::now();
+    if (!mBlockedSince) mBlockedSince = tried.start;
+    if (!mToldWaiting && now - *mBlockedSince >= kTellAfter && !OnlyLooks(mWaiting))
+      tells.waitedLong = mToldWaiting = true;
+    else if (mToldWaiting && tried.blocker != mToldCause)
+      tells.causeChanged = true;
+    if (tells.waitedLong || tells.causeChanged) mToldCause = tried.blocker;
+    mCause = tried.blocker;
+  }
+  if (tried.changedSince && mWaiting.empty()) {
+    // After a write of the player's at once; after a look, which may keep seeing a
+    // change it cannot take, once a pause is over.
+    if (OnlyLooks(queued))
+      mLookSoon = true;
+    else
+      mWaiting.push_back({++mLastNumber, std::chrono::steady_clock::now(), {}, nullptr});
+  }
+  return tells;
+}
+
+void FileWriter::TellStretch(std::unique_lock<std::mutex>& lock, const Tells& tells,
+                             SqlConnection::Blocker blocker) {
+  if (!tells.waitedLong && !tells.causeChanged && !tells.allWritten) return;
+  lock.unlock();
+  if (tells.waitedLong && mEvents.waitedLong) mEvents.waitedLong(blocker);
+  if (tells.causeChanged && mEvents.causeChanged) mEvents.causeChanged(blocker);
+  if (tells.allWritten && mEvents.allWritten) mEvents.allWritten();
+  lock.lock();
 }
 
 bool FileWriter::ChangedSinceLastWrite() const {
@@ -441,127 +469,140 @@ FileWriter::Outcome FileWriter::Transaction(const std::deque<Queued>& queued, Sq
   SqlConnection& db = *mDB;
   db.ClearError();
   db.SetBusyTimeout(kTryWaitMs);
-  auto notOurs = [&](FilePlace::What what) {
-    db.Rollback();
-    db.ClearError();
-    mForeign = what;
-    return Outcome::NotOurs;
-  };
-  auto blocked = [&] {
-    const int code = db.ErrorCode() & 0xFF;
-    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
-      // A statement found the file damaged: SQLite's own check, on a connection of its
-      // own, says whether it is, and it is then never written into again.
-      db.Rollback();
-      db.ClearError();
-      const FilePlace::What what = mPlace.Examine(Deadline());
-      if (what != FilePlace::What::Ours && what != FilePlace::What::Unknown && what != FilePlace::What::Missing)
-        return notOurs(what);
-      blocker = SqlConnection::Blocker::IoError;
-      return Outcome::Blocked;
-    }
-    const auto cause = db.BlockedBy();
-    if (cause != SqlConnection::Blocker::None) blocker = cause;
-    db.Rollback();
-    db.ClearError();
-    return Outcome::Blocked;
-  };
-  struct Wrong {
-    int code;
-    QString message;
-  };
-  std::vector<Wrong> wrong;
-  std::vector<const Pending*> dropped;  // wrong in themselves: they will never fit
-  quint32 counter = 0;
-  bool changedOutside = false;
-  bool leftOut = false;  // a change left out that the program's copy still holds
-  qint64 pagesBefore = 0;
+  Transacting t;
   for (bool again = true, first = true; again; first = false) {
     again = false;
-    leftOut = false;
-    if (!db.BeginExclusive()) {
-      if ((db.ErrorCode() & 0xFF) == SQLITE_NOTADB) return notOurs(FilePlace::What::NotADatabase);
-      return blocked();
-    }
-    // Nobody else can commit before this transaction ends: its own commit is the next
-    // count, and a count other than the one after this writer's last is another program's.
-    counter = db.ChangeCounter();
-    changedOutside = mCounter != qint64(counter);
-    if (changedOutside && first) {
-      // Changed by another program: still the program's file, or something else now.
-      const FilePlace::What what = mPlace.ExamineWithin(db, Deadline());
-      if (what == FilePlace::What::Unknown) return blocked();
-      if (what != FilePlace::What::Ours) return notOurs(what);
-      // A table it dropped (or a copy put back without one) is made again, empty: the
-      // drop is that program's change, and what the program writes after it lands.
-      if (mComplete && !mComplete(db)) return blocked();
-    } else if (first) {
-      const bool check = std::any_of(queued.begin(), queued.end(), [](const Queued& q) {
-        return std::any_of(q.batch.begin(), q.batch.end(), [](const Pending& p) { return p.checkWhole; });
-      });
-      if (check && db.Check(Deadline()) == SqlConnection::Soundness::Damaged) return notOurs(FilePlace::What::Damaged);
-      db.ClearError();
-    }
-    pagesBefore = db.PagesWritten();
-    for (const Queued& q : queued) {
-      if (q.remake || q.number <= mInFileUpTo) continue;
-      // Made before the program had another program's change: its rows may not be there.
-      const bool madeBefore = q.madeOn < mOutsideAt;
-      for (const Pending& p : q.batch) {
-        if (p.change && p.buildsOnOurRows && madeBefore && !changedOutside) leftOut = true;
-        if (!p.change || ((changedOutside || madeBefore) && p.buildsOnOurRows)) continue;
-        if (std::find(dropped.begin(), dropped.end(), &p) != dropped.end()) continue;
-        if (!RunChangeWithin(db, p.change, p.keepTheRest)) {
-          if (db.BlockedBy() != SqlConnection::Blocker::None) return blocked();
-          wrong.push_back({db.ErrorCode(), db.ErrorMessage()});
-          dropped.push_back(&p);
-          db.ClearError();
-          // SQLite may have ended the whole transaction with it: everything again, without it.
-          if (!db.InTransaction()) {
-            again = true;
-            break;
-          }
-        } else if (!db.InTransaction()) {
-          return blocked();
+    t.leftOut = false;
+    if (const std::optional<Outcome> ended = BeginAndJudge(db, queued, first, t, blocker)) return *ended;
+    if (const std::optional<Outcome> ended = RunQueued(db, queued, t, again, blocker)) return *ended;
+  }
+  return CommitAndCount(db, queued, t, blocker);
+}
+
+FileWriter::Outcome FileWriter::NotOursAfter(SqlConnection& db, FilePlace::What what) {
+  db.Rollback();
+  db.ClearError();
+  mForeign = what;
+  return Outcome::NotOurs;
+}
+
+FileWriter::Outcome FileWriter::BlockedAfter(SqlConnection& db, SqlConnection::Blocker& blocker) {
+  const int code = db.ErrorCode() & 0xFF;
+  if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
+    // A statement found the file damaged: SQLite's own check, on a connection of its
+    // own, says whether it is, and it is then never written into again.
+    db.Rollback();
+    db.ClearError();
+    const FilePlace::What what = mPlace.Examine(Deadline());
+    if (what != FilePlace::What::Ours && what != FilePlace::What::Unknown && what != FilePlace::What::Missing)
+      return NotOursAfter(db, what);
+    blocker = SqlConnection::Blocker::IoError;
+    return Outcome::Blocked;
+  }
+  const auto cause = db.BlockedBy();
+  if (cause != SqlConnection::Blocker::None) blocker = cause;
+  db.Rollback();
+  db.ClearError();
+  return Outcome::Blocked;
+}
+
+std::optional<FileWriter::Outcome> FileWriter::BeginAndJudge(SqlConnection& db, const std::deque<Queued>& queued,
+                                                             bool first, Transacting& t,
+                                                             SqlConnection::Blocker& blocker) {
+  if (!db.BeginExclusive()) {
+    if ((db.ErrorCode() & 0xFF) == SQLITE_NOTADB) return NotOursAfter(db, FilePlace::What::NotADatabase);
+    return BlockedAfter(db, blocker);
+  }
+  // Nobody else can commit before this transaction ends: its own commit is the next
+  // count, and a count other than the one after this writer's last is another program's.
+  t.counter = db.ChangeCounter();
+  t.changedOutside = mCounter != qint64(t.counter);
+  if (t.changedOutside && first) {
+    // Changed by another program: still the program's file, or something else now.
+    const FilePlace::What what = mPlace.ExamineWithin(db, Deadline());
+    if (what == FilePlace::What::Unknown) return BlockedAfter(db, blocker);
+    if (what != FilePlace::What::Ours) return NotOursAfter(db, what);
+    // A table it dropped (or a copy put back without one) is made again, empty: the
+    // drop is that program's change, and what the program writes after it lands.
+    if (mComplete && !mComplete(db)) return BlockedAfter(db, blocker);
+  } else if (first) {
+    const bool check = std::any_of(queued.begin(), queued.end(), [](const Queued& q) {
+      return std::any_of(q.batch.begin(), q.batch.end(), [](const Pending& p) { return p.checkWhole; });
+    });
+    if (check && db.Check(Deadline()) == SqlConnection::Soundness::Damaged)
+      return NotOursAfter(db, FilePlace::What::Damaged);
+    db.ClearError();
+  }
+  return std::nullopt;
+}
+
+std::optional<FileWriter::Outcome> FileWriter::RunQueued(SqlConnection& db, const std::deque<Queued>& queued,
+                                                         Transacting& t, bool& again,
+                                                         SqlConnection::Blocker& blocker) {
+  t.pagesBefore = db.PagesWritten();
+  for (const Queued& q : queued) {
+    if (q.remake || q.number <= mInFileUpTo) continue;
+    // Made before the program had another program's change: its rows may not be there.
+    const bool madeBefore = q.madeOn < mOutsideAt;
+    for (const Pending& p : q.batch) {
+      if (p.change && p.buildsOnOurRows && madeBefore && !t.changedOutside) t.leftOut = true;
+      if (!p.change || ((t.changedOutside || madeBefore) && p.buildsOnOurRows)) continue;
+      if (std::find(t.dropped.begin(), t.dropped.end(), &p) != t.dropped.end()) continue;
+      if (!RunChangeWithin(db, p.change, p.keepTheRest)) {
+        if (db.BlockedBy() != SqlConnection::Blocker::None) return BlockedAfter(db, blocker);
+        t.wrong.push_back({db.ErrorCode(), db.ErrorMessage()});
+        t.dropped.push_back(&p);
+        db.ClearError();
+        // SQLite may have ended the whole transaction with it: everything again, without it.
+        if (!db.InTransaction()) {
+          again = true;
+          return std::nullopt;
         }
+      } else if (!db.InTransaction()) {
+        return BlockedAfter(db, blocker);
       }
-      if (again) break;
     }
   }
+  return std::nullopt;
+}
+
+FileWriter::Outcome FileWriter::CommitAndCount(SqlConnection& db, const std::deque<Queued>& queued,
+                                               const Transacting& t, SqlConnection::Blocker& blocker) {
   bool wrotePages;
   if (db.Commit()) {
     // A commit that wrote no page leaves the counter as it was.
-    wrotePages = db.PagesWritten() != pagesBefore;
+    wrotePages = db.PagesWritten() != t.pagesBefore;
   } else {
     // One that failed once its journal was gone (the folder's sync after it) is in the
     // file all the same: written again, a game would be counted twice. It counts as
     // written once the folder is synced.
     const QFileInfo journal(mPlace.Target() + QStringLiteral("-journal"));
-    if (db.ChangeCounter() != quint32(counter + 1) || (journal.exists() && journal.size() > 0)) return blocked();
+    if (db.ChangeCounter() != quint32(t.counter + 1) || (journal.exists() && journal.size() > 0))
+      return BlockedAfter(db, blocker);
     db.ClearError();
     wrotePages = true;
     mInFileUpTo = std::max(mInFileUpTo, queued.back().number);
     if (!FilePlace::SyncFolderOf(mPlace.Target())) {
       mFolderUnsynced = true;
-      mCounter = changedOutside ? -1 : qint64(quint32(counter + 1));
-      return blocked();
+      mCounter = t.changedOutside ? -1 : qint64(quint32(t.counter + 1));
+      return BlockedAfter(db, blocker);
     }
   }
   // Read and written as a file should be: a later verdict of damage is the file's own.
   mJustMade = false;
-  qint64 ours = wrotePages ? qint64(quint32(counter + 1)) : qint64(counter);
+  qint64 ours = wrotePages ? qint64(quint32(t.counter + 1)) : qint64(t.counter);
   StopSignals::NoteProgress();
-  if (changedOutside || leftOut || !wrong.empty()) {
+  if (t.changedOutside || t.leftOut || !t.wrong.empty()) {
     auto copy = std::make_unique<SqlConnection>();
     if (mEvents.changedOutside && copy->OpenCopyOf(db))
       mEvents.changedOutside(std::move(copy), queued.back().number);
     else
       ours = -1;  // the program's copy lacks what changed: it must take the file anew
-    if (changedOutside) mOutsideAt = queued.back().number;
+    if (t.changedOutside) mOutsideAt = queued.back().number;
   }
   mCounter = ours;
   if (mEvents.wrong)
-    for (const Wrong& w : wrong) mEvents.wrong(w.code, w.message);
+    for (const Wrong& w : t.wrong) mEvents.wrong(w.code, w.message);
   return Outcome::Written;
 }
 

@@ -123,7 +123,37 @@ class FileWriter {
     uint64_t madeOn = UINT64_MAX;
   };
   enum class Outcome { Written, Blocked, NotOurs };
+  // One write of what was queued, as the thread's loop counts it.
+  struct Try {
+    Outcome outcome = Outcome::Blocked;
+    std::chrono::steady_clock::time_point start;
+    SqlConnection::Blocker blocker = SqlConnection::Blocker::None;
+    bool gone = false;
+    bool changedSince = false;  // another program's change met after it was written
+  };
+  // What a try's end has to tell of the stretch of refusals.
+  struct Tells {
+    bool waitedLong = false;
+    bool causeChanged = false;
+    bool allWritten = false;
+  };
   void Run();
+  // Sleeps till the next try is due or the end; false when it looked at the file instead
+  // and the loop starts again. Called and left with mMutex held.
+  bool WaitForWork(std::unique_lock<std::mutex>& lock);
+  // Queues a write of nothing when the file changed since the last write. Called and left
+  // with mMutex held, released while it looks.
+  void LookForChange(std::unique_lock<std::mutex>& lock);
+  // Takes what waits as the next write's list; with mMutex held.
+  std::deque<Queued> TakeWaiting();
+  // Writes the list; without mMutex.
+  Try TryWrite(const std::deque<Queued>& queued);
+  // Tells what the try moved aside, and whether the file is gone; without mMutex.
+  void TellMovedAside(bool gone);
+  // Counts the try as ended, putting back what it did not write; with mMutex held.
+  Tells CountTry(std::deque<Queued>& queued, const Try& tried);
+  // Called and left with mMutex held, released while it tells.
+  void TellStretch(std::unique_lock<std::mutex>& lock, const Tells& tells, SqlConnection::Blocker blocker);
   // Ends the writer's sleep; from any thread.
   void WakeWriter();
   // Sleeps until ready holds (true), pause ends or, with watch, the file's watch saw a
@@ -148,6 +178,33 @@ class FileWriter {
   bool SyncFolder();
   // The queued batches in one transaction on mDB.
   Outcome Transaction(const std::deque<Queued>& queued, SqlConnection::Blocker& blocker);
+  struct Wrong {
+    int code;
+    QString message;
+  };
+  // What one transaction has learnt so far, kept over its rounds.
+  struct Transacting {
+    std::vector<Wrong> wrong;
+    std::vector<const Pending*> dropped;  // wrong in themselves: they will never fit
+    quint32 counter = 0;
+    bool changedOutside = false;
+    bool leftOut = false;  // a change left out that the program's copy still holds
+    qint64 pagesBefore = 0;
+  };
+  // End the transaction unwritten: the file is not the program's (what), or it refused.
+  Outcome NotOursAfter(SqlConnection& db, FilePlace::What what);
+  Outcome BlockedAfter(SqlConnection& db, SqlConnection::Blocker& blocker);
+  // Begins the transaction and, in its first round, judges a change another program made;
+  // an outcome when the transaction ends there.
+  std::optional<Outcome> BeginAndJudge(SqlConnection& db, const std::deque<Queued>& queued, bool first,
+                                       Transacting& t, SqlConnection::Blocker& blocker);
+  // Runs the queued changes; again when a wrong one ended the transaction and the round
+  // starts anew; an outcome when the transaction ends there.
+  std::optional<Outcome> RunQueued(SqlConnection& db, const std::deque<Queued>& queued, Transacting& t,
+                                   bool& again, SqlConnection::Blocker& blocker);
+  // Commits, then counts what the file holds now and tells what the program's copy lacks.
+  Outcome CommitAndCount(SqlConnection& db, const std::deque<Queued>& queued, const Transacting& t,
+                         SqlConnection::Blocker& blocker);
 
   const FilePlace mPlace;
   const Complete mComplete;
