@@ -10,7 +10,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -224,9 +223,7 @@ QString FilePlace::MoveAside(What what, std::optional<Id> expected) const {
     // What was examined, and nothing that came since.
     if (expected && IdNow() != expected) return {};
     const QString aside = n == 1 ? base : base + QLatin1Char('-') + QString::number(n);
-    if (std::any_of(std::begin(kCompanions), std::end(kCompanions),
-                    [&aside](const char* c) { return QFileInfo::exists(aside + QLatin1String(c)); }))
-      continue;
+    if (HasCompanion(aside)) continue;
     if (MoveWithoutReplacing(from, aside, what == What::Folder)) {
       // What SQLite keeps beside it goes with it: at the path it would be taken for the
       // file made there.

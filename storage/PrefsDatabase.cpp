@@ -1,6 +1,5 @@
 #include "storage/PrefsDatabase.h"
 
-#include <QCryptographicHash>
 
 #include <algorithm>
 #include <limits>
@@ -94,11 +93,6 @@ void WriteStats(SqlConnection& db, const QString& name, const StatClass& record,
 
 // Where an earlier release marked its game in play, among the preferences.
 const QString kInPlayPref = QStringLiteral("GameInPlay");
-
-// Tells a saved game's data from another's.
-QByteArray SavedDataDigest(const QVariant& data) {
-  return QCryptographicHash::hash(StoredText(data).toUtf8(), QCryptographicHash::Sha1);
-}
 
 }  // namespace
 
@@ -329,7 +323,7 @@ void PrefsDatabaseClass::WriteSavedGame(const QString& name, const QByteArray& b
         WriteSaveGame(db, name, data, gameNumber, isWinnable, savedAt);
         if (!db.HasError()) EndInPlay(db, name);
       }))
-    mRead.push_back({name, savedAt, gameNumber, SavedDataDigest(data), data, isWinnable});
+    mRead.push_back({name, savedAt, gameNumber, data, isWinnable});
 }
 
 void PrefsDatabaseClass::KeepGameInPlay(InPlayStep step) {
@@ -371,16 +365,20 @@ void PrefsDatabaseClass::KeepTheGameInPlayOf(SqlConnection& before) {
     Write([rows = was](SqlConnection& db) { WriteInPlayRows(db, rows); });
   // A saved game this run took up (resumed, then won, lost or played on) that a file put
   // back holds again: that row never comes back either.
-  for (const SavedRow& taken : mTakenUp) {
-    bool back = false;
+  // Whether the copy holds a row as it was: saved at the same time, with the same data.
+  auto holds = [this](const SavedRow& row) {
+    bool same;
     {
       SqlStatement s = mCopy->Db().Prepare(
           "SELECT GameData FROM SaveGame WHERE GameName = ?1 AND Timestamp = ?2 AND GameNumber = ?3");
-      s.BindText(1, taken.name).BindText(2, taken.savedAt).BindInt(3, taken.gameNumber);
-      back = s.Next() == SqlStatement::Step::Row && SavedDataDigest(s.Value(0)) == taken.digest;
+      s.BindText(1, row.name).BindText(2, row.savedAt).BindInt(3, row.gameNumber);
+      same = s.Next() == SqlStatement::Step::Row && StoredText(s.Value(0)) == row.data;
     }
     mCopy->Db().ClearError();
-    if (back)
+    return same;
+  };
+  for (const SavedRow& taken : mTakenUp) {
+    if (holds(taken))
       Write([taken](SqlConnection& db) {
         SqlStatement s = db.Prepare("DELETE FROM SaveGame WHERE GameName = ?1 AND Timestamp = ?2 AND GameNumber = ?3");
         s.BindText(1, taken.name).BindText(2, taken.savedAt).BindInt(3, taken.gameNumber).Run();
@@ -390,15 +388,7 @@ void PrefsDatabaseClass::KeepTheGameInPlayOf(SqlConnection& before) {
   // on with: a file put back without it, or with another (an older one of the same deal),
   // gets it again as it was, last played when it was.
   for (const SavedRow& held : mRead) {
-    bool there = false;
-    {
-      SqlStatement s = mCopy->Db().Prepare(
-          "SELECT GameData FROM SaveGame WHERE GameName = ?1 AND Timestamp = ?2 AND GameNumber = ?3");
-      s.BindText(1, held.name).BindText(2, held.savedAt).BindInt(3, held.gameNumber);
-      there = s.Next() == SqlStatement::Step::Row && SavedDataDigest(s.Value(0)) == held.digest;
-    }
-    mCopy->Db().ClearError();
-    if (!there)
+    if (!holds(held))
       Write([held](SqlConnection& db) {
         WriteSaveGame(db, held.name, held.data, held.gameNumber, held.isWinnable, held.savedAt);
       });
@@ -496,7 +486,6 @@ PrefsDatabaseClass::SaveGameRead PrefsDatabaseClass::ReadSaveGame(const QString&
       taken = {name,
                StoredText(s.Value(1)),
                StoredInt(s.Value(2)).value_or(0),
-               SavedDataDigest(s.Value(0)),
                StoredText(s.Value(0)),
                winnable};
       when = QDateTime::fromString(taken.savedAt, QLatin1String(kDateTimeFormat));
@@ -535,7 +524,7 @@ void PrefsDatabaseClass::RememberSavedGames() {
     SqlStatement s = db.Prepare("SELECT GameName, Timestamp, GameNumber, GameData, IsWinnable FROM SaveGame");
     while (s.Next() == SqlStatement::Step::Row)
       mRead.push_back({StoredText(s.Value(0)), StoredText(s.Value(1)), StoredInt(s.Value(2)).value_or(0),
-                       SavedDataDigest(s.Value(3)), StoredText(s.Value(3)), StoredInt(s.Value(4)).value_or(0) != 0});
+                       StoredText(s.Value(3)), StoredInt(s.Value(4)).value_or(0) != 0});
   }
   // A file without the table, or a row that cannot be read, has nothing to keep.
   db.ClearError();

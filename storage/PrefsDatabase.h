@@ -319,8 +319,7 @@ class PrefsDatabaseClass {
     QString name;
     QString savedAt;
     qint32 gameNumber = 0;
-    QByteArray digest;
-    QString data;  // as stored, to put the row back
+    QString data;  // as stored: told from another's, and put back as it was
     bool isWinnable = false;
   };
   QString mCurrentGameSet;

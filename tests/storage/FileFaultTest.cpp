@@ -78,19 +78,8 @@ class PlayedGame {
 
 const char* const kInPlayRows = "SELECT Record, CAST(GameData AS TEXT) FROM GameInPlay ORDER BY Record";
 
-class FileFaultTest : public StorageTest {
+class FileFaultTest : public FaultyStorageTest {
  protected:
-  void SetUp() override {
-    StorageTest::SetUp();
-    ASSERT_TRUE(faultyfile::Install());
-    faultyfile::Count();
-  }
-  void TearDown() override {
-    FilePlace::SetAfterFolderSyncForTesting({});
-    faultyfile::Follow(nullptr);
-    faultyfile::Count();
-    StorageTest::TearDown();
-  }
   QStringList Errors() const { return mMessages.filter("Database Error"); }
   void StartAgain() {
     gPrefsDatabase.reset();

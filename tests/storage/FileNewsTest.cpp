@@ -21,17 +21,8 @@ struct Cause {
   QString told;
 };
 
-class FileNewsTest : public StorageTest {
+class FileNewsTest : public FaultyStorageTest {
  protected:
-  void SetUp() override {
-    StorageTest::SetUp();
-    ASSERT_TRUE(faultyfile::Install());
-    faultyfile::Count();
-  }
-  void TearDown() override {
-    faultyfile::Count();
-    StorageTest::TearDown();
-  }
   // Lets what the writer tells be said until the news ends with what, or ms have gone;
   // the time it took.
   qint64 DeliverUntil(const QString& what, int ms) {

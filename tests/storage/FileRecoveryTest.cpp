@@ -21,18 +21,8 @@ using faultyfile::Fault;
 
 const QByteArray kSaved = "saved game after 6 draws";
 
-class FileRecoveryTest : public StorageTest {
+class FileRecoveryTest : public FaultyStorageTest {
  protected:
-  void SetUp() override {
-    StorageTest::SetUp();
-    ASSERT_TRUE(faultyfile::Install());
-    faultyfile::Count();
-  }
-  void TearDown() override {
-    faultyfile::Count();
-    FilePlace::SetAfterFolderSyncForTesting({});
-    StorageTest::TearDown();
-  }
 
   // The player's file: settings, a statistics record, a favourite and a saved game.
   void MakeThePlayersFile() {

@@ -83,7 +83,9 @@ TEST_F(SavedGameCopyTest, AnOlderCopyPutBackBeforePlayKeepsTheSavedGameOfTheStar
           ASSERT_EQ(SavedBlock(db), "<none>");
           db.KeepGameLeftInPlayAsSaved(copy, Block(6));
         }
-        if (start != Start::NotRead) ASSERT_EQ(SavedBlock(db), Block(6));
+        if (start != Start::NotRead) {
+          ASSERT_EQ(SavedBlock(db), Block(6));
+        }
         ASSERT_TRUE(WaitUntilWritten(db));
         const QString savedRows = "SELECT GameName, Timestamp, GameNumber, IsWinnable, GameData FROM SaveGame";
         const QStringList held = Rows(savedRows);

@@ -18,6 +18,7 @@
 #include "platform/FolderItem.h"
 #include "platform/MessageDialog.h"
 #include "storage/PrefsDatabase.h"
+#include "tests/storage/FaultyFile.h"
 
 // Readable failure output.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -187,6 +188,23 @@ class StorageTest : public ::testing::Test {
   QStringList mExplanations;  // one per message shown through MessageDialog
   QStringList mNews;          // everything told of the file, in order
   FileNewsRecorder mFileNews{mMessages, mNews};
+};
+
+// Every file the test opens goes through the fault shim; no fault, followed folder or
+// folder-sync hook is left to the next test.
+class FaultyStorageTest : public StorageTest {
+ protected:
+  void SetUp() override {
+    StorageTest::SetUp();
+    ASSERT_TRUE(faultyfile::Install());
+    faultyfile::Count();
+  }
+  void TearDown() override {
+    FilePlace::SetAfterFolderSyncForTesting({});
+    faultyfile::Follow(nullptr);
+    faultyfile::Count();
+    StorageTest::TearDown();
+  }
 };
 
 inline QByteArray BytesOf(const QString& path) {
