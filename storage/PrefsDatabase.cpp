@@ -1,5 +1,6 @@
 #include "storage/PrefsDatabase.h"
 
+#include <QHashFunctions>
 
 #include <algorithm>
 #include <limits>
@@ -190,6 +191,41 @@ void DeleteSaveGame(SqlConnection& db, const QString& name) {
   s.BindText(1, name).Run();
 }
 
+// Looks at a copy's saved games leave no error of their own on it: a row that cannot be
+// read is taken for none.
+template <typename Look>
+auto LookAtSavedGames(SqlConnection& db, Look look) {
+  const bool clean = !db.HasError();
+  auto seen = look();
+  if (clean && db.HasError()) seen.reset();
+  if (clean) db.ClearError();
+  return seen;
+}
+
+// When the saved game of name was saved, and its deal; none without one.
+std::optional<std::pair<QString, qint32>> SavedStamp(SqlConnection& db, const QString& name) {
+  return LookAtSavedGames(db, [&]() -> std::optional<std::pair<QString, qint32>> {
+    SqlStatement s = db.Prepare("SELECT Timestamp, GameNumber FROM SaveGame WHERE GameName = ?1");
+    s.BindText(1, name);
+    if (s.Next() != SqlStatement::Step::Row) return std::nullopt;
+    return std::pair{StoredText(s.Value(0)), StoredInt(s.Value(1)).value_or(0)};
+  });
+}
+
+// The data of the saved game of name, when it is the one saved then of that deal.
+std::optional<QVariant> SavedData(SqlConnection& db, const QString& name, const QString& savedAt, qint32 gameNumber) {
+  return LookAtSavedGames(db, [&]() -> std::optional<QVariant> {
+    SqlStatement s =
+        db.Prepare("SELECT GameData FROM SaveGame WHERE GameName = ?1 AND Timestamp = ?2 AND GameNumber = ?3");
+    s.BindText(1, name).BindText(2, savedAt).BindInt(3, gameNumber);
+    if (s.Next() != SqlStatement::Step::Row) return std::nullopt;
+    return s.Value(0);
+  });
+}
+
+// Any fixed seed: prints are compared only within a run.
+constexpr size_t kDataPrintSeed = 0x5a7ed;
+
 bool HasInPlayTable(SqlConnection& db) {
   SqlStatement s = db.Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'GameInPlay'");
   return s.Next() == SqlStatement::Step::Row;
@@ -306,6 +342,11 @@ void WriteInPlayRows(SqlConnection& db, const std::vector<QVariantList>& rows) {
 }
 }  // namespace
 
+PrefsDatabaseClass::DataPrint PrefsDatabaseClass::DataPrint::Of(const QVariant& stored) {
+  const QByteArray bytes = StoredText(stored).toUtf8();
+  return {bytes.size(), qHash(bytes, kDataPrintSeed)};
+}
+
 void PrefsDatabaseClass::SetSaveGame(const QString& name, const QByteArray& block, qint32 gameNumber,
                                      bool isWinnable) {
   WriteSavedGame(name, block, gameNumber, isWinnable, NowText());
@@ -315,15 +356,14 @@ void PrefsDatabaseClass::WriteSavedGame(const QString& name, const QByteArray& b
                                         bool isWinnable, const QString& savedAt) {
   if (block.isNull()) return;
   // Saved again: this row is the game's from now on, whatever one it was taken up from.
-  auto named = [&name](const SavedRow& row) { return row.name == name; };
-  std::erase_if(mRead, named);
-  std::erase_if(mTakenUp, named);
+  std::erase_if(mRead, [&name](const SavedRow& row) { return row.name == name; });
+  std::erase_if(mTakenUp, [&name](const TakenRow& taken) { return taken.row.name == name; });
   const QString data = EncodeBase64Lines(block, 76);
   if (Write([name, data, gameNumber, isWinnable, savedAt](SqlConnection& db) {
         WriteSaveGame(db, name, data, gameNumber, isWinnable, savedAt);
         if (!db.HasError()) EndInPlay(db, name);
       }))
-    mRead.push_back({name, savedAt, gameNumber, data, isWinnable});
+    mRead.push_back({name, savedAt, gameNumber, isWinnable});
 }
 
 void PrefsDatabaseClass::KeepGameInPlay(InPlayStep step) {
@@ -364,34 +404,52 @@ void PrefsDatabaseClass::KeepTheGameInPlayOf(SqlConnection& before) {
   if (!(now ? game(was) == game(*now) : was.empty()))
     Write([rows = was](SqlConnection& db) { WriteInPlayRows(db, rows); });
   // A saved game this run took up (resumed, then won, lost or played on) that a file put
-  // back holds again: that row never comes back either.
-  // Whether the copy holds a row as it was: saved at the same time, with the same data.
-  auto holds = [this](const SavedRow& row) {
-    bool same;
-    {
-      SqlStatement s = mCopy->Db().Prepare(
-          "SELECT GameData FROM SaveGame WHERE GameName = ?1 AND Timestamp = ?2 AND GameNumber = ?3");
-      s.BindText(1, row.name).BindText(2, row.savedAt).BindInt(3, row.gameNumber);
-      same = s.Next() == SqlStatement::Step::Row && StoredText(s.Value(0)) == row.data;
-    }
-    mCopy->Db().ClearError();
-    return same;
-  };
-  for (const SavedRow& taken : mTakenUp) {
-    if (holds(taken))
-      Write([taken](SqlConnection& db) {
-        SqlStatement s = db.Prepare("DELETE FROM SaveGame WHERE GameName = ?1 AND Timestamp = ?2 AND GameNumber = ?3");
-        s.BindText(1, taken.name).BindText(2, taken.savedAt).BindInt(3, taken.gameNumber).Run();
-      });
+  // back holds again: that row never comes back either. The rows are chosen first: a
+  // write may bring another copy, and with it another pass over them.
+  std::vector<SavedRow> gone;
+  for (const TakenRow& taken : mTakenUp) {
+    const auto data = SavedData(mCopy->Db(), taken.row.name, taken.row.savedAt, taken.row.gameNumber);
+    if (data && DataPrint::Of(*data) == taken.data) gone.push_back(taken.row);
   }
+  for (const SavedRow& taken : gone)
+    Write([taken](SqlConnection& db) {
+      SqlStatement s = db.Prepare("DELETE FROM SaveGame WHERE GameName = ?1 AND Timestamp = ?2 AND GameNumber = ?3");
+      s.BindText(1, taken.name).BindText(2, taken.savedAt).BindInt(3, taken.gameNumber).Run();
+    });
   // A saved game this run read or wrote, not taken up since, is the one the player goes
-  // on with: a file put back without it, or with another (an older one of the same deal),
-  // gets it again as it was, last played when it was.
+  // on with: a file put back without it, or with an older one of the game (or another
+  // saved at the same time), gets it again as it was, last played when it was. Its data
+  // comes from the copy before, which held it as the run read or wrote it. One saved later
+  // is the player's newer game, played on elsewhere: it stays, and the run's is theirs no
+  // more. Times are kept as fixed-width text, which sorts as they do.
+  struct Again {
+    SavedRow row;
+    bool sameTime;  // the file holds one saved then of that deal: put back only when its data differs
+  };
+  std::vector<Again> again;
+  std::vector<QString> newer;
   for (const SavedRow& held : mRead) {
-    if (!holds(held))
-      Write([held](SqlConnection& db) {
-        WriteSaveGame(db, held.name, held.data, held.gameNumber, held.isWinnable, held.savedAt);
-      });
+    const auto there = SavedStamp(mCopy->Db(), held.name);
+    if (there && there->first > held.savedAt)
+      newer.push_back(held.name);
+    else
+      again.push_back({held, there && there->first == held.savedAt && there->second == held.gameNumber});
+  }
+  for (const QString& name : newer) {
+    std::erase_if(mRead, [&name](const SavedRow& row) { return row.name == name; });
+    std::erase_if(mTakenUp, [&name](const TakenRow& taken) { return taken.row.name == name; });
+  }
+  for (const Again& held : again) {
+    const auto data = SavedData(before, held.row.name, held.row.savedAt, held.row.gameNumber);
+    if (!data) continue;
+    QString text = StoredText(*data);
+    if (held.sameTime) {
+      const auto there = SavedData(mCopy->Db(), held.row.name, held.row.savedAt, held.row.gameNumber);
+      if (there && StoredText(*there) == text) continue;
+    }
+    Write([row = held.row, text = std::move(text)](SqlConnection& db) {
+      WriteSaveGame(db, row.name, text, row.gameNumber, row.isWinnable, row.savedAt);
+    });
   }
 }
 
@@ -471,6 +529,7 @@ PrefsDatabaseClass::SaveGameRead PrefsDatabaseClass::ReadSaveGame(const QString&
   if (!IsOpen()) return SaveGameRead::None;
   bool found = false, readable = false;
   SavedRow taken;
+  DataPrint print;
   QByteArray data;
   QDateTime when;
   qint32 number = 0;
@@ -481,13 +540,12 @@ PrefsDatabaseClass::SaveGameRead PrefsDatabaseClass::ReadSaveGame(const QString&
     s.BindText(1, name);
     if (s.Next() == SqlStatement::Step::Row) {
       found = true;
-      readable = DecodeBase64(StoredText(s.Value(0)), data);
+      const QVariant stored = s.Value(0);
+      readable = DecodeBase64(StoredText(stored), data);
+      // Removed by this read, the row is known by its print from now on.
+      if (readable && after == AfterRead::Remove) print = DataPrint::Of(stored);
       winnable = StoredInt(s.Value(3)).value_or(0) != 0;
-      taken = {name,
-               StoredText(s.Value(1)),
-               StoredInt(s.Value(2)).value_or(0),
-               StoredText(s.Value(0)),
-               winnable};
+      taken = {name, StoredText(s.Value(1)), StoredInt(s.Value(2)).value_or(0), winnable};
       when = QDateTime::fromString(taken.savedAt, QLatin1String(kDateTimeFormat));
       number = taken.gameNumber;
     }
@@ -510,7 +568,7 @@ PrefsDatabaseClass::SaveGameRead PrefsDatabaseClass::ReadSaveGame(const QString&
   }
   std::erase_if(mRead, [&name](const SavedRow& row) { return row.name == name; });
   mRead.push_back(std::move(taken));
-  if (after == AfterRead::Remove) TakeUp(name);
+  if (after == AfterRead::Remove) TakeUp(name, print);
   block = data;
   savedAt = when;
   gameNumber = number;
@@ -521,19 +579,24 @@ PrefsDatabaseClass::SaveGameRead PrefsDatabaseClass::ReadSaveGame(const QString&
 void PrefsDatabaseClass::RememberSavedGames() {
   SqlConnection& db = Reader();
   {
-    SqlStatement s = db.Prepare("SELECT GameName, Timestamp, GameNumber, GameData, IsWinnable FROM SaveGame");
+    SqlStatement s = db.Prepare("SELECT GameName, Timestamp, GameNumber, IsWinnable FROM SaveGame");
     while (s.Next() == SqlStatement::Step::Row)
       mRead.push_back({StoredText(s.Value(0)), StoredText(s.Value(1)), StoredInt(s.Value(2)).value_or(0),
-                       StoredText(s.Value(3)), StoredInt(s.Value(4)).value_or(0) != 0});
+                       StoredInt(s.Value(3)).value_or(0) != 0});
   }
   // A file without the table, or a row that cannot be read, has nothing to keep.
   db.ClearError();
 }
 
-void PrefsDatabaseClass::TakeUp(const QString& name) {
+void PrefsDatabaseClass::TakeUp(const QString& name, std::optional<DataPrint> data) {
   const auto row = std::find_if(mRead.begin(), mRead.end(), [&name](const SavedRow& r) { return r.name == name; });
   if (row == mRead.end()) return;
-  mTakenUp.push_back(std::move(*row));
+  // Not yet removed, the row is still in the copy as it was read or written.
+  if (!data && mCopy)
+    if (const auto stored = SavedData(mCopy->Db(), row->name, row->savedAt, row->gameNumber))
+      data = DataPrint::Of(*stored);
+  // Without a print it could never be told again.
+  if (data) mTakenUp.push_back({std::move(*row), *data});
   mRead.erase(row);
 }
 

@@ -314,20 +314,33 @@ class PrefsDatabaseClass {
   std::mutex mSentMutex;
   std::optional<FileCopy::File::Sent> mSent;
   bool mMakeAgainAfterTogether = false;
-  // A saved game as the file held it when read or written.
+  // A saved game as the file held it when read or written. Its data stays in the copy
+  // only: a saved game may be large, and the copy before a file put back still holds it.
   struct SavedRow {
     QString name;
     QString savedAt;
     qint32 gameNumber = 0;
-    QString data;  // as stored: told from another's, and put back as it was
     bool isWinnable = false;
+  };
+  // What tells a saved game's data from another's once its row is gone from the copy.
+  struct DataPrint {
+    qsizetype bytes = -1;
+    size_t hash = 0;
+    bool operator==(const DataPrint&) const = default;
+    static DataPrint Of(const QVariant& stored);
+  };
+  struct TakenRow {
+    SavedRow row;
+    DataPrint data;
   };
   QString mCurrentGameSet;
   std::vector<SavedRow> mRead;     // read or written, and still the player's saved game: a file
-                                   // put back that lacks it, or holds another, gets it again
-  std::vector<SavedRow> mTakenUp;  // taken up since (played on, won or lost): a file put back
+                                   // put back that lacks it, or holds an older one, gets it
+                                   // again; one that holds a newer one keeps that instead
+  std::vector<TakenRow> mTakenUp;  // taken up since (played on, won or lost): a file put back
                                    // that holds one again gets it removed
-  void TakeUp(const QString& name);
+  // data: the print of the row's data when the copy no longer holds it.
+  void TakeUp(const QString& name, std::optional<DataPrint> data = std::nullopt);
   // The saved games the file holds at the start are the player's, as if read.
   void RememberSavedGames();
   // What the start moved aside, told once the file is open.

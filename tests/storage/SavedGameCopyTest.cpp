@@ -123,4 +123,58 @@ TEST_F(SavedGameCopyTest, AnOlderCopyPutBackBeforePlayKeepsTheSavedGameOfTheStar
   }
 }
 
+// Of two saved games of the deal, the one saved later is the player's, whichever side it
+// is on: a copy moved in with a newer one (played on elsewhere) keeps it through the
+// stop, one with an older one gets the run's back. Saved at the same second with other
+// data, the run's is the one it knows.
+TEST_F(SavedGameCopyTest, ACopyMovedInKeepsWhicheverSavedGameIsNewer) {
+  const QString runSavedAt = QStringLiteral("2024-05-01 10:00:00");
+  struct Case {
+    const char* what;
+    const char* copySavedAt;
+    bool copyKept;
+  };
+  const Case cases[] = {
+      {"the copy's saved a second later", "2024-05-01 10:00:01", true},
+      {"the copy's saved the next day, earlier in the day", "2024-05-02 09:00:00", true},
+      {"the copy's saved a second earlier", "2024-05-01 09:59:59", false},
+      {"the copy's saved at the same second", "2024-05-01 10:00:00", false},
+  };
+  // Its saved game, as a program that saved it at that time left the file.
+  auto savedAt = [this](const QByteArray& block, const QString& when) {
+    Open().SetSaveGame(kGame, block, kDeal, false);
+    gPrefsDatabase.reset();
+    Sql(QStringLiteral("UPDATE SaveGame SET Timestamp = '%1'").arg(when));
+  };
+  for (const bool readFirst : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      SCOPED_TRACE(readFirst ? "read and left before the copy came" : "only found at the start");
+      StartAgain();
+      savedAt(Block(9), QLatin1String(c.copySavedAt));
+      const QString theirs = mDir.filePath("theirs");
+      QFile::remove(theirs);
+      ASSERT_TRUE(QFile::copy(PrefsPath(), theirs));
+      StartAgain();
+      savedAt(Block(6), runSavedAt);
+
+      PrefsDatabaseClass& db = Open();
+      if (readFirst) {
+        ASSERT_EQ(SavedBlock(db), Block(6));
+      }
+      ASSERT_EQ(std::rename(theirs.toUtf8().constData(), PrefsPath().toUtf8().constData()), 0);
+      // A write meets the copy, and the stop takes what the writer brought of it.
+      db.SetPref(QStringLiteral("After"), 1);
+      ASSERT_TRUE(WaitUntilWritten(db));
+      gPrefsDatabase.reset();
+
+      const QString kept = c.copyKept ? QLatin1String(c.copySavedAt) : runSavedAt;
+      EXPECT_EQ(Rows("SELECT GameName, Timestamp FROM SaveGame"), QStringList{kGame + "|" + kept});
+      EXPECT_EQ(Rows("SELECT PrefValue FROM Prefs WHERE PrefName = 'After'"), QStringList{"1"});
+      EXPECT_EQ(SavedBlock(Open()), c.copyKept ? Block(9) : Block(6));
+      EXPECT_TRUE(mMessages.isEmpty()) << mMessages.join(" / ").toStdString();
+    }
+  }
+}
+
 }  // namespace
