@@ -10,7 +10,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <initializer_list>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -42,11 +44,10 @@ bool HasCompanion(const QString& path) {
 }
 
 // A database whose header says WAL: SQLite makes a WAL and its index beside it as soon as
-// it reads it.
-bool InWalMode(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray head = file.read(20);
+// it reads it, and a WAL beside it is its own. Read through SQLite's descriptor: one of
+// ours on the file, closed, would drop every lock this process holds on it.
+bool InWalMode(SqlConnection& file) {
+  const QByteArray head = file.Head(20);
   return head.size() == 20 && head.startsWith("SQLite format 3") && (head[18] == 2 || head[19] == 2);
 }
 
@@ -77,6 +78,36 @@ bool MoveWithoutReplacing(const QString& from, const QString& to, bool folder) {
     return false;
   }
   return ::rename(a.constData(), b.constData()) == 0;
+}
+
+// Moves what SQLite would take for the companions of a file made at dest aside first:
+// they belong to something that is no longer there, and are kept, never removed.
+bool MoveCompanionsAside(const QString& dest,
+                         std::initializer_list<const char*> which = {"-journal", "-wal", "-shm"}) {
+  bool moved = false;
+  for (const char* companion : which) {
+    const QString stray = dest + QLatin1String(companion);
+    if (!QFileInfo(stray).isFile()) continue;
+    for (int n = 1; n < 1000; ++n) {
+      const QString aside = dest + QStringLiteral(".left") + (n == 1 ? QString() : QLatin1Char('-') + QString::number(n)) +
+                            QLatin1String(companion);
+      if (MoveWithoutReplacing(stray, aside, false)) {
+        moved = true;
+        break;
+      }
+      if (errno != EEXIST) return false;
+    }
+  }
+  if (moved) FilePlace::SyncFolderOf(dest);
+  return std::none_of(which.begin(), which.end(),
+                      [&dest](const char* c) { return QFileInfo::exists(dest + QLatin1String(c)); });
+}
+
+// A journal with its header begun: SQLite takes only such a one for a journal left hot.
+bool JournalBegun(const QString& journal) {
+  QFile j(journal);
+  char first = 0;
+  return j.open(QIODevice::ReadOnly) && j.size() > 0 && j.getChar(&first) && first != 0;
 }
 
 // The folder part of a path as the system reads it: "..", links and all.
@@ -141,9 +172,15 @@ FilePlace::What FilePlace::ExamineWithin(SqlConnection& db, std::optional<TimePo
     db.ClearError();
     return what;
   };
-  auto failed = [&db, &answer] {
-    const int code = db.ErrorCode() & 0xFF;
-    return answer(code == SQLITE_NOTADB ? What::NotADatabase : code == SQLITE_CORRUPT ? What::Damaged : What::Unknown);
+  auto failed = [&db, &answer, deadline] {
+    switch (db.Failed()) {
+      case SqlConnection::Failure::NotADatabase: return answer(What::NotADatabase);
+      case SqlConnection::Failure::Damaged:
+        // A statement's word alone is no verdict: damage is what SQLite's check finds
+        // twice alike.
+        return answer(db.Check(deadline) == SqlConnection::Soundness::Damaged ? What::Damaged : What::Unknown);
+      default: return answer(What::Unknown);
+    }
   };
   SqlStatement count = db.Prepare("SELECT COUNT(*) FROM sqlite_master");
   if (count.Next() != SqlStatement::Step::Row) return failed();
@@ -182,85 +219,156 @@ FilePlace::What FilePlace::Examine(std::optional<TimePoint> deadline) const {
   }
   if (st.st_size == 0) return What::Empty;
   const QString target = Target();
-  if (HasCompanion(target) || InWalMode(target)) {
-    const What what = ExamineACopy(target, deadline);
-    const QFileInfo journal(target + QStringLiteral("-journal"));
-    if (what == What::Ours && journal.exists() && journal.size() > 0) {
-      // The program's own journal left hot goes back into its file: only a connection
-      // that may write can do that, and a file held meanwhile is not waited for.
-      SqlConnection file;
-      if (!file.ConnectToExamine(target) || file.Prepare("SELECT COUNT(*) FROM sqlite_master").Next() ==
-                                                SqlStatement::Step::Error)
-        return What::Unknown;
-    }
-    return what;
-  }
+  What judged = What::Unknown;
+  const Companions companions = MeetCompanions(deadline, &judged);
+  if (companions == Companions::Unjudged) return What::Unknown;
+  if (companions == Companions::JournalOfItsOwn) return judged;
   SqlConnection file;
   if (!file.ConnectToRead(target)) return What::Unknown;
+  // A file another program turned to WAL holds part of itself in its WAL: read in a copy.
+  if (companions == Companions::WalOfItsOwn || InWalMode(file)) {
+    file.Close();
+    return ExamineACopy(target, deadline);
+  }
   return ExamineWithin(file, deadline);
 }
 
-FilePlace::What FilePlace::ExamineACopy(const QString& target, std::optional<TimePoint> deadline) const {
-  // The journal is rolled back, or the WAL read, into the copy alone.
-  QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/decklane-look-XXXXXX"));
+FilePlace::Companions FilePlace::MeetCompanions(std::optional<TimePoint> deadline, What* judged) const {
+  const QString target = Target();
+  if (!HasCompanion(target)) return Companions::None;
+  SqlConnection file;
+  if (!file.ConnectToRead(target)) return Companions::Unjudged;
+  if (InWalMode(file)) return Companions::WalOfItsOwn;
+  // The program's file never uses a WAL: one beside it, and its index, are something
+  // else's, and SQLite would read them into the file. Kept aside as they are.
+  bool strays = false;
+  for (const char* companion : {"-wal", "-shm"})
+    strays = QFileInfo(target + QLatin1String(companion)).isFile() || strays;
+  if (strays && !MoveCompanionsAside(target, {"-wal", "-shm"})) return Companions::Unjudged;
+  // A journal in use by a transaction under way is that transaction's; one whose header
+  // never began is not hot, and SQLite leaves it.
+  const QString journal = target + QStringLiteral("-journal");
+  auto begun = [&journal] { return JournalBegun(journal); };
+  if (!begun()) return Companions::None;
+  if (file.HeldForWriting()) return Companions::Unjudged;
+  file.Close();
+  // Rolled back into a copy alone first: only a journal that leaves the program's file,
+  // sound or damaged, is the file's own. Another's pages never reach the player's file.
+  const What rolled = ExamineACopy(target, deadline);
+  if (rolled == What::Unknown) return Companions::Unjudged;
+  if (rolled == What::Ours || rolled == What::Damaged) {
+    // The program's own goes back into its file: only a connection that may write can do
+    // that, and a file held meanwhile is not waited for.
+    // A damaged page may stop the read once the journal is back in: the journal's going
+    // says whether it is.
+    SqlConnection own;
+    if (own.ConnectToExamine(target)) own.Prepare("SELECT COUNT(*) FROM sqlite_master").Next();
+    own.Close();
+    return begun() ? Companions::Unjudged : Companions::OwnJournalRolledBack;
+  }
+  // Not the program's with it: either another program's file with its own journal, which
+  // stay together, or the player's file with another's journal beside it.
+  const What alone = ExamineACopy(target, deadline, false);
+  if (alone == What::Unknown) return Companions::Unjudged;
+  if (alone != What::Ours && alone != What::Damaged) {
+    if (judged) *judged = rolled;
+    return Companions::JournalOfItsOwn;
+  }
+  return MoveCompanionsAside(target, {"-journal"}) ? Companions::None : Companions::Unjudged;
+}
+
+FilePlace::What FilePlace::ExamineACopy(const QString& target, std::optional<TimePoint> deadline,
+                                        bool withCompanions) const {
+  // The journal is rolled back, or the WAL read, into the copy alone. The copy is made in
+  // the file's own folder, the one place the program must be able to write; the next
+  // start removes one a kill left.
+  const QFileInfo at(target);
+  QTemporaryDir dir(at.absolutePath() + QLatin1Char('/') + at.fileName() + QLatin1String(kLookSuffix) +
+                    QStringLiteral("XXXXXX"));
   if (!dir.isValid()) return What::Unknown;
   const QString copy = dir.filePath(QStringLiteral("examined"));
   if (!QFile::copy(target, copy)) return What::Unknown;
   for (const char* companion : {"-journal", "-wal"}) {
     const QString beside = target + QLatin1String(companion);
+    if (!withCompanions) break;
     if (QFileInfo::exists(beside) && !QFile::copy(beside, copy + QLatin1String(companion))) return What::Unknown;
   }
   SqlConnection file;
   if (!file.ConnectToExamine(copy)) return What::Unknown;
-  return ExamineWithin(file, deadline);
+  const What what = ExamineWithin(file, deadline);
+  // Rolled back into a copy that could not be written whole says nothing.
+  if (QFileInfo::exists(copy + QStringLiteral("-journal")) && what != What::Ours) return What::Unknown;
+  return what;
+}
+
+bool FilePlace::JournalLeftHot() const {
+  const QString target = Target();
+  if (!JournalBegun(target + QStringLiteral("-journal"))) return false;
+  SqlConnection file;
+  return !file.ConnectToRead(target) || !file.HeldForWriting();
+}
+
+void FilePlace::RemoveLeftLooks() const {
+  const QFileInfo at(Target());
+  QDir folder(at.absolutePath());
+  const QStringList left = folder.entryList({at.fileName() + QLatin1String(kLookSuffix) + QLatin1Char('*')},
+                                            QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+  for (const QString& name : left) QDir(folder.filePath(name)).removeRecursively();
 }
 
 QString FilePlace::MoveAside(What what, std::optional<Id> expected) const {
   // A link that leads to no file goes itself; anything else is where the path leads.
   const QString from = what == What::Link ? mPath : Target();
   const QString base = from + QLatin1String(AsideSuffix(what));
+  // What SQLite keeps beside a file goes with it: at the path it would be taken for the
+  // file made there.
+  const bool withCompanions = what != What::Folder && what != What::Link;
   for (int n = 1; n < 1000; ++n) {
     // What was examined, and nothing that came since.
     if (expected && IdNow() != expected) return {};
     const QString aside = n == 1 ? base : base + QLatin1Char('-') + QString::number(n);
     if (HasCompanion(aside)) continue;
+    // Each companion gets its new name first, as a second link, so that at every moment
+    // the file is beside its companions under one of its names: a cut between two
+    // renames never parts them.
+    std::vector<const char*> linked, unlinkable;
+    bool taken = false;
+    if (withCompanions)
+      for (const char* companion : kCompanions) {
+        const QString beside = from + QLatin1String(companion);
+        if (!QFileInfo(beside).isFile()) continue;
+        if (!gNoReplaceRefused &&
+            ::link(Native(beside).constData(), Native(aside + QLatin1String(companion)).constData()) == 0) {
+          linked.push_back(companion);
+        } else if (!gNoReplaceRefused && errno == EEXIST) {
+          taken = true;
+          break;
+        } else {
+          unlinkable.push_back(companion);
+        }
+      }
+    auto unlinkNew = [&] {
+      for (const char* companion : linked) ::unlink(Native(aside + QLatin1String(companion)).constData());
+    };
+    if (taken) {
+      unlinkNew();
+      continue;
+    }
+    if (!linked.empty()) SyncFolderOf(from);
     if (MoveWithoutReplacing(from, aside, what == What::Folder)) {
-      // What SQLite keeps beside it goes with it: at the path it would be taken for the
-      // file made there.
-      if (what != What::Folder && what != What::Link)
-        for (const char* companion : kCompanions)
-          if (QFileInfo(from + QLatin1String(companion)).isFile())
-            MoveWithoutReplacing(from + QLatin1String(companion), aside + QLatin1String(companion), false);
+      for (const char* companion : linked) ::unlink(Native(from + QLatin1String(companion)).constData());
+      // Where links cannot be made, each moves after the file, as close as it can.
+      for (const char* companion : unlinkable)
+        MoveWithoutReplacing(from + QLatin1String(companion), aside + QLatin1String(companion), false);
       SyncFolderOf(from);
       return aside;
     }
-    if (errno != EEXIST) return {};
+    const int error = errno;
+    unlinkNew();
+    if (error != EEXIST) return {};
   }
   return {};
 }
-
-namespace {
-// Moves what SQLite would take for the companions of a file made at dest aside first:
-// they belong to something that is no longer there, and are kept, never removed.
-bool MoveCompanionsAside(const QString& dest) {
-  bool moved = false;
-  for (const char* companion : kCompanions) {
-    const QString stray = dest + QLatin1String(companion);
-    if (!QFileInfo(stray).isFile()) continue;
-    for (int n = 1; n < 1000; ++n) {
-      const QString aside = dest + QStringLiteral(".left") + (n == 1 ? QString() : QLatin1Char('-') + QString::number(n)) +
-                            QLatin1String(companion);
-      if (MoveWithoutReplacing(stray, aside, false)) {
-        moved = true;
-        break;
-      }
-      if (errno != EEXIST) return false;
-    }
-  }
-  if (moved) FilePlace::SyncFolderOf(dest);
-  return !HasCompanion(dest);
-}
-}  // namespace
 
 QString FilePlace::BuildAt(const QString& dest, const std::function<bool(SqlConnection&)>& fill) const {
   const QString folder = FolderOf(dest);
@@ -325,10 +433,8 @@ FilePlace::Made FilePlace::Replace(What what, std::optional<Id> expected, SqlCon
   return MoveInAt(built, dest, false);
 }
 
-bool FilePlace::TakeBuilt() const {
-  if (Examine() != What::Missing) return false;
-  const QString target = Target();
-  const QFileInfo at(target);
+QString FilePlace::WholeBuilt(const QString& dest) const {
+  const QFileInfo at(dest);
   // Every name Build may have used; the newest whole one is the last made.
   const QStringList names = QDir(at.absolutePath())
                                 .entryList({at.fileName() + QStringLiteral("-new"), at.fileName() + QStringLiteral("-new-*")},
@@ -337,16 +443,51 @@ bool FilePlace::TakeBuilt() const {
     const QString built = at.absolutePath() + QLatin1Char('/') + name;
     // A journal beside it: its making never ended.
     if (HasCompanion(built)) continue;
-    {
-      SqlConnection file;
-      if (!file.ConnectToRead(built) || ExamineWithin(file) != What::Ours) continue;
-    }
-    // Kept where it is when the move cannot be made: it may be the only whole copy.
-    if (!MoveCompanionsAside(target) || !MoveWithoutReplacing(built, target, false)) return false;
-    SyncFolderOf(target);
-    return true;
+    SqlConnection file;
+    if (file.ConnectToRead(built) && ExamineWithin(file) == What::Ours) return built;
   }
-  return false;
+  return {};
+}
+
+bool FilePlace::TakeBuilt() const {
+  QString aside;
+  const What at = Examine();
+  return at == What::Missing && TakeBuilt(at, IdNow(), aside);
+}
+
+bool FilePlace::TakeBuilt(What at, std::optional<Id> examined, QString& aside) const {
+  aside.clear();
+  // A sound file of the program's has outlived whatever was built beside it; what cannot
+  // be told now is left as it is.
+  if (at == What::Ours || at == What::Unknown) return false;
+  // A link that leads to no file is replaced itself, as Replace does.
+  const QString dest = at == What::Link ? mPath : Target();
+  const QString built = WholeBuilt(dest);
+  if (built.isEmpty()) return false;
+  if (at != What::Missing) {
+    aside = MoveAside(at, examined);
+    if (aside.isEmpty()) return false;
+  }
+  // Kept where it is when the move cannot be made: it may be the only whole copy.
+  if (!MoveCompanionsAside(dest) || !MoveWithoutReplacing(built, dest, false)) return false;
+  SyncFolderOf(dest);
+  return true;
+}
+
+void FilePlace::RemoveBuilt() const {
+  for (const QString& dest : {Target(), mPath}) {
+    const QFileInfo at(dest);
+    QDir folder(at.absolutePath());
+    const QStringList names = folder.entryList(
+        {at.fileName() + QStringLiteral("-new"), at.fileName() + QStringLiteral("-new-*")}, QDir::Files | QDir::Hidden);
+    for (const QString& name : names) {
+      // Only Build's names: "-new" and "-new-<n>", with their journals.
+      const QString tail = name.mid(at.fileName().size() + 4);
+      bool numbered = false;
+      if (!tail.isEmpty() && !(tail.startsWith(QLatin1Char('-')) && (tail.mid(1).toInt(&numbered), numbered))) continue;
+      RemoveWithJournal(folder.filePath(name));
+    }
+  }
 }
 
 bool FilePlace::SyncFolderOf(const QString& path) {

@@ -14,8 +14,11 @@ class SqlConnection;
 // program's database, a damaged file, a folder, a link to anything but a file) is never
 // written into: it is moved aside, with the journal, WAL and WAL index beside it, under a
 // name beside it that says what it is. Only what is at the path is moved: a link that
-// leads to no file goes itself, never what it leads to. A file with a journal or a WAL
-// beside it is judged on a copy, so that looking changes nothing of another program's.
+// leads to no file goes itself, never what it leads to. The program's file never uses a
+// WAL: a WAL or WAL index beside it is something else's, and is moved aside before any
+// connection opens the file. A journal left hot beside it is rolled back into a copy
+// (made beside the path) first: only the program's own is then rolled back into the file;
+// another's is moved aside as it is. A file in WAL mode is judged on such a copy too.
 class FilePlace {
  public:
   // Whether a connected database holds the program's tables.
@@ -49,6 +52,23 @@ class FilePlace {
   // file has a journal left hot rolled back (SQLite's to do before anything can be read);
   // the check of its pages stops unfinished at the deadline (Unknown).
   What Examine(std::optional<TimePoint> deadline = std::nullopt) const;
+  // What is beside the file, met before any connection of the program's opens it.
+  enum class Companions {
+    None,                  // nothing of another's; no journal left hot
+    OwnJournalRolledBack,  // the program's own journal, left hot, is back in the file
+    WalOfItsOwn,           // a file in WAL mode, whose WAL is its own
+    JournalOfItsOwn,       // something else's file with its own journal left hot: kept together
+    Unjudged,              // a journal left hot that cannot be judged now: left as it is
+  };
+  // Moves a WAL and WAL index beside a file that is not in WAL mode aside, and judges a
+  // journal left hot: rolled back when it is the file's own, moved aside when not.
+  // JournalOfItsOwn gives the verdict on that file, with its journal, in judged.
+  Companions MeetCompanions(std::optional<TimePoint> deadline = std::nullopt, What* judged = nullptr) const;
+  // Whether a journal that no transaction under way holds is beside the file: one that
+  // could not be judged, when a look at the file could not tell what it is.
+  bool JournalLeftHot() const;
+  // Removes the copies a look left, cut short by a kill.
+  void RemoveLeftLooks() const;
   // What the file a connection writes is, asked on that connection (inside its
   // transaction, so that nobody commits meanwhile).
   What ExamineWithin(SqlConnection& connected, std::optional<TimePoint> deadline = std::nullopt) const;
@@ -87,6 +107,12 @@ class FilePlace {
   // With nothing at the path, the newest whole file of the program's left where Build
   // writes (its move in cut short) is moved in; false when there is none.
   bool TakeBuilt() const;
+  // The same whatever was examined at the path (at), as long as it is not a sound file of
+  // the program's: a whole built file was built to replace it, so it goes aside (to
+  // aside) as the replacement would have put it, and the built one moves in.
+  bool TakeBuilt(What at, std::optional<Id> examined, QString& aside) const;
+  // Removes every file Build left beside the path, whole or not.
+  void RemoveBuilt() const;
 
   // A folder's entries outlive a power cut only once it is synced; false when it failed.
   static bool SyncFolderOf(const QString& path);
@@ -100,7 +126,10 @@ class FilePlace {
  private:
   QString BuildAt(const QString& dest, const std::function<bool(SqlConnection&)>& fill) const;
   Made MoveInAt(const QString& built, const QString& dest, bool keepOnFailure) const;
-  What ExamineACopy(const QString& target, std::optional<TimePoint> deadline) const;
+  What ExamineACopy(const QString& target, std::optional<TimePoint> deadline, bool withCompanions = true) const;
+  // The newest whole file Build left for dest; empty when none.
+  QString WholeBuilt(const QString& dest) const;
+  static constexpr const char* kLookSuffix = ".look-";
 
   const QString mPath;
   const IsOurs mIsOurs;

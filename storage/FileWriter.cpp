@@ -371,7 +371,12 @@ bool FileWriter::AtTheFile(const Queued* remake, SqlConnection::Blocker& blocker
     } else if (mForeign.reset(); !at) {
       what = What::Missing;
     } else if (mFileId && *at == *mFileId) {
-      return Connect(blocker);
+      // What something else left beside the file is met before a connection reads it.
+      What judged = What::Unknown;
+      const FilePlace::Companions met = mPlace.MeetCompanions(Deadline(), &judged);
+      if (met == FilePlace::Companions::Unjudged) return false;
+      if (met != FilePlace::Companions::JournalOfItsOwn) return Connect(blocker);
+      what = judged;
     } else {
       what = mPlace.Examine(Deadline());
       // Another came while it was looked at: that one is looked at.
@@ -487,8 +492,8 @@ FileWriter::Outcome FileWriter::NotOursAfter(SqlConnection& db, FilePlace::What 
 }
 
 FileWriter::Outcome FileWriter::BlockedAfter(SqlConnection& db, SqlConnection::Blocker& blocker) {
-  const int code = db.ErrorCode() & 0xFF;
-  if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
+  const SqlConnection::Failure failure = db.Failed();
+  if (failure == SqlConnection::Failure::Damaged || failure == SqlConnection::Failure::NotADatabase) {
     // A statement found the file damaged: SQLite's own check, on a connection of its
     // own, says whether it is, and it is then never written into again.
     db.Rollback();
@@ -510,7 +515,7 @@ std::optional<FileWriter::Outcome> FileWriter::BeginAndJudge(SqlConnection& db, 
                                                              bool first, Transacting& t,
                                                              SqlConnection::Blocker& blocker) {
   if (!db.BeginExclusive()) {
-    if ((db.ErrorCode() & 0xFF) == SQLITE_NOTADB) return NotOursAfter(db, FilePlace::What::NotADatabase);
+    if (db.Failed() == SqlConnection::Failure::NotADatabase) return NotOursAfter(db, FilePlace::What::NotADatabase);
     return BlockedAfter(db, blocker);
   }
   // Nobody else can commit before this transaction ends: its own commit is the next

@@ -291,9 +291,10 @@ const std::pair<FilePlace::What, QLatin1String> kWhatNames[] = {
 bool CopyReadableRows(SqlConnection& from, SqlConnection& to, const char* table, const QList<const char*>& ours) {
   // Damage ends a pass; anything else is the disk's, and a copy without those rows is none.
   auto damageOnly = [&from] {
-    const int code = from.ErrorCode() & 0xFF;
+    const SqlConnection::Failure failure = from.Failed();
     from.ClearError();
-    return code == SQLITE_OK || code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+    return failure == SqlConnection::Failure::None || failure == SqlConnection::Failure::Damaged ||
+           failure == SqlConnection::Failure::NotADatabase;
   };
   QByteArray list;
   {
@@ -341,6 +342,12 @@ const QString kCannotReadText = QStringLiteral("Decklane is not allowed to read 
 const QString kPermissionsText = QStringLiteral(
     "Give your user permission to read and write it, or move it elsewhere and start Decklane again: it then "
     "makes a new preferences file.");
+
+const QString kJournalText =
+    QStringLiteral("Decklane could not tell whether the journal beside its preferences file is its own:");
+const QString kJournalAdvice = QStringLiteral(
+    "Nothing in either was changed. Make room on the disk and start Decklane again: it then keeps the journal if it "
+    "is its own, and moves it aside if not.");
 
 const QString kMoveItText = QStringLiteral(
     "Move it elsewhere or rename it, and start Decklane again: it then makes a new preferences file.");
@@ -767,12 +774,23 @@ void PrefsDatabaseClass::OpenOrCreate() {
   }
 
   const FilePlace place(mPath, &IsTheProgramsFile);
-  // A file made again under a run, its move in cut short, is that run's file.
-  if (!QFileInfo::exists(mPath)) place.TakeBuilt();
+  place.RemoveLeftLooks();
 
   // The same judge the writer and the close ask.
-  const std::optional<FilePlace::Id> examined = place.IdNow();
-  AnswerWhatIsAtThePath(place, place.Examine(), examined, now);
+  std::optional<FilePlace::Id> examined = place.IdNow();
+  FilePlace::What at = place.Examine();
+  // A file built whole beside the path, its move in cut short, was built to replace what
+  // is there (anything but a sound file of the program's): it is that run's file.
+  QString aside;
+  if (place.TakeBuilt(at, examined, aside)) {
+    if (!aside.isEmpty()) mMovedAtStart.emplace_back(at, aside);
+    examined = place.IdNow();
+    at = place.Examine();
+  }
+  AnswerWhatIsAtThePath(place, at, examined, now);
+  // One built beside a file that outlived it is never taken later: a player who removes
+  // the file gets a first run.
+  if (mState == OpenState::Opened || mState == OpenState::Created) place.RemoveBuilt();
 }
 
 void PrefsDatabaseClass::FailToOpen(const QString& explanation, const QString& advice) {
@@ -799,6 +817,8 @@ void PrefsDatabaseClass::AnswerWhatIsAtThePath(const FilePlace& place, FilePlace
   if (at == FilePlace::What::Unknown && ::access(QFile::encodeName(place.Target()).constData(), R_OK) != 0 &&
       errno == EACCES)
     return FailToOpen(kCannotReadText, kPermissionsText);
+  // A connection that may write would roll a journal nobody could judge into the file.
+  if (at == FilePlace::What::Unknown && place.JournalLeftHot()) return FailToOpen(kJournalText, kJournalAdvice);
 
   if (at == FilePlace::What::Missing) {
     // Where the path leads, through a link to where nothing is, its folder made first; a

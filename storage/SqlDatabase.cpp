@@ -19,7 +19,110 @@ namespace {
 std::mutex gAfterCommitMutex;
 std::function<void()> gAfterCommit;
 const char* const kClosedText = "the file was closed while the statement was held";
+
+// The program's layer over SQLite's own file system: everything goes straight through
+// but a read the disk failed. SQLite's unix layer gives EIO (ENXIO, ERANGE) as
+// SQLITE_IOERR_CORRUPTFS, which SQLite then reports as a damaged file; here it stays the
+// disk's failure, so that a sound file is never moved aside, recovered or refused on the
+// word of a disk that failed a read.
+namespace disk {
+sqlite3_vfs gLayer;
+sqlite3_vfs* gUnder = nullptr;
+
+struct File {
+  sqlite3_file base;
+  sqlite3_file* under;
+};
+sqlite3_file* Under(sqlite3_file* f) { return reinterpret_cast<File*>(f)->under; }
+
+int Close(sqlite3_file* f) {
+  sqlite3_file* under = Under(f);
+  const int rc = under->pMethods ? under->pMethods->xClose(under) : SQLITE_OK;
+  f->pMethods = nullptr;
+  return rc;
+}
+int Read(sqlite3_file* f, void* b, int n, sqlite3_int64 at) {
+  const int rc = Under(f)->pMethods->xRead(Under(f), b, n, at);
+  return rc == SQLITE_IOERR_CORRUPTFS ? SQLITE_IOERR_READ : rc;
+}
+int Write(sqlite3_file* f, const void* b, int n, sqlite3_int64 at) {
+  return Under(f)->pMethods->xWrite(Under(f), b, n, at);
+}
+int Truncate(sqlite3_file* f, sqlite3_int64 size) { return Under(f)->pMethods->xTruncate(Under(f), size); }
+int Sync(sqlite3_file* f, int flags) { return Under(f)->pMethods->xSync(Under(f), flags); }
+int FileSize(sqlite3_file* f, sqlite3_int64* size) { return Under(f)->pMethods->xFileSize(Under(f), size); }
+int Lock(sqlite3_file* f, int level) { return Under(f)->pMethods->xLock(Under(f), level); }
+int Unlock(sqlite3_file* f, int level) { return Under(f)->pMethods->xUnlock(Under(f), level); }
+int CheckReservedLock(sqlite3_file* f, int* out) { return Under(f)->pMethods->xCheckReservedLock(Under(f), out); }
+int FileControl(sqlite3_file* f, int op, void* arg) { return Under(f)->pMethods->xFileControl(Under(f), op, arg); }
+int SectorSize(sqlite3_file* f) { return Under(f)->pMethods->xSectorSize(Under(f)); }
+int DeviceCharacteristics(sqlite3_file* f) { return Under(f)->pMethods->xDeviceCharacteristics(Under(f)); }
+int ShmMap(sqlite3_file* f, int page, int size, int extend, void volatile** p) {
+  return Under(f)->pMethods->xShmMap(Under(f), page, size, extend, p);
+}
+int ShmLock(sqlite3_file* f, int offset, int n, int flags) {
+  return Under(f)->pMethods->xShmLock(Under(f), offset, n, flags);
+}
+void ShmBarrier(sqlite3_file* f) { Under(f)->pMethods->xShmBarrier(Under(f)); }
+int ShmUnmap(sqlite3_file* f, int deleteFlag) { return Under(f)->pMethods->xShmUnmap(Under(f), deleteFlag); }
+
+// Without the memory-mapped reads (xFetch): every page is read through Read above.
+const sqlite3_io_methods kMethods = {2,           Close,      Read,         Write,     Truncate,
+                                     Sync,        FileSize,   Lock,         Unlock,    CheckReservedLock,
+                                     FileControl, SectorSize, DeviceCharacteristics, ShmMap, ShmLock,
+                                     ShmBarrier,  ShmUnmap};
+
+int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
+  auto* file = reinterpret_cast<File*>(f);
+  file->under = reinterpret_cast<sqlite3_file*>(file + 1);
+  f->pMethods = nullptr;
+  const int rc = gUnder->xOpen(gUnder, name, file->under, flags, outFlags);
+  if (file->under->pMethods) f->pMethods = &kMethods;
+  return rc;
+}
+
+void Install() {
+  gUnder = sqlite3_vfs_find(nullptr);
+  if (!gUnder) return;
+  gLayer = *gUnder;
+  gLayer.zName = "decklane-disk";
+  gLayer.pNext = nullptr;
+  gLayer.pAppData = nullptr;
+  gLayer.szOsFile = static_cast<int>(sizeof(File)) + gUnder->szOsFile;
+  gLayer.xOpen = Open;
+  sqlite3_vfs_register(&gLayer, 1);
+}
+}  // namespace disk
 }  // namespace
+
+void SqlConnection::UseDiskLayer() {
+  static std::once_flag once;
+  std::call_once(once, disk::Install);
+}
+
+SqlConnection::Failure SqlConnection::FailureOf(int code, const QString& message) {
+  switch (code & 0xFF) {
+    case SQLITE_OK: return Failure::None;
+    case SQLITE_IOERR: return Failure::Disk;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return Failure::Lock;
+    case SQLITE_FULL: return Failure::NoRoom;
+    case SQLITE_CORRUPT: return Failure::Damaged;
+    case SQLITE_NOTADB: return Failure::NotADatabase;
+    case SQLITE_ERROR:
+      // A header whose schema format the library cannot read: bytes the program never
+      // writes so.
+      if (message.contains(QLatin1String("unsupported file format"))) return Failure::Damaged;
+      return Failure::Statement;
+    case SQLITE_CONSTRAINT:
+    case SQLITE_MISMATCH:
+    case SQLITE_RANGE:
+    case SQLITE_TOOBIG:
+    case SQLITE_MISUSE:
+    case SQLITE_FORMAT: return Failure::Statement;
+    default: return Failure::CannotWrite;
+  }
+}
 
 SqlStatement::SqlStatement(SqlConnection* owner, sqlite3_stmt* stmt, bool reusable)
     : mOwner(owner), mNext(owner->mHandedOut), mStmt(stmt), mReusable(reusable) {
@@ -192,6 +295,7 @@ SqlConnection::~SqlConnection() {
 
 bool SqlConnection::CreateFile(const QString& path) {
   Close();
+  UseDiskLayer();
   // Never write into a file that is already there: creating means a new file.
   if (QFile::exists(path)) {
     NoteError(SQLITE_CANTOPEN, QStringLiteral("file exists"));
@@ -226,6 +330,7 @@ bool SqlConnection::ConnectToExamine(const QString& path) {
 
 bool SqlConnection::Open(const QString& path, int flags, bool forWriting) {
   Close();
+  UseDiskLayer();
   const int rc = sqlite3_open_v2(path.toUtf8().constData(), &mDb, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     NoteError(rc, mDb ? QString::fromUtf8(sqlite3_errmsg(mDb)) : QString::fromUtf8(sqlite3_errstr(rc)));
@@ -274,6 +379,26 @@ quint32 SqlConnection::ChangeCounter() const {
   quint32 changes;
   std::memcpy(&changes, const_cast<const char*>(static_cast<volatile char*>(index)) + 8, sizeof changes);
   return changes;
+}
+
+QByteArray SqlConnection::Head(int bytes) const {
+  sqlite3_file* file = nullptr;
+  if (!mDb || sqlite3_file_control(mDb, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+      !file->pMethods)
+    return {};
+  QByteArray head(bytes, '\0');
+  // A file shorter than asked gives what it has, the rest zero.
+  const int rc = file->pMethods->xRead(file, head.data(), bytes, 0);
+  return rc == SQLITE_OK || rc == SQLITE_IOERR_SHORT_READ ? head : QByteArray();
+}
+
+bool SqlConnection::HeldForWriting() const {
+  sqlite3_file* file = nullptr;
+  if (!mDb || sqlite3_file_control(mDb, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+      !file->pMethods)
+    return true;
+  int held = 1;
+  return file->pMethods->xCheckReservedLock(file, &held) != SQLITE_OK || held != 0;
 }
 
 bool SqlConnection::IsReadOnly() const { return mDb && sqlite3_db_readonly(mDb, "main") == 1; }
@@ -337,13 +462,20 @@ SqlConnection::Soundness SqlConnection::CheckOnce(QStringList& said) {
   SqlStatement check = Prepare("PRAGMA quick_check");
   while (check.Next() == SqlStatement::Step::Row) said << check.Value(0).toString();
   check = {};
+  // What the rows say first: a page the disk could not give makes the check end in an
+  // error of its own.
+  if (std::any_of(said.begin(), said.end(), SaysUnreadable)) {
+    ClearError();
+    NoteError(SQLITE_IOERR_READ, QStringLiteral("a page of the file could not be read"));
+    return Soundness::CannotTell;
+  }
   if (HasError()) {
-    const int code = mErrorCode & 0xFF;
-    said << QStringLiteral("error %1").arg(code);
-    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB ? Soundness::Damaged : Soundness::CannotTell;
+    said << QStringLiteral("error %1").arg(mErrorCode & 0xFF);
+    const Failure failure = Failed();
+    return failure == Failure::Damaged || failure == Failure::NotADatabase ? Soundness::Damaged : Soundness::CannotTell;
   }
   if (said == QStringList{QStringLiteral("ok")}) return Soundness::Sound;
-  if (said.isEmpty() || std::any_of(said.begin(), said.end(), SaysUnreadable)) {
+  if (said.isEmpty()) {
     NoteError(SQLITE_IOERR_READ, QStringLiteral("a page of the file could not be read"));
     return Soundness::CannotTell;
   }
@@ -528,29 +660,19 @@ void SqlConnection::ClearError() {
 }
 
 SqlConnection::Blocker SqlConnection::BlockedBy() const {
-  switch (mErrorCode & 0xFF) {
-    case SQLITE_OK:
-    // The statement or its data: the same change fails on any file.
-    case SQLITE_ERROR:
-    case SQLITE_CONSTRAINT:
-    case SQLITE_MISMATCH:
-    case SQLITE_RANGE:
-    case SQLITE_TOOBIG:
-    case SQLITE_MISUSE:
-    case SQLITE_FORMAT:
-      return Blocker::None;
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-      return Blocker::OtherProgram;
-    case SQLITE_FULL:
-      return Blocker::DiskFull;
-    case SQLITE_IOERR:
-      return Blocker::IoError;
+  switch (Failed()) {
+    case Failure::None:
+    case Failure::Statement: return Blocker::None;
+    case Failure::Lock: return Blocker::OtherProgram;
+    case Failure::NoRoom: return Blocker::DiskFull;
+    case Failure::Disk: return Blocker::IoError;
     // Read-only, no journal, a file replaced by something else: the file may take the
     // same change later.
-    default:
-      return Blocker::CannotWrite;
+    case Failure::CannotWrite:
+    case Failure::Damaged:
+    case Failure::NotADatabase: break;
   }
+  return Blocker::CannotWrite;
 }
 
 qint64 SqlConnection::PagesWritten() const {

@@ -81,6 +81,26 @@ class SqlConnection {
   // A locked file waits this long before a statement fails.
   static constexpr int kBusyTimeoutMs = 2000;
 
+  // Puts the program's own thin layer over SQLite's file system as the default; every
+  // connection opens through it. Safe to call again. SQLite's layer reports a read the
+  // disk failed (EIO) as damage, which the program would then take for the file's own;
+  // through this one it stays the disk's I/O error.
+  static void UseDiskLayer();
+
+  // What a failure is, by SQLite's code: the one reading every judge asks.
+  enum class Failure {
+    None,          // no failure
+    Statement,     // the statement or its data: the same change fails on any file
+    Disk,          // the disk failed a read or a write (any I/O error)
+    Lock,          // another program holds the file
+    NoRoom,        // the disk is full
+    CannotWrite,   // read-only, no journal can be made, the file replaced meanwhile
+    Damaged,       // the file's own bytes are wrong
+    NotADatabase,  // bytes that are no SQLite database
+  };
+  static Failure FailureOf(int code, const QString& message = {});
+  Failure Failed() const { return FailureOf(mErrorCode, mErrorMessage); }
+
   SqlConnection() = default;
   SqlConnection(const SqlConnection&) = delete;
   SqlConnection& operator=(const SqlConnection&) = delete;
@@ -104,8 +124,9 @@ class SqlConnection {
   // What SQLite's quick check says of the connected file as the disk holds it: the pages
   // this connection keeps in memory are let go first. Damaged only when its bytes are
   // wrong, twice alike; CannotTell while another program keeps it to itself, when the
-  // disk fails to read a page, when a second check does not find what the first did, or
-  // when the check is still running at the deadline.
+  // disk reports a read it failed (the error is then kept as the disk's), when a second
+  // check does not find what the first did, or when the check is still running at the
+  // deadline.
   enum class Soundness { Sound, Damaged, CannotTell };
   using TimePoint = std::chrono::steady_clock::time_point;
   Soundness Check(std::optional<TimePoint> deadline = std::nullopt);
@@ -114,6 +135,13 @@ class SqlConnection {
   // The change counter in the connected file's header as it is now, read through the
   // connection's own descriptor and without a lock; 0 when there is none.
   quint32 ChangeCounter() const;
+  // The first bytes of the connected file as they are now, read through the connection's
+  // own descriptor and without a lock; empty when none can be read.
+  QByteArray Head(int bytes = 100) const;
+  // Whether a connection anywhere is in the middle of a transaction on the connected file
+  // (it holds the file's reserved lock): a journal beside the file is then that
+  // connection's own, not one left hot.
+  bool HeldForWriting() const;
   // Opens a database in memory holding what source holds now; false when source cannot
   // be read (another program keeps it to itself).
   bool OpenCopyOf(SqlConnection& source);

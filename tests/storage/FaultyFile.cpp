@@ -14,6 +14,11 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <sys/types.h>
+
+#include "storage/SqlDatabase.h"
+
 namespace faultyfile {
 namespace {
 
@@ -94,11 +99,48 @@ int Close(sqlite3_file* f) {
   f->pMethods = nullptr;
   return rc;
 }
+// A read fails as a disk fails it: the system call itself gives EIO, and what SQLite's
+// own layer makes of that is what the program meets.
+thread_local bool tFailRead = false;
+sqlite3_syscall_ptr gPread = nullptr, gPread64 = nullptr, gPlainRead = nullptr;
+bool FailThisRead() {
+  if (!tFailRead) return false;
+  tFailRead = false;
+  errno = EIO;
+  return true;
+}
+ssize_t FaultyPread(int fd, void* b, size_t n, off_t at) {
+  if (FailThisRead()) return -1;
+  return reinterpret_cast<ssize_t (*)(int, void*, size_t, off_t)>(gPread)(fd, b, n, at);
+}
+ssize_t FaultyPread64(int fd, void* b, size_t n, off64_t at) {
+  if (FailThisRead()) return -1;
+  return reinterpret_cast<ssize_t (*)(int, void*, size_t, off64_t)>(gPread64)(fd, b, n, at);
+}
+ssize_t FaultyRead(int fd, void* b, size_t n) {
+  if (FailThisRead()) return -1;
+  return reinterpret_cast<ssize_t (*)(int, void*, size_t)>(gPlainRead)(fd, b, n);
+}
+// Puts the failing calls in place of the ones SQLite's unix layer reads with.
+void ReplaceReadCalls() {
+  sqlite3_vfs* unix = sqlite3_vfs_find("unix");
+  if (!unix || !unix->xGetSystemCall) return;
+  auto replace = [unix](const char* name, sqlite3_syscall_ptr& original, sqlite3_syscall_ptr with) {
+    original = unix->xGetSystemCall(unix, name);
+    if (original) unix->xSetSystemCall(unix, name, with);
+  };
+  replace("pread", gPread, reinterpret_cast<sqlite3_syscall_ptr>(&FaultyPread));
+  replace("pread64", gPread64, reinterpret_cast<sqlite3_syscall_ptr>(&FaultyPread64));
+  replace("read", gPlainRead, reinterpret_cast<sqlite3_syscall_ptr>(&FaultyRead));
+}
+
 int Read(sqlite3_file* f, void* b, int n, sqlite3_int64 at) {
   const Fault fault = Hit(Call::Read);
-  if (fault == Fault::ReadError) return SQLITE_IOERR_READ;
   if (fault == Fault::SlowRead) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  return Real(f)->pMethods->xRead(Real(f), b, n, at);
+  tFailRead = fault == Fault::ReadError;
+  const int rc = Real(f)->pMethods->xRead(Real(f), b, n, at);
+  tFailRead = false;
+  return rc;
 }
 int Write(sqlite3_file* f, const void* b, int n, sqlite3_int64 at) {
   const Fault fault = Hit(Call::Write);
@@ -209,6 +251,9 @@ int Delete(sqlite3_vfs*, const char* name, int syncDir) {
 
 bool Install() {
   if (gReal) return true;
+  // Over the program's own layer, as the program's files are opened.
+  SqlConnection::UseDiskLayer();
+  ReplaceReadCalls();
   gReal = sqlite3_vfs_find(nullptr);
   if (!gReal) return false;
   gVfs = *gReal;

@@ -13,7 +13,7 @@ enum class Fault {
   NoJournal,      // no journal can be made, as in a folder that cannot be written
   IoError,        // writes, truncates and syncs fail: SQLITE_IOERR_WRITE, _TRUNCATE, _FSYNC
   GoneButFailed,  // a journal's removal is done, then fails (its folder's sync): not yet durable
-  ReadError,      // reads fail: SQLITE_IOERR_READ
+  ReadError,      // reads fail with EIO at the system call, as a failing disk fails them
   LockError,      // taking a lock fails: SQLITE_IOERR_LOCK
   SizeError,      // a file's size or existence cannot be told: SQLITE_IOERR_FSTAT, _ACCESS
   Exit,           // the process ends (_exit) at a call that changes a file, before it is made
