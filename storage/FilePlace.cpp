@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -488,6 +489,14 @@ void FilePlace::RemoveBuilt() const {
       RemoveWithJournal(folder.filePath(name));
     }
   }
+}
+
+bool FilePlace::NoRoomFor(const QString& path) {
+  struct statvfs fs {};
+  if (::statvfs(Native(FolderOf(path)).constData(), &fs) != 0) return false;
+  // The blocks kept for the administrator are the administrator's to use.
+  const bool admin = ::geteuid() == 0;
+  return (admin ? fs.f_bfree : fs.f_bavail) == 0 || (fs.f_files > 0 && (admin ? fs.f_ffree : fs.f_favail) == 0);
 }
 
 bool FilePlace::SyncFolderOf(const QString& path) {

@@ -114,6 +114,9 @@ class FilePlace {
   // Removes every file Build left beside the path, whole or not.
   void RemoveBuilt() const;
 
+  // Whether the disk that holds path (where it leads) has no room left for this user: no
+  // block, or no file entry, to give. A failure seen beside it is then the full disk's.
+  static bool NoRoomFor(const QString& path);
   // A folder's entries outlive a power cut only once it is synced; false when it failed.
   static bool SyncFolderOf(const QString& path);
   // Runs after each folder synced, with the folder; false makes the sync count as failed

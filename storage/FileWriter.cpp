@@ -267,6 +267,12 @@ FileWriter::Try FileWriter::TryWrite(const std::deque<Queued>& queued) {
   Try tried;
   tried.start = std::chrono::steady_clock::now();
   tried.outcome = Write(queued, tried.blocker, tried.gone);
+  // A disk without room fails reads and opens of its own beside the writes: the player is
+  // told what is wrong with it, not that the file cannot be written.
+  if (tried.outcome == Outcome::Blocked &&
+      (tried.blocker == SqlConnection::Blocker::CannotWrite || tried.blocker == SqlConnection::Blocker::IoError) &&
+      FilePlace::NoRoomFor(mPlace.Target()))
+    tried.blocker = SqlConnection::Blocker::DiskFull;
   // The write's own changes are among what the system told: forgotten without a wake,
   // and one look meets another program's change made meanwhile.
   mWatch.Drop();

@@ -349,6 +349,13 @@ const QString kJournalAdvice = QStringLiteral(
     "Nothing in either was changed. Make room on the disk and start Decklane again: it then keeps the journal if it "
     "is its own, and moves it aside if not.");
 
+const QString kDiskFullText = QStringLiteral("The disk that holds the preferences file is full:");
+const QString kDiskFullAdvice =
+    QStringLiteral("Nothing in it was changed. Make room on the disk and start Decklane again.");
+const QString kHeldText = QStringLiteral("Another program is using the preferences file:");
+const QString kHeldAdvice = QStringLiteral("Nothing in it was changed. Close that program and start Decklane again.");
+const QString kCannotWriteText = QStringLiteral("Decklane is not allowed to write its preferences file:");
+
 const QString kMoveItText = QStringLiteral(
     "Move it elsewhere or rename it, and start Decklane again: it then makes a new preferences file.");
 
@@ -794,10 +801,44 @@ void PrefsDatabaseClass::OpenOrCreate() {
 }
 
 void PrefsDatabaseClass::FailToOpen(const QString& explanation, const QString& advice) {
+  // A refusal that knows its cause says it, and what to do.
+  QString why = explanation, todo = advice;
+  if (why.isEmpty()) {
+    if (FilePlace::NoRoomFor(FilePlace(mPath, {}).Target())) {
+      why = kDiskFullText;
+      todo = kDiskFullAdvice;
+    } else {
+      switch (mDB->Failed()) {
+        case SqlConnection::Failure::Disk:
+          why = kUnreadableText;
+          todo = kUnreadableAdvice;
+          break;
+        case SqlConnection::Failure::NoRoom:
+          why = kDiskFullText;
+          todo = kDiskFullAdvice;
+          break;
+        case SqlConnection::Failure::Lock:
+          why = kHeldText;
+          todo = kHeldAdvice;
+          break;
+        case SqlConnection::Failure::Damaged:
+        case SqlConnection::Failure::NotADatabase:
+          why = RefusedText(FilePlace::What::Damaged);
+          todo = kMoveItText;
+          break;
+        case SqlConnection::Failure::CannotWrite:
+          why = kCannotWriteText;
+          todo = kPermissionsText;
+          break;
+        case SqlConnection::Failure::None:
+        case SqlConnection::Failure::Statement: break;
+      }
+    }
+  }
   mDB->Close();
   mDB->ClearError();
   mState = OpenState::OpenFailed;
-  ShowFatal(kOpenFailedText, explanation, advice);
+  ShowFatal(kOpenFailedText, why, todo);
 }
 
 void PrefsDatabaseClass::AnswerWhatIsAtThePath(const FilePlace& place, FilePlace::What at,
@@ -825,7 +866,10 @@ void PrefsDatabaseClass::AnswerWhatIsAtThePath(const FilePlace& place, FilePlace
     // journal or WAL left there by something gone would be taken for the new file's.
     if (!place.MoveStrayCompanions() || !CreateNew(place.Target(), now)) {
       mState = OpenState::CreateFailed;
-      ShowFatal(kCreateFailedText);
+      if (FilePlace::NoRoomFor(place.Target()))
+        ShowFatal(kCreateFailedText, kDiskFullText, kDiskFullAdvice);
+      else
+        ShowFatal(kCreateFailedText);
       return;
     }
     mState = OpenState::Created;

@@ -10,6 +10,7 @@
 #include "storage/FilePlace.h"
 #include "storage/FileWriter.h"
 #include "tests/storage/FaultyFile.h"
+#include "tests/storage/FolderCalls.h"
 #include "tests/storage/StorageTestSupport.h"
 
 // A disk that fails to read is the disk's, not the file's; a stop or a kill at any moment
@@ -184,29 +185,38 @@ TEST_F(FileRecoveryTest, AKillAtAnyPointOfAFileMadeAgainLeavesTheGameForTheNextS
       ASSERT_TRUE(WriteFile(PrefsPath(), c.atTheStart ? damaged : sound));
       mMessages.clear();
     };
-    // How many changing calls and folder syncs the whole of it makes.
+    // How many changing calls, folder syncs and renames, links and removals the whole of
+    // it makes.
     prepare();
-    int syncs = 0;
+    int syncs = 0, moves = 0;
     FilePlace::SetAfterFolderSyncForTesting([&syncs](const QString&) {
       ++syncs;
       return true;
     });
+    foldercalls::SetAfterEach([&moves](const char*) { ++moves; });
     faultyfile::Set(Fault::Exit, INT_MAX, 0);
     body();
     const int calls = faultyfile::CallsFailedBy(Fault::Exit);
     faultyfile::Count();
     FilePlace::SetAfterFolderSyncForTesting({});
+    foldercalls::SetAfterEach({});
     ASSERT_TRUE(AnyStartsWith(mMessages, "moved aside: a damaged file")) << mMessages.join(" / ").toStdString();
     ASSERT_GT(calls, 0);
     ASSERT_GT(syncs, 0);
-    for (int kind = 0; kind < 2; ++kind) {
-      const int points = kind == 0 ? calls : syncs;
+    ASSERT_GT(moves, 0);
+    const char* const kinds[] = {"killed at change ", "killed after folder sync ", "killed after move "};
+    for (int kind = 0; kind < 3; ++kind) {
+      const int points = kind == 0 ? calls : kind == 1 ? syncs : moves;
       for (int at = 0; at < points; ++at) {
-        SCOPED_TRACE((kind == 0 ? "killed at change " : "killed after folder sync ") + std::to_string(at));
+        SCOPED_TRACE(kinds[kind] + std::to_string(at));
         prepare();
         ChildProcess child([&]() -> QString {
           if (kind == 0) {
             faultyfile::Set(Fault::Exit, at, 1);
+          } else if (kind == 2) {
+            foldercalls::SetAfterEach([at, seen = 0](const char*) mutable {
+              if (seen++ == at) _exit(0);
+            });
           } else {
             FilePlace::SetAfterFolderSyncForTesting([at, seen = 0](const QString&) mutable {
               if (seen++ == at) _exit(0);
@@ -260,6 +270,13 @@ TEST_F(FileRecoveryTest, APageTornWhilePlayingIsFoundAtTheStopAndNoSettingIsLost
 // its -wal and -shm, or with a hot journal of its own: it goes aside whole with them, and
 // looking at one leaves nothing of its own beside the path.
 TEST_F(FileRecoveryTest, AnotherProgramsDatabaseGoesAsideWithWhatBelongsToIt) {
+  // No temporary folder to use: a look needs none.
+  const QByteArray tmp = qgetenv("TMPDIR");
+  qputenv("TMPDIR", mDir.filePath("no-such-folder").toUtf8());
+  struct PutBack {
+    QByteArray value;
+    ~PutBack() { qputenv("TMPDIR", value); }
+  } putBack{tmp};
   enum class With { WalFiles, NoWalFiles, HotJournal };
   const struct {
     const char* name;
@@ -344,6 +361,174 @@ TEST_F(FileRecoveryTest, AnotherProgramsDatabaseGoesAsideWithWhatBelongsToIt) {
       sqlite3_close(o);
     }
     if (HasFailure()) return;
+  }
+}
+
+// What another program left named after the player's sound file, met at the start with no
+// temporary folder to use: its WAL and WAL index, or its hot journal, go aside byte for
+// byte and the player's file opens as it was, the saved game and the statistics with it.
+// The program's own hot journal beside its damaged file is rolled back, and the readable
+// rows recovered.
+TEST_F(FileRecoveryTest, WhatIsNamedAfterTheSoundFileAtTheStartIsNeverTakenForItsOwn) {
+  const QByteArray tmp = qgetenv("TMPDIR");
+  qputenv("TMPDIR", mDir.filePath("no-such-folder").toUtf8());
+  struct PutBack {
+    QByteArray value;
+    ~PutBack() { qputenv("TMPDIR", value); }
+  } putBack{tmp};
+  MakeThePlayersFile();
+  const QStringList rows = ThePlayersRows();
+  const QByteArray sound = BytesOf(PrefsPath());
+  const int cardSizesPage = PageOf(PrefsPath(), "CardSizes");
+  // Another program's, made in a child as a sync tool would bring them: a WAL database
+  // with its WAL unmerged, and a file with a transaction spilled to its journal.
+  QTemporaryDir other;
+  const QString theirs = other.filePath("notes.db");
+  auto made = [&](const char* sql) {
+    ChildProcess child([&]() -> QString {
+      sqlite3* o = nullptr;
+      sqlite3_open(theirs.toUtf8().constData(), &o);
+      if (sqlite3_exec(o, sql, nullptr, nullptr, nullptr) != SQLITE_OK) return sqlite3_errmsg(o);
+      _exit(0);
+    });
+    ASSERT_EQ(child.Wait(), 0) << child.Report().toStdString();
+  };
+  made("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; CREATE TABLE Notes (N, Body); "
+       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
+       "INSERT INTO Notes SELECT i, zeroblob(900) FROM n");
+  const QByteArray wal = BytesOf(theirs + "-wal"), shm = BytesOf(theirs + "-shm");
+  ASSERT_GT(wal.size(), 0);
+  for (const QString& end : {"", "-wal", "-shm"}) QFile::remove(theirs + end);
+  made("CREATE TABLE Notes (N, Body); PRAGMA cache_size = 1; BEGIN; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+       "SELECT i + 1 FROM n WHERE i < 300) INSERT INTO Notes SELECT i, zeroblob(2000) FROM n");
+  const QByteArray journal = BytesOf(theirs + "-journal");
+  ASSERT_GT(journal.size(), 0);
+
+  const struct {
+    const char* name;
+    QMap<QString, QByteArray> beside;
+  } cases[] = {{"its -wal and -shm", {{"-wal", wal}, {"-shm", shm}}},
+               {"its -wal alone", {{"-wal", wal}}},
+               {"its hot journal", {{"-journal", journal}}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearBeside();
+    ASSERT_TRUE(WriteFile(PrefsPath(), sound));
+    for (auto it = c.beside.begin(); it != c.beside.end(); ++it) ASSERT_TRUE(WriteFile(PrefsPath() + it.key(), *it));
+    mMessages.clear();
+    {
+      PrefsDatabaseClass& db = Open();
+      ASSERT_TRUE(db.IsOpen()) << mMessages.join(" / ").toStdString();
+      EXPECT_EQ(Offered(db), kSaved);
+      gPrefsDatabase.reset();
+    }
+    EXPECT_EQ(mMessages, QStringList());
+    EXPECT_EQ(ThePlayersRows(), rows);
+    QStringList expected;
+    for (auto it = c.beside.begin(); it != c.beside.end(); ++it) {
+      expected << PrefsDatabaseClass::kFileName + ".left" + it.key();
+      EXPECT_EQ(BytesOf(mDir.filePath(expected.last())), *it) << it.key().toStdString();
+    }
+    QStringList beside = Beside();
+    beside.sort();
+    expected.sort();
+    EXPECT_EQ(beside, expected);
+  }
+
+  SCOPED_TRACE("the program's own hot journal beside its damaged file");
+  ClearBeside();
+  ASSERT_TRUE(WriteFile(PrefsPath(), sound));
+  {
+    ChildProcess child([&]() -> QString {
+      sqlite3* o = nullptr;
+      sqlite3_open(PrefsPath().toUtf8().constData(), &o);
+      if (sqlite3_exec(o,
+                       "PRAGMA cache_size = 1; BEGIN; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                       "WHERE i < 300) INSERT INTO Prefs (PrefName, PrefValue) SELECT 'Filler' || i, zeroblob(2000) "
+                       "FROM n",
+                       nullptr, nullptr, nullptr) != SQLITE_OK)
+        return sqlite3_errmsg(o);
+      _exit(0);
+    });
+    ASSERT_EQ(child.Wait(), 0) << child.Report().toStdString();
+  }
+  ASSERT_GT(QFileInfo(PrefsPath() + "-journal").size(), 0);
+  // A page the transaction never touched, spoiled on the disk.
+  ASSERT_TRUE(WriteBack(PrefsPath(), Torn(BytesOf(PrefsPath()), cardSizesPage)));
+  mMessages.clear();
+  {
+    PrefsDatabaseClass& db = Open();
+    ASSERT_TRUE(db.IsOpen()) << mMessages.join(" / ").toStdString();
+    EXPECT_EQ(Offered(db), kSaved);
+    Deliver();
+    gPrefsDatabase.reset();
+  }
+  EXPECT_TRUE(AnyStartsWith(mMessages, "moved aside: a damaged file")) << mMessages.join(" / ").toStdString();
+  EXPECT_EQ(ThePlayersRows(), rows);
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM Prefs WHERE PrefName LIKE 'Filler%'"), QStringList{"0"});
+}
+
+// A file built whole beside the path by a run cut short before it moved in is taken by the
+// next start over whatever it was built to replace; one that a sound file at the path
+// outlived is never taken, so that a player who removes the file gets a first run.
+TEST_F(FileRecoveryTest, TheStartTakesAWholeBuiltFileOverWhatItWasBuiltToReplace) {
+  MakeThePlayersFile();
+  const QStringList rows = ThePlayersRows();
+  const QByteArray sound = BytesOf(PrefsPath());
+  const QString built = PrefsPath() + "-new";
+  const struct {
+    const char* name;
+    std::function<void()> put;
+    const char* aside;
+  } cases[] = {
+      {"a link to a folder", [&] {
+         ASSERT_TRUE(QDir().mkpath(mDir.filePath("photos")));
+         ASSERT_TRUE(QFile::link(mDir.filePath("photos"), PrefsPath()));
+       }, "moved aside: a link"},
+      {"a damaged file", [&] { ASSERT_TRUE(WriteFile(PrefsPath(), Torn(sound, PageOf(built, "CardSizes")))); },
+       "moved aside: a damaged file"},
+      {"another program's database", [&] {
+         Sql("CREATE TABLE Notes (N); INSERT INTO Notes VALUES (1)", mDir.filePath("notes.db"));
+         ASSERT_TRUE(QFile::rename(mDir.filePath("notes.db"), PrefsPath()));
+       }, "moved aside: another program's database"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearBeside();
+    QFile::remove(PrefsPath());
+    QDir(mDir.filePath("photos")).removeRecursively();
+    // What the run had built: the player's file with one more win.
+    ASSERT_TRUE(WriteFile(built, sound));
+    Sql("UPDATE Stats SET Total = 6, Wins = 3 WHERE GameName = 'Canfield'", built);
+    c.put();
+    mMessages.clear();
+    {
+      PrefsDatabaseClass& db = Open();
+      ASSERT_TRUE(db.IsOpen()) << mMessages.join(" / ").toStdString();
+      EXPECT_EQ(Offered(db), kSaved);
+      Deliver();
+      gPrefsDatabase.reset();
+    }
+    EXPECT_TRUE(AnyStartsWith(mMessages, c.aside)) << mMessages.join(" / ").toStdString();
+    EXPECT_TRUE(ThePlayersRows().contains("Canfield 6/3")) << ThePlayersRows().join(" / ").toStdString();
+    EXPECT_FALSE(QFileInfo::exists(built));
+  }
+
+  SCOPED_TRACE("beside a sound file, then the file removed");
+  ClearBeside();
+  ASSERT_TRUE(WriteFile(PrefsPath(), sound));
+  ASSERT_TRUE(WriteFile(built, sound));
+  Sql("UPDATE Stats SET Total = 6, Wins = 3 WHERE GameName = 'Canfield'", built);
+  Open();
+  gPrefsDatabase.reset();
+  EXPECT_EQ(ThePlayersRows(), rows);
+  EXPECT_EQ(Beside(), QStringList());
+  QFile::remove(PrefsPath());
+  {
+    PrefsDatabaseClass& db = Open();
+    ASSERT_TRUE(db.IsOpen());
+    EXPECT_EQ(Offered(db), "<none>");
+    EXPECT_FALSE(db.GetPref("CardBack").isValid());
   }
 }
 

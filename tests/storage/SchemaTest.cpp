@@ -253,17 +253,6 @@ TEST_F(SchemaTest, CreationThatCannotWriteShowsTheMessageAndLeavesNothing) {
 const QString kMoveIt =
     "Move it elsewhere or rename it, and start Decklane again: it then makes a new preferences file.";
 
-void ExpectRefused(StorageTest& t, const QStringList& messages, const QString& path, const QByteArray& hash) {
-  ASSERT_EQ(messages.size(), 1) << messages.join("\n").toStdString();
-  const QStringList lines = messages[0].split('\n');
-  ASSERT_EQ(lines.size(), 2);
-  EXPECT_EQ(lines[0],
-            "Error opening preferences. Please try running the software again or report this error to Brightfen.");
-  EXPECT_EQ(lines[1], QDir::toNativeSeparators(path));
-  EXPECT_TRUE(QFile::exists(path));
-  EXPECT_EQ(FileHash(path), hash);
-  (void)t;
-}
 
 TEST_F(SchemaTest, FilesThatAreNotDatabasesAreRefusedUntouchedSayingWhatToDo) {
   struct Case {
@@ -597,7 +586,14 @@ TEST_F(SchemaTest, LockedFileIsRefusedUntouched) {
             SQLITE_OK);
   const QByteArray hash = FileHash(PrefsPath());
   EXPECT_FALSE(Open().IsOpen());
-  ExpectRefused(*this, mMessages, PrefsPath(), hash);
+  // The refusal says why, and what to do.
+  ASSERT_EQ(mMessages.size(), 1) << mMessages.join("\n").toStdString();
+  EXPECT_EQ(mMessages[0],
+            "Error opening preferences. Please try running the software again or report this error to Brightfen.");
+  EXPECT_EQ(mExplanations.value(0), "Another program is using the preferences file:\n" +
+                                        QDir::toNativeSeparators(PrefsPath()) +
+                                        "\n\nNothing in it was changed. Close that program and start Decklane again.");
+  EXPECT_EQ(FileHash(PrefsPath()), hash);
   gPrefsDatabase.reset();
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
