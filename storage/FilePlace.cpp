@@ -169,6 +169,15 @@ std::optional<FilePlace::Id> FilePlace::IdNow() const {
 }
 
 FilePlace::What FilePlace::ExamineWithin(SqlConnection& db, std::optional<TimePoint> deadline) const {
+  const What first = ExamineOnce(db, deadline);
+  if (first == What::Ours || first == What::Unknown) return first;
+  // Whatever sends the file aside is what a second read from the disk finds again: a
+  // read that gave wrong bytes once says nothing of the file.
+  db.ForgetCachedPages();
+  return ExamineOnce(db, deadline) == first ? first : What::Unknown;
+}
+
+FilePlace::What FilePlace::ExamineOnce(SqlConnection& db, std::optional<TimePoint> deadline) const {
   auto answer = [&db](What what) {
     db.ClearError();
     return what;

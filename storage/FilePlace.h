@@ -129,6 +129,7 @@ class FilePlace {
  private:
   QString BuildAt(const QString& dest, const std::function<bool(SqlConnection&)>& fill) const;
   Made MoveInAt(const QString& built, const QString& dest, bool keepOnFailure) const;
+  What ExamineOnce(SqlConnection& connected, std::optional<TimePoint> deadline) const;
   What ExamineACopy(const QString& target, std::optional<TimePoint> deadline, bool withCompanions = true) const;
   // The newest whole file Build left for dest; empty when none.
   QString WholeBuilt(const QString& dest) const;

@@ -809,6 +809,10 @@ void PrefsDatabaseClass::FailToOpen(const QString& explanation, const QString& a
       todo = kDiskFullAdvice;
     } else {
       switch (mDB->Failed()) {
+        // A statement that met what looked like damage, not found so by the judge that
+        // looks twice, met a read the disk gave wrong.
+        case SqlConnection::Failure::Damaged:
+        case SqlConnection::Failure::NotADatabase:
         case SqlConnection::Failure::Disk:
           why = kUnreadableText;
           todo = kUnreadableAdvice;
@@ -820,11 +824,6 @@ void PrefsDatabaseClass::FailToOpen(const QString& explanation, const QString& a
         case SqlConnection::Failure::Lock:
           why = kHeldText;
           todo = kHeldAdvice;
-          break;
-        case SqlConnection::Failure::Damaged:
-        case SqlConnection::Failure::NotADatabase:
-          why = RefusedText(FilePlace::What::Damaged);
-          todo = kMoveItText;
           break;
         case SqlConnection::Failure::CannotWrite:
           why = kCannotWriteText;

@@ -455,9 +455,13 @@ bool SaysUnreadable(const QString& row) {
 
 }  // namespace
 
+void SqlConnection::ForgetCachedPages() {
+  if (mDb && !mIsCopy) sqlite3_db_release_memory(mDb);
+}
+
 SqlConnection::Soundness SqlConnection::CheckOnce(QStringList& said) {
   // What the connection keeps of the file would be checked instead of the disk.
-  if (mDb && !mIsCopy) sqlite3_db_release_memory(mDb);
+  ForgetCachedPages();
   ClearError();
   SqlStatement check = Prepare("PRAGMA quick_check");
   while (check.Next() == SqlStatement::Step::Row) said << check.Value(0).toString();

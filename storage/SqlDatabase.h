@@ -130,6 +130,8 @@ class SqlConnection {
   enum class Soundness { Sound, Damaged, CannotTell };
   using TimePoint = std::chrono::steady_clock::time_point;
   Soundness Check(std::optional<TimePoint> deadline = std::nullopt);
+  // Lets go of the pages kept in memory: the next read of each is the disk's.
+  void ForgetCachedPages();
   // Whether the connected file reads as a sound SQLite database.
   bool IsSound() { return Check() == Soundness::Sound; }
   // The change counter in the connected file's header as it is now, read through the

@@ -39,6 +39,7 @@ bool Fails(Fault fault, Call call) {
     case Fault::NoJournal: return call == Call::JournalOpen || call == Call::Delete;
     case Fault::GoneButFailed: return call == Call::Delete;
     case Fault::ReadError:
+    case Fault::GarbledRead:
     case Fault::SlowRead: return call == Call::Read;
     case Fault::LockError: return call == Call::Lock;
     case Fault::SizeError: return call == Call::Size || call == Call::Access;
@@ -140,6 +141,8 @@ int Read(sqlite3_file* f, void* b, int n, sqlite3_int64 at) {
   tFailRead = fault == Fault::ReadError;
   const int rc = Real(f)->pMethods->xRead(Real(f), b, n, at);
   tFailRead = false;
+  if (fault == Fault::GarbledRead && rc == SQLITE_OK)
+    for (int i = 0; i < n; i += 7) static_cast<unsigned char*>(b)[i] ^= 0x5A;
   return rc;
 }
 int Write(sqlite3_file* f, const void* b, int n, sqlite3_int64 at) {
@@ -301,6 +304,13 @@ void FolderSynced(const char* folder) {
                       ::access(it->first.c_str(), F_OK) != 0;
     it = gone ? gContents.erase(it) : std::next(it);
   }
+}
+
+std::optional<std::string> SyncedBytes(const char* path) {
+  std::lock_guard lock(gMutex);
+  const auto it = gContents.find(path);
+  if (it == gContents.end()) return std::nullopt;
+  return it->second.synced;
 }
 
 bool PowerCutInto(const char* folder) {

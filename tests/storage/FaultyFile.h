@@ -1,5 +1,7 @@
 #pragma once
 #include <climits>
+#include <optional>
+#include <string>
 
 // An I/O shim under SQLite for tests: every file the process opens goes through it, and a
 // fault set here makes the calls it names fail as a real file system fails them. Calls
@@ -18,6 +20,7 @@ enum class Fault {
   SizeError,      // a file's size or existence cannot be told: SQLITE_IOERR_FSTAT, _ACCESS
   Exit,           // the process ends (_exit) at a call that changes a file, before it is made
   SlowRead,       // reads take a millisecond each, as on a slow network home
+  GarbledRead,    // a read gives wrong bytes without an error, as a failing cable or stick may
 };
 
 // Makes the shim the default file system; safe to call again.
@@ -39,6 +42,8 @@ int CallsFailedBy(Fault fault);
 void Follow(const char* folder);
 // The folder was synced: a removal in it now outlives a power cut.
 void FolderSynced(const char* folder);
+// What a power cut now would leave of a followed file; none when it is not followed.
+std::optional<std::string> SyncedBytes(const char* path);
 // Writes the files of the followed folder into another as a power cut now would leave
 // them; false when nothing is followed.
 bool PowerCutInto(const char* folder);

@@ -77,30 +77,82 @@ bool AnyStartsWith(const QStringList& list, const QString& head) {
   return std::any_of(list.begin(), list.end(), [&](const QString& s) { return s.startsWith(head); });
 }
 
-// One read that fails, at each read of a start and of a stop in turn: the sound file stays
-// at the path with every row, and nothing is put beside it.
+// One read that fails, or that gives wrong bytes, at each read of a start and of a stop in
+// turn: the sound file stays at the path with every row, nothing is put beside it, and the
+// start is never refused for what the file is.
 TEST_F(FileRecoveryTest, AReadThatFailsOnceNeverSendsTheSoundFileAside) {
   MakeThePlayersFile();
   const QStringList rows = ThePlayersRows();
   ASSERT_EQ(rows.size(), 5);
   const QByteArray sound = BytesOf(PrefsPath());
+  for (const Fault fault : {Fault::ReadError, Fault::GarbledRead}) {
+    SCOPED_TRACE(fault == Fault::ReadError ? "failed" : "wrong bytes");
+    faultyfile::Set(fault, INT_MAX, 0);
+    Open();
+    gPrefsDatabase.reset();
+    const int reads = faultyfile::CallsFailedBy(fault);
+    faultyfile::Count();
+    ASSERT_GT(reads, 10);
+    for (int read = 0; read < reads; ++read) {
+      SCOPED_TRACE("read " + std::to_string(read));
+      ASSERT_TRUE(WriteFile(PrefsPath(), sound));
+      mMessages.clear();
+      mExplanations.clear();
+      faultyfile::Set(fault, read, 1);
+      Open();
+      gPrefsDatabase.reset();
+      faultyfile::Count();
+      EXPECT_EQ(Beside(), QStringList());
+      EXPECT_FALSE(AnyStartsWith(mMessages, "moved aside")) << mMessages.join(" / ").toStdString();
+      for (const QString& why : mExplanations)
+        EXPECT_FALSE(why.contains("damaged") || why.contains("not a") || why.contains("Move it"))
+            << why.toStdString();
+      EXPECT_EQ(ThePlayersRows(), rows);
+      if (HasFailure()) return;
+    }
+  }
+}
+
+// The recovery of a damaged file, with a read failing at each of its reads in turn: either
+// every row that can be read is in the new file, or the damaged file is left at the path
+// untouched for the next start; never a new file with less. Whatever it builds beside the
+// path is on the disk for good before the damaged file goes.
+TEST_F(FileRecoveryTest, TheRecoveryKeepsOnlyAWholeCopyAndSyncsItBeforeTheFileGoes) {
+  MakeThePlayersFile();
+  const QStringList rows = ThePlayersRows();
+  const QByteArray damaged = Torn(BytesOf(PrefsPath()), PageOf(PrefsPath(), "CardSizes"));
+  ASSERT_TRUE(WriteFile(PrefsPath(), damaged));
+  faultyfile::Follow(QFile::encodeName(mDir.path()).constData());
+  QStringList unsynced;
+  foldercalls::SetAfterEach([&](const char*) {
+    for (const QString& name : QDir(mDir.path()).entryList({PrefsDatabaseClass::kFileName + "-new*"}, QDir::Files)) {
+      const QString built = mDir.filePath(name);
+      const std::optional<std::string> synced = faultyfile::SyncedBytes(QFile::encodeName(built).constData());
+      if (!synced || QByteArray::fromStdString(*synced) != BytesOf(built)) unsynced << name;
+    }
+  });
   faultyfile::Set(Fault::ReadError, INT_MAX, 0);
   Open();
+  Deliver();
   gPrefsDatabase.reset();
+  foldercalls::SetAfterEach({});
+  faultyfile::Follow(nullptr);
   const int reads = faultyfile::CallsFailedBy(Fault::ReadError);
   faultyfile::Count();
+  ASSERT_TRUE(AnyStartsWith(mMessages, "moved aside: a damaged file")) << mMessages.join(" / ").toStdString();
+  EXPECT_EQ(unsynced, QStringList());
+  EXPECT_EQ(ThePlayersRows(), rows);
   ASSERT_GT(reads, 10);
   for (int read = 0; read < reads; ++read) {
     SCOPED_TRACE("read " + std::to_string(read));
-    ASSERT_TRUE(WriteFile(PrefsPath(), sound));
+    ClearBeside();
+    ASSERT_TRUE(WriteFile(PrefsPath(), damaged));
     mMessages.clear();
     faultyfile::Set(Fault::ReadError, read, 1);
     Open();
     gPrefsDatabase.reset();
     faultyfile::Count();
-    EXPECT_EQ(Beside(), QStringList());
-    EXPECT_FALSE(AnyStartsWith(mMessages, "moved aside")) << mMessages.join(" / ").toStdString();
-    EXPECT_EQ(ThePlayersRows(), rows);
+    if (BytesOf(PrefsPath()) != damaged) EXPECT_EQ(ThePlayersRows(), rows);
     if (HasFailure()) return;
   }
 }
