@@ -40,6 +40,7 @@ bool Fails(Fault fault, Call call) {
     case Fault::GoneButFailed: return call == Call::Delete;
     case Fault::ReadError:
     case Fault::GarbledRead:
+    case Fault::BadSector:
     case Fault::SlowRead: return call == Call::Read;
     case Fault::LockError: return call == Call::Lock;
     case Fault::SizeError: return call == Call::Size || call == Call::Access;
@@ -135,7 +136,23 @@ void ReplaceReadCalls() {
   replace("read", gPlainRead, reinterpret_cast<sqlite3_syscall_ptr>(&FaultyRead));
 }
 
+// The page a bad sector is under, while that fault is set; 0 when none.
+sqlite3_int64 BadPage() {
+  std::lock_guard lock(gMutex);
+  return gFault == Fault::BadSector ? gFrom : 0;
+}
+
 int Read(sqlite3_file* f, void* b, int n, sqlite3_int64 at) {
+  if (const sqlite3_int64 page = BadPage(); page > 0) {
+    const std::string path = PathOf(f);
+    const bool main = path.size() < 8 || (path.compare(path.size() - 8, 8, "-journal") != 0 &&
+                                          path.compare(path.size() - 4, 4, "-wal") != 0);
+    const sqlite3_int64 bad = (page - 1) * 4096;
+    tFailRead = main && at < bad + 4096 && at + n > bad;
+    const int rc = Real(f)->pMethods->xRead(Real(f), b, n, at);
+    tFailRead = false;
+    return rc;
+  }
   const Fault fault = Hit(Call::Read);
   if (fault == Fault::SlowRead) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   tFailRead = fault == Fault::ReadError;

@@ -21,6 +21,7 @@ enum class Fault {
   Exit,           // the process ends (_exit) at a call that changes a file, before it is made
   SlowRead,       // reads take a millisecond each, as on a slow network home
   GarbledRead,    // a read gives wrong bytes without an error, as a failing cable or stick may
+  BadSector,      // every read of the main file's page from (counting from 1) fails, as a bad sector does
 };
 
 // Makes the shim the default file system; safe to call again.

@@ -113,6 +113,25 @@ TEST_F(FileRecoveryTest, AReadThatFailsOnceNeverSendsTheSoundFileAside) {
   }
 }
 
+// A bad sector under one page of the sound file, at the start: SQLite's check says it
+// could not read the page, twice alike; that is the disk's word, never damage. The file
+// stays as it is, and the player is told it is the disk.
+TEST_F(FileRecoveryTest, ABadSectorUnderAPageIsTheDisksNeverDamage) {
+  MakeThePlayersFile();
+  const QByteArray sound = BytesOf(PrefsPath());
+  faultyfile::Set(Fault::BadSector, PageOf(PrefsPath(), "Favorites"));
+  Open();
+  Deliver();
+  gPrefsDatabase.reset();
+  faultyfile::Count();
+  EXPECT_FALSE(AnyStartsWith(mMessages, "moved aside")) << mMessages.join(" / ").toStdString();
+  ASSERT_FALSE(mExplanations.isEmpty());
+  EXPECT_TRUE(mExplanations[0].startsWith("The disk reports an error reading the preferences file:"))
+      << mExplanations[0].toStdString();
+  EXPECT_EQ(BytesOf(PrefsPath()), sound);
+  EXPECT_EQ(Beside(), QStringList());
+}
+
 // The recovery of a damaged file, with a read failing at each of its reads in turn: either
 // every row that can be read is in the new file, or the damaged file is left at the path
 // untouched for the next start; never a new file with less. Whatever it builds beside the
