@@ -247,7 +247,7 @@ TEST_F(FileRecoveryTest, AKillAtAnyPointOfAFileMadeAgainLeavesTheGameForTheNextS
         ASSERT_TRUE(db.IsOpen());
         ASSERT_TRUE(WriteBack(PrefsPath(), damaged));
         db.SetCardSize("Klondike", 2);
-        WaitUntilWritten(db);
+        WaitUntilWritten(db, 5000);
       }
       gPrefsDatabase.reset();
     };

@@ -153,8 +153,10 @@ class StorageTest : public ::testing::Test {
     return rows;
   }
 
-  // Lets the writer and what it tells run until everything is in the file.
-  static bool WaitUntilWritten(PrefsDatabaseClass& db, int ms = 5000) {
+  // Lets the writer and what it tells run until everything is in the file. A test that
+  // expects it written waits for that, however loaded the machine: the bound only ends a
+  // test that would otherwise hang. One that expects it not written gives its own time.
+  static bool WaitUntilWritten(PrefsDatabaseClass& db, int ms = 120000) {
     QElapsedTimer clock;
     clock.start();
     for (;;) {
