@@ -358,89 +358,112 @@ bool FileWriter::Connect(SqlConnection::Blocker& blocker) {
 }
 
 bool FileWriter::AtTheFile(const Queued* remake, SqlConnection::Blocker& blocker, bool& gone) {
-  using What = FilePlace::What;
   // A file made again may meet another program's at the path: that one is looked at next.
   for (int look = 0; look < 3; ++look) {
     const std::optional<FilePlace::Id> at = mPlace.IdNow();
-    What what;
-    // A verdict on the file written last holds only while the path still holds it.
-    const std::optional<What> foreign = mForeign;
-    if (foreign && at && mFileId && *at == *mFileId) {
-      what = *foreign;
-      if (what == What::Damaged && mJustMade) {
-        // The file this writer has just made, judged damaged, speaks of the disk, not of
-        // the file: it stays, and is tried again.
-        mForeign.reset();
-        blocker = SqlConnection::Blocker::IoError;
-        return false;
-      }
-    } else if (mForeign.reset(); !at) {
-      what = What::Missing;
-    } else if (mFileId && *at == *mFileId) {
-      // What something else left beside the file is met before a connection reads it.
-      What judged = What::Unknown;
-      const FilePlace::Companions met = mPlace.MeetCompanions(Deadline(), &judged);
-      if (met == FilePlace::Companions::Unjudged) return false;
-      if (met != FilePlace::Companions::JournalOfItsOwn) return Connect(blocker);
-      what = judged;
-    } else {
-      what = mPlace.Examine(Deadline());
-      // Another came while it was looked at: that one is looked at.
-      if (mPlace.IdNow() != at) continue;
+    FilePlace::What what = FilePlace::What::Unknown;
+    switch (LookAtThePath(at, what, blocker)) {
+      case Looked::OwnFile: return Connect(blocker);
+      case Looked::NotNow: return false;
+      case Looked::Again: continue;
+      case Looked::Verdict: break;
     }
-    if (what == What::Unknown) return false;
+    if (what == FilePlace::What::Unknown) return false;
     mDB.reset();
-    if (what == What::Ours) {
-      // Another copy of the preferences: another program's change, taken as such.
-      mAskedToRemake = false;
-      mFileId = at;
-      mCounter = -1;
-      ++mGeneration;
-      return Connect(blocker);
-    }
+    if (what == FilePlace::What::Ours) return TakeAnotherCopy(at, blocker);
     if (!remake) {
-      // The program's copy holds everything: the file is made again from it. Till then
-      // what is there stays, the verdict on it kept.
-      if (what != What::Missing) {
-        mFileId = at;
-        mForeign = what;
-      }
-      if (!mAskedToRemake) gone = mAskedToRemake = true;
+      AskForARemake(what, at, gone);
       return false;
     }
-    FilePlace::Made made;
-    if (what == What::Missing) {
-      made = mPlace.MakeFrom(*remake->remake);
-    } else {
-      // Built whole beside it before it goes: a cut leaves either of the two at the path.
-      QString aside;
-      made = mPlace.Replace(what, at, *remake->remake, Deadline(), aside);
-      if (!aside.isEmpty()) {
-        mMovedAside.emplace_back(what, aside);
-        mForeign.reset();
-        mFileId.reset();
-        ++mGeneration;
-      }
-    }
-    if (made == FilePlace::Made::Failed) return false;
-    if (made == FilePlace::Made::Taken) continue;
-    // Its entry outlives a power cut only once the folder is synced: till then nothing
-    // written to it counts.
-    if (made == FilePlace::Made::MadeNotSynced) mFolderUnsynced = true;
-    // The program's own file again, with every batch up to the remake in it.
-    mAskedToRemake = false;
-    mJustMade = true;
-    mInFileUpTo = std::max(mInFileUpTo, remake->number);
-    mFileId = mPlace.IdNow();
-    ++mGeneration;
-    if (!Connect(blocker)) {
-      mCounter = -1;
-      return false;
-    }
-    mCounter = mDB->ChangeCounter();
-    return true;
+    if (const std::optional<bool> made = Remake(what, at, *remake, blocker)) return *made;
   }
   return false;
+}
+
+FileWriter::Looked FileWriter::LookAtThePath(std::optional<FilePlace::Id> at, FilePlace::What& what,
+                                             SqlConnection::Blocker& blocker) {
+  using What = FilePlace::What;
+  // A verdict on the file written last holds only while the path still holds it.
+  const std::optional<What> foreign = mForeign;
+  if (foreign && at && mFileId && *at == *mFileId) {
+    what = *foreign;
+    if (what == What::Damaged && mJustMade) {
+      // The file this writer has just made, judged damaged, speaks of the disk, not of
+      // the file: it stays, and is tried again.
+      mForeign.reset();
+      blocker = SqlConnection::Blocker::IoError;
+      return Looked::NotNow;
+    }
+    return Looked::Verdict;
+  }
+  mForeign.reset();
+  if (!at) {
+    what = What::Missing;
+    return Looked::Verdict;
+  }
+  if (mFileId && *at == *mFileId) {
+    // What something else left beside the file is met before a connection reads it.
+    const FilePlace::Companions met = mPlace.MeetCompanions(Deadline(), &what);
+    if (met == FilePlace::Companions::Unjudged) return Looked::NotNow;
+    return met == FilePlace::Companions::JournalOfItsOwn ? Looked::Verdict : Looked::OwnFile;
+  }
+  what = mPlace.Examine(Deadline());
+  // Another came while it was looked at: that one is looked at.
+  return mPlace.IdNow() != at ? Looked::Again : Looked::Verdict;
+}
+
+bool FileWriter::TakeAnotherCopy(std::optional<FilePlace::Id> at, SqlConnection::Blocker& blocker) {
+  // Another copy of the preferences: another program's change, taken as such.
+  mAskedToRemake = false;
+  mFileId = at;
+  mCounter = -1;
+  ++mGeneration;
+  return Connect(blocker);
+}
+
+void FileWriter::AskForARemake(FilePlace::What what, std::optional<FilePlace::Id> at, bool& gone) {
+  // The program's copy holds everything: the file is made again from it. Till then what
+  // is there stays, the verdict on it kept.
+  if (what != FilePlace::What::Missing) {
+    mFileId = at;
+    mForeign = what;
+  }
+  if (!mAskedToRemake) gone = mAskedToRemake = true;
+}
+
+std::optional<bool> FileWriter::Remake(FilePlace::What what, std::optional<FilePlace::Id> at, const Queued& remake,
+                                       SqlConnection::Blocker& blocker) {
+  FilePlace::Made made;
+  if (what == FilePlace::What::Missing) {
+    made = mPlace.MakeFrom(*remake.remake);
+  } else {
+    // Built whole beside it before it goes: a cut leaves either of the two at the path.
+    QString aside;
+    made = mPlace.Replace(what, at, *remake.remake, Deadline(), aside);
+    if (!aside.isEmpty()) {
+      mMovedAside.emplace_back(what, aside);
+      mForeign.reset();
+      mFileId.reset();
+      ++mGeneration;
+    }
+  }
+  if (made == FilePlace::Made::Failed) return false;
+  if (made == FilePlace::Made::Taken) return std::nullopt;
+  // Its entry outlives a power cut only once the folder is synced: till then nothing
+  // written to it counts.
+  if (made == FilePlace::Made::MadeNotSynced) mFolderUnsynced = true;
+  // The program's own file again, with every batch up to the remake in it.
+  mAskedToRemake = false;
+  mJustMade = true;
+  mInFileUpTo = std::max(mInFileUpTo, remake.number);
+  mFileId = mPlace.IdNow();
+  ++mGeneration;
+  if (!Connect(blocker)) {
+    mCounter = -1;
+    return false;
+  }
+  mCounter = mDB->ChangeCounter();
+  return true;
 }
 
 FileWriter::Outcome FileWriter::Write(const std::deque<Queued>& queued, SqlConnection::Blocker& blocker,

@@ -172,6 +172,16 @@ class FileWriter {
   // anything else moved aside, and the file made again from remake when none is there.
   // False when it cannot be written now.
   bool AtTheFile(const Queued* remake, SqlConnection::Blocker& blocker, bool& gone);
+  // The steps of AtTheFile: what the path holds (a verdict in what, or the writer's own
+  // file ready to connect to, or nothing to do now, or another file to look at again);
+  // another copy of the program's taken as another program's change; the program's copy
+  // asked to make the file again; the file made again, none when another came there.
+  enum class Looked { Verdict, OwnFile, NotNow, Again };
+  Looked LookAtThePath(std::optional<FilePlace::Id> at, FilePlace::What& what, SqlConnection::Blocker& blocker);
+  bool TakeAnotherCopy(std::optional<FilePlace::Id> at, SqlConnection::Blocker& blocker);
+  void AskForARemake(FilePlace::What what, std::optional<FilePlace::Id> at, bool& gone);
+  std::optional<bool> Remake(FilePlace::What what, std::optional<FilePlace::Id> at, const Queued& remake,
+                             SqlConnection::Blocker& blocker);
   bool Connect(SqlConnection::Blocker& blocker);
   // Syncs the folder of a commit or a remake that is in the file but not yet for good;
   // false while it fails.
