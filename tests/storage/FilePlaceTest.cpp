@@ -287,7 +287,11 @@ int CountOf(const QString& path, const char* table) {
 // read as it is; the file's own journal is rolled back; another program's file keeps its
 // journal beside it.
 TEST_F(FilePlaceTest, WhatIsNamedAfterTheFileIsItsOwnOrSetAsideUntouched) {
-  const QByteArray tmp = qgetenv("TMPDIR");
+  // No temporary folder can be used, whatever ends the test.
+  const struct PutBack {
+    QByteArray was = qgetenv("TMPDIR");
+    ~PutBack() { qputenv("TMPDIR", was); }
+  } putBack;
   qputenv("TMPDIR", At("no-such-folder").toUtf8());
   const QString path = At("prefs");
   const FilePlace place(path, &HasOurs);
@@ -354,7 +358,6 @@ TEST_F(FilePlaceTest, WhatIsNamedAfterTheFileIsItsOwnOrSetAsideUntouched) {
     // Nothing of a look is left.
     EXPECT_EQ(QDir(mDir.path()).entryList({"*.look-*"}, QDir::AllEntries | QDir::Hidden), QStringList());
   }
-  qputenv("TMPDIR", tmp);
 }
 
 // A whole file built beside the path wins over whatever it was built to replace, and only

@@ -341,13 +341,8 @@ TEST_F(FileRecoveryTest, APageTornWhilePlayingIsFoundAtTheStopAndNoSettingIsLost
 // its -wal and -shm, or with a hot journal of its own: it goes aside whole with them, and
 // looking at one leaves nothing of its own beside the path.
 TEST_F(FileRecoveryTest, AnotherProgramsDatabaseGoesAsideWithWhatBelongsToIt) {
-  // No temporary folder to use: a look needs none.
-  const QByteArray tmp = qgetenv("TMPDIR");
-  qputenv("TMPDIR", mDir.filePath("no-such-folder").toUtf8());
-  struct PutBack {
-    QByteArray value;
-    ~PutBack() { qputenv("TMPDIR", value); }
-  } putBack{tmp};
+  // A look needs no temporary folder.
+  const NoTemporaryFolder noTemporaryFolder(mDir.filePath("no-such-folder"));
   enum class With { WalFiles, NoWalFiles, HotJournal };
   const struct {
     const char* name;
@@ -441,12 +436,7 @@ TEST_F(FileRecoveryTest, AnotherProgramsDatabaseGoesAsideWithWhatBelongsToIt) {
 // The program's own hot journal beside its damaged file is rolled back, and the readable
 // rows recovered.
 TEST_F(FileRecoveryTest, WhatIsNamedAfterTheSoundFileAtTheStartIsNeverTakenForItsOwn) {
-  const QByteArray tmp = qgetenv("TMPDIR");
-  qputenv("TMPDIR", mDir.filePath("no-such-folder").toUtf8());
-  struct PutBack {
-    QByteArray value;
-    ~PutBack() { qputenv("TMPDIR", value); }
-  } putBack{tmp};
+  const NoTemporaryFolder noTemporaryFolder(mDir.filePath("no-such-folder"));
   MakeThePlayersFile();
   const QStringList rows = ThePlayersRows();
   const QByteArray sound = BytesOf(PrefsPath());

@@ -209,6 +209,19 @@ class FaultyStorageTest : public StorageTest {
   }
 };
 
+// While it lives, the temporary folder is one that cannot be used (a full or read-only
+// /tmp): the program must need none.
+class NoTemporaryFolder {
+ public:
+  explicit NoTemporaryFolder(const QString& missing) : mBefore(qgetenv("TMPDIR")) {
+    qputenv("TMPDIR", missing.toUtf8());
+  }
+  ~NoTemporaryFolder() { qputenv("TMPDIR", mBefore); }
+
+ private:
+  QByteArray mBefore;
+};
+
 inline QByteArray BytesOf(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
