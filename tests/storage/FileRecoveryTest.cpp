@@ -113,6 +113,24 @@ TEST_F(FileRecoveryTest, AReadThatFailsOnceNeverSendsTheSoundFileAside) {
   }
 }
 
+// A header whose schema format the library cannot read is damage: the file goes aside as
+// it is, the player is told where, and the program starts on a file it can use.
+TEST_F(FileRecoveryTest, AHeaderTheLibraryCannotReadIsToldDamaged) {
+  MakeThePlayersFile();
+  QByteArray bytes = BytesOf(PrefsPath());
+  bytes[47] = 9;  // the schema format, a 32-bit number from byte 44
+  ASSERT_TRUE(WriteFile(PrefsPath(), bytes));
+  {
+    PrefsDatabaseClass& db = Open();
+    EXPECT_TRUE(db.IsOpen()) << mMessages.join(" / ").toStdString();
+    Deliver();
+    gPrefsDatabase.reset();
+  }
+  ASSERT_TRUE(AnyStartsWith(mMessages, "moved aside: a damaged file"))
+      << mMessages.join(" / ").toStdString() << " | " << mExplanations.join(" / ").toStdString();
+  EXPECT_EQ(BytesOf(mMessages.last().section(" to ", 1)), bytes);
+}
+
 // A bad sector under one page of the sound file, at the start: SQLite's check says it
 // could not read the page, twice alike; that is the disk's word, never damage. The file
 // stays as it is, and the player is told it is the disk.
