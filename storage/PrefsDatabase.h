@@ -18,6 +18,7 @@
 #include "storage/FileCopy.h"
 #include "storage/FileListener.h"
 #include "storage/FileWriter.h"
+#include "storage/PrefsSchema.h"
 #include "storage/SqlDatabase.h"
 #include "storage/Stat.h"
 
@@ -43,7 +44,7 @@ class QObject;
 class PrefsDatabaseClass {
  public:
   static inline const QString kFileName = QStringLiteral("com.brightfen.decklane.prefs");
-  static inline const QString kSchemaVersion = QStringLiteral("2.5");
+  static inline const QString kSchemaVersion = prefsfile::kSchemaVersion;
 
   enum class OpenState {
     Opened,        // an existing file, brought up to the current schema when older or incomplete
