@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Base64.h"
+#include "platform/FolderItem.h"
 #include "storage/PrefsFileFormat.h"
 #include "storage/SqlDatabase.h"
 
@@ -98,6 +99,47 @@ const QString kInPlayPref = QStringLiteral("GameInPlay");
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
+// The file
+
+QString PrefsDatabaseClass::DefaultFilePath() {
+  FolderItemPtr folder = FolderItem::PreferencesFolder();
+  FolderItemPtr file = folder ? folder->Child(kFileName) : nullptr;
+  return file ? file->Path() : QString();
+}
+
+PrefsDatabaseClass::PrefsDatabaseClass() : PrefsDatabaseClass(DefaultFilePath()) {}
+
+PrefsDatabaseClass::PrefsDatabaseClass(const QString& filePath)
+    : mFile(std::make_unique<PrefsFile>(filePath, static_cast<PrefsFile::Rows&>(*this))) {
+  // Started once mFile is set: the start reads and writes through it.
+  mFile->Open();
+  if (IsOpen()) RememberSavedGames();
+}
+
+// The rows are still there for what the close asks of them.
+PrefsDatabaseClass::~PrefsDatabaseClass() { mFile->Close(); }
+
+bool PrefsDatabaseClass::IsOpen() const { return mFile->IsOpen(); }
+
+bool PrefsDatabaseClass::AllWritten() const { return mFile->AllWritten(); }
+
+void PrefsDatabaseClass::WaitBrieflyForTheFile() { mFile->WaitBrieflyForTheFile(); }
+
+void PrefsDatabaseClass::SetListener(PrefsFileListener* listener) { PrefsFile::SetListener(listener); }
+
+void PrefsDatabaseClass::BeginTogether() { mFile->BeginTogether(); }
+
+void PrefsDatabaseClass::EndTogether() { mFile->EndTogether(); }
+
+PrefsDatabaseClass::WritesTogether::WritesTogether(PrefsDatabaseClass* db) : mDB(db) {
+  if (mDB) mDB->BeginTogether();
+}
+
+PrefsDatabaseClass::WritesTogether::~WritesTogether() {
+  if (mDB) mDB->EndTogether();
+}
+
+// ---------------------------------------------------------------------------------------
 // Preferences
 
 namespace {
@@ -114,26 +156,30 @@ void PutRecentGameFirst(SqlConnection& db, const QString& name);
 }  // namespace
 
 void PrefsDatabaseClass::SetPref(const QString& name, const QVariant& value) {
-  Write([name, value, now = NowText()](SqlConnection& db) { WritePref(db, name, value, now); });
+  mFile->Write([name, value, now = NowText()](SqlConnection& db) { WritePref(db, name, value, now); });
 }
 
 void PrefsDatabaseClass::SetCurrentGame(const QString& currentGame, const QString& recentGame) {
   mCurrentGameSet = currentGame;
-  Write([currentGame, recentGame, now = NowText()](SqlConnection& db) {
+  mFile->Write([currentGame, recentGame, now = NowText()](SqlConnection& db) {
     WritePref(db, QStringLiteral("CurrentGame"), currentGame, now);
     if (!db.HasError()) PutRecentGameFirst(db, recentGame);
   });
 }
 
+QVariant PrefsDatabaseClass::KeptPref(const QString& name) { return GetPref(name); }
+
+void PrefsDatabaseClass::KeepPref(const QString& name, const QVariant& value) { SetPref(name, value); }
+
 QVariant PrefsDatabaseClass::GetPref(const QString& name) {
   if (!IsOpen()) return {};
   QVariant result;
   {
-    SqlStatement s = Reader().Prepare("SELECT PrefValue FROM Prefs WHERE PrefName = ?1");
+    SqlStatement s = mFile->Reader().Prepare("SELECT PrefValue FROM Prefs WHERE PrefName = ?1");
     s.BindText(1, name);
     if (s.Next() == SqlStatement::Step::Row) result = s.Value(0);
   }
-  ReportError();
+  mFile->ReportError();
   return result;
 }
 
@@ -141,14 +187,14 @@ QVariant PrefsDatabaseClass::GetPref(const QString& name) {
 // Statistics
 
 void PrefsDatabaseClass::SetStats(const QString& name, const StatClass& record) {
-  Write([name, record, now = NowText()](SqlConnection& db) { WriteStats(db, name, record, now); });
+  mFile->Write([name, record, now = NowText()](SqlConnection& db) { WriteStats(db, name, record, now); });
 }
 
 StatClass PrefsDatabaseClass::GetStats(const QString& name) {
   if (!IsOpen()) return StatClass();
   ++mStatsReads;
-  const StatClass record = ReadStats(Reader(), name);
-  ReportError();
+  const StatClass record = ReadStats(mFile->Reader(), name);
+  mFile->ReportError();
   return record;
 }
 
@@ -160,13 +206,13 @@ StatClass PrefsDatabaseClass::UpdateStats(const QString& name, const std::functi
   }
   // The record read and written in one transaction, so a game another copy of the
   // program counted in the meantime stays counted in the file.
-  Write([name, change, now = NowText()](SqlConnection& db) {
+  mFile->Write([name, change, now = NowText()](SqlConnection& db) {
     StatClass record = ReadStats(db, name);
     change(record);
     if (!db.HasError()) WriteStats(db, name, record, now);
   });
-  const StatClass record = ReadStats(Reader(), name);
-  ReportError();
+  const StatClass record = ReadStats(mFile->Reader(), name);
+  mFile->ReportError();
   return record;
 }
 
@@ -359,7 +405,7 @@ void PrefsDatabaseClass::WriteSavedGame(const QString& name, const QByteArray& b
   std::erase_if(mRead, [&name](const SavedRow& row) { return row.name == name; });
   std::erase_if(mTakenUp, [&name](const TakenRow& taken) { return taken.row.name == name; });
   const QString data = EncodeBase64Lines(block, 76);
-  if (Write([name, data, gameNumber, isWinnable, savedAt](SqlConnection& db) {
+  if (mFile->Write([name, data, gameNumber, isWinnable, savedAt](SqlConnection& db) {
         WriteSaveGame(db, name, data, gameNumber, isWinnable, savedAt);
         if (!db.HasError()) EndInPlay(db, name);
       }))
@@ -371,16 +417,16 @@ void PrefsDatabaseClass::KeepGameInPlay(InPlayStep step) {
   if (step.whole && step.replacesSavedGame) TakeUp(step.name);
   const bool whole = step.whole;
   Change change = [step = std::move(step), now = NowText(), misfit = mInPlayMisfit,
-                   inFile = mInPlayMisfitInFile](SqlConnection& db) {
+                   file = mFile.get()](SqlConnection& db) {
     if (WriteInPlayStep(db, step, now)) return;
     // The copy lacks what the step builds on: the table's next step is whole. The file
     // lacks it: the copy, which has it, goes to the file whole.
     if (db.IsCopy())
       *misfit = true;
     else
-      (*inFile)();
+      file->AskForTheGameInPlayWhole();
   };
-  if (!Write(std::move(change), OnFailure::RollBack, !whole)) mInPlayDropped = true;
+  if (!mFile->Write(std::move(change), OnFailure::RollBack, !whole)) mInPlayDropped = true;
 }
 
 bool PrefsDatabaseClass::GameInPlayNeedsWholeCopy() {
@@ -389,8 +435,14 @@ bool PrefsDatabaseClass::GameInPlayNeedsWholeCopy() {
   return dropped;
 }
 
+void PrefsDatabaseClass::AdoptingACopy() { mInPlayMisfitBefore = *mInPlayMisfit; }
+
+void PrefsDatabaseClass::AdoptedACopy(SqlConnection& before) {
+  *mInPlayMisfit = mInPlayMisfitBefore;
+  KeepTheGameInPlayOf(before);
+}
+
 void PrefsDatabaseClass::KeepTheGameInPlayOf(SqlConnection& before) {
-  if (!mWriter) return;
   // The file another program changed or gave back older may hold another game in play,
   // or this one with a hole: the one the table plays is what the copy before held, and
   // none when it held none (a game won, lost or not yet dealt never comes back).
@@ -400,19 +452,19 @@ void PrefsDatabaseClass::KeepTheGameInPlayOf(SqlConnection& before) {
     for (QVariantList& row : rows) row[2] = QVariant();
     return rows;
   };
-  const auto now = InPlayRows(mCopy->Db());
+  const auto now = InPlayRows(*mFile->Copy());
   if (!(now ? game(was) == game(*now) : was.empty()))
-    Write([rows = was](SqlConnection& db) { WriteInPlayRows(db, rows); });
+    mFile->Write([rows = was](SqlConnection& db) { WriteInPlayRows(db, rows); });
   // A saved game this run took up (resumed, then won, lost or played on) that a file put
   // back holds again: that row never comes back either. The rows are chosen first: a
   // write may bring another copy, and with it another pass over them.
   std::vector<SavedRow> gone;
   for (const TakenRow& taken : mTakenUp) {
-    const auto data = SavedData(mCopy->Db(), taken.row.name, taken.row.savedAt, taken.row.gameNumber);
+    const auto data = SavedData(*mFile->Copy(), taken.row.name, taken.row.savedAt, taken.row.gameNumber);
     if (data && DataPrint::Of(*data) == taken.data) gone.push_back(taken.row);
   }
   for (const SavedRow& taken : gone)
-    Write([taken](SqlConnection& db) {
+    mFile->Write([taken](SqlConnection& db) {
       SqlStatement s = db.Prepare("DELETE FROM SaveGame WHERE GameName = ?1 AND Timestamp = ?2 AND GameNumber = ?3");
       s.BindText(1, taken.name).BindText(2, taken.savedAt).BindInt(3, taken.gameNumber).Run();
     });
@@ -429,7 +481,7 @@ void PrefsDatabaseClass::KeepTheGameInPlayOf(SqlConnection& before) {
   std::vector<Again> again;
   std::vector<QString> newer;
   for (const SavedRow& held : mRead) {
-    const auto there = SavedStamp(mCopy->Db(), held.name);
+    const auto there = SavedStamp(*mFile->Copy(), held.name);
     if (there && there->first > held.savedAt)
       newer.push_back(held.name);
     else
@@ -444,26 +496,25 @@ void PrefsDatabaseClass::KeepTheGameInPlayOf(SqlConnection& before) {
     if (!data) continue;
     QString text = StoredText(*data);
     if (held.sameTime) {
-      const auto there = SavedData(mCopy->Db(), held.row.name, held.row.savedAt, held.row.gameNumber);
+      const auto there = SavedData(*mFile->Copy(), held.row.name, held.row.savedAt, held.row.gameNumber);
       if (there && StoredText(*there) == text) continue;
     }
-    Write([row = held.row, text = std::move(text)](SqlConnection& db) {
+    mFile->Write([row = held.row, text = std::move(text)](SqlConnection& db) {
       WriteSaveGame(db, row.name, text, row.gameNumber, row.isWinnable, row.savedAt);
     });
   }
 }
 
 void PrefsDatabaseClass::WriteTheGameInPlayWhole() {
-  if (!mWriter || !IsOpen()) return;
-  const auto rows = InPlayRows(mCopy->Db());
+  const auto rows = InPlayRows(*mFile->Copy());
   if (!rows) return;
-  Write([rows = *rows](SqlConnection& db) { WriteInPlayRows(db, rows); });
+  mFile->Write([rows = *rows](SqlConnection& db) { WriteInPlayRows(db, rows); });
 }
 
 bool PrefsDatabaseClass::ReadGameInPlay(InPlayCopy& copy) {
   copy = InPlayCopy();
   if (!IsOpen()) return false;
-  SqlConnection& db = Reader();
+  SqlConnection& db = mFile->Reader();
   bool found = false;
   if (HasInPlayTable(db)) {
     SqlStatement s = db.Prepare(
@@ -489,15 +540,15 @@ bool PrefsDatabaseClass::ReadGameInPlay(InPlayCopy& copy) {
     }
   }
   if (db.HasError()) found = false;
-  ReportError();
+  mFile->ReportError();
   if (!found) copy = InPlayCopy();
   return found;
 }
 
 QString PrefsDatabaseClass::GameLeftInPlay() {
   if (!IsOpen()) return {};
-  const QString name = InPlayName(Reader());
-  ReportError();
+  const QString name = InPlayName(mFile->Reader());
+  mFile->ReportError();
   return name;
 }
 
@@ -509,7 +560,7 @@ void PrefsDatabaseClass::KeepGameLeftInPlayAsSaved(const InPlayCopy& copy, const
 bool PrefsDatabaseClass::HasEarlierInPlayMark() { return GetPref(kInPlayPref).isValid(); }
 
 void PrefsDatabaseClass::ForgetGameLeftInPlay() {
-  Write([](SqlConnection& db) {
+  mFile->Write([](SqlConnection& db) {
     ClearInPlay(db);
     DeletePref(db, kInPlayPref);
   });
@@ -534,7 +585,7 @@ PrefsDatabaseClass::SaveGameRead PrefsDatabaseClass::ReadSaveGame(const QString&
   QDateTime when;
   qint32 number = 0;
   bool winnable = false;
-  SqlConnection& db = Reader();
+  SqlConnection& db = mFile->Reader();
   {
     SqlStatement s = db.Prepare("SELECT GameData, Timestamp, GameNumber, IsWinnable FROM SaveGame WHERE GameName = ?1");
     s.BindText(1, name);
@@ -552,12 +603,12 @@ PrefsDatabaseClass::SaveGameRead PrefsDatabaseClass::ReadSaveGame(const QString&
   }
   // After any database failure the row stays where it was, for a later try.
   if (db.HasError()) {
-    ReportError();
+    mFile->ReportError();
     return SaveGameRead::None;
   }
   if (!found) return SaveGameRead::None;
   // Resumed once: a row that cannot be taken off stays, for a later try.
-  if ((!readable || after == AfterRead::Remove) && !Write([name](SqlConnection& db) {
+  if ((!readable || after == AfterRead::Remove) && !mFile->Write([name](SqlConnection& db) {
         DeleteSaveGame(db, name);
         if (!db.HasError()) EndInPlay(db, name);
       }))
@@ -577,7 +628,7 @@ PrefsDatabaseClass::SaveGameRead PrefsDatabaseClass::ReadSaveGame(const QString&
 }
 
 void PrefsDatabaseClass::RememberSavedGames() {
-  SqlConnection& db = Reader();
+  SqlConnection& db = mFile->Reader();
   {
     SqlStatement s = db.Prepare("SELECT GameName, Timestamp, GameNumber, IsWinnable FROM SaveGame");
     while (s.Next() == SqlStatement::Step::Row)
@@ -592,8 +643,8 @@ void PrefsDatabaseClass::TakeUp(const QString& name, std::optional<DataPrint> da
   const auto row = std::find_if(mRead.begin(), mRead.end(), [&name](const SavedRow& r) { return r.name == name; });
   if (row == mRead.end()) return;
   // Not yet removed, the row is still in the copy as it was read or written.
-  if (!data && mCopy)
-    if (const auto stored = SavedData(mCopy->Db(), row->name, row->savedAt, row->gameNumber))
+  if (SqlConnection* copy = mFile->Copy(); !data && copy)
+    if (const auto stored = SavedData(*copy, row->name, row->savedAt, row->gameNumber))
       data = DataPrint::Of(*stored);
   // Without a print it could never be told again.
   if (data) mTakenUp.push_back({std::move(*row), *data});
@@ -602,7 +653,7 @@ void PrefsDatabaseClass::TakeUp(const QString& name, std::optional<DataPrint> da
 
 void PrefsDatabaseClass::ClearSaveGame(const QString& name) {
   TakeUp(name);
-  Write([name](SqlConnection& db) {
+  mFile->Write([name](SqlConnection& db) {
     DeleteSaveGame(db, name);
     if (!db.HasError()) EndInPlay(db, name);
   });
@@ -624,20 +675,20 @@ QStringList Names(SqlConnection& db, const char* sql) {
 
 QStringList PrefsDatabaseClass::GetFavorites() {
   if (!IsOpen()) return {};
-  const QStringList names = Names(Reader(), "SELECT GameName FROM Favorites ORDER BY GameName ASC");
-  ReportError();
+  const QStringList names = Names(mFile->Reader(), "SELECT GameName FROM Favorites ORDER BY GameName ASC");
+  mFile->ReportError();
   return names;
 }
 
 void PrefsDatabaseClass::AddFavorite(const QString& name) {
-  Write([name, now = NowText()](SqlConnection& db) {
+  mFile->Write([name, now = NowText()](SqlConnection& db) {
     SqlStatement s = db.Prepare("INSERT OR IGNORE INTO Favorites (GameName, Timestamp) VALUES (?1, ?2)");
     s.BindText(1, name).BindText(2, now).Run();
   });
 }
 
 void PrefsDatabaseClass::DeleteFavorite(const QString& name) {
-  Write([name](SqlConnection& db) {
+  mFile->Write([name](SqlConnection& db) {
     SqlStatement s = db.Prepare("DELETE FROM Favorites WHERE GameName = ?1");
     s.BindText(1, name).Run();
   });
@@ -648,7 +699,7 @@ bool PrefsDatabaseClass::IsFavorite(const QString& name) {
 }
 
 void PrefsDatabaseClass::ClearFavorites() {
-  Write([](SqlConnection& db) { db.Execute("DELETE FROM Favorites"); });
+  mFile->Write([](SqlConnection& db) { db.Execute("DELETE FROM Favorites"); });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -675,22 +726,22 @@ void PutRecentGameFirst(SqlConnection& db, const QString& name) {
 }  // namespace
 
 void PrefsDatabaseClass::AddRecentGame(const QString& name) {
-  Write([name](SqlConnection& db) { PutRecentGameFirst(db, name); });
+  mFile->Write([name](SqlConnection& db) { PutRecentGameFirst(db, name); });
 }
 
 QStringList PrefsDatabaseClass::GetRecentGames() {
   if (!IsOpen()) return {};
-  const QStringList names = Names(Reader(), "SELECT GameName FROM RecentGames ORDER BY Sequence ASC");
-  ReportError();
+  const QStringList names = Names(mFile->Reader(), "SELECT GameName FROM RecentGames ORDER BY Sequence ASC");
+  mFile->ReportError();
   return names;
 }
 
 void PrefsDatabaseClass::ClearRecentGames() {
-  Write([](SqlConnection& db) { db.Execute("DELETE FROM RecentGames"); });
+  mFile->Write([](SqlConnection& db) { db.Execute("DELETE FROM RecentGames"); });
 }
 
 void PrefsDatabaseClass::DeleteRecentGame(const QString& name) {
-  Write([name](SqlConnection& db) {
+  mFile->Write([name](SqlConnection& db) {
     SqlStatement s = db.Prepare("DELETE FROM RecentGames WHERE GameName = ?1");
     s.BindText(1, name).Run();
   });
@@ -700,7 +751,7 @@ void PrefsDatabaseClass::DeleteRecentGame(const QString& name) {
 // Card sizes
 
 void PrefsDatabaseClass::SetCardSize(const QString& name, qint32 size) {
-  Write([name, size, now = NowText()](SqlConnection& db) {
+  mFile->Write([name, size, now = NowText()](SqlConnection& db) {
     SqlStatement s = db.Prepare(
         "INSERT INTO CardSizes (GameName, Timestamp, CardSize) VALUES (?1, ?2, ?3) "
         "ON CONFLICT(GameName) DO UPDATE SET Timestamp = excluded.Timestamp, CardSize = excluded.CardSize");
@@ -712,11 +763,11 @@ qint32 PrefsDatabaseClass::GetCardSize(const QString& name) {
   if (!IsOpen()) return 0;
   qint32 size = 0;
   {
-    SqlStatement s = Reader().Prepare("SELECT CardSize FROM CardSizes WHERE GameName = ?1");
+    SqlStatement s = mFile->Reader().Prepare("SELECT CardSize FROM CardSizes WHERE GameName = ?1");
     s.BindText(1, name);
     if (s.Next() == SqlStatement::Step::Row) size = StoredInt(s.Value(0)).value_or(0);
   }
-  ReportError();
+  mFile->ReportError();
   // Anything but small, medium or large lets the game's own default apply.
   return size >= 1 && size <= 3 ? size : 0;
 }
@@ -725,7 +776,7 @@ qint32 PrefsDatabaseClass::GetCardSize(const QString& name) {
 // Known winnable deals
 
 void PrefsDatabaseClass::AddWinnableGame(const QString& name, qint32 dealNumber, bool isWon) {
-  Write([name, dealNumber, isWon](SqlConnection& db) {
+  mFile->Write([name, dealNumber, isWon](SqlConnection& db) {
     SqlStatement s =
         db.Prepare("INSERT OR IGNORE INTO WinnableGames (GameName, GameNumber, IsWon) VALUES (?1, ?2, ?3)");
     s.BindText(1, name).BindInt(2, dealNumber).BindInt(3, isWon ? 1 : 0).Run();
@@ -733,7 +784,7 @@ void PrefsDatabaseClass::AddWinnableGame(const QString& name, qint32 dealNumber,
 }
 
 void PrefsDatabaseClass::AddWinnableGames(const QString& name, const QList<qint32>& dealNumbers) {
-  Write(
+  mFile->Write(
       [name, dealNumbers](SqlConnection& db) {
         SqlStatement s =
             db.Prepare("INSERT OR IGNORE INTO WinnableGames (GameName, GameNumber, IsWon) VALUES (?1, ?2, 0)");
@@ -750,13 +801,13 @@ QList<qint32> PrefsDatabaseClass::GetWinnableGames(const QString& name) {
   QList<qint32> deals;
   if (!IsOpen()) return deals;
   {
-    SqlStatement s = Reader().Prepare(
+    SqlStatement s = mFile->Reader().Prepare(
         "SELECT GameNumber FROM WinnableGames WHERE GameName = ?1 AND IsWon = 0 ORDER BY GameNumber ASC");
     s.BindText(1, name);
     while (s.Next() == SqlStatement::Step::Row)
       if (auto n = StoredInt(s.Value(0))) deals << *n;
   }
-  ReportError();
+  mFile->ReportError();
   return deals;
 }
 
@@ -772,29 +823,29 @@ qint32 CountRows(SqlConnection& db, const char* sql, const QString& name) {
 qint32 PrefsDatabaseClass::GetWinnableGameTotalCount(const QString& name) {
   if (!IsOpen()) return 0;
   const qint32 n =
-      CountRows(Reader(), "SELECT COUNT(GameName) AS TotalNumGames FROM WinnableGames WHERE GameName = ?1", name);
-  ReportError();
+      CountRows(mFile->Reader(), "SELECT COUNT(GameName) AS TotalNumGames FROM WinnableGames WHERE GameName = ?1", name);
+  mFile->ReportError();
   return n;
 }
 
 qint32 PrefsDatabaseClass::GetWinnableGameWonCount(const QString& name) {
   if (!IsOpen()) return 0;
   const qint32 n = CountRows(
-      Reader(), "SELECT COUNT(GameName) AS TotalNumGames FROM WinnableGames WHERE GameName = ?1 AND IsWon = 1", name);
-  ReportError();
+      mFile->Reader(), "SELECT COUNT(GameName) AS TotalNumGames FROM WinnableGames WHERE GameName = ?1 AND IsWon = 1", name);
+  mFile->ReportError();
   return n;
 }
 
 qint32 PrefsDatabaseClass::GetWinnableGameUnwonCount(const QString& name) {
   if (!IsOpen()) return 0;
   const qint32 n = CountRows(
-      Reader(), "SELECT COUNT(GameName) AS TotalNumGames FROM WinnableGames WHERE GameName = ?1 AND IsWon = 0", name);
-  ReportError();
+      mFile->Reader(), "SELECT COUNT(GameName) AS TotalNumGames FROM WinnableGames WHERE GameName = ?1 AND IsWon = 0", name);
+  mFile->ReportError();
   return n;
 }
 
 void PrefsDatabaseClass::MarkWinnableGameAsWon(const QString& name, qint32 dealNumber) {
-  Write([name, dealNumber](SqlConnection& db) {
+  mFile->Write([name, dealNumber](SqlConnection& db) {
     SqlStatement s =
         db.Prepare("UPDATE OR IGNORE WinnableGames SET IsWon = 1 WHERE GameName = ?1 AND GameNumber = ?2");
     s.BindText(1, name).BindInt(2, dealNumber).Run();
@@ -802,7 +853,7 @@ void PrefsDatabaseClass::MarkWinnableGameAsWon(const QString& name, qint32 dealN
 }
 
 void PrefsDatabaseClass::ClearWinnableGamesWon(const QString& name) {
-  Write([name](SqlConnection& db) {
+  mFile->Write([name](SqlConnection& db) {
     SqlStatement s = db.Prepare("UPDATE OR IGNORE WinnableGames SET IsWon = 0 WHERE GameName = ?1 AND IsWon = 1");
     s.BindText(1, name).Run();
   });
@@ -812,7 +863,7 @@ void PrefsDatabaseClass::ClearWinnableGamesWon(const QString& name) {
 // Won deals waiting for upload
 
 void PrefsDatabaseClass::AddUnsyncedWinnableGame(const QString& name, qint32 dealNumber) {
-  Write([name, code = EncodeDealNumber(dealNumber)](SqlConnection& db) {
+  mFile->Write([name, code = EncodeDealNumber(dealNumber)](SqlConnection& db) {
     SqlStatement s = db.Prepare("INSERT INTO UnsyncedWinnableGames (GameName, Code1) VALUES (?1, ?2)");
     s.BindText(1, name).BindText(2, code).Run();
   });
@@ -821,7 +872,7 @@ void PrefsDatabaseClass::AddUnsyncedWinnableGame(const QString& name, qint32 dea
 QList<qint32> PrefsDatabaseClass::GetUnsyncedWinnableGames(const QString& name) {
   QList<qint32> deals;
   if (!IsOpen()) return deals;
-  SqlConnection& db = Reader();
+  SqlConnection& db = mFile->Reader();
   // A busy file gets two more tries straight away.
   for (int attempt = 0; attempt < 3; ++attempt) {
     if (attempt > 0) db.ClearError();
@@ -834,19 +885,19 @@ QList<qint32> PrefsDatabaseClass::GetUnsyncedWinnableGames(const QString& name) 
     if (step == SqlStatement::Step::Done) break;
   }
   if (db.HasError()) deals.clear();
-  ReportError();
+  mFile->ReportError();
   return deals;
 }
 
 qint32 PrefsDatabaseClass::GetUnsyncedWinnableGameCount(const QString& name) {
   if (!IsOpen()) return 0;
-  const qint32 n = CountRows(Reader(), "SELECT COUNT(*) FROM UnsyncedWinnableGames WHERE GameName = ?1", name);
-  ReportError();
+  const qint32 n = CountRows(mFile->Reader(), "SELECT COUNT(*) FROM UnsyncedWinnableGames WHERE GameName = ?1", name);
+  mFile->ReportError();
   return n;
 }
 
 void PrefsDatabaseClass::RecordUploadedWinnableGames(const QString& name, const QList<qint32>& sentDealNumbers) {
-  Write([name, sentDealNumbers](SqlConnection& db) {
+  mFile->Write([name, sentDealNumbers](SqlConnection& db) {
     struct Queued {
       qint64 rowId;
       std::optional<qint32> deal;
@@ -878,14 +929,14 @@ void PrefsDatabaseClass::RecordUploadedWinnableGames(const QString& name, const 
 }
 
 void PrefsDatabaseClass::DeleteUnsyncedWinnableGamesForGame(const QString& name) {
-  Write([name](SqlConnection& db) {
+  mFile->Write([name](SqlConnection& db) {
     SqlStatement s = db.Prepare("DELETE FROM UnsyncedWinnableGames WHERE GameName = ?1");
     s.BindText(1, name).Run();
   });
 }
 
 void PrefsDatabaseClass::DeleteUnsyncedWinnableGames() {
-  Write([](SqlConnection& db) { db.Execute("DELETE FROM UnsyncedWinnableGames"); });
+  mFile->Write([](SqlConnection& db) { db.Execute("DELETE FROM UnsyncedWinnableGames"); });
 }
 
 // ---------------------------------------------------------------------------------------

@@ -6,23 +6,16 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <atomic>
-#include <chrono>
-#include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <vector>
 
-#include "storage/FileCopy.h"
 #include "storage/FileListener.h"
-#include "storage/FileWriter.h"
+#include "storage/PrefsFile.h"
 #include "storage/PrefsSchema.h"
 #include "storage/SqlDatabase.h"
 #include "storage/Stat.h"
-
-class QObject;
 
 // The preferences file: every setting, statistics record, favourite, recent game, card
 // size, saved game and winnable deal the program keeps between runs. One object per run,
@@ -40,18 +33,14 @@ class QObject;
 // about when the object goes, while the writer goes on trying. Something at the path that
 // is not the program's file is moved aside, the file made again, and the listener told.
 // Changes another program makes to the file reach the copy with the writer's next write,
-// or at the next read once the file's own count of commits moves.
-class PrefsDatabaseClass {
+// or at the next read once the file's own count of commits moves. The file's life is
+// PrefsFile's; this class keeps the rows.
+class PrefsDatabaseClass : private PrefsFile::Rows {
  public:
   static inline const QString kFileName = QStringLiteral("com.brightfen.decklane.prefs");
   static inline const QString kSchemaVersion = prefsfile::kSchemaVersion;
 
-  enum class OpenState {
-    Opened,        // an existing file, brought up to the current schema when older or incomplete
-    Created,       // a new file with the full schema
-    CreateFailed,  // "Error creating preferences. ..." was shown; nothing was left behind
-    OpenFailed,    // "Error opening preferences. ..." was shown; the file was left as it was
-  };
+  using OpenState = PrefsFile::OpenState;
 
   // Opens the file in the user's preferences folder, creating it when missing. On failure
   // the fatal message has already been shown through MessageDialog and IsOpen() is false:
@@ -74,8 +63,8 @@ class PrefsDatabaseClass {
   // Who is told what happens to the file (none: nobody is, and a closing that cannot
   // write what waits gives it up). Not owned; it must outlive every database.
   static void SetListener(PrefsFileListener* listener);
-  OpenState State() const { return mState; }
-  const QString& FilePath() const { return mPath; }
+  OpenState State() const { return mFile->State(); }
+  const QString& FilePath() const { return mFile->Path(); }
   // Where the default constructor opens the file; empty when there is no preferences folder.
   static QString DefaultFilePath();
 
@@ -233,88 +222,23 @@ class PrefsDatabaseClass {
 
  private:
   friend struct PrefsDatabaseTesting;
-  void FinishWriting();
-  // One change of the file's contents, run inside a transaction on the copy and the file.
-  using Change = std::function<void(SqlConnection&)>;
-  // What a change that fails part-way keeps: nothing, or the statements that worked.
-  enum class OnFailure { RollBack, KeepTheRest };
+  using Change = PrefsFile::Change;
+  using OnFailure = PrefsFile::OnFailure;
 
-  void OpenOrCreate();
-  // The start's steps, each of which ends it or hands on to the next. What is at the path
-  // is answered: a link goes aside, a missing file is made, a damaged one is made again
-  // from what it holds and anything else not the program's is refused; a file goes on.
-  void AnswerWhatIsAtThePath(const FilePlace& place, FilePlace::What at, std::optional<FilePlace::Id> examined,
-                             const QString& now);
-  // Nothing is written to the file before it has proved a sound database of the program's;
-  // an empty one takes the schema.
-  void OpenTheProgramsFile(const FilePlace& place, FilePlace::What at, std::optional<FilePlace::Id> examined,
-                           const QString& now);
-  // An older version is upgraded and a file that lacks anything completed, or left as it was.
-  void BringUpToDate(const QString& now);
-  // The start ends with the file closed and "Error opening preferences. ..." shown.
-  void FailToOpen(const QString& explanation = {}, const QString& advice = {});
-  bool CreateSchema(const QString& now);
-  // Adds the tables, columns and indexes the file lacks, keeping its rows, and a version
-  // table with the current version when it has none; false on the first failing statement.
-  bool AddMissingSchema(const QString& now);
-  // Brings an existing file to the current schema in one transaction: what it lacks, and
-  // the steps of an upgrade from olderVersion (when given). A file that still lacks
-  // something afterwards is rolled back and false is returned.
-  bool Repair(const QString& olderVersion, const QString& now);
-  bool HasCompleteSchema();
-  // The copy in memory and its writer, once the file is open and whole.
-  bool StartWorkingOnACopy();
-  void ReportError();
-  void ShowFatal(const QString& message, const QString& explanation = {}, const QString& advice = {});
-  // A new file at target with the full schema, its folder made first when gone; false
-  // (nothing left behind) when it cannot be made.
-  bool CreateNew(const QString& target, const QString& now);
-  // A new file is built beside a damaged file of the program's from every row of it that
-  // can still be read; only once it is whole is the damaged one moved aside untouched and
-  // the new one put in its place. A row it cannot take leaves the damaged file where it is.
-  void OpenDamaged(const FilePlace& place, std::optional<FilePlace::Id> examined, const QString& now);
-  void ShowMessage(const QString& message, const QString& explanation);
+  // What the file's life asks of the rows.
+  void AdoptingACopy() override;
+  void AdoptedACopy(SqlConnection& before) override;
+  void WriteTheGameInPlayWhole() override;
+  QVariant KeptPref(const QString& name) override;
+  void KeepPref(const QString& name, const QVariant& value) override;
+
   // Writes the saved game of name, saved at the time given, and ends its game in play.
   void WriteSavedGame(const QString& name, const QByteArray& block, qint32 gameNumber, bool isWinnable,
                       const QString& savedAt);
-
-  // Makes a change on the copy and hands it to the writer (with the writes that belong
-  // together, when they are open); false when it failed (and was reported).
-  bool Write(Change change, OnFailure onFailure = OnFailure::RollBack, bool buildsOnOurRows = false);
-  void Hand(FileWriter::Batch batch);
-  // The connection reads go to: the copy, caught up with the file first.
-  SqlConnection& Reader();
-  // What the writer tells, on this object's thread.
-  // Whether changes still wait for the listener to hear of.
-  bool StillWaitingToTell() const;
-  void TellWaiting(SqlConnection::Blocker blocker);
-  void TellCauseChanged(SqlConnection::Blocker blocker);
-  void TellAllWritten();
-  // The closing could not write what waits: the listener decides.
-  PrefsFileListener::EndAnswer AskAtTheEnd();
-  void TellWrong(int code, const QString& message);
-  void TellMovedAside(FilePlace::What what, const QString& where);
-  // No file is at the path any more: it is made again from everything the copy holds.
-  void MakeTheFileAgain();
   // The game in play as the copy before held it, where the file gave the copy another.
   void KeepTheGameInPlayOf(SqlConnection& before);
-  // The file lacks a step of the game in play: the copy's goes to it whole.
-  void WriteTheGameInPlayWhole();
 
-  class TheFile;
-  QString mPath;
-  OpenState mState = OpenState::OpenFailed;
-  std::unique_ptr<SqlConnection> mDB;  // the file, read only to copy it
-  uint64_t mDBGeneration = 0;  // the writer's file generation mDB reads
-  std::unique_ptr<FileWriter> mWriter;
-  std::unique_ptr<TheFile> mTheFile;
-  std::unique_ptr<FileCopy> mCopy;
-  std::unique_ptr<QObject> mContext;  // delivers what the writer tells on this thread
-  // The copy the writer made after meeting another program's change, till it is adopted.
-  std::optional<FileCopy::File::Sent> TakeSent();
-  std::mutex mSentMutex;
-  std::optional<FileCopy::File::Sent> mSent;
-  bool mMakeAgainAfterTogether = false;
+  std::unique_ptr<PrefsFile> mFile;
   // A saved game as the file held it when read or written. Its data stays in the copy
   // only: a saved game may be large, and the copy before a file put back still holds it.
   struct SavedRow {
@@ -344,27 +268,11 @@ class PrefsDatabaseClass {
   void TakeUp(const QString& name, std::optional<DataPrint> data = std::nullopt);
   // The saved games the file holds at the start are the player's, as if read.
   void RememberSavedGames();
-  // What the start moved aside, told once the file is open.
-  std::vector<std::pair<FilePlace::What, QString>> mMovedAtStart;
-  // What the close moved aside, kept in the file for the next start to tell.
-  std::vector<std::pair<FilePlace::What, QString>> mMovedAtClose;
-  void KeepUntoldForTheNextStart();
-  void TakeUntoldFromTheLastClose();
-  bool mClosing = false;
-  int mWaitMs;  // how long closing waits for a file that cannot take the changes
-  std::optional<std::chrono::steady_clock::time_point> mEndBy;  // a stop's end: the close's check is over by then
   int mStatsReads = 0;
-  // The writes that belong together, while they are open.
-  int mTogetherDepth = 0;
-  FileWriter::Batch mTogether;
-  int mTogetherErrorCode = 0;  // the first change of it that was wrong in itself
-  QString mTogetherErrorMessage;
   bool mInPlayDropped = false;  // a step failed for good
   // A step found no copy to build on in the program's copy.
   std::shared_ptr<bool> mInPlayMisfit = std::make_shared<bool>(false);
   bool mInPlayMisfitBefore = false;  // while a fresh copy takes the waiting steps again
-  // Asked on the writer's thread when a step found nothing to build on in the file.
-  std::shared_ptr<std::function<void()>> mInPlayMisfitInFile;
 };
 
 // The global preferences database, created at start-up after gPrefs and released right
