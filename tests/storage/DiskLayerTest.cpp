@@ -54,7 +54,9 @@ TEST_F(DiskLayerTest, AReadTheDiskFailsIsTheDisksAtEveryReadOfAStatementAndAChec
       EXPECT_NE(failure, Failure::Damaged);
       EXPECT_NE(failure, Failure::NotADatabase);
       EXPECT_NE(sound, SqlConnection::Soundness::Damaged);
-      if (failure != Failure::None) EXPECT_EQ(failure, Failure::Disk);
+      if (failure != Failure::None) {
+        EXPECT_EQ(failure, Failure::Disk);
+      }
       if (HasFailure()) return;
     }
   }

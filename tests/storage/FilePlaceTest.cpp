@@ -345,16 +345,23 @@ TEST_F(FilePlaceTest, WhatIsNamedAfterTheFileIsItsOwnOrSetAsideUntouched) {
     c.make();
     if (HasFailure()) break;
     QMap<QString, QByteArray> before;
-    for (const QString& end : {"", "-wal", "-shm", "-journal"}) before[end] = BytesOf(path + end);
+    for (const char* end : {"", "-wal", "-shm", "-journal"}) before[end] = BytesOf(path + end);
     EXPECT_EQ(place.Examine(), c.what);
     QStringList beside = QDir(mDir.path()).entryList({"prefs?*"}, QDir::Files | QDir::Hidden, QDir::Name);
     for (QString& name : beside) name.remove(0, 5);
     EXPECT_EQ(beside, c.beside);
     // Set aside byte for byte.
-    for (const QString& end : {"-wal", "-shm", "-journal"})
-      if (c.beside.contains(".left" + end)) EXPECT_EQ(BytesOf(path + ".left" + end), before[end]);
-    if (c.what == What::Ours) EXPECT_EQ(CountOf(path, "Ours"), 3);
-    if (c.beside.contains(".left-journal")) EXPECT_EQ(BytesOf(path), before[""]);
+    for (const char* end : {"-wal", "-shm", "-journal"}) {
+      if (c.beside.contains(QString(".left") + end)) {
+        EXPECT_EQ(BytesOf(path + ".left" + end), before[end]);
+      }
+    }
+    if (c.what == What::Ours) {
+      EXPECT_EQ(CountOf(path, "Ours"), 3);
+    }
+    if (c.beside.contains(".left-journal")) {
+      EXPECT_EQ(BytesOf(path), before[""]);
+    }
     // Nothing of a look is left.
     EXPECT_EQ(QDir(mDir.path()).entryList({"*.look-*"}, QDir::AllEntries | QDir::Hidden), QStringList());
   }
@@ -436,7 +443,9 @@ TEST_F(FilePlaceTest, AFileMovedAsideIsBesideItsCompanionsAtEveryStep) {
     foldercalls::SetAfterEach({});
     EXPECT_EQ(aside, path + ".other-database");
     EXPECT_GT(steps, 0);
-    if (!refused) EXPECT_EQ(parted, QStringList());
+    if (!refused) {
+      EXPECT_EQ(parted, QStringList());
+    }
     EXPECT_EQ(QDir(mDir.path()).entryList({"prefs*"}, QDir::Files),
               QStringList({"prefs.other-database", "prefs.other-database-journal", "prefs.other-database-shm",
                            "prefs.other-database-wal"}));

@@ -189,7 +189,9 @@ TEST_F(FileRecoveryTest, TheRecoveryKeepsOnlyAWholeCopyAndSyncsItBeforeTheFileGo
     Open();
     gPrefsDatabase.reset();
     faultyfile::Count();
-    if (BytesOf(PrefsPath()) != damaged) EXPECT_EQ(ThePlayersRows(), rows);
+    if (BytesOf(PrefsPath()) != damaged) {
+      EXPECT_EQ(ThePlayersRows(), rows);
+    }
     if (HasFailure()) return;
   }
 }
@@ -477,7 +479,7 @@ TEST_F(FileRecoveryTest, WhatIsNamedAfterTheSoundFileAtTheStartIsNeverTakenForIt
        "INSERT INTO Notes SELECT i, zeroblob(900) FROM n");
   const QByteArray wal = BytesOf(theirs + "-wal"), shm = BytesOf(theirs + "-shm");
   ASSERT_GT(wal.size(), 0);
-  for (const QString& end : {"", "-wal", "-shm"}) QFile::remove(theirs + end);
+  for (const char* end : {"", "-wal", "-shm"}) QFile::remove(theirs + end);
   made("CREATE TABLE Notes (N, Body); PRAGMA cache_size = 1; BEGIN; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
        "SELECT i + 1 FROM n WHERE i < 300) INSERT INTO Notes SELECT i, zeroblob(2000) FROM n");
   const QByteArray journal = BytesOf(theirs + "-journal");
