@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/MessageDialog.h"
@@ -74,6 +76,22 @@ const QString kCannotWriteText = QStringLiteral("Decklane is not allowed to writ
 
 const QString kMoveItText = QStringLiteral(
     "Move it elsewhere or rename it, and start Decklane again: it then makes a new preferences file.");
+
+// What a start that failed on the file's connection says of it: the cause, and what to do.
+std::pair<QString, QString> CauseOf(SqlConnection::Failure failure, bool noRoom) {
+  using Failure = SqlConnection::Failure;
+  if (noRoom || failure == Failure::NoRoom) return {kDiskFullText, kDiskFullAdvice};
+  switch (failure) {
+    // A statement that met what looked like damage, not found so by the judge that looks
+    // twice, met a read the disk gave wrong.
+    case Failure::Damaged:
+    case Failure::NotADatabase:
+    case Failure::Disk: return {kUnreadableText, kUnreadableAdvice};
+    case Failure::Lock: return {kHeldText, kHeldAdvice};
+    case Failure::CannotWrite: return {kCannotWriteText, kPermissionsText};
+    default: return {};
+  }
+}
 
 // What is at the path, for a start that cannot use it.
 QString RefusedText(FilePlace::What what) {
@@ -147,37 +165,8 @@ void PrefsFile::OpenOrCreate() {
 void PrefsFile::FailToOpen(const QString& explanation, const QString& advice) {
   // A refusal that knows its cause says it, and what to do.
   QString why = explanation, todo = advice;
-  if (why.isEmpty()) {
-    if (FilePlace::NoRoomFor(FilePlace(mPath, {}).Target())) {
-      why = kDiskFullText;
-      todo = kDiskFullAdvice;
-    } else {
-      switch (mDB->Failed()) {
-        // A statement that met what looked like damage, not found so by the judge that
-        // looks twice, met a read the disk gave wrong.
-        case SqlConnection::Failure::Damaged:
-        case SqlConnection::Failure::NotADatabase:
-        case SqlConnection::Failure::Disk:
-          why = kUnreadableText;
-          todo = kUnreadableAdvice;
-          break;
-        case SqlConnection::Failure::NoRoom:
-          why = kDiskFullText;
-          todo = kDiskFullAdvice;
-          break;
-        case SqlConnection::Failure::Lock:
-          why = kHeldText;
-          todo = kHeldAdvice;
-          break;
-        case SqlConnection::Failure::CannotWrite:
-          why = kCannotWriteText;
-          todo = kPermissionsText;
-          break;
-        case SqlConnection::Failure::None:
-        case SqlConnection::Failure::Statement: break;
-      }
-    }
-  }
+  if (why.isEmpty())
+    std::tie(why, todo) = CauseOf(mDB->Failed(), FilePlace::NoRoomFor(FilePlace(mPath, {}).Target()));
   mDB->Close();
   mDB->ClearError();
   mState = OpenState::OpenFailed;
@@ -188,7 +177,7 @@ void PrefsFile::FailToOpen(const QString& explanation, const QString& advice) {
 // The look at what is at the path
 
 void PrefsFile::AnswerWhatIsAtThePath(const FilePlace& place, FilePlace::What at,
-                                               std::optional<FilePlace::Id> examined, const QString& now) {
+                                      std::optional<FilePlace::Id> examined, const QString& now) {
   if (at == FilePlace::What::Link) {
     // A link to a folder, to itself, or to anything but a file: the link goes aside as it
     // is (never what it leads to), and the file is made at the path.
@@ -227,8 +216,7 @@ void PrefsFile::AnswerWhatIsAtThePath(const FilePlace& place, FilePlace::What at
 // ---------------------------------------------------------------------------------------
 // The recovery of a damaged file
 
-void PrefsFile::OpenDamaged(const FilePlace& place, std::optional<FilePlace::Id> examined,
-                                     const QString& now) {
+void PrefsFile::OpenDamaged(const FilePlace& place, std::optional<FilePlace::Id> examined, const QString& now) {
   auto refuse = [this] {
     mDB->Close();
     mDB->ClearError();
@@ -289,7 +277,7 @@ void PrefsFile::OpenDamaged(const FilePlace& place, std::optional<FilePlace::Id>
 // Opening, creation and upgrades
 
 void PrefsFile::OpenTheProgramsFile(const FilePlace& place, FilePlace::What at,
-                                             std::optional<FilePlace::Id> examined, const QString& now) {
+                                    std::optional<FilePlace::Id> examined, const QString& now) {
   if (!mDB->Connect(mPath)) return FailToOpen();
   // Judged sound and ours by the look at the path, and still the file that was looked at:
   // not checked twice.

@@ -55,6 +55,17 @@ class FileRecoveryTest : public FaultyStorageTest {
       return "<none>";
     return block;
   }
+  // A start, told of everything, that offers the player's saved game; then the stop.
+  void StartAndStopOfferingTheSavedGame() {
+    mMessages.clear();
+    PrefsDatabaseClass& db = Open();
+    EXPECT_TRUE(db.IsOpen()) << mMessages.join(" / ").toStdString();
+    if (db.IsOpen()) {
+      EXPECT_EQ(Offered(db), kSaved);
+    }
+    Deliver();
+    gPrefsDatabase.reset();
+  }
   // Everything in the folder but the file itself.
   QStringList Beside() const {
     QStringList names = QDir(mDir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -536,14 +547,7 @@ TEST_F(FileRecoveryTest, WhatIsNamedAfterTheSoundFileAtTheStartIsNeverTakenForIt
   ASSERT_GT(QFileInfo(PrefsPath() + "-journal").size(), 0);
   // A page the transaction never touched, spoiled on the disk.
   ASSERT_TRUE(WriteBack(PrefsPath(), Torn(BytesOf(PrefsPath()), cardSizesPage)));
-  mMessages.clear();
-  {
-    PrefsDatabaseClass& db = Open();
-    ASSERT_TRUE(db.IsOpen()) << mMessages.join(" / ").toStdString();
-    EXPECT_EQ(Offered(db), kSaved);
-    Deliver();
-    gPrefsDatabase.reset();
-  }
+  StartAndStopOfferingTheSavedGame();
   EXPECT_TRUE(AnyStartsWith(mMessages, "moved aside: a damaged file")) << mMessages.join(" / ").toStdString();
   EXPECT_EQ(ThePlayersRows(), rows);
   EXPECT_EQ(Rows("SELECT COUNT(*) FROM Prefs WHERE PrefName LIKE 'Filler%'"), QStringList{"0"});
@@ -582,14 +586,7 @@ TEST_F(FileRecoveryTest, TheStartTakesAWholeBuiltFileOverWhatItWasBuiltToReplace
     ASSERT_TRUE(WriteFile(built, sound));
     Sql("UPDATE Stats SET Total = 6, Wins = 3 WHERE GameName = 'Canfield'", built);
     c.put();
-    mMessages.clear();
-    {
-      PrefsDatabaseClass& db = Open();
-      ASSERT_TRUE(db.IsOpen()) << mMessages.join(" / ").toStdString();
-      EXPECT_EQ(Offered(db), kSaved);
-      Deliver();
-      gPrefsDatabase.reset();
-    }
+    StartAndStopOfferingTheSavedGame();
     EXPECT_TRUE(AnyStartsWith(mMessages, c.aside)) << mMessages.join(" / ").toStdString();
     EXPECT_TRUE(ThePlayersRows().contains("Canfield 6/3")) << ThePlayersRows().join(" / ").toStdString();
     EXPECT_FALSE(QFileInfo::exists(built));
