@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 
@@ -5,6 +6,9 @@
 #include <mutex>
 
 #include <sqlite3.h>
+#include <sys/mount.h>
+
+#include "platform/FolderItem.h"
 
 #include "tests/support/PrefsDatabaseTesting.h"
 #include "storage/FileWriter.h"
@@ -178,6 +182,58 @@ TEST_F(FileFaultTest, AFileThatCannotTakeAChangeKeepsEveryOneAndGetsThemOnceItCa
     gPrefsDatabase.reset();
     EXPECT_EQ(mMessages, QStringList{c.told});
   }
+}
+
+// A disk really full (a small file system, filled), its reads failing too: the player is
+// told the disk is full, not that the file cannot be written or that the disk errs; and
+// everything lands once there is room and the disk reads again.
+TEST_F(FileFaultTest, AFullDiskIsToldAsFullAlsoWhenItsReadsFail) {
+  const QString small = mDir.filePath("small");
+  ASSERT_TRUE(QDir().mkpath(small));
+  if (::mount("tmpfs", QFile::encodeName(small).constData(), "tmpfs", 0, "size=1m") != 0)
+    GTEST_SKIP() << "no file system can be mounted here";
+  const struct Unmount {
+    QByteArray at;
+    ~Unmount() { ::umount2(at.constData(), MNT_DETACH); }
+  } unmount{QFile::encodeName(small)};
+  StartAgain();
+  FolderItem::SetPreferencesFolderOverride(small);
+  PrefsDatabaseClass& db = Open();
+  ASSERT_TRUE(db.IsOpen());
+  db.SetPref("CardBack", 2);
+  ASSERT_TRUE(WaitUntilWritten(db));
+  {
+    QFile filler(small + "/filler");
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    const QByteArray chunk(4096, 'x');
+    while (filler.write(chunk) == chunk.size() && filler.flush()) {
+    }
+  }
+  faultyfile::Set(Fault::ReadError);
+  db.SetPref("CardBack", 3);
+  db.AddFavorite("Spider");
+  QElapsedTimer waited;
+  waited.start();
+  while (mMessages.isEmpty() && waited.elapsed() < 10000) Deliver(50);
+  EXPECT_EQ(mMessages, QStringList{kFull});
+  faultyfile::Count();
+  QFile::remove(small + "/filler");
+  ASSERT_TRUE(WaitUntilWritten(db));
+  gPrefsDatabase.reset();
+  const QString path = small + "/" + PrefsDatabaseClass::kFileName;
+  sqlite3* file = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(path).constData(), &file, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* s = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(file,
+                               "SELECT (SELECT PrefValue FROM Prefs WHERE PrefName = 'CardBack'), "
+                               "(SELECT COUNT(*) FROM Favorites WHERE GameName = 'Spider')",
+                               -1, &s, nullptr),
+            SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(s, 0), 3);
+  EXPECT_EQ(sqlite3_column_int(s, 1), 1);
+  sqlite3_finalize(s);
+  sqlite3_close(file);
 }
 
 // As SQLite's own I/O-error tests do: a fault at each I/O call of one stretch of play in
