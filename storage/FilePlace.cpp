@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -182,13 +183,11 @@ FilePlace::What FilePlace::ExamineOnce(SqlConnection& db, std::optional<TimePoin
     db.ClearError();
     return what;
   };
-  auto failed = [&db, &answer, deadline] {
+  // A statement's word is a verdict only once ExamineWithin's second read finds it again.
+  auto failed = [&db, &answer] {
     switch (db.Failed()) {
       case SqlConnection::Failure::NotADatabase: return answer(What::NotADatabase);
-      case SqlConnection::Failure::Damaged:
-        // A statement's word alone is no verdict: damage is what SQLite's check finds
-        // twice alike.
-        return answer(db.Check(deadline) == SqlConnection::Soundness::Damaged ? What::Damaged : What::Unknown);
+      case SqlConnection::Failure::Damaged: return answer(What::Damaged);
       default: return answer(What::Unknown);
     }
   };
@@ -251,15 +250,11 @@ FilePlace::Companions FilePlace::MeetCompanions(std::optional<TimePoint> deadlin
   if (InWalMode(file)) return Companions::WalOfItsOwn;
   // The program's file never uses a WAL: one beside it, and its index, are something
   // else's, and SQLite would read them into the file. Kept aside as they are.
-  bool strays = false;
-  for (const char* companion : {"-wal", "-shm"})
-    strays = QFileInfo(target + QLatin1String(companion)).isFile() || strays;
-  if (strays && !MoveCompanionsAside(target, {"-wal", "-shm"})) return Companions::Unjudged;
+  if (!MoveCompanionsAside(target, {"-wal", "-shm"})) return Companions::Unjudged;
   // A journal in use by a transaction under way is that transaction's; one whose header
   // never began is not hot, and SQLite leaves it.
   const QString journal = target + QStringLiteral("-journal");
-  auto begun = [&journal] { return JournalBegun(journal); };
-  if (!begun()) return Companions::None;
+  if (!JournalBegun(journal)) return Companions::None;
   if (file.HeldForWriting()) return Companions::Unjudged;
   file.Close();
   // Rolled back into a copy alone first: only a journal that leaves the program's file,
@@ -268,13 +263,12 @@ FilePlace::Companions FilePlace::MeetCompanions(std::optional<TimePoint> deadlin
   if (rolled == What::Unknown) return Companions::Unjudged;
   if (rolled == What::Ours || rolled == What::Damaged) {
     // The program's own goes back into its file: only a connection that may write can do
-    // that, and a file held meanwhile is not waited for.
-    // A damaged page may stop the read once the journal is back in: the journal's going
-    // says whether it is.
+    // that, and a file held meanwhile is not waited for. A damaged page may stop the read
+    // once the journal is back in: the journal's going says whether it is.
     SqlConnection own;
     if (own.ConnectToExamine(target)) own.Prepare("SELECT COUNT(*) FROM sqlite_master").Next();
     own.Close();
-    return begun() ? Companions::Unjudged : Companions::OwnJournalRolledBack;
+    return JournalBegun(journal) ? Companions::Unjudged : Companions::OwnJournalRolledBack;
   }
   // Not the program's with it: either another program's file with its own journal, which
   // stay together, or the player's file with another's journal beside it.
@@ -298,11 +292,11 @@ FilePlace::What FilePlace::ExamineACopy(const QString& target, std::optional<Tim
   if (!dir.isValid()) return What::Unknown;
   const QString copy = dir.filePath(QStringLiteral("examined"));
   if (!QFile::copy(target, copy)) return What::Unknown;
-  for (const char* companion : {"-journal", "-wal"}) {
-    const QString beside = target + QLatin1String(companion);
-    if (!withCompanions) break;
-    if (QFileInfo::exists(beside) && !QFile::copy(beside, copy + QLatin1String(companion))) return What::Unknown;
-  }
+  if (withCompanions)
+    for (const char* companion : {"-journal", "-wal"}) {
+      const QString beside = target + QLatin1String(companion);
+      if (QFileInfo::exists(beside) && !QFile::copy(beside, copy + QLatin1String(companion))) return What::Unknown;
+    }
   SqlConnection file;
   if (!file.ConnectToExamine(copy)) return What::Unknown;
   const What what = ExamineWithin(file, deadline);
@@ -443,14 +437,24 @@ FilePlace::Made FilePlace::Replace(What what, std::optional<Id> expected, SqlCon
   return MoveInAt(built, dest, false);
 }
 
-QString FilePlace::WholeBuilt(const QString& dest) const {
+namespace {
+// Every file Build may have left for dest ("-new", "-new-<n>"), the newest first.
+QStringList BuiltFor(const QString& dest) {
   const QFileInfo at(dest);
-  // Every name Build may have used; the newest whole one is the last made.
-  const QStringList names = QDir(at.absolutePath())
-                                .entryList({at.fileName() + QStringLiteral("-new"), at.fileName() + QStringLiteral("-new-*")},
-                                           QDir::Files | QDir::Hidden, QDir::Time);
-  for (const QString& name : names) {
-    const QString built = at.absolutePath() + QLatin1Char('/') + name;
+  const QRegularExpression built(QLatin1Char('^') + QRegularExpression::escape(at.fileName()) +
+                                 QStringLiteral("-new(-\\d+)?$"));
+  QStringList paths;
+  const QStringList names =
+      QDir(at.absolutePath())
+          .entryList({at.fileName() + QStringLiteral("-new*")}, QDir::Files | QDir::Hidden, QDir::Time);
+  for (const QString& name : names)
+    if (built.match(name).hasMatch()) paths << at.absolutePath() + QLatin1Char('/') + name;
+  return paths;
+}
+}  // namespace
+
+QString FilePlace::WholeBuilt(const QString& dest) const {
+  for (const QString& built : BuiltFor(dest)) {
     // A journal beside it: its making never ended.
     if (HasCompanion(built)) continue;
     SqlConnection file;
@@ -485,19 +489,8 @@ bool FilePlace::TakeBuilt(What at, std::optional<Id> examined, QString& aside) c
 }
 
 void FilePlace::RemoveBuilt() const {
-  for (const QString& dest : {Target(), mPath}) {
-    const QFileInfo at(dest);
-    QDir folder(at.absolutePath());
-    const QStringList names = folder.entryList(
-        {at.fileName() + QStringLiteral("-new"), at.fileName() + QStringLiteral("-new-*")}, QDir::Files | QDir::Hidden);
-    for (const QString& name : names) {
-      // Only Build's names: "-new" and "-new-<n>", with their journals.
-      const QString tail = name.mid(at.fileName().size() + 4);
-      bool numbered = false;
-      if (!tail.isEmpty() && !(tail.startsWith(QLatin1Char('-')) && (tail.mid(1).toInt(&numbered), numbered))) continue;
-      RemoveWithJournal(folder.filePath(name));
-    }
-  }
+  for (const QString& dest : {Target(), mPath})
+    for (const QString& built : BuiltFor(dest)) RemoveWithJournal(built);
 }
 
 bool FilePlace::NoRoomFor(const QString& path) {

@@ -402,8 +402,7 @@ void PrefsDatabaseClass::WriteSavedGame(const QString& name, const QByteArray& b
                                         bool isWinnable, const QString& savedAt) {
   if (block.isNull()) return;
   // Saved again: this row is the game's from now on, whatever one it was taken up from.
-  std::erase_if(mRead, [&name](const SavedRow& row) { return row.name == name; });
-  std::erase_if(mTakenUp, [&name](const TakenRow& taken) { return taken.row.name == name; });
+  ForgetSavedRowsOf(name);
   const QString data = EncodeBase64Lines(block, 76);
   if (mFile->Write([name, data, gameNumber, isWinnable, savedAt](SqlConnection& db) {
         WriteSaveGame(db, name, data, gameNumber, isWinnable, savedAt);
@@ -487,10 +486,7 @@ void PrefsDatabaseClass::KeepTheGameInPlayOf(SqlConnection& before) {
     else
       again.push_back({held, there && there->first == held.savedAt && there->second == held.gameNumber});
   }
-  for (const QString& name : newer) {
-    std::erase_if(mRead, [&name](const SavedRow& row) { return row.name == name; });
-    std::erase_if(mTakenUp, [&name](const TakenRow& taken) { return taken.row.name == name; });
-  }
+  for (const QString& name : newer) ForgetSavedRowsOf(name);
   for (const Again& held : again) {
     const auto data = SavedData(before, held.row.name, held.row.savedAt, held.row.gameNumber);
     if (!data) continue;
@@ -613,11 +609,8 @@ PrefsDatabaseClass::SaveGameRead PrefsDatabaseClass::ReadSaveGame(const QString&
         if (!db.HasError()) EndInPlay(db, name);
       }))
     return SaveGameRead::None;
-  if (!readable) {
-    std::erase_if(mRead, [&name](const SavedRow& row) { return row.name == name; });
-    return SaveGameRead::Unreadable;
-  }
   std::erase_if(mRead, [&name](const SavedRow& row) { return row.name == name; });
+  if (!readable) return SaveGameRead::Unreadable;
   mRead.push_back(std::move(taken));
   if (after == AfterRead::Remove) TakeUp(name, print);
   block = data;
@@ -649,6 +642,11 @@ void PrefsDatabaseClass::TakeUp(const QString& name, std::optional<DataPrint> da
   // Without a print it could never be told again.
   if (data) mTakenUp.push_back({std::move(*row), *data});
   mRead.erase(row);
+}
+
+void PrefsDatabaseClass::ForgetSavedRowsOf(const QString& name) {
+  std::erase_if(mRead, [&name](const SavedRow& row) { return row.name == name; });
+  std::erase_if(mTakenUp, [&name](const TakenRow& taken) { return taken.row.name == name; });
 }
 
 void PrefsDatabaseClass::ClearSaveGame(const QString& name) {

@@ -266,6 +266,8 @@ class PrefsDatabaseClass : private PrefsFile::Rows {
                                    // that holds one again gets it removed
   // data: the print of the row's data when the copy no longer holds it.
   void TakeUp(const QString& name, std::optional<DataPrint> data = std::nullopt);
+  // Nothing remembered of the saved game of name any more: another row is the game's.
+  void ForgetSavedRowsOf(const QString& name);
   // The saved games the file holds at the start are the player's, as if read.
   void RememberSavedGames();
   int mStatsReads = 0;

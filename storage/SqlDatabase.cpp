@@ -19,6 +19,7 @@ namespace {
 std::mutex gAfterCommitMutex;
 std::function<void()> gAfterCommit;
 const char* const kClosedText = "the file was closed while the statement was held";
+const char* const kUnreadablePageText = "a page of the file could not be read";
 
 // The program's layer over SQLite's own file system: everything goes straight through
 // but a read the disk failed. SQLite's unix layer gives EIO (ENXIO, ERANGE) as
@@ -358,13 +359,19 @@ void SqlConnection::SetAfterCommitForTesting(std::function<void()> observer) {
   gAfterCommit = std::move(observer);
 }
 
-quint32 SqlConnection::ChangeCounter() const {
+sqlite3_file* SqlConnection::MainFile() const {
   // Through SQLite's own descriptor: one of ours on the file, closed, would drop every lock
   // this process holds on it.
   sqlite3_file* file = nullptr;
   if (!mDb || sqlite3_file_control(mDb, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
       !file->pMethods)
-    return 0;
+    return nullptr;
+  return file;
+}
+
+quint32 SqlConnection::ChangeCounter() const {
+  sqlite3_file* file = MainFile();
+  if (!file) return 0;
   unsigned char head[28] = {};
   if (file->pMethods->xRead(file, head, sizeof head, 0) != SQLITE_OK) return 0;
   if (head[18] != 2 || head[19] != 2)
@@ -382,10 +389,8 @@ quint32 SqlConnection::ChangeCounter() const {
 }
 
 QByteArray SqlConnection::Head(int bytes) const {
-  sqlite3_file* file = nullptr;
-  if (!mDb || sqlite3_file_control(mDb, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
-      !file->pMethods)
-    return {};
+  sqlite3_file* file = MainFile();
+  if (!file) return {};
   QByteArray head(bytes, '\0');
   // A file shorter than asked gives what it has, the rest zero.
   const int rc = file->pMethods->xRead(file, head.data(), bytes, 0);
@@ -393,10 +398,8 @@ QByteArray SqlConnection::Head(int bytes) const {
 }
 
 bool SqlConnection::HeldForWriting() const {
-  sqlite3_file* file = nullptr;
-  if (!mDb || sqlite3_file_control(mDb, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
-      !file->pMethods)
-    return true;
+  sqlite3_file* file = MainFile();
+  if (!file) return true;
   int held = 1;
   return file->pMethods->xCheckReservedLock(file, &held) != SQLITE_OK || held != 0;
 }
@@ -470,7 +473,7 @@ SqlConnection::Soundness SqlConnection::CheckOnce(QStringList& said) {
   // error of its own.
   if (std::any_of(said.begin(), said.end(), SaysUnreadable)) {
     ClearError();
-    NoteError(SQLITE_IOERR_READ, QStringLiteral("a page of the file could not be read"));
+    NoteError(SQLITE_IOERR_READ, QString::fromLatin1(kUnreadablePageText));
     return Soundness::CannotTell;
   }
   if (HasError()) {
@@ -480,7 +483,7 @@ SqlConnection::Soundness SqlConnection::CheckOnce(QStringList& said) {
   }
   if (said == QStringList{QStringLiteral("ok")}) return Soundness::Sound;
   if (said.isEmpty()) {
-    NoteError(SQLITE_IOERR_READ, QStringLiteral("a page of the file could not be read"));
+    NoteError(SQLITE_IOERR_READ, QString::fromLatin1(kUnreadablePageText));
     return Soundness::CannotTell;
   }
   return Soundness::Damaged;

@@ -12,6 +12,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_file;
 
 class SqlConnection;
 
@@ -209,6 +210,8 @@ class SqlConnection {
   // Finalises the statements handed out and not yet given back.
   void FinaliseHandedOut();
   bool RunStatement(const char* sql);
+  // SQLite's own descriptor of the connected file; none when there is none.
+  sqlite3_file* MainFile() const;
   // What every connection to the file sets once it is open.
   void UseFileSettings();
   bool Open(const QString& path, int flags, bool forWriting);
