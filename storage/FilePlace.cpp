@@ -112,6 +112,58 @@ bool JournalBegun(const QString& journal) {
   return j.open(QIODevice::ReadOnly) && j.size() > 0 && j.getChar(&first) && first != 0;
 }
 
+quint32 BigEndian32(const char* bytes) {
+  const auto* b = reinterpret_cast<const unsigned char*>(bytes);
+  return quint32(b[0]) << 24 | quint32(b[1]) << 16 | quint32(b[2]) << 8 | quint32(b[3]);
+}
+
+// Whether a hot journal is the file's own. SQLite writes a file in a commit only once its
+// journal holds page 1, and the commit raises page 1's change counter by one: a journal
+// without page 1 never changed the file, and one whose page 1 is of another counter or page
+// size was another file's, whatever its pages would make of this one.
+bool JournalOfTheFile(const QString& target, const QString& journal) {
+  QFile file(target);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray head = file.read(100);
+  if (head.size() < 100 || !head.startsWith(QByteArrayLiteral("SQLite format 3"))) return false;
+  const quint32 fileCounter = BigEndian32(head.constData() + 24);
+  const quint32 stored = quint32(quint8(head[16])) << 8 | quint8(head[17]);
+  const quint32 pageSize = stored == 1 ? 65536 : stored;
+  QFile j(journal);
+  if (!j.open(QIODevice::ReadOnly)) return false;
+  static const QByteArray kMagic = QByteArray::fromHex("d9d505f920a163d7");
+  qint64 at = 0;
+  // A journal is one or more headers, each a sector long and followed by its records: the
+  // page number, the page as it was, and a checksum seeded with the header's nonce.
+  for (;;) {
+    if (!j.seek(at)) return false;
+    const QByteArray header = j.read(28);
+    if (header.size() < 28 || !header.startsWith(kMagic)) return false;
+    const quint32 records = BigEndian32(header.constData() + 8), nonce = BigEndian32(header.constData() + 12);
+    const quint32 sector = BigEndian32(header.constData() + 20), size = BigEndian32(header.constData() + 24);
+    if (size != pageSize || sector < 32 || sector > 65536 || (sector & (sector - 1)) != 0) return false;
+    const qint64 record = qint64(size) + 8;
+    qint64 count = records;
+    if (records == 0xffffffffU) count = (j.size() - at - sector) / record;
+    if (count == 0) return false;
+    qint64 next = at + sector;
+    for (qint64 i = 0; i < count; ++i, next += record) {
+      if (!j.seek(next)) return false;
+      const QByteArray number = j.read(4);
+      if (number.size() < 4) return false;
+      if (BigEndian32(number.constData()) != 1) continue;
+      const QByteArray page = j.read(qint64(size) + 4);
+      if (page.size() < qint64(size) + 4) return false;
+      quint32 sum = nonce;
+      for (qint64 k = qint64(size) - 200; k > 0; k -= 200) sum += quint8(page[k]);
+      if (sum != BigEndian32(page.constData() + size)) return false;
+      const quint32 before = BigEndian32(page.constData() + 24);
+      return fileCounter == before || fileCounter == before + 1;
+    }
+    at = (next + sector - 1) / sector * sector;
+  }
+}
+
 // The folder part of a path as the system reads it: "..", links and all.
 QString FolderOf(const QString& path) {
   const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
@@ -257,10 +309,11 @@ FilePlace::Companions FilePlace::MeetCompanions(std::optional<TimePoint> deadlin
   if (!JournalBegun(journal)) return Companions::None;
   if (file.HeldForWriting()) return Companions::Unjudged;
   file.Close();
-  // Rolled back into a copy alone first: only a journal that leaves the program's file,
-  // sound or damaged, is the file's own. Another's pages never reach the player's file.
-  const What rolled = ExamineACopy(target, deadline);
-  if (rolled == What::Unknown) return Companions::Unjudged;
+  // Rolled back into a copy alone first: only a journal of the file that leaves the
+  // program's file, sound or damaged, is its own. Another's pages never reach the player's.
+  const bool ofTheFile = JournalOfTheFile(target, journal);
+  const What rolled = ofTheFile ? ExamineACopy(target, deadline) : What::Unknown;
+  if (ofTheFile && rolled == What::Unknown) return Companions::Unjudged;
   if (rolled == What::Ours || rolled == What::Damaged) {
     // The program's own goes back into its file: only a connection that may write can do
     // that, and a file held meanwhile is not waited for. A damaged page may stop the read
@@ -275,7 +328,7 @@ FilePlace::Companions FilePlace::MeetCompanions(std::optional<TimePoint> deadlin
   const What alone = ExamineACopy(target, deadline, false);
   if (alone == What::Unknown) return Companions::Unjudged;
   if (alone != What::Ours && alone != What::Damaged) {
-    if (judged) *judged = rolled;
+    if (judged) *judged = ofTheFile ? rolled : alone;
     return Companions::JournalOfItsOwn;
   }
   return MoveCompanionsAside(target, {"-journal"}) ? Companions::None : Companions::Unjudged;

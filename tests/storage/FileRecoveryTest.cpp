@@ -495,13 +495,31 @@ TEST_F(FileRecoveryTest, WhatIsNamedAfterTheSoundFileAtTheStartIsNeverTakenForIt
        "SELECT i + 1 FROM n WHERE i < 300) INSERT INTO Notes SELECT i, zeroblob(2000) FROM n");
   const QByteArray journal = BytesOf(theirs + "-journal");
   ASSERT_GT(journal.size(), 0);
+  // Rows changed in place: such a journal holds the other file's pages but never its first.
+  for (const char* end : {"", "-journal"}) QFile::remove(theirs + end);
+  made("CREATE TABLE Notes (N, Body); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+       "INSERT INTO Notes SELECT i, printf('%.200c', 'x') FROM n; PRAGMA cache_size = 1; BEGIN; "
+       "UPDATE Notes SET Body = 'changed'");
+  const QByteArray inPlace = BytesOf(theirs + "-journal");
+  ASSERT_GT(inPlace.size(), 0);
+  // Another copy of the player's own file, cut in a commit: its journal is the program's
+  // kind, but of another file.
+  for (const char* end : {"", "-journal"}) QFile::remove(theirs + end);
+  ASSERT_TRUE(QFile::copy(PrefsPath(), theirs));
+  made("UPDATE Stats SET Total = Total + 1; PRAGMA cache_size = 1; BEGIN; WITH RECURSIVE n(i) AS (SELECT 1 UNION "
+       "ALL SELECT i + 1 FROM n WHERE i < 300) INSERT INTO Prefs (PrefName, PrefValue) SELECT 'Theirs' || i, "
+       "zeroblob(2000) FROM n");
+  const QByteArray ofACopy = BytesOf(theirs + "-journal");
+  ASSERT_GT(ofACopy.size(), 0);
 
   const struct {
     const char* name;
     QMap<QString, QByteArray> beside;
   } cases[] = {{"its -wal and -shm", {{"-wal", wal}, {"-shm", shm}}},
                {"its -wal alone", {{"-wal", wal}}},
-               {"its hot journal", {{"-journal", journal}}}};
+               {"its hot journal", {{"-journal", journal}}},
+               {"its hot journal of rows changed in place", {{"-journal", inPlace}}},
+               {"the hot journal of another copy of the player's file", {{"-journal", ofACopy}}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ClearBeside();
