@@ -55,7 +55,9 @@ const std::pair<FilePlace::What, QLatin1String> kWhatNames[] = {
 
 const QString kUnreadableText = QStringLiteral("The disk reports an error reading the preferences file:");
 const QString kUnreadableAdvice =
-    QStringLiteral("Nothing in it was changed. Start Decklane again once the disk reads it.");
+    QStringLiteral("Nothing in it was changed. Start Decklane again once the disk reads it. If it never does, move "
+                   "the file elsewhere and start Decklane again: it then makes a new preferences file, and the "
+                   "moved file keeps all the disk can still give.");
 const QString kCannotReadText = QStringLiteral("Decklane is not allowed to read its preferences file:");
 const QString kPermissionsText = QStringLiteral(
     "Give your user permission to read and write it, or move it elsewhere and start Decklane again: it then "

@@ -157,6 +157,8 @@ TEST_F(FileRecoveryTest, ABadSectorUnderAPageIsTheDisksNeverDamage) {
   ASSERT_FALSE(mExplanations.isEmpty());
   EXPECT_TRUE(mExplanations[0].startsWith("The disk reports an error reading the preferences file:"))
       << mExplanations[0].toStdString();
+  // And what to do if it never reads again.
+  EXPECT_TRUE(mExplanations[0].contains("If it never does, move the file elsewhere")) << mExplanations[0].toStdString();
   EXPECT_EQ(BytesOf(PrefsPath()), sound);
   EXPECT_EQ(Beside(), QStringList());
 }
