@@ -573,6 +573,58 @@ TEST_F(FileRecoveryTest, WhatIsNamedAfterTheSoundFileAtTheStartIsNeverTakenForIt
   EXPECT_EQ(Rows("SELECT COUNT(*) FROM Prefs WHERE PrefName LIKE 'Filler%'"), QStringList{"0"});
 }
 
+// The program killed at each changing call of its own commits at the path: the journal it
+// leaves is the file's own, and the next start rolls it back. Each change is there whole
+// or not at all, and nothing is set aside.
+TEST_F(FileRecoveryTest, TheProgramsOwnJournalLeftByAKillIsRolledBackAtTheNextStart) {
+  MakeThePlayersFile();
+  const QStringList rows = ThePlayersRows();
+  const QByteArray sound = BytesOf(PrefsPath());
+  const QString filler(1500, QLatin1Char('x'));
+  auto body = [&] {
+    PrefsDatabaseClass& db = Open();
+    // Each change spans pages, so that a kill can fall between the pages of one commit.
+    for (int i = 0; i < 12; ++i) db.SetPref(QStringLiteral("Filler%1").arg(i), filler);
+    WaitUntilWritten(db);
+    gPrefsDatabase.reset();
+  };
+  faultyfile::Set(Fault::Exit, INT_MAX, 0);
+  body();
+  const int calls = faultyfile::CallsFailedBy(Fault::Exit);
+  faultyfile::Count();
+  ASSERT_GT(calls, 0);
+  int hot = 0;
+  for (int at = 0; at < calls; ++at) {
+    SCOPED_TRACE("killed at change " + std::to_string(at));
+    ClearBeside();
+    ASSERT_TRUE(WriteFile(PrefsPath(), sound));
+    ChildProcess child([&]() -> QString {
+      faultyfile::Set(Fault::Exit, at, 1);
+      body();
+      return QString();
+    });
+    child.Wait();
+    auto begun = [this] { return BytesOf(PrefsPath() + "-journal").left(1) == QByteArray(1, '\xd9'); };
+    if (begun()) ++hot;
+    mMessages.clear();
+    PrefsDatabaseClass& next = Open();
+    EXPECT_TRUE(next.IsOpen());
+    EXPECT_EQ(Offered(next), kSaved);
+    gPrefsDatabase.reset();
+    EXPECT_EQ(mMessages, QStringList());
+    // A journal whose header never began is no journal to SQLite, which makes it again.
+    QStringList beside = Beside();
+    if (!begun()) beside.removeAll(PrefsDatabaseClass::kFileName + "-journal");
+    EXPECT_EQ(beside, QStringList());
+    EXPECT_EQ(ThePlayersRows(), rows);
+    const QStringList fillers = Rows("SELECT PrefValue FROM Prefs WHERE PrefName LIKE 'Filler%'");
+    EXPECT_EQ(fillers.count(filler), fillers.size());
+    if (HasFailure()) return;
+  }
+  // Some of the kills fell inside a commit.
+  EXPECT_GT(hot, 0);
+}
+
 // A file built whole beside the path by a run cut short before it moved in is taken by the
 // next start over whatever it was built to replace; one that a sound file at the path
 // outlived is never taken, so that a player who removes the file gets a first run.
