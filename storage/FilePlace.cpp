@@ -120,11 +120,9 @@ quint32 BigEndian32(const char* bytes) {
 // Whether a hot journal is the file's own. SQLite writes a file in a commit only once its
 // journal holds page 1, and the commit raises page 1's change counter by one: a journal
 // without page 1 never changed the file, and one whose page 1 is of another counter or page
-// size was another file's, whatever its pages would make of this one.
-bool JournalOfTheFile(const QString& target, const QString& journal) {
-  QFile file(target);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray head = file.read(100);
+// size was another file's, whatever its pages would make of this one. head: the file's
+// first 100 bytes.
+bool JournalOfTheFile(const QByteArray& head, const QString& journal) {
   if (head.size() < 100 || !head.startsWith(QByteArrayLiteral("SQLite format 3"))) return false;
   const quint32 fileCounter = BigEndian32(head.constData() + 24);
   const quint32 stored = quint32(quint8(head[16])) << 8 | quint8(head[17]);
@@ -308,10 +306,10 @@ FilePlace::Companions FilePlace::MeetCompanions(std::optional<TimePoint> deadlin
   const QString journal = target + QStringLiteral("-journal");
   if (!JournalBegun(journal)) return Companions::None;
   if (file.HeldForWriting()) return Companions::Unjudged;
+  const bool ofTheFile = JournalOfTheFile(file.Head(100), journal);
   file.Close();
   // Rolled back into a copy alone first: only a journal of the file that leaves the
   // program's file, sound or damaged, is its own. Another's pages never reach the player's.
-  const bool ofTheFile = JournalOfTheFile(target, journal);
   const What rolled = ofTheFile ? ExamineACopy(target, deadline) : What::Unknown;
   if (ofTheFile && rolled == What::Unknown) return Companions::Unjudged;
   if (rolled == What::Ours || rolled == What::Damaged) {

@@ -16,9 +16,10 @@ class SqlConnection;
 // name beside it that says what it is. Only what is at the path is moved: a link that
 // leads to no file goes itself, never what it leads to. The program's file never uses a
 // WAL: a WAL or WAL index beside it is something else's, and is moved aside before any
-// connection opens the file. A journal left hot beside it is rolled back into a copy
-// (made beside the path) first: only the program's own is then rolled back into the file;
-// another's is moved aside as it is. A file in WAL mode is judged on such a copy too.
+// connection opens the file. A journal left hot beside it is the file's own only when it
+// holds the file's first page as it was before the file's last commit; it is rolled back
+// into a copy (made beside the path) first, and only the program's own is then rolled back
+// into the file. Another's is moved aside as it is. A file in WAL mode is judged on such a copy too.
 class FilePlace {
  public:
   // Whether a connected database holds the program's tables.

@@ -299,7 +299,7 @@ void PrefsFile::OpenTheProgramsFile(const FilePlace& place, FilePlace::What at,
       mDB->Close();
       return OpenDamaged(place, examined, now);
     }
-    if (mDB->BlockedBy() == SqlConnection::Blocker::IoError) return FailToOpen(kUnreadableText, kUnreadableAdvice);
+    // The cause from the connection's failure: the disk, or the full disk beside it.
     return FailToOpen();
   }
   SqlStatement count = mDB->Prepare("SELECT COUNT(*) FROM sqlite_master");

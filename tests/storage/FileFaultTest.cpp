@@ -202,13 +202,14 @@ TEST_F(FileFaultTest, AFullDiskIsToldAsFullAlsoWhenItsReadsFail) {
   ASSERT_TRUE(db.IsOpen());
   db.SetPref("CardBack", 2);
   ASSERT_TRUE(WaitUntilWritten(db));
-  {
+  auto fill = [&small] {
     QFile filler(small + "/filler");
     ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
     const QByteArray chunk(4096, 'x');
     while (filler.write(chunk) == chunk.size() && filler.flush()) {
     }
-  }
+  };
+  fill();
   faultyfile::Set(Fault::ReadError);
   db.SetPref("CardBack", 3);
   db.AddFavorite("Spider");
@@ -234,6 +235,18 @@ TEST_F(FileFaultTest, AFullDiskIsToldAsFullAlsoWhenItsReadsFail) {
   EXPECT_EQ(sqlite3_column_int(s, 1), 1);
   sqlite3_finalize(s);
   sqlite3_close(file);
+
+  // A start on that disk full again, a page of the file unreadable: the refusal says the
+  // disk is full.
+  fill();
+  mExplanations.clear();
+  faultyfile::Set(Fault::BadSector, 2);
+  EXPECT_FALSE(Open().IsOpen());
+  faultyfile::Count();
+  gPrefsDatabase.reset();
+  ASSERT_FALSE(mExplanations.isEmpty());
+  EXPECT_TRUE(mExplanations[0].startsWith("The disk that holds the preferences file is full:"))
+      << mExplanations[0].toStdString();
 }
 
 // As SQLite's own I/O-error tests do: a fault at each I/O call of one stretch of play in

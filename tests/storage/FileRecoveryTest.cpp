@@ -226,10 +226,7 @@ TEST_F(FileRecoveryTest, ReadsThatKeepFailingNeverEmptyThePathNorPileFilesUp) {
     }
     gPrefsDatabase.reset();
   };
-  faultyfile::Set(Fault::ReadError, INT_MAX, 0);
-  run();
-  const int reads = faultyfile::CallsFailedBy(Fault::ReadError);
-  faultyfile::Count();
+  const int reads = CallsFaultCouldFail(Fault::ReadError, run);
   ASSERT_GT(reads, 10);
   for (int from = 0; from < reads; from += std::max(1, reads / 25)) {
     SCOPED_TRACE("from read " + std::to_string(from));
@@ -298,10 +295,7 @@ TEST_F(FileRecoveryTest, AKillAtAnyPointOfAFileMadeAgainLeavesTheGameForTheNextS
       return true;
     });
     foldercalls::SetAfterEach([&moves](const char*) { ++moves; });
-    faultyfile::Set(Fault::Exit, INT_MAX, 0);
-    body();
-    const int calls = faultyfile::CallsFailedBy(Fault::Exit);
-    faultyfile::Count();
+    const int calls = CallsFaultCouldFail(Fault::Exit, body);
     FilePlace::SetAfterFolderSyncForTesting({});
     foldercalls::SetAfterEach({});
     ASSERT_TRUE(AnyStartsWith(mMessages, "moved aside: a damaged file")) << mMessages.join(" / ").toStdString();
@@ -588,10 +582,7 @@ TEST_F(FileRecoveryTest, TheProgramsOwnJournalLeftByAKillIsRolledBackAtTheNextSt
     WaitUntilWritten(db);
     gPrefsDatabase.reset();
   };
-  faultyfile::Set(Fault::Exit, INT_MAX, 0);
-  body();
-  const int calls = faultyfile::CallsFailedBy(Fault::Exit);
-  faultyfile::Count();
+  const int calls = CallsFaultCouldFail(Fault::Exit, body);
   ASSERT_GT(calls, 0);
   int hot = 0;
   for (int at = 0; at < calls; ++at) {

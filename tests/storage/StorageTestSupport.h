@@ -196,6 +196,14 @@ class StorageTest : public ::testing::Test {
 // folder-sync hook is left to the next test.
 class FaultyStorageTest : public StorageTest {
  protected:
+  // How many of the calls run makes fault could fail: the points to put it at in turn.
+  static int CallsFaultCouldFail(faultyfile::Fault fault, const std::function<void()>& run) {
+    faultyfile::Set(fault, INT_MAX, 0);
+    run();
+    const int calls = faultyfile::CallsFailedBy(fault);
+    faultyfile::Count();
+    return calls;
+  }
   void SetUp() override {
     StorageTest::SetUp();
     ASSERT_TRUE(faultyfile::Install());
