@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFile>
 #include <QRegularExpression>
+#include <QUrl>
 #include <sqlite3.h>
 
 #include <cstring>
@@ -24,8 +25,10 @@ const char* const kUnreadablePageText = "a page of the file could not be read";
 // The program's layer over SQLite's own file system: everything goes straight through
 // but a read the disk failed. SQLite's unix layer gives EIO (ENXIO, ERANGE) as
 // SQLITE_IOERR_CORRUPTFS, which SQLite then reports as a damaged file; here it stays the
-// disk's failure, so that a sound file is never moved aside, recovered or refused on the
-// word of a disk that failed a read.
+// disk's failure, so that nothing read through this layer (SQLite's pages, and the
+// journal the program judges itself) is taken for damage on the word of a disk that
+// failed a read. A disk that fails now and then gives the page on a second try: a read
+// counts as failed only after a few.
 namespace disk {
 sqlite3_vfs gLayer;
 sqlite3_vfs* gUnder = nullptr;
@@ -42,8 +45,15 @@ int Close(sqlite3_file* f) {
   f->pMethods = nullptr;
   return rc;
 }
+constexpr int kReadTries = 4;
 int Read(sqlite3_file* f, void* b, int n, sqlite3_int64 at) {
-  const int rc = Under(f)->pMethods->xRead(Under(f), b, n, at);
+  int rc = SQLITE_OK;
+  for (int tries = 1;; ++tries) {
+    rc = Under(f)->pMethods->xRead(Under(f), b, n, at);
+    if ((rc != SQLITE_IOERR_CORRUPTFS && rc != SQLITE_IOERR_READ) || tries == kReadTries) break;
+    // A moment for a disk that is recovering from an error of its own.
+    std::this_thread::sleep_for(std::chrono::milliseconds(tries));
+  }
   return rc == SQLITE_IOERR_CORRUPTFS ? SQLITE_IOERR_READ : rc;
 }
 int Write(sqlite3_file* f, const void* b, int n, sqlite3_int64 at) {
@@ -67,7 +77,8 @@ int ShmLock(sqlite3_file* f, int offset, int n, int flags) {
 void ShmBarrier(sqlite3_file* f) { Under(f)->pMethods->xShmBarrier(Under(f)); }
 int ShmUnmap(sqlite3_file* f, int deleteFlag) { return Under(f)->pMethods->xShmUnmap(Under(f), deleteFlag); }
 
-// Without the memory-mapped reads (xFetch): every page is read through Read above.
+// Without the memory-mapped reads (xFetch): every page SQLite reads comes through Read
+// above.
 const sqlite3_io_methods kMethods = {2,           Close,      Read,         Write,     Truncate,
                                      Sync,        FileSize,   Lock,         Unlock,    CheckReservedLock,
                                      FileControl, SectorSize, DeviceCharacteristics, ShmMap, ShmLock,
@@ -95,6 +106,45 @@ void Install() {
 }
 }  // namespace disk
 }  // namespace
+
+DiskFile::DiskFile(const QString& path) : mPath(QFile::encodeName(path)) {
+  // The default, as every connection's: the program's layer.
+  SqlConnection::UseDiskLayer();
+  sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+  if (!vfs) return;
+  // Its own kind of file to the layer: no lock is taken, and closing it drops none.
+  mFile.reset(static_cast<char*>(::operator new(size_t(vfs->szOsFile))));
+  auto* file = reinterpret_cast<sqlite3_file*>(mFile.get());
+  std::memset(file, 0, size_t(vfs->szOsFile));
+  int out = 0;
+  mOpenError = vfs->xOpen(vfs, mPath.constData(), file, SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_JOURNAL, &out);
+  if (mOpenError != SQLITE_OK) {
+    if (file->pMethods) file->pMethods->xClose(file);
+    mFile.reset();
+  }
+}
+
+DiskFile::~DiskFile() {
+  if (!mFile) return;
+  auto* file = reinterpret_cast<sqlite3_file*>(mFile.get());
+  if (file->pMethods) file->pMethods->xClose(file);
+}
+
+void DiskFile::Deleter::operator()(char* p) const { ::operator delete(p); }
+
+int DiskFile::Read(qint64 at, char* into, int bytes) const {
+  if (!mFile) return mOpenError;
+  auto* file = reinterpret_cast<sqlite3_file*>(mFile.get());
+  return file->pMethods->xRead(file, into, bytes, at);
+}
+
+std::optional<qint64> DiskFile::Size() const {
+  if (!mFile) return std::nullopt;
+  auto* file = reinterpret_cast<sqlite3_file*>(mFile.get());
+  sqlite3_int64 size = 0;
+  if (file->pMethods->xFileSize(file, &size) != SQLITE_OK) return std::nullopt;
+  return size;
+}
 
 void SqlConnection::UseDiskLayer() {
   static std::once_flag once;
@@ -323,6 +373,23 @@ bool SqlConnection::ConnectToRead(const QString& path) {
   return true;
 }
 
+bool SqlConnection::ConnectToReadAsItIs(const QString& path, const QByteArray& uriParameters) {
+  Close();
+  UseDiskLayer();
+  QByteArray uri = "file:" + QUrl::toPercentEncoding(path, "/") + "?immutable=1";
+  if (!uriParameters.isEmpty()) uri += '&' + uriParameters;
+  const int rc = sqlite3_open_v2(uri.constData(), &mDb, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                                 nullptr);
+  if (rc != SQLITE_OK) {
+    NoteError(rc, mDb ? QString::fromUtf8(sqlite3_errmsg(mDb)) : QString::fromUtf8(sqlite3_errstr(rc)));
+    Close();
+    return false;
+  }
+  // Nothing it reads needs a file of its own.
+  sqlite3_exec(mDb, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
+  return true;
+}
+
 bool SqlConnection::ConnectToExamine(const QString& path) {
   if (!Open(path, SQLITE_OPEN_READWRITE, false)) return false;
   SetBusyTimeout(0);
@@ -352,6 +419,11 @@ void SqlConnection::UseFileSettings() {
   // stop's for good. One sync more a transaction. The program never turns the file to WAL
   // (a network home folder cannot share one), so any release opens it as ever.
   sqlite3_exec(mDb, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
+  // A transaction larger than the page cache would otherwise write changed pages into
+  // the file before its journal holds page 1 (a row rewritten in place at its length
+  // touches no other): the next start could not tell that journal from another's. The
+  // cache grows instead, by what the transaction changes.
+  sqlite3_exec(mDb, "PRAGMA cache_spill = OFF", nullptr, nullptr, nullptr);
 }
 
 void SqlConnection::SetAfterCommitForTesting(std::function<void()> observer) {

@@ -116,6 +116,10 @@ class SqlConnection {
   // Connects to an existing file only to read it: nothing is ever written to it, a journal
   // left beside it included, and a file another program holds is not waited for.
   bool ConnectToRead(const QString& path);
+  // Connects to an existing file to read it as the disk holds it, a journal left hot beside
+  // it neither rolled back nor read: as a file nothing can change, without locks. More of
+  // SQLite's URI parameters ("vfs=...") may be given.
+  bool ConnectToReadAsItIs(const QString& path, const QByteArray& uriParameters = {});
   // Connects to an existing file to look at it: nothing is written but the rollback of a
   // journal left hot, which SQLite makes before the file can be read; a file another
   // program holds is not waited for.
@@ -229,6 +233,31 @@ class SqlConnection {
   std::chrono::steady_clock::time_point mBusySince;
   int mErrorCode = 0;
   QString mErrorMessage;
+};
+
+// A file read as SQLite reads its own, through the program's disk layer: a read the disk
+// fails is tried again there, and a failure stays the disk's (never a verdict on the
+// bytes). Only to read; it takes no lock, so that closing it drops none.
+class DiskFile {
+ public:
+  explicit DiskFile(const QString& path);
+  ~DiskFile();
+  DiskFile(const DiskFile&) = delete;
+  DiskFile& operator=(const DiskFile&) = delete;
+  // A read of a file that could not be opened gives the opening's failure.
+  bool IsOpen() const { return mFile != nullptr; }
+  // SQLite's code: SQLITE_OK, SQLITE_IOERR_SHORT_READ past the end (the rest zero), or the
+  // disk's error.
+  int Read(qint64 at, char* into, int bytes) const;
+  std::optional<qint64> Size() const;
+
+ private:
+  struct Deleter {
+    void operator()(char* p) const;
+  };
+  QByteArray mPath;  // SQLite's layer keeps the name for as long as the file is open
+  std::unique_ptr<char, Deleter> mFile;
+  int mOpenError = 14;  // SQLITE_CANTOPEN
 };
 
 // One change in its own transaction; true when it was committed whole (or, when it may

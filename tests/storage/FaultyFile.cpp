@@ -41,6 +41,8 @@ bool Fails(Fault fault, Call call) {
     case Fault::ReadError:
     case Fault::GarbledRead:
     case Fault::BadSector:
+    case Fault::BadJournal:
+    case Fault::NowAndThen:
     case Fault::SlowRead: return call == Call::Read;
     case Fault::LockError: return call == Call::Lock;
     case Fault::SizeError: return call == Call::Size || call == Call::Access;
@@ -57,7 +59,7 @@ Fault Hit(Call call) {
   if (call <= Call::Delete) ++gChanging;
   if (!Fails(gFault, call)) return Fault::None;
   const int n = gCount++;
-  const bool hit = n >= gFrom && n - gFrom < gCalls;
+  const bool hit = gFault == Fault::NowAndThen ? n % 20 == gFrom % 20 : n >= gFrom && n - gFrom < gCalls;
   if (hit && gFault == Fault::Exit) _exit(0);
   return hit ? gFault : Fault::None;
 }
@@ -102,12 +104,17 @@ int Close(sqlite3_file* f) {
   return rc;
 }
 // A read fails as a disk fails it: the system call itself gives EIO, and what SQLite's
-// own layer makes of that is what the program meets.
-thread_local bool tFailRead = false;
+// own layer (and the program's over it) makes of that is what the program meets. Each
+// system call is one the fault can fail, so that a read tried again is a call of its own;
+// under a bad sector every call of the read fails.
+thread_local bool tReading = false, tBadSector = false;
 sqlite3_syscall_ptr gPread = nullptr, gPread64 = nullptr, gPlainRead = nullptr;
 bool FailThisRead() {
-  if (!tFailRead) return false;
-  tFailRead = false;
+  if (!tReading) return false;
+  if (!tBadSector) {
+    const Fault fault = Hit(Call::Read);
+    if (fault != Fault::ReadError && fault != Fault::NowAndThen) return false;
+  }
   errno = EIO;
   return true;
 }
@@ -142,22 +149,43 @@ sqlite3_int64 BadPage() {
   return gFault == Fault::BadSector ? gFrom : 0;
 }
 
+bool EndsWith(const std::string& s, const char* end) {
+  const size_t n = std::strlen(end);
+  return s.size() >= n && s.compare(s.size() - n, n, end) == 0;
+}
+
 int Read(sqlite3_file* f, void* b, int n, sqlite3_int64 at) {
+  bool badJournal;
+  {
+    std::lock_guard lock(gMutex);
+    badJournal = gFault == Fault::BadJournal;
+  }
+  if (badJournal && EndsWith(PathOf(f), "-journal")) {
+    tReading = tBadSector = true;
+    const int rc = Real(f)->pMethods->xRead(Real(f), b, n, at);
+    tReading = tBadSector = false;
+    return rc;
+  }
   if (const sqlite3_int64 page = BadPage(); page > 0) {
     const std::string path = PathOf(f);
     const bool main = path.size() < 8 || (path.compare(path.size() - 8, 8, "-journal") != 0 &&
                                           path.compare(path.size() - 4, 4, "-wal") != 0);
     const sqlite3_int64 bad = (page - 1) * 4096;
-    tFailRead = main && at < bad + 4096 && at + n > bad;
+    tReading = tBadSector = main && at < bad + 4096 && at + n > bad;
     const int rc = Real(f)->pMethods->xRead(Real(f), b, n, at);
-    tFailRead = false;
+    tReading = tBadSector = false;
     return rc;
   }
-  const Fault fault = Hit(Call::Read);
+  bool failsAtTheCall;
+  {
+    std::lock_guard lock(gMutex);
+    failsAtTheCall = gFault == Fault::ReadError || gFault == Fault::NowAndThen;
+  }
+  const Fault fault = failsAtTheCall ? Fault::None : Hit(Call::Read);
   if (fault == Fault::SlowRead) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  tFailRead = fault == Fault::ReadError;
+  tReading = failsAtTheCall;
   const int rc = Real(f)->pMethods->xRead(Real(f), b, n, at);
-  tFailRead = false;
+  tReading = false;
   if (fault == Fault::GarbledRead && rc == SQLITE_OK)
     for (int i = 0; i < n; i += 7) static_cast<unsigned char*>(b)[i] ^= 0x5A;
   return rc;
@@ -231,7 +259,9 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* o
   file->real = reinterpret_cast<sqlite3_file*>(file + 1);
   f->pMethods = nullptr;
   std::snprintf(file->path, sizeof file->path, "%s", name ? name : "");
-  if ((flags & SQLITE_OPEN_MAIN_JOURNAL) && Hit(Call::JournalOpen) == Fault::NoJournal) return SQLITE_CANTOPEN;
+  // A journal opened only to be read changes nothing.
+  if ((flags & SQLITE_OPEN_MAIN_JOURNAL) && !(flags & SQLITE_OPEN_READONLY) && Hit(Call::JournalOpen) == Fault::NoJournal)
+    return SQLITE_CANTOPEN;
   const int rc = gReal->xOpen(gReal, name, file->real, flags, outFlags);
   if (file->real->pMethods) f->pMethods = &kMethods;
   std::lock_guard lock(gMutex);

@@ -22,6 +22,8 @@ enum class Fault {
   SlowRead,       // reads take a millisecond each, as on a slow network home
   GarbledRead,    // a read gives wrong bytes without an error, as a failing cable or stick may
   BadSector,      // every read of the main file's page from (counting from 1) fails, as a bad sector does
+  BadJournal,     // every read of a journal fails, as a bad sector under it does
+  NowAndThen,     // one read system call in every 20 fails with EIO (from: which one), as a failing disk's
 };
 
 // Makes the shim the default file system; safe to call again.
