@@ -19,6 +19,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <mutex>
 
 #include "storage/SqlDatabase.h"
@@ -105,11 +106,16 @@ bool MoveCompanionsAside(const QString& dest,
                       [&dest](const char* c) { return QFileInfo::exists(dest + QLatin1String(c)); });
 }
 
-// A journal with its header begun: SQLite takes only such a one for a journal left hot.
-bool JournalBegun(const QString& journal) {
-  QFile j(journal);
+// Whether a journal's header is begun (SQLite takes only such a one for a journal left
+// hot); none when the disk does not give its first byte.
+std::optional<bool> JournalBegun(const QString& journal) {
+  if (!QFileInfo::exists(journal)) return false;
+  const DiskFile j(journal);
   char first = 0;
-  return j.open(QIODevice::ReadOnly) && j.size() > 0 && j.getChar(&first) && first != 0;
+  const int rc = j.Read(0, &first, 1);
+  if (rc == SQLITE_IOERR_SHORT_READ) return false;
+  if (rc != SQLITE_OK) return j.IsOpen() || QFileInfo::exists(journal) ? std::nullopt : std::optional(false);
+  return first != 0;
 }
 
 quint32 BigEndian32(const char* bytes) {
@@ -117,50 +123,224 @@ quint32 BigEndian32(const char* bytes) {
   return quint32(b[0]) << 24 | quint32(b[1]) << 16 | quint32(b[2]) << 8 | quint32(b[3]);
 }
 
-// Whether a hot journal is the file's own. SQLite writes a file in a commit only once its
-// journal holds page 1, and the commit raises page 1's change counter by one: a journal
-// without page 1 never changed the file, and one whose page 1 is of another counter or page
-// size was another file's, whatever its pages would make of this one. head: the file's
-// first 100 bytes.
-bool JournalOfTheFile(const QByteArray& head, const QString& journal) {
-  if (head.size() < 100 || !head.startsWith(QByteArrayLiteral("SQLite format 3"))) return false;
+// Whose a journal left hot beside a file is, as far as the journal and the file tell,
+// and what its rollback would make of the file.
+enum class JournalIs { TheFiles, Another, Unreadable };
+struct Rollback {
+  JournalIs is = JournalIs::Another;
+  qint64 size = 0;                // the file's size once rolled back
+  qint64 pageSize = 0;
+  std::map<qint64, qint64> pages;  // page number: where the page as it was is in the journal
+};
+
+// Read as SQLite's rollback reads it: one or more headers, each a sector long and followed
+// by its records (the page number, the page as it was, and a checksum seeded with the
+// header's nonce). The records end at a header that is not whole, whose count is 0, or at
+// a record whose checksum fails: what follows was never synced, and SQLite writes none of
+// it back. The connections that write the program's file never let a changed page into it
+// before the journal holds page 1 (no cache spill; the commit journals page 1 to raise its
+// change counter), so the program's own journal that changed the file holds page 1 among
+// those records, as it was before the commit: at the file's counter, or one below it once
+// the commit wrote page 1. Records without page 1 are another's (a journal of rows changed
+// in place), and so is a page 1 of another counter or page size. A journal whose records
+// are none writes nothing back but the file's size, and is the file's when that is its size.
+Rollback JournalOfTheFile(const QByteArray& head, qint64 fileSize, const QString& journal) {
+  Rollback rollback;
+  if (head.size() < 100 || !head.startsWith(QByteArrayLiteral("SQLite format 3"))) return rollback;
   const quint32 fileCounter = BigEndian32(head.constData() + 24);
   const quint32 stored = quint32(quint8(head[16])) << 8 | quint8(head[17]);
-  const quint32 pageSize = stored == 1 ? 65536 : stored;
-  QFile j(journal);
-  if (!j.open(QIODevice::ReadOnly)) return false;
+  const qint64 pageSize = stored == 1 ? 65536 : stored;
+  rollback.pageSize = pageSize;
+  rollback.size = fileSize;
+  const DiskFile j(journal);
+  const std::optional<qint64> journalSize = j.Size();
+  if (!journalSize) {
+    rollback.is = JournalIs::Unreadable;
+    return rollback;
+  }
   static const QByteArray kMagic = QByteArray::fromHex("d9d505f920a163d7");
-  qint64 at = 0;
-  // A journal is one or more headers, each a sector long and followed by its records: the
-  // page number, the page as it was, and a checksum seeded with the header's nonce.
+  // A read the disk failed says nothing of whose the journal is; past its end is its end.
+  bool failed = false;
+  auto read = [&](qint64 at, qint64 bytes) {
+    if (at + bytes > *journalSize) return QByteArray();
+    QByteArray into(bytes, '\0');
+    const int rc = j.Read(at, into.data(), int(bytes));
+    if (rc == SQLITE_OK) return into;
+    if (rc != SQLITE_IOERR_SHORT_READ) failed = true;
+    return QByteArray();
+  };
+  qint64 at = 0, sector = 0;
+  std::optional<quint32> pageOneCounter;
+  bool first = true;
   for (;;) {
-    if (!j.seek(at)) return false;
-    const QByteArray header = j.read(28);
-    if (header.size() < 28 || !header.startsWith(kMagic)) return false;
+    const QByteArray header = read(at, 28);
+    if (failed) break;
+    if (header.size() < 28 || !header.startsWith(kMagic)) break;
     const quint32 records = BigEndian32(header.constData() + 8), nonce = BigEndian32(header.constData() + 12);
-    const quint32 sector = BigEndian32(header.constData() + 20), size = BigEndian32(header.constData() + 24);
-    if (size != pageSize || sector < 32 || sector > 65536 || (sector & (sector - 1)) != 0) return false;
-    const qint64 record = qint64(size) + 8;
-    qint64 count = records;
-    if (records == 0xffffffffU) count = (j.size() - at - sector) / record;
-    if (count == 0) return false;
-    qint64 next = at + sector;
-    for (qint64 i = 0; i < count; ++i, next += record) {
-      if (!j.seek(next)) return false;
-      const QByteArray number = j.read(4);
-      if (number.size() < 4) return false;
-      if (BigEndian32(number.constData()) != 1) continue;
-      const QByteArray page = j.read(qint64(size) + 4);
-      if (page.size() < qint64(size) + 4) return false;
-      quint32 sum = nonce;
-      for (qint64 k = qint64(size) - 200; k > 0; k -= 200) sum += quint8(page[k]);
-      if (sum != BigEndian32(page.constData() + size)) return false;
-      const quint32 before = BigEndian32(page.constData() + 24);
-      return fileCounter == before || fileCounter == before + 1;
+    if (first) {
+      sector = BigEndian32(header.constData() + 20);
+      const quint32 size = BigEndian32(header.constData() + 24);
+      if (size != pageSize || sector < 32 || sector > 65536 || (sector & (sector - 1)) != 0) return rollback;
+      rollback.size = qint64(BigEndian32(header.constData() + 16)) * pageSize;
+      first = false;
     }
+    const qint64 record = pageSize + 8;
+    qint64 count = records;
+    if (records == 0xffffffffU) count = (*journalSize - at - sector) / record;
+    if (count == 0) break;
+    qint64 next = at + sector;
+    bool whole = true;
+    for (qint64 i = 0; i < count && whole; ++i, next += record) {
+      const QByteArray one = read(next, record);
+      whole = one.size() == record;
+      if (!whole) break;
+      quint32 sum = nonce;
+      for (qint64 k = pageSize - 200; k > 0; k -= 200) sum += quint8(one[4 + k]);
+      whole = sum == BigEndian32(one.constData() + 4 + pageSize);
+      if (!whole) break;
+      const qint64 page = BigEndian32(one.constData());
+      if (page == 1) pageOneCounter = BigEndian32(one.constData() + 4 + 24);
+      rollback.pages.emplace(page, next + 4);
+    }
+    if (failed || !whole) break;
     at = (next + sector - 1) / sector * sector;
   }
+  if (failed) {
+    rollback.is = JournalIs::Unreadable;
+  } else if (pageOneCounter) {
+    rollback.is = fileCounter == *pageOneCounter || fileCounter == *pageOneCounter + 1 ? JournalIs::TheFiles
+                                                                                       : JournalIs::Another;
+  } else {
+    rollback.is = rollback.pages.empty() && rollback.size == fileSize ? JournalIs::TheFiles : JournalIs::Another;
+  }
+  return rollback;
 }
+
+// The file as its journal's rollback would leave it, read without anything written: a
+// page the journal holds comes from there, any other from the file, up to the size the
+// journal gives. Opened through the URI's "vfs" and "view" on a connection that reads the
+// file as it is.
+namespace rolled {
+
+struct View {
+  QString file, journal;
+  Rollback rollback;
+};
+std::mutex gMutex;
+std::map<qint64, const View*> gViews;
+qint64 gLastView = 0;
+sqlite3_vfs gVfs;
+
+struct File {
+  sqlite3_file base;
+  const View* view;
+  DiskFile* file;
+  DiskFile* journal;
+};
+File* Of(sqlite3_file* f) { return reinterpret_cast<File*>(f); }
+
+int Close(sqlite3_file* f) {
+  delete Of(f)->file;
+  delete Of(f)->journal;
+  f->pMethods = nullptr;
+  return SQLITE_OK;
+}
+int Read(sqlite3_file* f, void* into, int n, sqlite3_int64 at) {
+  const File* file = Of(f);
+  const Rollback& rollback = file->view->rollback;
+  auto* bytes = static_cast<char*>(into);
+  const qint64 end = std::min<qint64>(at + n, rollback.size);
+  for (qint64 from = at; from < end;) {
+    const qint64 page = from / rollback.pageSize + 1, inPage = from % rollback.pageSize;
+    const qint64 part = std::min(end - from, rollback.pageSize - inPage);
+    const auto kept = rollback.pages.find(page);
+    const int rc = kept != rollback.pages.end() ? file->journal->Read(kept->second + inPage, bytes + (from - at), int(part))
+                                                : file->file->Read(from, bytes + (from - at), int(part));
+    // Past the file's end (the journal gives a greater size) the file reads as zeros.
+    if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) return rc;
+    from += part;
+  }
+  if (at + n > end) {
+    std::memset(bytes + std::max<qint64>(0, end - at), 0, size_t(at + n - std::max<qint64>(at, end)));
+    return SQLITE_IOERR_SHORT_READ;
+  }
+  return SQLITE_OK;
+}
+int Write(sqlite3_file*, const void*, int, sqlite3_int64) { return SQLITE_READONLY; }
+int Truncate(sqlite3_file*, sqlite3_int64) { return SQLITE_READONLY; }
+int Sync(sqlite3_file*, int) { return SQLITE_OK; }
+int FileSize(sqlite3_file* f, sqlite3_int64* size) {
+  *size = Of(f)->view->rollback.size;
+  return SQLITE_OK;
+}
+int Lock(sqlite3_file*, int) { return SQLITE_OK; }
+int Unlock(sqlite3_file*, int) { return SQLITE_OK; }
+int CheckReservedLock(sqlite3_file*, int* out) {
+  *out = 0;
+  return SQLITE_OK;
+}
+int FileControl(sqlite3_file*, int, void*) { return SQLITE_NOTFOUND; }
+int SectorSize(sqlite3_file*) { return 512; }
+int DeviceCharacteristics(sqlite3_file*) { return SQLITE_IOCAP_IMMUTABLE; }
+const sqlite3_io_methods kMethods = {1, Close, Read, Write, Truncate, Sync, FileSize, Lock, Unlock,
+                                     CheckReservedLock, FileControl, SectorSize, DeviceCharacteristics};
+
+int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
+  f->pMethods = nullptr;
+  if (!name || !(flags & SQLITE_OPEN_MAIN_DB)) return SQLITE_CANTOPEN;
+  const View* view = nullptr;
+  {
+    std::lock_guard lock(gMutex);
+    const auto it = gViews.find(sqlite3_uri_int64(name, "view", 0));
+    if (it != gViews.end()) view = it->second;
+  }
+  if (!view) return SQLITE_CANTOPEN;
+  auto* file = Of(f);
+  file->view = view;
+  file->file = new DiskFile(view->file);
+  file->journal = new DiskFile(view->journal);
+  f->pMethods = &kMethods;
+  if (outFlags) *outFlags = SQLITE_OPEN_READONLY;
+  return SQLITE_OK;
+}
+
+// Registered once, never the default.
+const char* Name() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    SqlConnection::UseDiskLayer();
+    gVfs = *sqlite3_vfs_find(nullptr);
+    gVfs.zName = "decklane-rolled-back";
+    gVfs.pNext = nullptr;
+    gVfs.pAppData = nullptr;
+    gVfs.szOsFile = int(sizeof(File));
+    gVfs.xOpen = Open;
+    sqlite3_vfs_register(&gVfs, 0);
+  });
+  return gVfs.zName;
+}
+
+// While it lives, the view can be opened with the URI's parameters it gives.
+class Shown {
+ public:
+  explicit Shown(const View& view) {
+    std::lock_guard lock(gMutex);
+    mId = ++gLastView;
+    gViews[mId] = &view;
+  }
+  ~Shown() {
+    std::lock_guard lock(gMutex);
+    gViews.erase(mId);
+  }
+  Shown(const Shown&) = delete;
+  Shown& operator=(const Shown&) = delete;
+  QByteArray UriParameters() const { return QByteArray("vfs=") + Name() + "&view=" + QByteArray::number(mId); }
+
+ private:
+  qint64 mId = 0;
+};
+
+}  // namespace rolled
 
 // The folder part of a path as the system reads it: "..", links and all.
 QString FolderOf(const QString& path) {
@@ -228,7 +408,7 @@ FilePlace::What FilePlace::ExamineWithin(SqlConnection& db, std::optional<TimePo
   return ExamineOnce(db, deadline) == first ? first : What::Unknown;
 }
 
-FilePlace::What FilePlace::ExamineOnce(SqlConnection& db, std::optional<TimePoint> deadline) const {
+FilePlace::What FilePlace::ExamineOnce(SqlConnection& db, std::optional<TimePoint> deadline, bool pages) const {
   auto answer = [&db](What what) {
     db.ClearError();
     return what;
@@ -249,6 +429,7 @@ FilePlace::What FilePlace::ExamineOnce(SqlConnection& db, std::optional<TimePoin
   const bool ours = mIsOurs(db);
   if (db.HasError()) return failed();
   if (!ours) return answer(What::OtherDatabase);
+  if (!pages) return answer(What::Ours);
   // SQLite's own check: a damaged page the program's writes never touch is found too.
   switch (db.Check(deadline)) {
     case SqlConnection::Soundness::Sound: return answer(What::Ours);
@@ -292,62 +473,101 @@ FilePlace::What FilePlace::Examine(std::optional<TimePoint> deadline) const {
   return ExamineWithin(file, deadline);
 }
 
-FilePlace::Companions FilePlace::MeetCompanions(std::optional<TimePoint> deadline, What* judged) const {
+FilePlace::Companions FilePlace::MeetCompanions(std::optional<TimePoint>, What* judged) const {
+  mUnjudgedBy = SqlConnection::Failure::None;
   const QString target = Target();
   if (!HasCompanion(target)) return Companions::None;
+  auto unjudged = [this](SqlConnection::Failure why) {
+    mUnjudgedBy = why;
+    return Companions::Unjudged;
+  };
   SqlConnection file;
-  if (!file.ConnectToRead(target)) return Companions::Unjudged;
+  if (!file.ConnectToRead(target)) return unjudged(file.Failed());
   if (InWalMode(file)) return Companions::WalOfItsOwn;
   // The program's file never uses a WAL: one beside it, and its index, are something
   // else's, and SQLite would read them into the file. Kept aside as they are.
-  if (!MoveCompanionsAside(target, {"-wal", "-shm"})) return Companions::Unjudged;
+  if (!MoveCompanionsAside(target, {"-wal", "-shm"})) return unjudged(SqlConnection::Failure::CannotWrite);
   // A journal in use by a transaction under way is that transaction's; one whose header
   // never began is not hot, and SQLite leaves it.
   const QString journal = target + QStringLiteral("-journal");
-  if (!JournalBegun(journal)) return Companions::None;
-  if (file.HeldForWriting()) return Companions::Unjudged;
-  const bool ofTheFile = JournalOfTheFile(file.Head(100), journal);
+  const std::optional<bool> begun = JournalBegun(journal);
+  if (!begun) return unjudged(SqlConnection::Failure::Disk);
+  if (!*begun) return Companions::None;
+  if (file.HeldForWriting()) return unjudged(SqlConnection::Failure::Lock);
+  // Read through SQLite's descriptor, before it closes: one of ours, closed, would drop
+  // every lock this process holds on the file.
+  const QByteArray head = file.Head(100);
+  if (head.isEmpty()) return unjudged(SqlConnection::Failure::Disk);
+  const rolled::View view{target, journal, JournalOfTheFile(head, QFileInfo(target).size(), journal)};
   file.Close();
-  // Rolled back into a copy alone first: only a journal of the file that leaves the
-  // program's file, sound or damaged, is its own. Another's pages never reach the player's.
-  const What rolled = ofTheFile ? ExamineACopy(target, deadline) : What::Unknown;
-  if (ofTheFile && rolled == What::Unknown) return Companions::Unjudged;
-  if (rolled == What::Ours || rolled == What::Damaged) {
-    // The program's own goes back into its file: only a connection that may write can do
-    // that, and a file held meanwhile is not waited for. A damaged page may stop the read
-    // once the journal is back in: the journal's going says whether it is.
+  if (view.rollback.is == JournalIs::Unreadable) return unjudged(SqlConnection::Failure::Disk);
+  // What the file's own journal would leave, read without writing: only a journal that
+  // leaves the program's file (sound or damaged) is its own, and goes back into it.
+  What rolledBack = What::Unknown;
+  if (view.rollback.is == JournalIs::TheFiles) {
+    const rolled::Shown shown(view);
+    rolledBack = ExamineAlone(target, shown.UriParameters());
+    if (rolledBack == What::Unknown) return unjudged(mUnjudgedBy);
+  }
+  if (rolledBack == What::Ours || rolledBack == What::Damaged) {
+    // In place, as SQLite's rollback does it: only a connection that may write can, and a
+    // file held meanwhile is not waited for. A damaged page may stop the read once the
+    // journal is back in: the journal's going says whether it is.
     SqlConnection own;
     if (own.ConnectToExamine(target)) own.Prepare("SELECT COUNT(*) FROM sqlite_master").Next();
+    const SqlConnection::Failure failure = own.Failed();
     own.Close();
-    return JournalBegun(journal) ? Companions::Unjudged : Companions::OwnJournalRolledBack;
+    const std::optional<bool> still = JournalBegun(journal);
+    if (!still) return unjudged(SqlConnection::Failure::Disk);
+    if (*still)
+      return unjudged(failure == SqlConnection::Failure::None || failure == SqlConnection::Failure::Damaged
+                          ? SqlConnection::Failure::Disk
+                          : failure);
+    return Companions::OwnJournalRolledBack;
   }
   // Not the program's with it: either another program's file with its own journal, which
   // stay together, or the player's file with another's journal beside it.
-  const What alone = ExamineACopy(target, deadline, false);
-  if (alone == What::Unknown) return Companions::Unjudged;
+  const What alone = ExamineAlone(target);
+  if (alone == What::Unknown) return unjudged(mUnjudgedBy);
   if (alone != What::Ours && alone != What::Damaged) {
-    if (judged) *judged = ofTheFile ? rolled : alone;
+    if (judged) *judged = view.rollback.is == JournalIs::TheFiles ? rolledBack : alone;
     return Companions::JournalOfItsOwn;
   }
-  return MoveCompanionsAside(target, {"-journal"}) ? Companions::None : Companions::Unjudged;
+  return MoveCompanionsAside(target, {"-journal"}) ? Companions::None : unjudged(SqlConnection::Failure::CannotWrite);
 }
 
-FilePlace::What FilePlace::ExamineACopy(const QString& target, std::optional<TimePoint> deadline,
-                                        bool withCompanions) const {
-  // The journal is rolled back, or the WAL read, into the copy alone. The copy is made in
-  // the file's own folder, the one place the program must be able to write; the next
-  // start removes one a kill left.
+FilePlace::What FilePlace::ExamineAlone(const QString& target, const QByteArray& through) const {
+  // Opened as a file nothing else can change, SQLite leaves a journal beside it alone.
+  // Whose file it is needs only its tables: the look that follows checks its pages.
+  SqlConnection file;
+  if (!file.ConnectToReadAsItIs(target, through)) {
+    mUnjudgedBy = file.Failed();
+    return What::Unknown;
+  }
+  const What first = ExamineOnce(file, std::nullopt, false);
+  What what = first;
+  if (first != What::Ours && first != What::Unknown) {
+    file.ForgetCachedPages();
+    if (ExamineOnce(file, std::nullopt, false) != first) what = What::Unknown;
+  }
+  if (what == What::Unknown) mUnjudgedBy = SqlConnection::Failure::Disk;
+  return what;
+}
+
+FilePlace::What FilePlace::ExamineACopy(const QString& target, std::optional<TimePoint> deadline) const {
+  // Another program's file in WAL mode: its WAL is read into the copy alone. The copy is
+  // made in the file's own folder, the one place the program must be able to write; the
+  // next start removes one a kill left.
   const QFileInfo at(target);
   QTemporaryDir dir(at.absolutePath() + QLatin1Char('/') + at.fileName() + QLatin1String(kLookSuffix) +
                     QStringLiteral("XXXXXX"));
   if (!dir.isValid()) return What::Unknown;
   const QString copy = dir.filePath(QStringLiteral("examined"));
   if (!QFile::copy(target, copy)) return What::Unknown;
-  if (withCompanions)
-    for (const char* companion : {"-journal", "-wal"}) {
-      const QString beside = target + QLatin1String(companion);
-      if (QFileInfo::exists(beside) && !QFile::copy(beside, copy + QLatin1String(companion))) return What::Unknown;
-    }
+  for (const char* companion : {"-journal", "-wal"}) {
+    const QString beside = target + QLatin1String(companion);
+    if (QFileInfo::exists(beside) && !QFile::copy(beside, copy + QLatin1String(companion))) return What::Unknown;
+  }
   SqlConnection file;
   if (!file.ConnectToExamine(copy)) return What::Unknown;
   const What what = ExamineWithin(file, deadline);
@@ -358,7 +578,8 @@ FilePlace::What FilePlace::ExamineACopy(const QString& target, std::optional<Tim
 
 bool FilePlace::JournalLeftHot() const {
   const QString target = Target();
-  if (!JournalBegun(target + QStringLiteral("-journal"))) return false;
+  // One the disk does not let be read may well be.
+  if (JournalBegun(target + QStringLiteral("-journal")) == std::optional(false)) return false;
   SqlConnection file;
   return !file.ConnectToRead(target) || !file.HeldForWriting();
 }
@@ -540,8 +761,17 @@ bool FilePlace::TakeBuilt(What at, std::optional<Id> examined, QString& aside) c
 }
 
 void FilePlace::RemoveBuilt() const {
-  for (const QString& dest : {Target(), mPath})
+  for (const QString& dest : {Target(), mPath}) {
     for (const QString& built : BuiltFor(dest)) RemoveWithJournal(built);
+    // A build's journal whose file never reached the disk (the folder's entries written
+    // out of order) belongs to nothing.
+    const QFileInfo at(dest);
+    const QRegularExpression left(QLatin1Char('^') + QRegularExpression::escape(at.fileName()) +
+                                  QStringLiteral("-new(-\\d+)?(-journal|-wal|-shm)$"));
+    const QDir folder(at.absolutePath());
+    for (const QString& name : folder.entryList({at.fileName() + QStringLiteral("-new*")}, QDir::Files | QDir::Hidden))
+      if (left.match(name).hasMatch()) QFile::remove(folder.filePath(name));
+  }
 }
 
 bool FilePlace::NoRoomFor(const QString& path) {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-class SqlConnection;
+#include "storage/SqlDatabase.h"
 
 // Which file is at the preferences path, and whether it is the program's: the one judge
 // that the start, the writer and the close ask. A link at the path is followed as the
@@ -17,9 +17,10 @@ class SqlConnection;
 // leads to no file goes itself, never what it leads to. The program's file never uses a
 // WAL: a WAL or WAL index beside it is something else's, and is moved aside before any
 // connection opens the file. A journal left hot beside it is the file's own only when it
-// holds the file's first page as it was before the file's last commit; it is rolled back
-// into a copy (made beside the path) first, and only the program's own is then rolled back
-// into the file. Another's is moved aside as it is. A file in WAL mode is judged on such a copy too.
+// holds the file's first page as it was before the file's last commit (or changes nothing
+// but leaves the file as it is): the program's own is rolled back into its file in place,
+// as SQLite would. Another's is moved aside as it is, and another program's file keeps the
+// journal of its own beside it. A file in WAL mode is judged on a copy made beside the path.
 class FilePlace {
  public:
   // Whether a connected database holds the program's tables.
@@ -65,6 +66,9 @@ class FilePlace {
   // journal left hot: rolled back when it is the file's own, moved aside when not.
   // JournalOfItsOwn gives the verdict on that file, with its journal, in judged.
   Companions MeetCompanions(std::optional<TimePoint> deadline = std::nullopt, What* judged = nullptr) const;
+  // Why the last meeting answered Unjudged: the disk failed a read, another program holds
+  // the file, the folder cannot be written.
+  SqlConnection::Failure UnjudgedBy() const { return mUnjudgedBy; }
   // Whether a journal that no transaction under way holds is beside the file: one that
   // could not be judged, when a look at the file could not tell what it is.
   bool JournalLeftHot() const;
@@ -130,12 +134,17 @@ class FilePlace {
  private:
   QString BuildAt(const QString& dest, const std::function<bool(SqlConnection&)>& fill) const;
   Made MoveInAt(const QString& built, const QString& dest, bool keepOnFailure) const;
-  What ExamineOnce(SqlConnection& connected, std::optional<TimePoint> deadline) const;
-  What ExamineACopy(const QString& target, std::optional<TimePoint> deadline, bool withCompanions = true) const;
+  // pages: SQLite's check of every page too, not only whose tables the file holds.
+  What ExamineOnce(SqlConnection& connected, std::optional<TimePoint> deadline, bool pages = true) const;
+  What ExamineACopy(const QString& target, std::optional<TimePoint> deadline) const;
+  // Whose file is at target, read as it is without the journal beside it, or through
+  // the file system the URI's parameters name.
+  What ExamineAlone(const QString& target, const QByteArray& through = {}) const;
   // The newest whole file Build left for dest; empty when none.
   QString WholeBuilt(const QString& dest) const;
   static constexpr const char* kLookSuffix = ".look-";
 
   const QString mPath;
   const IsOurs mIsOurs;
+  mutable SqlConnection::Failure mUnjudgedBy = SqlConnection::Failure::None;
 };

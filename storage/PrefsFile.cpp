@@ -66,8 +66,8 @@ const QString kPermissionsText = QStringLiteral(
 const QString kJournalText =
     QStringLiteral("Decklane could not tell whether the journal beside its preferences file is its own:");
 const QString kJournalAdvice = QStringLiteral(
-    "Nothing in either was changed. Make room on the disk and start Decklane again: it then keeps the journal if it "
-    "is its own, and moves it aside if not.");
+    "Nothing in either was changed. Start Decklane again: it then keeps the journal if it is its own, and moves it "
+    "aside if not.");
 
 const QString kDiskFullText = QStringLiteral("The disk that holds the preferences file is full:");
 const QString kDiskFullAdvice =
@@ -196,7 +196,11 @@ void PrefsFile::AnswerWhatIsAtThePath(const FilePlace& place, FilePlace::What at
       errno == EACCES)
     return FailToOpen(kCannotReadText, kPermissionsText);
   // A connection that may write would roll a journal nobody could judge into the file.
-  if (at == FilePlace::What::Unknown && place.JournalLeftHot()) return FailToOpen(kJournalText, kJournalAdvice);
+  // What kept it from being judged is said when it is known: the disk, most often.
+  if (at == FilePlace::What::Unknown && place.JournalLeftHot()) {
+    const auto [why, todo] = CauseOf(place.UnjudgedBy(), FilePlace::NoRoomFor(place.Target()));
+    return why.isEmpty() ? FailToOpen(kJournalText, kJournalAdvice) : FailToOpen(why, todo);
+  }
 
   if (at == FilePlace::What::Missing) {
     // Where the path leads, through a link to where nothing is, its folder made first; a
