@@ -234,7 +234,7 @@ void PrefsFile::OpenDamaged(const FilePlace& place, std::optional<FilePlace::Id>
   // read of it is still there for another tool), and the new one put in its place. A cut
   // at any moment leaves the damaged file at the path, or the new one whole beside it.
   SqlConnection damaged;
-  if (!damaged.ConnectToRead(place.Target())) return refuse();
+  if (!damaged.ConnectToRecover(place.Target())) return refuse();
   QString version;
   {
     SqlStatement select = damaged.Prepare("SELECT VersionNumber FROM Version");

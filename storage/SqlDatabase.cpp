@@ -30,6 +30,7 @@ const char* const kUnreadablePageText = "a page of the file could not be read";
 // failed a read. A disk that fails now and then gives the page on a second try: a read
 // counts as failed only after a few.
 namespace disk {
+const char* const kRecoveryLayer = "decklane-recovery";
 sqlite3_vfs gLayer;
 sqlite3_vfs* gUnder = nullptr;
 
@@ -93,6 +94,39 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* o
   return rc;
 }
 
+// The recovery's reads of a damaged file: a schema format the library refuses the whole
+// file for is read as the one the program writes, so that a wrong header byte alone
+// costs no rows. The connection only reads; the file keeps its bytes.
+sqlite3_vfs gRecovery;
+constexpr sqlite3_int64 kSchemaFormatAt = 44;
+constexpr unsigned char kSchemaFormatWritten = 4;
+
+int ReadToRecover(sqlite3_file* f, void* b, int n, sqlite3_int64 at) {
+  const int rc = Read(f, b, n, at);
+  // SQLite reads the header whole, from the file's start.
+  if (rc != SQLITE_OK || at > kSchemaFormatAt || at + n < kSchemaFormatAt + 4) return rc;
+  auto* field = static_cast<unsigned char*>(b) + (kSchemaFormatAt - at);
+  // The library looks at the field's low byte alone.
+  if (field[3] > kSchemaFormatWritten) {
+    field[0] = field[1] = field[2] = 0;
+    field[3] = kSchemaFormatWritten;
+  }
+  return rc;
+}
+
+sqlite3_io_methods MethodsToRecover() {
+  sqlite3_io_methods methods = kMethods;
+  methods.xRead = ReadToRecover;
+  return methods;
+}
+const sqlite3_io_methods kRecoveryMethods = MethodsToRecover();
+
+int OpenToRecover(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
+  const int rc = Open(vfs, name, f, flags, outFlags);
+  if (f->pMethods && (flags & SQLITE_OPEN_MAIN_DB)) f->pMethods = &kRecoveryMethods;
+  return rc;
+}
+
 void Install() {
   gUnder = sqlite3_vfs_find(nullptr);
   if (!gUnder) return;
@@ -103,6 +137,10 @@ void Install() {
   gLayer.szOsFile = static_cast<int>(sizeof(File)) + gUnder->szOsFile;
   gLayer.xOpen = Open;
   sqlite3_vfs_register(&gLayer, 1);
+  gRecovery = gLayer;
+  gRecovery.zName = kRecoveryLayer;
+  gRecovery.xOpen = OpenToRecover;
+  sqlite3_vfs_register(&gRecovery, 0);
 }
 }  // namespace disk
 }  // namespace
@@ -390,16 +428,22 @@ bool SqlConnection::ConnectToReadAsItIs(const QString& path, const QByteArray& u
   return true;
 }
 
+bool SqlConnection::ConnectToRecover(const QString& path) {
+  if (!Open(path, SQLITE_OPEN_READONLY, false, disk::kRecoveryLayer)) return false;
+  SetBusyTimeout(0);
+  return true;
+}
+
 bool SqlConnection::ConnectToExamine(const QString& path) {
   if (!Open(path, SQLITE_OPEN_READWRITE, false)) return false;
   SetBusyTimeout(0);
   return true;
 }
 
-bool SqlConnection::Open(const QString& path, int flags, bool forWriting) {
+bool SqlConnection::Open(const QString& path, int flags, bool forWriting, const char* layer) {
   Close();
   UseDiskLayer();
-  const int rc = sqlite3_open_v2(path.toUtf8().constData(), &mDb, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int rc = sqlite3_open_v2(path.toUtf8().constData(), &mDb, flags | SQLITE_OPEN_NOMUTEX, layer);
   if (rc != SQLITE_OK) {
     NoteError(rc, mDb ? QString::fromUtf8(sqlite3_errmsg(mDb)) : QString::fromUtf8(sqlite3_errstr(rc)));
     Close();

@@ -120,6 +120,9 @@ class SqlConnection {
   // it neither rolled back nor read: as a file nothing can change, without locks. More of
   // SQLite's URI parameters ("vfs=...") may be given.
   bool ConnectToReadAsItIs(const QString& path, const QByteArray& uriParameters = {});
+  // As ConnectToRead, for the recovery of a damaged file's rows: a header whose schema
+  // format the library refuses the whole file for reads as the program writes it.
+  bool ConnectToRecover(const QString& path);
   // Connects to an existing file to look at it: nothing is written but the rollback of a
   // journal left hot, which SQLite makes before the file can be read; a file another
   // program holds is not waited for.
@@ -218,7 +221,8 @@ class SqlConnection {
   sqlite3_file* MainFile() const;
   // What every connection to the file sets once it is open.
   void UseFileSettings();
-  bool Open(const QString& path, int flags, bool forWriting);
+  // Through the default layer, or the one named.
+  bool Open(const QString& path, int flags, bool forWriting, const char* layer = nullptr);
   // One quick check: its verdict, and what it said.
   Soundness CheckOnce(QStringList& said);
 

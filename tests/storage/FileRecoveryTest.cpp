@@ -125,21 +125,57 @@ TEST_F(FileRecoveryTest, AReadThatFailsOnceNeverSendsTheSoundFileAside) {
 }
 
 // A header whose schema format the library cannot read is damage: the file goes aside as
-// it is, the player is told where, and the program starts on a file it can use.
-TEST_F(FileRecoveryTest, AHeaderTheLibraryCannotReadIsToldDamaged) {
+// it is, the player is told where, and the program starts on a file with every row the
+// file holds, as no first run.
+TEST_F(FileRecoveryTest, AHeaderTheLibraryCannotReadIsToldDamagedAndCostsNoRow) {
   MakeThePlayersFile();
-  QByteArray bytes = BytesOf(PrefsPath());
-  bytes[47] = 9;  // the schema format, a 32-bit number from byte 44
-  ASSERT_TRUE(WriteFile(PrefsPath(), bytes));
   {
     PrefsDatabaseClass& db = Open();
-    EXPECT_TRUE(db.IsOpen()) << mMessages.join(" / ").toStdString();
-    Deliver();
+    db.SetPref("RanOnce", "Yes");
+    db.AddRecentGame("Canfield");
+    db.AddRecentGame("Yukon");
     gPrefsDatabase.reset();
   }
-  ASSERT_TRUE(AnyStartsWith(mMessages, "moved aside: a damaged file"))
-      << mMessages.join(" / ").toStdString() << " | " << mExplanations.join(" / ").toStdString();
-  EXPECT_EQ(BytesOf(mMessages.last().section(" to ", 1)), bytes);
+  // Every row of every table but the version's, which the new file has of its own making.
+  auto everyRow = [this] {
+    QStringList all;
+    for (const QString& table : Rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name != 'Version'")) {
+      QStringList rows = Rows("SELECT * FROM \"" + table + "\"");
+      rows.sort();
+      for (const QString& row : rows) all << table + ": " + row;
+    }
+    return all;
+  };
+  const QStringList rows = everyRow();
+  ASSERT_TRUE(AnyStartsWith(rows, "RecentGames: ") && AnyStartsWith(rows, "Prefs: RanOnce|"))
+      << rows.join(" / ").toStdString();
+  const QByteArray sound = BytesOf(PrefsPath());
+  // The schema format is a 32-bit number from byte 44.
+  const struct {
+    const char* name;
+    QByteArray format;
+  } cases[] = {{"9", QByteArray("\0\0\0\x09", 4)}, {"every bit set", QByteArray("\xff\xff\xff\xff", 4)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearBeside();
+    mMessages.clear();
+    QByteArray bytes = sound;
+    bytes.replace(44, 4, c.format);
+    ASSERT_TRUE(WriteFile(PrefsPath(), bytes));
+    {
+      PrefsDatabaseClass& db = Open();
+      EXPECT_TRUE(db.IsOpen()) << mMessages.join(" / ").toStdString();
+      EXPECT_EQ(db.GetPref("RanOnce").toString(), "Yes");
+      EXPECT_EQ(Offered(db), kSaved);
+      Deliver();
+      gPrefsDatabase.reset();
+    }
+    ASSERT_TRUE(AnyStartsWith(mMessages, "moved aside: a damaged file"))
+        << mMessages.join(" / ").toStdString() << " | " << mExplanations.join(" / ").toStdString();
+    EXPECT_EQ(BytesOf(mMessages.last().section(" to ", 1)), bytes);
+    EXPECT_EQ(everyRow(), rows);
+    if (HasFailure()) return;
+  }
 }
 
 // A bad sector under one page of the sound file, at the start: SQLite's check says it
