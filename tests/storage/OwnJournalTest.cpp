@@ -101,6 +101,15 @@ class OwnJournalTest : public FaultyStorageTest {
     gPrefsDatabase.reset();
     return offered;
   }
+  // A run that saves the game again, then ends.
+  std::function<void()> SavesAgain(const QByteArray& game) {
+    return [this, game] {
+      PrefsDatabaseClass& db = Open();
+      db.SetSaveGame("Klondike", game, 11, false);
+      WaitUntilWritten(db);
+      gPrefsDatabase.reset();
+    };
+  }
   static QByteArray ALongGame(char seed) {
     // About 3 MB once stored: more than SQLite's page cache holds.
     QByteArray game(2'400'000, '\0');
@@ -122,12 +131,7 @@ TEST_F(OwnJournalTest, ALongSavedGameRewrittenInPlaceAndKilledAnywhereComesBackW
   MakeThePlayersFile(before);
   const QStringList rows = ThePlayersRows();
   const QByteArray sound = BytesOf(PrefsPath());
-  auto body = [&] {
-    PrefsDatabaseClass& db = Open();
-    db.SetSaveGame("Klondike", after, 11, false);
-    WaitUntilWritten(db);
-    gPrefsDatabase.reset();
-  };
+  const auto body = SavesAgain(after);
   const int calls = CallsFaultCouldFail(Fault::Exit, body);
   ASSERT_GT(calls, 100);
   int hot = 0;
@@ -261,12 +265,7 @@ TEST_F(OwnJournalTest, TheProgramsOwnJournalNeedsNoRoomBesideIt) {
   const QByteArray before = ALongGame(1), after = ALongGame(2);
   MakeThePlayersFile(before);
   const QByteArray sound = BytesOf(path);
-  auto body = [&] {
-    PrefsDatabaseClass& db = Open();
-    db.SetSaveGame("Klondike", after, 11, false);
-    WaitUntilWritten(db);
-    gPrefsDatabase.reset();
-  };
+  const auto body = SavesAgain(after);
   const int calls = CallsFaultCouldFail(Fault::Exit, body);
   bool hot = false;
   // The last kill inside the commit whose pages are in the file.
