@@ -139,6 +139,16 @@ PrefsDatabaseClass::WritesTogether::~WritesTogether() {
   if (mDB) mDB->EndTogether();
 }
 
+QVariant PrefsDatabaseClass::ReadValue(const char* sql, const QString& name) {
+  QVariant value;
+  mFile->Read([&](SqlConnection& db) {
+    SqlStatement s = db.Prepare(sql);
+    s.BindText(1, name);
+    if (s.Next() == SqlStatement::Step::Row) value = s.Value(0);
+  });
+  return value;
+}
+
 // ---------------------------------------------------------------------------------------
 // Preferences
 
@@ -172,15 +182,7 @@ QVariant PrefsDatabaseClass::KeptPref(const QString& name) { return GetPref(name
 void PrefsDatabaseClass::KeepPref(const QString& name, const QVariant& value) { SetPref(name, value); }
 
 QVariant PrefsDatabaseClass::GetPref(const QString& name) {
-  if (!IsOpen()) return {};
-  QVariant result;
-  {
-    SqlStatement s = mFile->Reader().Prepare("SELECT PrefValue FROM Prefs WHERE PrefName = ?1");
-    s.BindText(1, name);
-    if (s.Next() == SqlStatement::Step::Row) result = s.Value(0);
-  }
-  mFile->ReportError();
-  return result;
+  return ReadValue("SELECT PrefValue FROM Prefs WHERE PrefName = ?1", name);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -193,8 +195,8 @@ void PrefsDatabaseClass::SetStats(const QString& name, const StatClass& record) 
 StatClass PrefsDatabaseClass::GetStats(const QString& name) {
   if (!IsOpen()) return StatClass();
   ++mStatsReads;
-  const StatClass record = ReadStats(mFile->Reader(), name);
-  mFile->ReportError();
+  StatClass record;
+  mFile->Read([&](SqlConnection& db) { record = ReadStats(db, name); });
   return record;
 }
 
@@ -211,8 +213,8 @@ StatClass PrefsDatabaseClass::UpdateStats(const QString& name, const std::functi
     change(record);
     if (!db.HasError()) WriteStats(db, name, record, now);
   });
-  const StatClass record = ReadStats(mFile->Reader(), name);
-  mFile->ReportError();
+  StatClass record;
+  mFile->Read([&](SqlConnection& db) { record = ReadStats(db, name); });
   return record;
 }
 
@@ -451,7 +453,8 @@ void PrefsDatabaseClass::KeepTheGameInPlayOf(SqlConnection& before) {
     for (QVariantList& row : rows) row[2] = QVariant();
     return rows;
   };
-  const auto now = InPlayRows(*mFile->Copy());
+  std::optional<std::vector<QVariantList>> now;
+  mFile->ReadAsItIs([&](SqlConnection& db) { now = InPlayRows(db); });
   if (!(now ? game(was) == game(*now) : was.empty()))
     mFile->Write([rows = was](SqlConnection& db) { WriteInPlayRows(db, rows); });
   // A saved game this run took up (resumed, then won, lost or played on) that a file put
@@ -459,7 +462,7 @@ void PrefsDatabaseClass::KeepTheGameInPlayOf(SqlConnection& before) {
   // write may bring another copy, and with it another pass over them.
   std::vector<SavedRow> gone;
   for (const TakenRow& taken : mTakenUp) {
-    const auto data = SavedData(*mFile->Copy(), taken.row.name, taken.row.savedAt, taken.row.gameNumber);
+    const auto data = SavedDataAsItIs(taken.row);
     if (data && DataPrint::Of(*data) == taken.data) gone.push_back(taken.row);
   }
   for (const SavedRow& taken : gone)
@@ -480,7 +483,8 @@ void PrefsDatabaseClass::KeepTheGameInPlayOf(SqlConnection& before) {
   std::vector<Again> again;
   std::vector<QString> newer;
   for (const SavedRow& held : mRead) {
-    const auto there = SavedStamp(*mFile->Copy(), held.name);
+    std::optional<std::pair<QString, qint32>> there;
+    mFile->ReadAsItIs([&](SqlConnection& db) { there = SavedStamp(db, held.name); });
     if (there && there->first > held.savedAt)
       newer.push_back(held.name);
     else
@@ -492,7 +496,7 @@ void PrefsDatabaseClass::KeepTheGameInPlayOf(SqlConnection& before) {
     if (!data) continue;
     QString text = StoredText(*data);
     if (held.sameTime) {
-      const auto there = SavedData(*mFile->Copy(), held.row.name, held.row.savedAt, held.row.gameNumber);
+      const auto there = SavedDataAsItIs(held.row);
       if (there && StoredText(*there) == text) continue;
     }
     mFile->Write([row = held.row, text = std::move(text)](SqlConnection& db) {
@@ -502,17 +506,18 @@ void PrefsDatabaseClass::KeepTheGameInPlayOf(SqlConnection& before) {
 }
 
 void PrefsDatabaseClass::WriteTheGameInPlayWhole() {
-  const auto rows = InPlayRows(*mFile->Copy());
+  // The copy as it is already holds every step the table made.
+  std::optional<std::vector<QVariantList>> rows;
+  mFile->ReadAsItIs([&](SqlConnection& db) { rows = InPlayRows(db); });
   if (!rows) return;
   mFile->Write([rows = *rows](SqlConnection& db) { WriteInPlayRows(db, rows); });
 }
 
 bool PrefsDatabaseClass::ReadGameInPlay(InPlayCopy& copy) {
   copy = InPlayCopy();
-  if (!IsOpen()) return false;
-  SqlConnection& db = mFile->Reader();
   bool found = false;
-  if (HasInPlayTable(db)) {
+  const bool clean = mFile->Read([&](SqlConnection& db) {
+    if (!HasInPlayTable(db)) return;
     SqlStatement s = db.Prepare(
         "SELECT Record, GameName, GameNumber, IsWinnable, Seconds, GameData, Timestamp FROM GameInPlay "
         "ORDER BY Record");
@@ -534,17 +539,14 @@ bool PrefsDatabaseClass::ReadGameInPlay(InPlayCopy& copy) {
         break;
       }
     }
-  }
-  if (db.HasError()) found = false;
-  mFile->ReportError();
-  if (!found) copy = InPlayCopy();
-  return found;
+  });
+  if (!clean || !found) copy = InPlayCopy();
+  return clean && found;
 }
 
 QString PrefsDatabaseClass::GameLeftInPlay() {
-  if (!IsOpen()) return {};
-  const QString name = InPlayName(mFile->Reader());
-  mFile->ReportError();
+  QString name;
+  mFile->Read([&](SqlConnection& db) { name = InPlayName(db); });
   return name;
 }
 
@@ -581,8 +583,7 @@ PrefsDatabaseClass::SaveGameRead PrefsDatabaseClass::ReadSaveGame(const QString&
   QDateTime when;
   qint32 number = 0;
   bool winnable = false;
-  SqlConnection& db = mFile->Reader();
-  {
+  const bool clean = mFile->Read([&](SqlConnection& db) {
     SqlStatement s = db.Prepare("SELECT GameData, Timestamp, GameNumber, IsWinnable FROM SaveGame WHERE GameName = ?1");
     s.BindText(1, name);
     if (s.Next() == SqlStatement::Step::Row) {
@@ -596,13 +597,9 @@ PrefsDatabaseClass::SaveGameRead PrefsDatabaseClass::ReadSaveGame(const QString&
       when = QDateTime::fromString(taken.savedAt, QLatin1String(kDateTimeFormat));
       number = taken.gameNumber;
     }
-  }
+  });
   // After any database failure the row stays where it was, for a later try.
-  if (db.HasError()) {
-    mFile->ReportError();
-    return SaveGameRead::None;
-  }
-  if (!found) return SaveGameRead::None;
+  if (!clean || !found) return SaveGameRead::None;
   // Resumed once: a row that cannot be taken off stays, for a later try.
   if ((!readable || after == AfterRead::Remove) && !mFile->Write([name](SqlConnection& db) {
         DeleteSaveGame(db, name);
@@ -621,27 +618,33 @@ PrefsDatabaseClass::SaveGameRead PrefsDatabaseClass::ReadSaveGame(const QString&
 }
 
 void PrefsDatabaseClass::RememberSavedGames() {
-  SqlConnection& db = mFile->Reader();
-  {
-    SqlStatement s = db.Prepare("SELECT GameName, Timestamp, GameNumber, IsWinnable FROM SaveGame");
-    while (s.Next() == SqlStatement::Step::Row)
-      mRead.push_back({StoredText(s.Value(0)), StoredText(s.Value(1)), StoredInt(s.Value(2)).value_or(0),
-                       StoredInt(s.Value(3)).value_or(0) != 0});
-  }
-  // A file without the table, or a row that cannot be read, has nothing to keep.
-  db.ClearError();
+  mFile->Read([this](SqlConnection& db) {
+    {
+      SqlStatement s = db.Prepare("SELECT GameName, Timestamp, GameNumber, IsWinnable FROM SaveGame");
+      while (s.Next() == SqlStatement::Step::Row)
+        mRead.push_back({StoredText(s.Value(0)), StoredText(s.Value(1)), StoredInt(s.Value(2)).value_or(0),
+                         StoredInt(s.Value(3)).value_or(0) != 0});
+    }
+    // A file without the table, or a row that cannot be read, has nothing to keep.
+    db.ClearError();
+  });
 }
 
 void PrefsDatabaseClass::TakeUp(const QString& name, std::optional<DataPrint> data) {
   const auto row = std::find_if(mRead.begin(), mRead.end(), [&name](const SavedRow& r) { return r.name == name; });
   if (row == mRead.end()) return;
   // Not yet removed, the row is still in the copy as it was read or written.
-  if (SqlConnection* copy = mFile->Copy(); !data && copy)
-    if (const auto stored = SavedData(*copy, row->name, row->savedAt, row->gameNumber))
-      data = DataPrint::Of(*stored);
+  if (!data)
+    if (const auto stored = SavedDataAsItIs(*row)) data = DataPrint::Of(*stored);
   // Without a print it could never be told again.
   if (data) mTakenUp.push_back({std::move(*row), *data});
   mRead.erase(row);
+}
+
+std::optional<QVariant> PrefsDatabaseClass::SavedDataAsItIs(const SavedRow& row) {
+  std::optional<QVariant> data;
+  mFile->ReadAsItIs([&](SqlConnection& db) { data = SavedData(db, row.name, row.savedAt, row.gameNumber); });
+  return data;
 }
 
 void PrefsDatabaseClass::ForgetSavedRowsOf(const QString& name) {
@@ -671,11 +674,14 @@ QStringList Names(SqlConnection& db, const char* sql) {
 }
 }  // namespace
 
-QStringList PrefsDatabaseClass::GetFavorites() {
-  if (!IsOpen()) return {};
-  const QStringList names = Names(mFile->Reader(), "SELECT GameName FROM Favorites ORDER BY GameName ASC");
-  mFile->ReportError();
+QStringList PrefsDatabaseClass::ReadNames(const char* sql) {
+  QStringList names;
+  mFile->Read([&](SqlConnection& db) { names = Names(db, sql); });
   return names;
+}
+
+QStringList PrefsDatabaseClass::GetFavorites() {
+  return ReadNames("SELECT GameName FROM Favorites ORDER BY GameName ASC");
 }
 
 void PrefsDatabaseClass::AddFavorite(const QString& name) {
@@ -728,10 +734,7 @@ void PrefsDatabaseClass::AddRecentGame(const QString& name) {
 }
 
 QStringList PrefsDatabaseClass::GetRecentGames() {
-  if (!IsOpen()) return {};
-  const QStringList names = Names(mFile->Reader(), "SELECT GameName FROM RecentGames ORDER BY Sequence ASC");
-  mFile->ReportError();
-  return names;
+  return ReadNames("SELECT GameName FROM RecentGames ORDER BY Sequence ASC");
 }
 
 void PrefsDatabaseClass::ClearRecentGames() {
@@ -758,14 +761,7 @@ void PrefsDatabaseClass::SetCardSize(const QString& name, qint32 size) {
 }
 
 qint32 PrefsDatabaseClass::GetCardSize(const QString& name) {
-  if (!IsOpen()) return 0;
-  qint32 size = 0;
-  {
-    SqlStatement s = mFile->Reader().Prepare("SELECT CardSize FROM CardSizes WHERE GameName = ?1");
-    s.BindText(1, name);
-    if (s.Next() == SqlStatement::Step::Row) size = StoredInt(s.Value(0)).value_or(0);
-  }
-  mFile->ReportError();
+  const qint32 size = StoredInt(ReadValue("SELECT CardSize FROM CardSizes WHERE GameName = ?1", name)).value_or(0);
   // Anything but small, medium or large lets the game's own default apply.
   return size >= 1 && size <= 3 ? size : 0;
 }
@@ -797,49 +793,32 @@ void PrefsDatabaseClass::AddWinnableGames(const QString& name, const QList<qint3
 
 QList<qint32> PrefsDatabaseClass::GetWinnableGames(const QString& name) {
   QList<qint32> deals;
-  if (!IsOpen()) return deals;
-  {
-    SqlStatement s = mFile->Reader().Prepare(
+  mFile->Read([&](SqlConnection& db) {
+    SqlStatement s = db.Prepare(
         "SELECT GameNumber FROM WinnableGames WHERE GameName = ?1 AND IsWon = 0 ORDER BY GameNumber ASC");
     s.BindText(1, name);
     while (s.Next() == SqlStatement::Step::Row)
       if (auto n = StoredInt(s.Value(0))) deals << *n;
-  }
-  mFile->ReportError();
+  });
   return deals;
 }
 
-namespace {
-qint32 CountRows(SqlConnection& db, const char* sql, const QString& name) {
-  SqlStatement s = db.Prepare(sql);
-  s.BindText(1, name);
-  if (s.Next() != SqlStatement::Step::Row) return 0;
-  return StoredInt(s.Value(0)).value_or(0);
-}
-}  // namespace
-
 qint32 PrefsDatabaseClass::GetWinnableGameTotalCount(const QString& name) {
-  if (!IsOpen()) return 0;
-  const qint32 n =
-      CountRows(mFile->Reader(), "SELECT COUNT(GameName) AS TotalNumGames FROM WinnableGames WHERE GameName = ?1", name);
-  mFile->ReportError();
-  return n;
+  const QVariant n =
+      ReadValue("SELECT COUNT(GameName) AS TotalNumGames FROM WinnableGames WHERE GameName = ?1", name);
+  return StoredInt(n).value_or(0);
 }
 
 qint32 PrefsDatabaseClass::GetWinnableGameWonCount(const QString& name) {
-  if (!IsOpen()) return 0;
-  const qint32 n = CountRows(
-      mFile->Reader(), "SELECT COUNT(GameName) AS TotalNumGames FROM WinnableGames WHERE GameName = ?1 AND IsWon = 1", name);
-  mFile->ReportError();
-  return n;
+  const QVariant n =
+      ReadValue("SELECT COUNT(GameName) AS TotalNumGames FROM WinnableGames WHERE GameName = ?1 AND IsWon = 1", name);
+  return StoredInt(n).value_or(0);
 }
 
 qint32 PrefsDatabaseClass::GetWinnableGameUnwonCount(const QString& name) {
-  if (!IsOpen()) return 0;
-  const qint32 n = CountRows(
-      mFile->Reader(), "SELECT COUNT(GameName) AS TotalNumGames FROM WinnableGames WHERE GameName = ?1 AND IsWon = 0", name);
-  mFile->ReportError();
-  return n;
+  const QVariant n =
+      ReadValue("SELECT COUNT(GameName) AS TotalNumGames FROM WinnableGames WHERE GameName = ?1 AND IsWon = 0", name);
+  return StoredInt(n).value_or(0);
 }
 
 void PrefsDatabaseClass::MarkWinnableGameAsWon(const QString& name, qint32 dealNumber) {
@@ -869,29 +848,25 @@ void PrefsDatabaseClass::AddUnsyncedWinnableGame(const QString& name, qint32 dea
 
 QList<qint32> PrefsDatabaseClass::GetUnsyncedWinnableGames(const QString& name) {
   QList<qint32> deals;
-  if (!IsOpen()) return deals;
-  SqlConnection& db = mFile->Reader();
-  // A busy file gets two more tries straight away.
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    if (attempt > 0) db.ClearError();
-    deals.clear();
-    SqlStatement s = db.Prepare("SELECT Code1 FROM UnsyncedWinnableGames WHERE GameName = ?1");
-    s.BindText(1, name);
-    SqlStatement::Step step;
-    while ((step = s.Next()) == SqlStatement::Step::Row)
-      if (auto n = DecodeDealNumber(s.Value(0))) deals << *n;
-    if (step == SqlStatement::Step::Done) break;
-  }
-  if (db.HasError()) deals.clear();
-  mFile->ReportError();
+  mFile->Read([&](SqlConnection& db) {
+    // A busy file gets two more tries straight away.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      if (attempt > 0) db.ClearError();
+      deals.clear();
+      SqlStatement s = db.Prepare("SELECT Code1 FROM UnsyncedWinnableGames WHERE GameName = ?1");
+      s.BindText(1, name);
+      SqlStatement::Step step;
+      while ((step = s.Next()) == SqlStatement::Step::Row)
+        if (auto n = DecodeDealNumber(s.Value(0))) deals << *n;
+      if (step == SqlStatement::Step::Done) break;
+    }
+    if (db.HasError()) deals.clear();
+  });
   return deals;
 }
 
 qint32 PrefsDatabaseClass::GetUnsyncedWinnableGameCount(const QString& name) {
-  if (!IsOpen()) return 0;
-  const qint32 n = CountRows(mFile->Reader(), "SELECT COUNT(*) FROM UnsyncedWinnableGames WHERE GameName = ?1", name);
-  mFile->ReportError();
-  return n;
+  return StoredInt(ReadValue("SELECT COUNT(*) FROM UnsyncedWinnableGames WHERE GameName = ?1", name)).value_or(0);
 }
 
 void PrefsDatabaseClass::RecordUploadedWinnableGames(const QString& name, const QList<qint32>& sentDealNumbers) {

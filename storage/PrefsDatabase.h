@@ -238,6 +238,13 @@ class PrefsDatabaseClass : private PrefsFile::Rows {
   // The game in play as the copy before held it, where the file gave the copy another.
   void KeepTheGameInPlayOf(SqlConnection& before);
 
+  // The reads many make alike, on the copy caught up with the file; a database failure is
+  // shown once, and nothing is read while the file is not open.
+  // The first column of the first row the statement gives for name; nil without one.
+  QVariant ReadValue(const char* sql, const QString& name);
+  // The first column of every row that is not NULL, as text.
+  QStringList ReadNames(const char* sql);
+
   std::unique_ptr<PrefsFile> mFile;
   // A saved game as the file held it when read or written. Its data stays in the copy
   // only: a saved game may be large, and the copy before a file put back still holds it.
@@ -266,6 +273,8 @@ class PrefsDatabaseClass : private PrefsFile::Rows {
                                    // that holds one again gets it removed
   // data: the print of the row's data when the copy no longer holds it.
   void TakeUp(const QString& name, std::optional<DataPrint> data = std::nullopt);
+  // The data of that saved game in the copy as it is, not caught up; none without it.
+  std::optional<QVariant> SavedDataAsItIs(const SavedRow& row);
   // Nothing remembered of the saved game of name any more: another row is the game's.
   void ForgetSavedRowsOf(const QString& name);
   // The saved games the file holds at the start are the player's, as if read.

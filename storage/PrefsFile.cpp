@@ -543,6 +543,19 @@ std::optional<FileCopy::File::Sent> PrefsFile::TakeSent() {
 
 SqlConnection& PrefsFile::Reader() { return mWriter ? mCopy->CaughtUp(mTogether) : mCopy->Db(); }
 
+bool PrefsFile::Read(const Look& look) {
+  if (!IsOpen()) return false;
+  SqlConnection& copy = Reader();
+  look(copy);
+  const bool clean = !copy.HasError();
+  ReportError();
+  return clean;
+}
+
+void PrefsFile::ReadAsItIs(const Look& look) {
+  if (mCopy) look(mCopy->Db());
+}
+
 bool PrefsFile::Write(Change change, OnFailure onFailure, bool buildsOnOurRows) {
   if (!IsOpen()) return false;
   SqlConnection& copy = Reader();

@@ -85,12 +85,17 @@ class PrefsFile {
   // Makes a change on the copy and hands it to the writer (with the writes that belong
   // together, when they are open); false when it failed (and was reported).
   bool Write(Change change, OnFailure onFailure = OnFailure::RollBack, bool buildsOnOurRows = false);
-  // The connection reads go to: the copy, caught up with the file first.
-  SqlConnection& Reader();
-  // The copy as it is, not caught up; none while the file is not open.
-  SqlConnection* Copy() { return mCopy ? &mCopy->Db() : nullptr; }
-  // Shows the copy's pending database error, once.
-  void ReportError();
+  // A look at the copy's rows, given the copy only while it runs. It changes nothing: a
+  // change made outside Write would never reach the file.
+  using Look = std::function<void(SqlConnection&)>;
+  // Runs look on the copy, caught up with the file first, then shows the copy's pending
+  // database error, once; false when there was one, or while the file is not open (look
+  // not run).
+  bool Read(const Look& look);
+  // Runs look on the copy as it is, not caught up: nothing the file took meanwhile comes
+  // in, and no copy is adopted on the way. A database error stays on the copy as look
+  // leaves it. Not run while there is no copy.
+  void ReadAsItIs(const Look& look);
   // Every change written while these are open goes to the file in one transaction when the
   // outermost ends; each Begin needs its End (Close ends what is still open).
   void BeginTogether();
@@ -143,10 +148,14 @@ class PrefsFile {
   void Hand(FileWriter::Batch batch);
   // No file is at the path any more: it is made again from everything the copy holds.
   void MakeTheFileAgain();
+  // The connection reads go to: the copy, caught up with the file first.
+  SqlConnection& Reader();
 
   // --- What it tells, on the thread that opened the file.
   void ShowFatal(const QString& message, const QString& explanation = {}, const QString& advice = {});
   void ShowMessage(const QString& message, const QString& explanation);
+  // Shows the copy's pending database error, once.
+  void ReportError();
   // Whether changes still wait for the listener to hear of.
   bool StillWaitingToTell() const;
   void TellWaiting(SqlConnection::Blocker blocker);
