@@ -22,6 +22,7 @@
 #include <map>
 #include <mutex>
 
+#include "storage/FileReserve.h"
 #include "storage/SqlDatabase.h"
 
 namespace {
@@ -771,6 +772,8 @@ void FilePlace::RemoveBuilt() const {
     const QDir folder(at.absolutePath());
     for (const QString& name : folder.entryList({at.fileName() + QStringLiteral("-new*")}, QDir::Files | QDir::Hidden))
       if (left.match(name).hasMatch()) QFile::remove(folder.filePath(name));
+    // The room a run kept for its end, left by a kill: this run keeps its own.
+    FileReserve::RemoveLeft(dest);
   }
 }
 

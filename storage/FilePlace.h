@@ -116,7 +116,8 @@ class FilePlace {
   // the program's: a whole built file was built to replace it, so it goes aside (to
   // aside) as the replacement would have put it, and the built one moves in.
   bool TakeBuilt(What at, std::optional<Id> examined, QString& aside) const;
-  // Removes every file Build left beside the path, whole or not.
+  // Removes every file Build left beside the path, whole or not, and the room a killed
+  // run kept in reserve beside it (FileReserve).
   void RemoveBuilt() const;
 
   // Whether the disk that holds path (where it leads) has no room left for this user: no

@@ -21,6 +21,8 @@ constexpr auto kTellAfter = std::chrono::seconds(2);
 // How often the file is looked at while nothing waits and nothing can be watched: a copy
 // put back is met within it.
 constexpr auto kWatchPause = std::chrono::seconds(1);
+// How often a write looks whether the reserve is still there, or can be made now.
+constexpr auto kReservePause = std::chrono::minutes(1);
 
 std::mutex gHookMutex;
 std::function<void()> gBeforeWrite;
@@ -192,6 +194,7 @@ bool FileWriter::SetWatch() {
 }
 
 void FileWriter::Run() {
+  KeepTheReserve();
   std::unique_lock lock(mMutex);
   for (;;) {
     if (!WaitForWork(lock)) continue;
@@ -214,6 +217,14 @@ void FileWriter::Run() {
   }
   lock.unlock();
   mDB.reset();
+  // The end is over: nothing more may need the room.
+  mReserve.GiveUp();
+}
+
+void FileWriter::KeepTheReserve() {
+  mReserveDue = false;
+  mReserveLookedAt = std::chrono::steady_clock::now();
+  if (!mSpendTheReserve) mReserve.Keep(mPlace.Target());
 }
 
 bool FileWriter::WaitForWork(std::unique_lock<std::mutex>& lock) {
@@ -266,13 +277,26 @@ FileWriter::Try FileWriter::TryWrite(const std::deque<Queued>& queued) {
   if (hook) hook();
   Try tried;
   tried.start = std::chrono::steady_clock::now();
-  tried.outcome = Write(queued, tried.blocker, tried.gone);
-  // A disk without room fails reads and opens of its own beside the writes: the player is
-  // told what is wrong with it, not that the file cannot be written.
-  if (tried.outcome == Outcome::Blocked &&
-      (tried.blocker == SqlConnection::Blocker::CannotWrite || tried.blocker == SqlConnection::Blocker::IoError) &&
-      FilePlace::NoRoomFor(mPlace.Target()))
-    tried.blocker = SqlConnection::Blocker::DiskFull;
+  auto write = [&] {
+    tried.outcome = Write(queued, tried.blocker, tried.gone);
+    // A disk without room fails reads and opens of its own beside the writes: the player
+    // is told what is wrong with it, not that the file cannot be written.
+    if (tried.outcome == Outcome::Blocked &&
+        (tried.blocker == SqlConnection::Blocker::CannotWrite || tried.blocker == SqlConnection::Blocker::IoError) &&
+        FilePlace::NoRoomFor(mPlace.Target()))
+      tried.blocker = SqlConnection::Blocker::DiskFull;
+  };
+  write();
+  // At the end, what waits for room lands in the room kept for it.
+  if (tried.outcome == Outcome::Blocked && tried.blocker == SqlConnection::Blocker::DiskFull && mSpendTheReserve &&
+      mReserve.GiveUp())
+    write();
+  // Looked at only on a write, before its news is dropped: the reserve's own entry in the
+  // folder wakes nobody. A write that goes through after refusals may find room back.
+  if (tried.outcome != Outcome::Written)
+    mReserveDue = true;
+  else if (mReserveDue || tried.start - mReserveLookedAt >= kReservePause)
+    KeepTheReserve();
   // The write's own changes are among what the system told: forgotten without a wake,
   // and one look meets another program's change made meanwhile.
   mWatch.Drop();

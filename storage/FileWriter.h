@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "storage/FilePlace.h"
+#include "storage/FileReserve.h"
 #include "storage/FileWatch.h"
 #include "storage/SqlDatabase.h"
 
@@ -27,7 +28,9 @@
 // damaged file among them) is moved aside, and the file made again from what the program
 // holds (Remake), as for a file deleted. While nothing waits, the writer sleeps until the
 // system tells of a change at the path, so that another program's change is met even when
-// the player makes no move; where nothing can be watched, it looks every second.
+// the player makes no move; where nothing can be watched, it looks every second. Beside
+// the file it keeps room in reserve (FileReserve) for the end, made on its thread once the
+// file is open and again whenever room is back, and removed when the thread ends.
 class FileWriter {
  public:
   using Change = std::function<void(SqlConnection&)>;
@@ -105,6 +108,9 @@ class FileWriter {
   bool WaitForLook(std::chrono::milliseconds max);
   // Ends the thread once the try under way is over; what still waits stays unwritten.
   void Stop();
+  // For the end: from now on a try the disk refuses for want of room gives up the room
+  // kept in reserve, and is made again at once in it. Playing on, the changes wait.
+  void SpendTheReserveAtNeed() { mSpendTheReserve = true; }
   // From now on a check of the whole file still running at the deadline says nothing, and
   // a file that would replace another there is not finished: the end has no more time.
   void SetDeadline(std::optional<std::chrono::steady_clock::time_point> deadline);
@@ -148,6 +154,9 @@ class FileWriter {
   std::deque<Queued> TakeWaiting();
   // Writes the list; without mMutex.
   Try TryWrite(const std::deque<Queued>& queued);
+  // Makes the reserve, or checks it is still there: at the start, after a write that ended
+  // refusals (room may be back), and at most once a minute on a write; without mMutex.
+  void KeepTheReserve();
   // Tells what the try moved aside, and whether the file is gone; without mMutex.
   void TellMovedAside(bool gone);
   // Counts the try as ended, putting back what it did not write; with mMutex held.
@@ -258,6 +267,11 @@ class FileWriter {
   const QString mWatchedPath;  // as given: a link there may be replaced, not only its file
   FileWatch mWatch;
   std::optional<FilePlace::Id> mWatchedId;  // the file mDB wrote when the watch was set
+  // The room kept for the end, on the writer's thread but mSpendTheReserve.
+  FileReserve mReserve;
+  std::atomic<bool> mSpendTheReserve{false};
+  bool mReserveDue = true;  // a write was refused since it was looked at
+  std::chrono::steady_clock::time_point mReserveLookedAt;
   // Another program's change met after a look of the writer's own: looked at again after
   // a pause, not at once, so that a file that always seems changed costs no busy loop.
   bool mLookSoon = false;

@@ -735,8 +735,10 @@ void PrefsFile::Close() {
     EndTogether();
   }
   if (mWriter) {
-    // From now on a wait is the end's question to tell, not the notice's.
+    // From now on a wait is the end's question to tell, not the notice's; a full disk
+    // gives up the room kept for this.
     mClosing = true;
+    mWriter->SpendTheReserveAtNeed();
     // What the writer tells on its way is acted on: a copy it brought, a file to make again.
     auto told = [this] { QCoreApplication::sendPostedEvents(mContext.get()); };
     told();

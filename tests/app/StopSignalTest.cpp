@@ -1,13 +1,19 @@
 // The real program, stopped by a signal in the middle of a game, and started again.
 // A small plugin inside it (tests/app/stop) plays as the player: it deals Klondike from
 // the game finder, clicks the stock and says what the table shows.
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <vector>
 
 #include "engine/SavedGameBlock.h"
+#include "storage/FileReserve.h"
 #include "storage/PrefsDatabase.h"
 #include "storage/SqlDatabase.h"
 #include "storage/Stat.h"
@@ -109,6 +115,58 @@ TEST_F(StopSignalTest, ASignalDuringAFlyingCardLetsTheMoveEndAndKeepsIt) {
   EXPECT_EQ(first.exitCode, 0) << first.Transcript();
   EXPECT_EQ(first.Said(QStringLiteral("signal inside the move")), QStringLiteral("yes")) << first.Transcript();
   ExpectKeptAndResumed(first, 1);
+}
+
+// The disk full while playing (another program filled it), the notice, more moves, then
+// a logout's signal: the stop lands every move in the room kept beside the file, and the
+// next start resumes at the last of them.
+TEST_F(StopSignalTest, AStopOnADiskFullSinceKeepsEveryMove) {
+  const QString config = mHome.filePath(QStringLiteral("config"));
+  if (::mount("tmpfs", QFile::encodeName(config).constData(), "tmpfs", 0, "size=8m") != 0)
+    GTEST_SKIP() << "no file system can be mounted here";
+  const struct Unmount {
+    QByteArray at;
+    ~Unmount() { ::umount2(at.constData(), MNT_DETACH); }
+  } unmount{QFile::encodeName(config)};
+  const QString filler = mHome.filePath(QStringLiteral("config/filler"));
+  Launch launch;
+  launch.driver.insert(QStringLiteral("PACE_MS"), QStringLiteral("300"));
+  launch.signalsAfter = QStringLiteral("click: 2");
+  bool full = false;
+  QElapsedTimer signalled;
+  auto fillThenPlayOn = [&] {
+    QFile file(filler);
+    if (!file.open(QIODevice::WriteOnly)) return;
+    const QByteArray chunk(4096, 'x');
+    while (file.write(chunk) == chunk.size() && file.flush()) {
+    }
+    full = true;
+    // Past the notice's 2 s, clicked all along.
+    ::usleep(3000 * 1000);
+    signalled.start();
+  };
+  const ProgramRun first = Start(QStringLiteral("pace"), {{SIGTERM}, {SIGHUP}}, fillThenPlayOn, launch);
+  ASSERT_TRUE(full);
+  ASSERT_TRUE(first.normalExit) << first.Transcript();
+  EXPECT_EQ(first.exitCode, 0) << first.Transcript();
+  // The stop keeps its time; nothing is shown. Not a measure of speed: a bound far above
+  // what one write into the room takes.
+  EXPECT_LT(signalled.elapsed(), 3000) << first.Transcript();
+  for (const QString& line : first.lines) EXPECT_FALSE(line.startsWith(QLatin1Char('('))) << first.Transcript();
+  int clicks = 0;
+  for (const QString& line : first.lines)
+    if (line.startsWith(QLatin1String("click: "))) clicks = std::max(clicks, line.mid(7).toInt());
+  // Six moves and more once the disk was full (from the second).
+  ASSERT_GE(clicks, 2 + 6) << first.Transcript();
+
+  QFile::remove(filler);
+  const ProgramRun next = Start(QStringLiteral("resume"), 0);
+  ASSERT_EQ(next.exitCode, 0) << next.Transcript();
+  EXPECT_TRUE(next.Said(QStringLiteral("message")).startsWith(QStringLiteral("Loaded a saved game of Klondike.")))
+      << next.Transcript();
+  EXPECT_EQ(next.Said(QStringLiteral("title")).toStdString(), first.Said(QStringLiteral("title")).toStdString());
+  EXPECT_EQ(MovesIn(next.Said(QStringLiteral("status"))), clicks) << next.Transcript();
+  EXPECT_FALSE(QFileInfo::exists(FileReserve::PathFor(PrefsPath())));
 }
 
 // One road for every way a stop comes: whatever sends it, the game is kept (counted as

@@ -7,10 +7,13 @@
 
 #include <sqlite3.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 
 #include "platform/FolderItem.h"
 
 #include "tests/support/PrefsDatabaseTesting.h"
+#include "storage/FileReserve.h"
 #include "storage/FileWriter.h"
 #include "tests/storage/FaultyFile.h"
 #include "tests/storage/StorageTestSupport.h"
@@ -247,6 +250,150 @@ TEST_F(FileFaultTest, AFullDiskIsToldAsFullAlsoWhenItsReadsFail) {
   ASSERT_FALSE(mExplanations.isEmpty());
   EXPECT_TRUE(mExplanations[0].startsWith("The disk that holds the preferences file is full:"))
       << mExplanations[0].toStdString();
+}
+
+// A disk really full while playing (a small file system, filled by another program):
+// the notice as ever, and the moves made since wait; the stop lands every one of them in
+// the room kept beside the file, and leaves nothing of that room behind.
+TEST_F(FileFaultTest, AStopOnAFullDiskLandsWhatWaitedForRoom) {
+  const QString small = mDir.filePath("small");
+  ASSERT_TRUE(QDir().mkpath(small));
+  if (::mount("tmpfs", QFile::encodeName(small).constData(), "tmpfs", 0, "size=8m") != 0)
+    GTEST_SKIP() << "no file system can be mounted here";
+  const struct Unmount {
+    QByteArray at;
+    ~Unmount() { ::umount2(at.constData(), MNT_DETACH); }
+  } unmount{QFile::encodeName(small)};
+  StartAgain();
+  FolderItem::SetPreferencesFolderOverride(small);
+  const QString path = small + "/" + PrefsDatabaseClass::kFileName;
+  PrefsDatabaseClass& db = Open();
+  ASSERT_TRUE(db.IsOpen());
+  PlayedGame game(db);
+  game.Deal();
+  game.Move();
+  ASSERT_TRUE(WaitUntilWritten(db));
+  const QStringList before = Rows(kInPlayRows, path);
+  // At most a quarter of the room there was.
+  const QString reserve = FileReserve::PathFor(path);
+  struct statvfs fs {};
+  ASSERT_EQ(::statvfs(QFile::encodeName(small).constData(), &fs), 0);
+  ASSERT_TRUE(QFileInfo(reserve).isFile());
+  EXPECT_LE(4 * QFileInfo(reserve).size(), qint64(fs.f_bfree * fs.f_frsize) + QFileInfo(reserve).size());
+  {
+    QFile filler(small + "/filler");
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    const QByteArray chunk(4096, 'x');
+    while (filler.write(chunk) == chunk.size() && filler.flush()) {
+    }
+  }
+  for (int i = 0; i < 6; ++i) game.Move();
+  db.SetPref("CardBack", 3);
+  QElapsedTimer waited;
+  waited.start();
+  while (mMessages.isEmpty() && waited.elapsed() < 10000) Deliver(50);
+  EXPECT_EQ(mMessages, QStringList{kFull});
+  // Playing on, nothing is spent: the changes wait.
+  EXPECT_EQ(Rows(kInPlayRows, path), before);
+  EXPECT_TRUE(QFileInfo(reserve).isFile());
+
+  db.WaitBrieflyForTheFile();
+  gPrefsDatabase.reset();
+  EXPECT_EQ(mMessages, QStringList{kFull});
+  EXPECT_EQ(Rows(kInPlayRows, path), game.Rows());
+  EXPECT_EQ(Rows("SELECT PrefValue FROM Prefs WHERE PrefName = 'CardBack'", path), QStringList{"3"});
+  EXPECT_EQ(Rows("PRAGMA integrity_check", path), QStringList{"ok"});
+  EXPECT_EQ(QDir(small).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList{PrefsDatabaseClass::kFileName, "filler"}));
+}
+
+// The room is kept under the file's name, beside it, and goes at the end. The one a
+// killed run left goes at the start, as the files a build left do, and the run keeps its
+// own; anything else at that name is not the program's, and stays as it is. What is at
+// the path going aside leaves the room where it is: it is never taken for a companion.
+TEST_F(FileFaultTest, TheRoomKeptForTheEndIsTheProgramsOwnAndGoesAtTheEnd) {
+  enum class There { Nothing, LeftByAKill, AFolder, ALargerFile };
+  struct Case {
+    const char* name;
+    There there;
+  };
+  const Case cases[] = {
+      {"nothing", There::Nothing},
+      {"one a killed run left", There::LeftByAKill},
+      {"a folder", There::AFolder},
+      {"a file larger than the program makes one", There::ALargerFile},
+  };
+  const QString reserve = FileReserve::PathFor(PrefsPath());
+  auto inode = [&reserve] {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(reserve).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAgain();
+    QByteArray bytes;
+    if (c.there == There::LeftByAKill) bytes = QByteArray(FileReserve::kLeast, '\0');
+    if (c.there == There::ALargerFile) bytes = QByteArray(FileReserve::kMost + 1, 'x');
+    if (c.there == There::AFolder) {
+      ASSERT_TRUE(QDir().mkpath(reserve));
+    }
+    if (!bytes.isEmpty()) {
+      ASSERT_TRUE(WriteFile(reserve, bytes));
+    }
+    // Held open, the one left keeps its inode to itself: whether it was removed shows.
+    QFile left(reserve);
+    if (c.there == There::LeftByAKill) {
+      ASSERT_TRUE(left.open(QIODevice::ReadOnly));
+    }
+    PrefsDatabaseClass& db = Open();
+    ASSERT_TRUE(db.IsOpen());
+    db.SetPref("CardBack", 3);
+    ASSERT_TRUE(WaitUntilWritten(db));
+    const QFileInfo kept(reserve);
+    if (c.there == There::Nothing || c.there == There::LeftByAKill) {
+      ASSERT_TRUE(kept.isFile());
+      EXPECT_GE(kept.size(), FileReserve::kLeast);
+      EXPECT_LE(kept.size(), FileReserve::kMost);
+    }
+    if (c.there == There::LeftByAKill) {
+      struct stat st {};
+      ASSERT_EQ(::fstat(left.handle(), &st), 0);
+      EXPECT_EQ(st.st_nlink, 0u);
+      EXPECT_NE(inode(), st.st_ino);
+      left.close();
+    }
+    gPrefsDatabase.reset();
+    if (c.there == There::AFolder) {
+      EXPECT_TRUE(QFileInfo(reserve).isDir());
+      QDir(reserve).removeRecursively();
+    } else if (c.there == There::ALargerFile) {
+      EXPECT_EQ(BytesOf(reserve), bytes);
+      QFile::remove(reserve);
+    } else {
+      EXPECT_FALSE(QFileInfo::exists(reserve));
+    }
+    EXPECT_EQ(Rows("SELECT PrefValue FROM Prefs WHERE PrefName = 'CardBack'"), QStringList{"3"});
+  }
+
+  SCOPED_TRACE("what is at the path goes aside");
+  StartAgain();
+  mMessages.clear();
+  PrefsDatabaseClass& db = Open();
+  db.SetPref("CardBack", 2);
+  ASSERT_TRUE(WaitUntilWritten(db));
+  const ino_t held = inode();
+  ASSERT_NE(held, ino_t(0));
+  ASSERT_TRUE(WriteFile(mDir.filePath("noise"), QByteArray(8192, '\x33')));
+  ASSERT_EQ(::rename(QFile::encodeName(mDir.filePath("noise")).constData(), QFile::encodeName(PrefsPath()).constData()),
+            0);
+  db.SetPref("CardBack", 4);
+  ASSERT_TRUE(WaitUntilWritten(db));
+  EXPECT_EQ(mMessages, QStringList{"moved aside: not a database to " + PrefsPath() + ".not-a-database"});
+  EXPECT_EQ(inode(), held);
+  EXPECT_FALSE(QFileInfo::exists(PrefsPath() + ".not-a-database-reserve"));
+  gPrefsDatabase.reset();
+  EXPECT_FALSE(QFileInfo::exists(reserve));
+  EXPECT_EQ(Rows("SELECT PrefValue FROM Prefs WHERE PrefName = 'CardBack'"), QStringList{"4"});
 }
 
 // As SQLite's own I/O-error tests do: a fault at each I/O call of one stretch of play in

@@ -125,13 +125,14 @@ class StorageTest : public ::testing::Test {
     ASSERT_EQ(rc, SQLITE_OK) << sql.toStdString() << ": " << message.toStdString();
   }
 
-  // The rows of a query on the file, each row's columns joined by "|", once the program's
-  // own writes are in (or were tried).
-  QStringList Rows(const QString& sql) {
+  // The rows of a query on the file (at path, when given), each row's columns joined by
+  // "|", once the program's own writes are in (or were tried).
+  QStringList Rows(const QString& sql, const QString& path = {}) {
     if (gPrefsDatabase) PrefsDatabaseTesting::FinishWriting(*gPrefsDatabase);
     QStringList rows;
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(PrefsPath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2((path.isEmpty() ? PrefsPath() : path).toUtf8().constData(), &db, SQLITE_OPEN_READONLY,
+                        nullptr) != SQLITE_OK) {
       sqlite3_close(db);
       return {QStringLiteral("<open failed>")};
     }
