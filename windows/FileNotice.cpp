@@ -29,6 +29,11 @@ const QString kDiskFullText = QStringLiteral("Decklane cannot save to its prefer
 const QString kIoErrorText = QStringLiteral("Decklane cannot save to its preferences file: the disk reports an error.");
 const QString kKeptText = QStringLiteral(
     "You can go on playing. Your changes are kept and saved as soon as the file can be written again.");
+// Where nothing may be written again (a disk turned read-only, a file that cannot be
+// written), only what the program can keep is promised.
+const QString kKeptWhileRunningText = QStringLiteral(
+    "You can go on playing. Your changes are kept while Decklane runs, and saved if the file can be written "
+    "again before you quit.");
 
 const QString kFoundText =
     QStringLiteral("Decklane found %1 in the place of its preferences file, and moved it aside.");
@@ -40,7 +45,10 @@ const QString kDamagedAsideText = QStringLiteral(
 
 const QString kLostStart = QStringLiteral("Your latest changes could not be saved: ");
 const QString kEndText = QStringLiteral(
-    "Decklane keeps trying while this message is up, and quits by itself as soon as they are saved.");
+    "Decklane keeps trying while this message is up, and quits by itself as soon as they are saved. If you quit "
+    "without saving, every change made since the file was last saved is lost.");
+// Where nobody is there to decide, the end gives them up at once.
+const QString kLostAtTheStopText = QStringLiteral("Every change made since the file was last saved is lost.");
 const QString kTryingText = QStringLiteral("Trying again\u2026");
 
 // How often the end's question looks whether the file took everything.
@@ -157,6 +165,12 @@ QString FileNotice::WaitingText(Blocker cause) {
   return kReadOnlyText;
 }
 
+QString FileNotice::KeptText(Blocker cause) {
+  // Another program lets go of the file in the end; a full disk's changes land at the end
+  // in the room kept for them.
+  return cause == Blocker::OtherProgram || cause == Blocker::DiskFull ? kKeptText : kKeptWhileRunningText;
+}
+
 QString FileNotice::LostText(Blocker cause) {
   switch (cause) {
     case Blocker::OtherProgram: return kLostStart + QStringLiteral("another program is using the preferences file.");
@@ -189,7 +203,7 @@ void FileNotice::CauseChanged(Blocker cause) {
 void FileNotice::SayWaiting(Blocker cause) {
   mCause = cause;
   mMessage->setText(WaitingText(cause));
-  mExplanation->setText(kKeptText + QStringLiteral("\n\n") + QDir::toNativeSeparators(mFile));
+  mExplanation->setText(KeptText(cause) + QStringLiteral("\n\n") + QDir::toNativeSeparators(mFile));
 }
 
 void FileNotice::MovedAside(FilePlace::What what, const QString& where) {
@@ -279,13 +293,14 @@ void FileNotice::Place(QWidget* over) {
 PrefsFileListener::EndAnswer FileNotice::AtTheEnd(Blocker cause, const QString& file,
                                                   const std::function<std::optional<Blocker>()>& stillWaiting) {
   hide();
-  const QString explanation = kEndText + QStringLiteral("\n\n") + QDir::toNativeSeparators(file);
+  const QString where = QStringLiteral("\n\n") + QDir::toNativeSeparators(file);
+  const QString explanation = kEndText + where;
   if (MessagesGoToStandardError()) {
     // Nobody is there to decide: the end keeps its time.
     MessageDialog d;
     d.icon = MessageDialog::Icon::Caution;
     d.message = LostText(cause);
-    d.explanation = explanation;
+    d.explanation = kLostAtTheStopText + where;
     d.ShowModalWithin(nullptr);
     return EndAnswer::GiveUp;
   }

@@ -28,8 +28,10 @@ class FileNotice : public QWidget, public PrefsFileListener {
   EndAnswer AtTheEnd(Blocker cause, const QString& file,
                      const std::function<std::optional<Blocker>()>& stillWaiting) override;
 
-  // The words for a cause: while changes wait, and at the end.
+  // The words for a cause: while changes wait (what is wrong, and what becomes of the
+  // changes), and at the end.
   static QString WaitingText(Blocker cause);
+  static QString KeptText(Blocker cause);
   static QString LostText(Blocker cause);
 
  protected:

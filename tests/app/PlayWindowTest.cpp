@@ -337,6 +337,31 @@ TEST_F(PlayWindowTest, TheFileNoticeLeavesTheKeyboardToTheTable) {
   EXPECT_EQ(QGuiApplication::focusWindow(), w->windowHandle());
 }
 
+// The notice promises only what the program can keep: changes saved once the file takes
+// them where it will (another program lets go, a full disk's land at the end in the room
+// kept for them), and only kept while the program runs where nothing may be written again.
+TEST_F(PlayWindowTest, TheFileNoticePromisesOnlyWhatTheProgramCanKeep) {
+  const QString saved = QStringLiteral(
+      "You can go on playing. Your changes are kept and saved as soon as the file can be written again.");
+  const QString kept = QStringLiteral(
+      "You can go on playing. Your changes are kept while Decklane runs, and saved if the file can be written again "
+      "before you quit.");
+  const std::pair<SqlConnection::Blocker, QString> cases[] = {
+      {SqlConnection::Blocker::OtherProgram, saved},
+      {SqlConnection::Blocker::DiskFull, saved},
+      {SqlConnection::Blocker::CannotWrite, kept},
+      {SqlConnection::Blocker::IoError, kept},
+  };
+  FileNotice notice({});
+  for (const auto& [cause, words] : cases) {
+    SCOPED_TRACE(FileNotice::WaitingText(cause).toStdString());
+    notice.Waiting(cause, QStringLiteral("/home/player/.config/prefs"));
+    EXPECT_EQ(notice.findChild<QLabel*>(QStringLiteral("Explanation"))->text(),
+              words + QStringLiteral("\n\n/home/player/.config/prefs"));
+    notice.AllWritten();
+  }
+}
+
 // The end's question keeps looking at the file: once it took everything, the question ends
 // by itself and the quit goes on as if nothing had happened.
 TEST_F(PlayWindowTest, TheEndsQuestionEndsByItselfOnceTheFileTookEverything) {
@@ -433,13 +458,14 @@ TEST_F(PlayWindowTest, TryAgainKeepsTheEndsQuestionUpWhileTheFileIsTried) {
   EXPECT_TRUE(!question || !question->isVisible());
 }
 
-// The end's question belongs to the play window it concerns; Quit Without Saving ends it
-// without what waits.
+// The end's question belongs to the play window it concerns, and says what a quit without
+// saving loses; Quit Without Saving ends it without what waits.
 TEST_F(PlayWindowTest, TheEndsQuestionBelongsToThePlayWindow) {
   PlayWindow* w = OpenWithGame();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
   FileNotice notice([w] { return w; });
   QWidget* parent = nullptr;
+  QString said;
   bool refuses = true;
   QTimer::singleShot(0, [&] {
     QMessageBox* question = EndsQuestion();
@@ -449,6 +475,7 @@ TEST_F(PlayWindowTest, TheEndsQuestionBelongsToThePlayWindow) {
       return;
     }
     parent = question->parentWidget();
+    said = question->informativeText();
     quit->click();
   });
   const auto answer = notice.AtTheEnd(SqlConnection::Blocker::IoError, QStringLiteral("/home/player/prefs"),
@@ -457,6 +484,9 @@ TEST_F(PlayWindowTest, TheEndsQuestionBelongsToThePlayWindow) {
                                         return std::nullopt;
                                       });
   EXPECT_EQ(parent, w);
+  EXPECT_TRUE(said.contains(QStringLiteral("If you quit without saving, every change made since the file was last "
+                                           "saved is lost.")))
+      << said.toStdString();
   EXPECT_EQ(answer, PrefsFileListener::EndAnswer::GiveUp);
 }
 
