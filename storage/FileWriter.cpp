@@ -1,6 +1,7 @@
 #include "storage/FileWriter.h"
 
 #include <QFileInfo>
+#include <malloc.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -39,6 +40,13 @@ bool IsLook(const Queued& q) {
 template <typename Queue>
 bool OnlyLooks(const Queue& queue) {
   return std::all_of(queue.begin(), queue.end(), [](const auto& q) { return IsLook(q); });
+}
+
+template <typename Queue>
+bool AsksForACopy(const Queue& queue) {
+  return std::any_of(queue.begin(), queue.end(), [](const auto& q) {
+    return std::any_of(q.batch.begin(), q.batch.end(), [](const FileWriter::Pending& p) { return p.bringACopy; });
+  });
 }
 
 }  // namespace
@@ -111,6 +119,35 @@ bool FileWriter::AllWritten() {
   std::lock_guard lock(mMutex);
   // A look under way carries nothing of the player's: a reader may take the file as it is.
   return OnlyLooks(mWaiting) && (!mWriting || mWritingLooks);
+}
+
+void FileWriter::Look(bool withACopy) {
+  {
+    std::lock_guard lock(mMutex);
+    for (Queued& q : mWaiting) {
+      if (!IsLook(q)) continue;
+      if (withACopy) {
+        if (q.batch.empty()) q.batch.emplace_back();
+        q.batch.front().bringACopy = true;
+      }
+      return;
+    }
+    // The look under way sends what it meets, but a copy only when the file changed.
+    if (mWriting && mWritingLooks && !withACopy) return;
+    Pending look;
+    look.bringACopy = withACopy;
+    mWaiting.push_back({++mLastNumber, std::chrono::steady_clock::now(), {look}, nullptr});
+  }
+  WakeWriter();
+}
+
+void FileWriter::LetGo(std::unique_ptr<SqlConnection> connection) {
+  if (!connection) return;
+  {
+    std::lock_guard lock(mMutex);
+    mToLetGo.push_back(std::move(connection));
+  }
+  WakeWriter();
 }
 
 bool FileWriter::WaitForLook(std::chrono::milliseconds max) {
@@ -198,6 +235,15 @@ void FileWriter::Run() {
   std::unique_lock lock(mMutex);
   for (;;) {
     if (!WaitForWork(lock)) continue;
+    if (!mToLetGo.empty()) {
+      std::vector<std::unique_ptr<SqlConnection>> old = std::move(mToLetGo);
+      mToLetGo.clear();
+      lock.unlock();
+      old.clear();
+      // Freed pages stay with the process until they are handed back.
+      ::malloc_trim(0);
+      lock.lock();
+    }
     if (mEnding) break;
     if (mWaiting.empty()) {
       mHurry = false;
@@ -239,7 +285,7 @@ bool FileWriter::WaitForWork(std::unique_lock<std::mutex>& lock) {
     // Asleep till the system tells of a change; without a watch, looked at every second.
     const std::optional<std::chrono::milliseconds> pause =
         mWatch.Watching() && !mLookSoon ? std::nullopt : std::optional<std::chrono::milliseconds>(kWatchPause);
-    if (setAnew || !Sleep(lock, pause, true, [this] { return mEnding || !mWaiting.empty(); })) {
+    if (setAnew || !Sleep(lock, pause, true, [this] { return mEnding || !mWaiting.empty() || !mToLetGo.empty(); })) {
       LookForChange(lock);
       return false;
     }
@@ -567,22 +613,45 @@ FileWriter::Outcome FileWriter::BlockedAfter(SqlConnection& db, SqlConnection::B
 std::optional<FileWriter::Outcome> FileWriter::BeginAndJudge(SqlConnection& db, const std::deque<Queued>& queued,
                                                              bool first, Transacting& t,
                                                              SqlConnection::Blocker& blocker) {
-  if (!db.BeginExclusive()) {
+  auto begin = [&]() -> std::optional<Outcome> {
+    if (db.BeginExclusive()) return std::nullopt;
     if (db.Failed() == SqlConnection::Failure::NotADatabase) return NotOursAfter(db, FilePlace::What::NotADatabase);
     return BlockedAfter(db, blocker);
-  }
+  };
+  if (const std::optional<Outcome> ended = begin()) return *ended;
   // Nobody else can commit before this transaction ends: its own commit is the next
   // count, and a count other than the one after this writer's last is another program's.
   t.counter = db.ChangeCounter();
   t.changedOutside = mCounter != qint64(t.counter);
+  if (first && (t.changedOutside || AsksForACopy(queued))) {
+    // The program gets a copy: made first, since none can be made from inside a
+    // transaction, which begins again. It counts when nobody committed in between.
+    db.Rollback();
+    t.copy = std::make_unique<SqlConnection>();
+    const bool copied = t.copy->OpenCopyOf(db);
+    db.ClearError();
+    if (const std::optional<Outcome> ended = begin()) return *ended;
+    const quint32 counter = db.ChangeCounter();
+    if (!copied || counter != t.counter) t.copy.reset();
+    t.counter = counter;
+    t.changedOutside = mCounter != qint64(t.counter);
+  }
   if (t.changedOutside && first) {
-    // Changed by another program: still the program's file, or something else now.
-    const FilePlace::What what = mPlace.ExamineWithin(db, Deadline());
-    if (what == FilePlace::What::Unknown) return BlockedAfter(db, blocker);
-    if (what != FilePlace::What::Ours) return NotOursAfter(db, what);
+    // Changed by another program: still the program's file, or something else now. The
+    // copy is judged in memory, so that the file is read once; what it does not find the
+    // program's is judged on the file itself, whose second read from the disk tells a
+    // damaged file from a read that went wrong once.
+    if (t.copy && mPlace.ExamineWithin(*t.copy, Deadline()) != FilePlace::What::Ours) t.copy.reset();
+    if (!t.copy) {
+      const FilePlace::What what = mPlace.ExamineWithin(db, Deadline());
+      if (what == FilePlace::What::Unknown) return BlockedAfter(db, blocker);
+      if (what != FilePlace::What::Ours) return NotOursAfter(db, what);
+    }
     // A table it dropped (or a copy put back without one) is made again, empty: the
     // drop is that program's change, and what the program writes after it lands.
     if (mComplete && !mComplete(db)) return BlockedAfter(db, blocker);
+    if (mComplete && t.copy && !RunChange(*t.copy, [this](SqlConnection& copy) { mComplete(copy); }, false))
+      t.copy.reset();
   } else if (first) {
     const bool check = std::any_of(queued.begin(), queued.end(), [](const Queued& q) {
       return std::any_of(q.batch.begin(), q.batch.end(), [](const Pending& p) { return p.checkWhole; });
@@ -611,6 +680,8 @@ std::optional<FileWriter::Outcome> FileWriter::RunQueued(SqlConnection& db, cons
         t.wrong.push_back({db.ErrorCode(), db.ErrorMessage()});
         t.dropped.push_back(&p);
         db.ClearError();
+        // What of it stays in the file is the file's to give: the copy comes from it.
+        t.copy.reset();
         // SQLite may have ended the whole transaction with it: everything again, without it.
         if (!db.InTransaction()) {
           again = true;
@@ -618,6 +689,8 @@ std::optional<FileWriter::Outcome> FileWriter::RunQueued(SqlConnection& db, cons
         }
       } else if (!db.InTransaction()) {
         return BlockedAfter(db, blocker);
+      } else if (t.copy && !RunChange(*t.copy, p.change, p.keepTheRest)) {
+        t.copy.reset();
       }
     }
   }
@@ -625,7 +698,7 @@ std::optional<FileWriter::Outcome> FileWriter::RunQueued(SqlConnection& db, cons
 }
 
 FileWriter::Outcome FileWriter::CommitAndCount(SqlConnection& db, const std::deque<Queued>& queued,
-                                               const Transacting& t, SqlConnection::Blocker& blocker) {
+                                               Transacting& t, SqlConnection::Blocker& blocker) {
   bool wrotePages;
   if (db.Commit()) {
     // A commit that wrote no page leaves the counter as it was.
@@ -650,9 +723,14 @@ FileWriter::Outcome FileWriter::CommitAndCount(SqlConnection& db, const std::deq
   mJustMade = false;
   qint64 ours = wrotePages ? qint64(quint32(t.counter + 1)) : qint64(t.counter);
   StopSignals::NoteProgress();
-  if (t.changedOutside || t.leftOut || !t.wrong.empty()) {
-    auto copy = std::make_unique<SqlConnection>();
-    if (mEvents.changedOutside && copy->OpenCopyOf(db))
+  if (t.changedOutside || t.leftOut || !t.wrong.empty() || AsksForACopy(queued)) {
+    std::unique_ptr<SqlConnection> copy = std::move(t.copy);
+    if (copy) copy->ClearError();
+    if (!copy) {
+      copy = std::make_unique<SqlConnection>();
+      if (!copy->OpenCopyOf(db)) copy.reset();
+    }
+    if (mEvents.changedOutside && copy)
       mEvents.changedOutside(std::move(copy), queued.back().number);
     else
       ours = -1;  // the program's copy lacks what changed: it must take the file anew

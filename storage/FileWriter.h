@@ -43,6 +43,8 @@ class FileWriter {
     // Has SQLite check the whole file first (the close's look for damage the program's
     // writes never touch): a damaged one is moved aside and made again.
     bool checkWhole = false;
+    // A look that sends a copy of the file whatever it meets (changedOutside).
+    bool bringACopy = false;
   };
   using Batch = std::vector<Pending>;
 
@@ -104,6 +106,14 @@ class FileWriter {
   // is making its way is always waited for, however slow the disk. meanwhile runs on the
   // caller's thread between waits (what the writer told may ask for more to write).
   bool Drain(int blockedMs, const std::function<void()>& meanwhile = {});
+  // Has the writer look at the file, unless a look is waiting or under way already: a
+  // change of another program's it meets comes as a copy (changedOutside). withACopy: a
+  // copy comes whatever it meets.
+  void Look(bool withACopy);
+  // Closes connection on the writer's thread, and gives the memory it held back to the
+  // system: the caller does not wait for a copy as large as the file to go, nor for the
+  // last descriptor of a file replaced at the path to close.
+  void LetGo(std::unique_ptr<SqlConnection> connection);
   // Waits at most max for a look of the writer's own under way to end; whether one did.
   bool WaitForLook(std::chrono::milliseconds max);
   // Ends the thread once the try under way is over; what still waits stays unwritten.
@@ -209,6 +219,10 @@ class FileWriter {
     bool changedOutside = false;
     bool leftOut = false;  // a change left out that the program's copy still holds
     qint64 pagesBefore = 0;
+    // The file as this transaction found it, in memory, with the changes it makes on the
+    // file made on it too: what the program gets once the commit is in. None when a change
+    // went otherwise on it, or it was not needed.
+    std::unique_ptr<SqlConnection> copy;
   };
   // End the transaction unwritten: the file is not the program's (what), or it refused.
   Outcome NotOursAfter(SqlConnection& db, FilePlace::What what);
@@ -222,7 +236,7 @@ class FileWriter {
   std::optional<Outcome> RunQueued(SqlConnection& db, const std::deque<Queued>& queued, Transacting& t,
                                    bool& again, SqlConnection::Blocker& blocker);
   // Commits, then counts what the file holds now and tells what the program's copy lacks.
-  Outcome CommitAndCount(SqlConnection& db, const std::deque<Queued>& queued, const Transacting& t,
+  Outcome CommitAndCount(SqlConnection& db, const std::deque<Queued>& queued, Transacting& t,
                          SqlConnection::Blocker& blocker);
 
   const FilePlace mPlace;
@@ -232,6 +246,7 @@ class FileWriter {
   std::condition_variable mWake;  // a batch, a hurry or the end, where mWatch cannot wake
   std::condition_variable mIdle;  // a write ended
   std::deque<Queued> mWaiting;    // oldest first
+  std::vector<std::unique_ptr<SqlConnection>> mToLetGo;  // closed on the writer's thread
   uint64_t mLastNumber = 0;
   std::atomic<uint64_t> mWritten{0};
   std::atomic<qint64> mCounter{-1};
