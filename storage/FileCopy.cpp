@@ -24,6 +24,8 @@ void FileCopy::Take(std::unique_ptr<SqlConnection> fresh, uint64_t upTo, const F
   std::unique_ptr<SqlConnection> before = std::exchange(mCopy, std::move(fresh));
   mCopyUpTo = upTo;
   if (adopted) adopted(*before);
+  // As large as the file: it goes, and the memory it took back to the system, elsewhere.
+  mFile.LetGo(std::move(before));
 }
 
 bool FileCopy::Adopt(std::unique_ptr<SqlConnection> fresh, uint64_t upTo, const FileWriter::Batch& open) {
@@ -35,6 +37,7 @@ bool FileCopy::Adopt(std::unique_ptr<SqlConnection> fresh, uint64_t upTo, const 
     return false;
   }
   mSyncedCounter = -1;
+  mTakeTheFileAnew = false;  // made after every batch it lacked, another program's change too
   Take(std::move(fresh), upTo, open);
   return true;
 }
@@ -63,6 +66,12 @@ SqlConnection& FileCopy::CaughtUp(const FileWriter::Batch& open) {
     // Changes on their way to the file would be missing from a copy made now: the writer
     // brings one with its next write instead.
     if (!mFile.AllWritten()) return *mCopy;
+    if (!mFile.CopiesCheaply()) {
+      // The writer's look brings it, made on its thread: the read takes the copy as it
+      // is, and the change a moment later.
+      mFile.Look(mTakeTheFileAnew);
+      return *mCopy;
+    }
     // The writer's own look at that change holds the file a moment, and brings a copy.
     if (waited || !mFile.WaitForLook()) break;
   }

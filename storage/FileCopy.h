@@ -14,8 +14,10 @@
 // change is made on it at once, before the writer carries it to the file. It follows the
 // file: another program's changes come with a copy the writer makes after its write
 // (Adopt), or, while nothing of the program's is on its way, with a copy taken anew once
-// the file's change counter says another program wrote (CaughtUp). Either way the changes
-// the file does not hold yet are made on the fresh copy again.
+// the file's change counter says another program wrote (CaughtUp): at once when the file
+// is small, by the writer's look when it is large, so that a read never waits for a large
+// file's copy. Either way the changes the file does not hold yet are made on the fresh
+// copy again.
 class FileCopy {
  public:
   // What the copy needs of the file and of its writer.
@@ -32,6 +34,12 @@ class FileCopy {
     virtual uint64_t Written() = 0;
     // A copy of the file as it is; none while another program keeps it to itself.
     virtual std::unique_ptr<SqlConnection> TakeCopy() = 0;
+    // Whether a copy of the file costs a read little; a larger one is never taken here,
+    // but comes from the writer's look.
+    virtual bool CopiesCheaply() { return true; }
+    // Has the writer look at the file: what another program changed comes as a copy it
+    // sends (always one, withACopy), unless the file cannot be read now.
+    virtual void Look(bool /*withACopy*/) {}
     // A copy the writer made after its write and sent, not yet adopted, with the batch it
     // holds up to: taken by the first read, so that no read misses what the writer met.
     struct Sent {
@@ -41,6 +49,8 @@ class FileCopy {
     virtual std::optional<Sent> TakeSent() { return std::nullopt; }
     // Waits a moment for the writer's look at the file under way to end; whether one did.
     virtual bool WaitForLook() { return false; }
+    // Takes a copy no longer in use, to close off the reader's thread.
+    virtual void LetGo(std::unique_ptr<SqlConnection> copy) { copy.reset(); }
   };
   // The handed batches kept to be made again on a fresh copy; past this, those the file
   // holds are let go, and a copy that would need one of them is refused.

@@ -41,6 +41,9 @@ constexpr std::chrono::milliseconds kCheckAtTheEnd{2000};
 // How long a read waits for the writer's look at another program's change to bring it;
 // past it the read takes the copy as it is, and the change a moment later.
 constexpr std::chrono::milliseconds kLookWait{50};
+// A file up to this size is copied on the reader's thread, which it holds for a few ms
+// (the copy and SQLite's check of it); a larger one's copy the writer makes.
+constexpr qint64 kCopiedHereUpTo = 4 * 1024 * 1024;
 
 // What the close moved aside, one "<what>\t<where>" a line, until the next start tells it.
 const QString kUntoldPref = QStringLiteral("MovedAsideUntold");
@@ -507,6 +510,11 @@ class PrefsFile::TheFile : public FileCopy::File {
     if (!complete) return nullptr;
     return copy;
   }
+  bool CopiesCheaply() override { return QFileInfo(mFile.mPath).size() <= kCopiedHereUpTo; }
+  // The writer judges what it finds: something else at the path, or a damaged file, is
+  // moved aside and the file made again, never sent as a copy.
+  void Look(bool withACopy) override { mFile.mWriter->Look(withACopy); }
+  void LetGo(std::unique_ptr<SqlConnection> copy) override { mFile.mWriter->LetGo(std::move(copy)); }
 
  private:
   // Connected to the file the writer writes: another one at the path since is the one to read.
@@ -516,7 +524,8 @@ class PrefsFile::TheFile : public FileCopy::File {
       // Only to read, and never waiting: the writer may hold the file for a while.
       auto file = std::make_unique<SqlConnection>();
       if (!file->ConnectToRead(mFile.mPath)) return false;
-      mFile.mDB = std::move(file);
+      // The last descriptor of a file replaced at the path takes long to close.
+      mFile.mWriter->LetGo(std::exchange(mFile.mDB, std::move(file)));
       mFile.mDBGeneration = generation;
     }
     return true;

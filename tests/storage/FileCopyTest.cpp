@@ -1,6 +1,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "storage/FileCopy.h"
 
 // The program's copy of the file and the file's own changes, in every order they may come.
@@ -22,6 +24,9 @@ class FakeFile : public FileCopy::File {
     ++takes;
     return Copy();
   }
+  bool CopiesCheaply() override { return cheap; }
+  void Look(bool) override { ++looks; }
+  std::optional<Sent> TakeSent() override { return std::exchange(sent, std::nullopt); }
 
   // The file's content as it is, in memory.
   std::unique_ptr<SqlConnection> Copy() {
@@ -36,6 +41,9 @@ class FakeFile : public FileCopy::File {
   bool allWritten = true;
   uint64_t written = 0;
   int takes = 0;
+  bool cheap = true;
+  int looks = 0;  // asked of the writer
+  std::optional<Sent> sent;
 
  private:
   QTemporaryDir mDir;
@@ -95,6 +103,30 @@ TEST(FileCopyTest, ACopyTheWriterMadeBeforeACatchUpIsRefused) {
   // The counter has not moved since: no more copies.
   copy.CaughtUp({});
   EXPECT_EQ(file.takes, 1);
+}
+
+// A large file is never copied by a read: the writer's look brings it, and the changes
+// made meanwhile are made again on it.
+TEST(FileCopyTest, ALargeFileChangedByAnotherProgramComesFromTheWritersLookNotFromARead) {
+  FakeFile file;
+  file.cheap = false;
+  FileCopy copy(file, file.Copy(), 7);
+  Make(copy, 1, 1);
+  file.Add(1);
+  file.written = 1;
+  file.writers = 8;
+  file.Add(100);
+  file.counter = 9;  // another program wrote
+  EXPECT_EQ(Values(copy.CaughtUp({})), std::vector<int>{1});
+  EXPECT_EQ(file.takes, 0);
+  EXPECT_EQ(file.looks, 1);
+  // A move while the look (batch 2) is under way, then its copy.
+  Make(copy, 3, 2);
+  file.sent = FileCopy::File::Sent{file.Copy(), 2};
+  file.writers = 9;
+  EXPECT_EQ(Values(copy.CaughtUp({})), (std::vector<int>{1, 100, 2}));
+  EXPECT_EQ(file.takes, 0);
+  EXPECT_EQ(file.looks, 1);
 }
 
 TEST(FileCopyTest, NothingIsTakenFromTheFileWhileChangesAreOnTheirWay) {
