@@ -400,13 +400,13 @@ std::optional<FilePlace::Id> FilePlace::IdNow() const {
   return Id{quint64(st.st_dev), quint64(st.st_ino)};
 }
 
-FilePlace::What FilePlace::ExamineWithin(SqlConnection& db, std::optional<TimePoint> deadline) const {
-  const What first = ExamineOnce(db, deadline);
+FilePlace::What FilePlace::ExamineWithin(SqlConnection& db, std::optional<TimePoint> deadline, bool pages) const {
+  const What first = ExamineOnce(db, deadline, pages);
   if (first == What::Ours || first == What::Unknown) return first;
   // Whatever sends the file aside is what a second read from the disk finds again: a
   // read that gave wrong bytes once says nothing of the file.
   db.ForgetCachedPages();
-  return ExamineOnce(db, deadline) == first ? first : What::Unknown;
+  return ExamineOnce(db, deadline, pages) == first ? first : What::Unknown;
 }
 
 FilePlace::What FilePlace::ExamineOnce(SqlConnection& db, std::optional<TimePoint> deadline, bool pages) const {
@@ -440,7 +440,7 @@ FilePlace::What FilePlace::ExamineOnce(SqlConnection& db, std::optional<TimePoin
   return answer(What::Unknown);
 }
 
-FilePlace::What FilePlace::Examine(std::optional<TimePoint> deadline) const {
+FilePlace::What FilePlace::Examine(std::optional<TimePoint> deadline, bool pages) const {
   const QByteArray path = Native(mPath);
   struct stat st {};
   if (::lstat(path.constData(), &st) != 0)
@@ -471,7 +471,7 @@ FilePlace::What FilePlace::Examine(std::optional<TimePoint> deadline) const {
     file.Close();
     return ExamineACopy(target, deadline);
   }
-  return ExamineWithin(file, deadline);
+  return ExamineWithin(file, deadline, pages);
 }
 
 FilePlace::Companions FilePlace::MeetCompanions(std::optional<TimePoint>, What* judged) const {

@@ -52,8 +52,9 @@ class FilePlace {
   using TimePoint = std::chrono::steady_clock::time_point;
   // What is at the path, looked at with a connection of its own. Only the program's own
   // file has a journal left hot rolled back (SQLite's to do before anything can be read);
-  // the check of its pages stops unfinished at the deadline (Unknown).
-  What Examine(std::optional<TimePoint> deadline = std::nullopt) const;
+  // the check of its pages stops unfinished at the deadline (Unknown). pages: SQLite's
+  // check of every page too, where whoever takes it does not check them itself.
+  What Examine(std::optional<TimePoint> deadline = std::nullopt, bool pages = true) const;
   // What is beside the file, met before any connection of the program's opens it.
   enum class Companions {
     None,                  // nothing of another's; no journal left hot
@@ -76,7 +77,8 @@ class FilePlace {
   void RemoveLeftLooks() const;
   // What the file a connection writes is, asked on that connection (inside its
   // transaction, so that nobody commits meanwhile).
-  What ExamineWithin(SqlConnection& connected, std::optional<TimePoint> deadline = std::nullopt) const;
+  What ExamineWithin(SqlConnection& connected, std::optional<TimePoint> deadline = std::nullopt,
+                    bool pages = true) const;
   // Moves what was examined aside, untouched, with what SQLite keeps beside it, while the
   // path still holds it (expected, when given); the path it now has, or empty when it
   // could not be moved.

@@ -477,7 +477,9 @@ FileWriter::Looked FileWriter::LookAtThePath(std::optional<FilePlace::Id> at, Fi
     if (met == FilePlace::Companions::Unjudged) return Looked::NotNow;
     return met == FilePlace::Companions::JournalOfItsOwn ? Looked::Verdict : Looked::OwnFile;
   }
-  what = mPlace.Examine(Deadline());
+  // Its pages are checked in the copy the transaction that takes it makes of it: the file
+  // is read once.
+  what = mPlace.Examine(Deadline(), false);
   // Another came while it was looked at: that one is looked at.
   return mPlace.IdNow() != at ? Looked::Again : Looked::Verdict;
 }
