@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +17,7 @@
 #include "storage/SqlDatabase.h"
 #include "storage/Stat.h"
 #include "tests/app/StopTestSupport.h"
+#include "tests/support/SmallDisk.h"
 
 namespace {
 
@@ -122,12 +122,8 @@ TEST_F(StopSignalTest, ASignalDuringAFlyingCardLetsTheMoveEndAndKeepsIt) {
 // next start resumes at the last of them.
 TEST_F(StopSignalTest, AStopOnADiskFullSinceKeepsEveryMove) {
   const QString config = mHome.filePath(QStringLiteral("config"));
-  if (::mount("tmpfs", QFile::encodeName(config).constData(), "tmpfs", 0, "size=8m") != 0)
-    GTEST_SKIP() << "no file system can be mounted here";
-  const struct Unmount {
-    QByteArray at;
-    ~Unmount() { ::umount2(at.constData(), MNT_DETACH); }
-  } unmount{QFile::encodeName(config)};
+  const SmallDisk disk(config, "size=8m");
+  if (!disk.Mounted()) GTEST_SKIP() << "no file system can be mounted here";
   const QString filler = mHome.filePath(QStringLiteral("config/filler"));
   Launch launch;
   launch.driver.insert(QStringLiteral("PACE_MS"), QStringLiteral("300"));

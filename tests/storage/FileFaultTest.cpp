@@ -6,7 +6,6 @@
 #include <mutex>
 
 #include <sqlite3.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 
@@ -17,6 +16,7 @@
 #include "storage/FileWriter.h"
 #include "tests/storage/FaultyFile.h"
 #include "tests/storage/StorageTestSupport.h"
+#include "tests/support/SmallDisk.h"
 
 // A file that cannot take a change keeps it waiting, whatever the cause, and a file changed
 // under the program breaks nothing: the game in play always lands whole, without a hole.
@@ -192,13 +192,8 @@ TEST_F(FileFaultTest, AFileThatCannotTakeAChangeKeepsEveryOneAndGetsThemOnceItCa
 // everything lands once there is room and the disk reads again.
 TEST_F(FileFaultTest, AFullDiskIsToldAsFullAlsoWhenItsReadsFail) {
   const QString small = mDir.filePath("small");
-  ASSERT_TRUE(QDir().mkpath(small));
-  if (::mount("tmpfs", QFile::encodeName(small).constData(), "tmpfs", 0, "size=1m") != 0)
-    GTEST_SKIP() << "no file system can be mounted here";
-  const struct Unmount {
-    QByteArray at;
-    ~Unmount() { ::umount2(at.constData(), MNT_DETACH); }
-  } unmount{QFile::encodeName(small)};
+  const SmallDisk disk(small, "size=1m");
+  if (!disk.Mounted()) GTEST_SKIP() << "no file system can be mounted here";
   StartAgain();
   FolderItem::SetPreferencesFolderOverride(small);
   PrefsDatabaseClass& db = Open();
@@ -257,13 +252,8 @@ TEST_F(FileFaultTest, AFullDiskIsToldAsFullAlsoWhenItsReadsFail) {
 // the room kept beside the file, and leaves nothing of that room behind.
 TEST_F(FileFaultTest, AStopOnAFullDiskLandsWhatWaitedForRoom) {
   const QString small = mDir.filePath("small");
-  ASSERT_TRUE(QDir().mkpath(small));
-  if (::mount("tmpfs", QFile::encodeName(small).constData(), "tmpfs", 0, "size=8m") != 0)
-    GTEST_SKIP() << "no file system can be mounted here";
-  const struct Unmount {
-    QByteArray at;
-    ~Unmount() { ::umount2(at.constData(), MNT_DETACH); }
-  } unmount{QFile::encodeName(small)};
+  const SmallDisk disk(small, "size=8m");
+  if (!disk.Mounted()) GTEST_SKIP() << "no file system can be mounted here";
   StartAgain();
   FolderItem::SetPreferencesFolderOverride(small);
   const QString path = small + "/" + PrefsDatabaseClass::kFileName;

@@ -2,7 +2,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <sys/mount.h>
 #include <sys/statvfs.h>
 
 #include <climits>
@@ -12,6 +11,7 @@
 #include "storage/FilePlace.h"
 #include "tests/storage/FaultyFile.h"
 #include "tests/storage/StorageTestSupport.h"
+#include "tests/support/SmallDisk.h"
 
 // The journal the program leaves at the path, killed in the middle of a commit, is always
 // rolled back as SQLite's own rollback would, whatever the transaction's size and however
@@ -253,13 +253,8 @@ TEST_F(OwnJournalTest, AJournalTheDiskFailsToReadIsTheDisksNeverAVerdict) {
 // place, as SQLite does, with no copy of the file; the start plays the old game.
 TEST_F(OwnJournalTest, TheProgramsOwnJournalNeedsNoRoomBesideIt) {
   const QString small = mDir.filePath("small");
-  ASSERT_TRUE(QDir().mkpath(small));
-  if (::mount("tmpfs", QFile::encodeName(small).constData(), "tmpfs", 0, "size=8m") != 0)
-    GTEST_SKIP() << "no file system can be mounted here";
-  const struct Unmount {
-    QByteArray at;
-    ~Unmount() { ::umount2(at.constData(), MNT_DETACH); }
-  } unmount{QFile::encodeName(small)};
+  const SmallDisk disk(small, "size=8m");
+  if (!disk.Mounted()) GTEST_SKIP() << "no file system can be mounted here";
   FolderItem::SetPreferencesFolderOverride(small);
   const QString path = small + "/" + PrefsDatabaseClass::kFileName;
   const QByteArray before = ALongGame(1), after = ALongGame(2);
