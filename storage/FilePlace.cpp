@@ -461,7 +461,7 @@ FilePlace::What FilePlace::Examine(std::optional<TimePoint> deadline, bool pages
   if (st.st_size == 0) return What::Empty;
   const QString target = Target();
   What judged = What::Unknown;
-  const Companions companions = MeetCompanions(deadline, &judged);
+  const Companions companions = MeetCompanions(&judged);
   if (companions == Companions::Unjudged) return What::Unknown;
   if (companions == Companions::JournalOfItsOwn) return judged;
   SqlConnection file;
@@ -474,7 +474,7 @@ FilePlace::What FilePlace::Examine(std::optional<TimePoint> deadline, bool pages
   return ExamineWithin(file, deadline, pages);
 }
 
-FilePlace::Companions FilePlace::MeetCompanions(std::optional<TimePoint>, What* judged) const {
+FilePlace::Companions FilePlace::MeetCompanions(What* judged) const {
   mUnjudgedBy = SqlConnection::Failure::None;
   const QString target = Target();
   if (!HasCompanion(target)) return Companions::None;
@@ -777,12 +777,31 @@ void FilePlace::RemoveBuilt() const {
   }
 }
 
-bool FilePlace::NoRoomFor(const QString& path) {
+namespace {
+// What the disk that holds path has left for this user; none when it cannot be told.
+struct Room {
+  qint64 bytes = 0;
+  bool noFileMore = false;  // no entry left for a new file
+};
+std::optional<Room> RoomOn(const QString& path) {
   struct statvfs fs {};
-  if (::statvfs(Native(FolderOf(path)).constData(), &fs) != 0) return false;
+  if (::statvfs(Native(FolderOf(path)).constData(), &fs) != 0) return std::nullopt;
   // The blocks kept for the administrator are the administrator's to use.
   const bool admin = ::geteuid() == 0;
-  return (admin ? fs.f_bfree : fs.f_bavail) == 0 || (fs.f_files > 0 && (admin ? fs.f_ffree : fs.f_favail) == 0);
+  return Room{qint64(admin ? fs.f_bfree : fs.f_bavail) * qint64(fs.f_frsize),
+              fs.f_files > 0 && (admin ? fs.f_ffree : fs.f_favail) == 0};
+}
+}  // namespace
+
+bool FilePlace::NoRoomFor(const QString& path) {
+  const std::optional<Room> room = RoomOn(path);
+  return room && (room->bytes == 0 || room->noFileMore);
+}
+
+std::optional<qint64> FilePlace::RoomFor(const QString& path) {
+  const std::optional<Room> room = RoomOn(path);
+  if (!room) return std::nullopt;
+  return room->noFileMore ? 0 : room->bytes;
 }
 
 bool FilePlace::SyncFolderOf(const QString& path) {

@@ -65,8 +65,9 @@ class FilePlace {
   };
   // Moves a WAL and WAL index beside a file that is not in WAL mode aside, and judges a
   // journal left hot: rolled back when it is the file's own, moved aside when not.
-  // JournalOfItsOwn gives the verdict on that file, with its journal, in judged.
-  Companions MeetCompanions(std::optional<TimePoint> deadline = std::nullopt, What* judged = nullptr) const;
+  // JournalOfItsOwn gives the verdict on that file, with its journal, in judged. Only
+  // tables are read: the look that follows checks the pages.
+  Companions MeetCompanions(What* judged = nullptr) const;
   // Why the last meeting answered Unjudged: the disk failed a read, another program holds
   // the file, the folder cannot be written.
   SqlConnection::Failure UnjudgedBy() const { return mUnjudgedBy; }
@@ -125,6 +126,9 @@ class FilePlace {
   // Whether the disk that holds path (where it leads) has no room left for this user: no
   // block, or no file entry, to give. A failure seen beside it is then the full disk's.
   static bool NoRoomFor(const QString& path);
+  // The room in bytes this user may still take there, 0 where no file can be made; none
+  // when it cannot be told.
+  static std::optional<qint64> RoomFor(const QString& path);
   // A folder's entries outlive a power cut only once it is synced; false when it failed.
   static bool SyncFolderOf(const QString& path);
   // Runs after each folder synced, with the folder; false makes the sync count as failed

@@ -4,32 +4,19 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <vector>
 
+#include "storage/FilePlace.h"
+
 namespace {
 
 constexpr qint64 kStep = 64 * 1024;
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
-
-QString FolderOf(const QString& path) {
-  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-  return slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash);
-}
-
-// The room this user may still take on the disk of folder; none when it cannot be told.
-std::optional<qint64> FreeRoom(const QString& folder) {
-  struct statvfs fs {};
-  if (::statvfs(Native(folder).constData(), &fs) != 0) return std::nullopt;
-  // The blocks kept for the administrator are the administrator's to use.
-  const auto blocks = ::geteuid() == 0 ? fs.f_bfree : fs.f_bavail;
-  return qint64(blocks) * qint64(fs.f_frsize);
-}
 
 // Every block of the first size bytes taken for the file now, not at a later write: where
 // the file system cannot allocate without writing, zeros are written.
@@ -68,7 +55,7 @@ bool FileReserve::Keep(const QString& file) {
   if (mHeld && mHeld->path == path && StillThere()) return true;
   // Gone with its folder, or beside a file the path no longer leads to.
   GiveUp();
-  const std::optional<qint64> free = FreeRoom(FolderOf(path));
+  const std::optional<qint64> free = FilePlace::RoomFor(path);
   if (!free) return false;
   // At most a quarter of the room there is: three quarters stay the player's.
   const qint64 size = std::min(kMost, *free / 4) / kStep * kStep;

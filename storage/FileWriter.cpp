@@ -473,7 +473,7 @@ FileWriter::Looked FileWriter::LookAtThePath(std::optional<FilePlace::Id> at, Fi
   }
   if (mFileId && *at == *mFileId) {
     // What something else left beside the file is met before a connection reads it.
-    const FilePlace::Companions met = mPlace.MeetCompanions(Deadline(), &what);
+    const FilePlace::Companions met = mPlace.MeetCompanions(&what);
     if (met == FilePlace::Companions::Unjudged) return Looked::NotNow;
     return met == FilePlace::Companions::JournalOfItsOwn ? Looked::Verdict : Looked::OwnFile;
   }
