@@ -22,6 +22,8 @@ class OtherProgram {
  public:
   OtherProgram(const QString& path, const char* begin) {
     EXPECT_EQ(sqlite3_open(path.toUtf8().constData(), &mDb), SQLITE_OK);
+    // The writer may be looking at the file this very moment: wait, as another program would.
+    sqlite3_busy_timeout(mDb, 5000);
     Run(begin);
   }
   ~OtherProgram() {

@@ -271,6 +271,8 @@ class Holder {
  public:
   explicit Holder(const QString& path) {
     EXPECT_EQ(sqlite3_open(path.toUtf8().constData(), &mDb), SQLITE_OK);
+    // The writer may be looking at a change this very moment: wait, as another program would.
+    sqlite3_busy_timeout(mDb, 5000);
     EXPECT_EQ(sqlite3_exec(mDb, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
   }
   ~Holder() {
