@@ -19,6 +19,8 @@ class NativeWindowsMade : public ::testing::Test {
   void SetUp() override {
     SetMessagePresenter({});
     SetNativeWindowMadeHookForTesting([this](QWindow* w) {
+      // A window made later may get the address of one gone: it starts at no count.
+      QObject::connect(w, &QObject::destroyed, &mAlive, [this, w] { mMade.erase(w); });
       ++mMade[w];
       if (w->isVisible() || w->isExposed()) mShownFirst.push_back(w);
     });
@@ -32,6 +34,7 @@ class NativeWindowsMade : public ::testing::Test {
     return it == mMade.end() ? 0 : it->second;
   }
 
+  QObject mAlive;  // ends the connections above with the test
   std::map<QWindow*, int> mMade;
   std::vector<QWindow*> mShownFirst;
 };
