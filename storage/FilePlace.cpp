@@ -495,8 +495,7 @@ FilePlace::Companions FilePlace::MeetCompanions(What* judged) const {
   if (!begun) return unjudged(SqlConnection::Failure::Disk);
   if (!*begun) return Companions::None;
   if (file.HeldForWriting()) return unjudged(SqlConnection::Failure::Lock);
-  // Read through SQLite's descriptor, before it closes: one of ours, closed, would drop
-  // every lock this process holds on the file.
+  // The file's header as SQLite's own descriptor reads it.
   const QByteArray head = file.Head(100);
   if (head.isEmpty()) return unjudged(SqlConnection::Failure::Disk);
   const rolled::View view{target, journal, JournalOfTheFile(head, QFileInfo(target).size(), journal)};
@@ -545,12 +544,7 @@ FilePlace::What FilePlace::ExamineAlone(const QString& target, const QByteArray&
     mUnjudgedBy = file.Failed();
     return What::Unknown;
   }
-  const What first = ExamineOnce(file, std::nullopt, false);
-  What what = first;
-  if (first != What::Ours && first != What::Unknown) {
-    file.ForgetCachedPages();
-    if (ExamineOnce(file, std::nullopt, false) != first) what = What::Unknown;
-  }
+  const What what = ExamineWithin(file, std::nullopt, false);
   if (what == What::Unknown) mUnjudgedBy = SqlConnection::Failure::Disk;
   return what;
 }

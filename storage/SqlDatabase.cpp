@@ -150,12 +150,14 @@ DiskFile::DiskFile(const QString& path) : mPath(QFile::encodeName(path)) {
   SqlConnection::UseDiskLayer();
   sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
   if (!vfs) return;
-  // Its own kind of file to the layer: no lock is taken, and closing it drops none.
+  // Opened as a database file, so that SQLite's layer keeps its descriptor open while a
+  // connection of this process holds a lock on the file: the system drops every lock of a
+  // process on a file when any descriptor of it closes. It never takes a lock itself.
   mFile.reset(static_cast<char*>(::operator new(size_t(vfs->szOsFile))));
   auto* file = reinterpret_cast<sqlite3_file*>(mFile.get());
   std::memset(file, 0, size_t(vfs->szOsFile));
   int out = 0;
-  mOpenError = vfs->xOpen(vfs, mPath.constData(), file, SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_JOURNAL, &out);
+  mOpenError = vfs->xOpen(vfs, mPath.constData(), file, SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_DB, &out);
   if (mOpenError != SQLITE_OK) {
     if (file->pMethods) file->pMethods->xClose(file);
     mFile.reset();

@@ -241,7 +241,7 @@ class SqlConnection {
 
 // A file read as SQLite reads its own, through the program's disk layer: a read the disk
 // fails is tried again there, and a failure stays the disk's (never a verdict on the
-// bytes). Only to read; it takes no lock, so that closing it drops none.
+// bytes). Only to read; it takes no lock, and closing it drops none a connection holds.
 class DiskFile {
  public:
   explicit DiskFile(const QString& path);

@@ -2,7 +2,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <climits>
 
@@ -351,3 +353,33 @@ TEST_F(OwnJournalTest, ABuildsJournalWithoutItsFileIsRemovedAtTheStart) {
 }
 
 }  // namespace
+
+// The program's reads of the file beside SQLite's (the rolled-back view, a journal's
+// header) never drop a lock a connection of this process holds on it: the kernel drops
+// every lock of a process on a file when any descriptor of it closes.
+TEST_F(OwnJournalTest, AReadBesideAConnectionLeavesItsLockHeld) {
+  MakeThePlayersFile();
+  SqlConnection reader;
+  ASSERT_TRUE(reader.ConnectToRead(PrefsPath()));
+  ASSERT_TRUE(reader.Execute("BEGIN"));
+  ASSERT_EQ(reader.Prepare("SELECT COUNT(*) FROM Prefs").Next(), SqlStatement::Step::Row);
+  // Seen as another program sees the file, through a descriptor kept open to the end:
+  // closing it would drop the lock too.
+  const int probe = ::open(QFile::encodeName(PrefsPath()).constData(), O_RDWR);
+  ASSERT_GE(probe, 0);
+  auto locked = [probe] {
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    return ::fcntl(probe, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+  };
+  ASSERT_TRUE(locked());
+  {
+    const DiskFile file(PrefsPath());
+    char first = 0;
+    EXPECT_EQ(file.Read(0, &first, 1), SQLITE_OK);
+  }
+  EXPECT_TRUE(locked());
+  reader.Rollback();
+  ::close(probe);
+}
